@@ -1,0 +1,71 @@
+#include "design/labels.h"
+
+#include "design/markers.h"
+#include "text/text_ops.h"
+
+namespace boxsmith {
+
+bool IsLabelStart(const DesignGrid& grid, int column, int line) {
+  if (column == 1) {
+    return true;
+  }
+  if (column == 2) {
+    return IsLabelSeparator(grid.At(1, line));
+  }
+  return IsLabelSeparator(grid.At(column - 1, line)) &&
+         IsLabelSeparator(grid.At(column - 2, line));
+}
+
+namespace {
+
+bool AttachLabelOnLeft(const DesignGrid& grid, int column, int y, ControlRecord& record) {
+  int p = column;
+  while (!IsLabelStart(grid, p, y) && grid.At(p, y) != LabelMark) {
+    --p;
+  }
+  if (grid.At(p, y) != LabelMark) {
+    return false;
+  }
+  const int m = p;
+  while (!IsLabelStart(grid, p, y)) {
+    --p;
+  }
+  record.labelAx = p;
+  record.labelAy = y;
+  record.labelBx = m + 2;
+  record.labelBy = y + 1;
+  record.text = Columns(grid.Line(y), p, m);
+  return true;
+}
+
+void AttachLabelAbove(const DesignGrid& grid, int column, int y, ControlRecord& record) {
+  if (y == 1) {
+    return;
+  }
+  const int r = y - 1;
+  if (column > grid.Length(r) || !IsCapital(grid.At(column, r))) {
+    return;
+  }
+  int p = column;
+  while (p <= grid.Length(r) && grid.At(p, r) != LabelMark) {
+    ++p;
+  }
+  if (p > grid.Length(r)) {
+    return;
+  }
+  record.text = Columns(grid.Line(r), column, p);
+  record.labelAx = column;
+  record.labelAy = r;
+  record.labelBx = p + 2;
+  record.labelBy = r + 1;
+}
+
+}  // namespace
+
+void AttachLabel(const DesignGrid& grid, int column, int line, ControlRecord& record) {
+  if (!AttachLabelOnLeft(grid, column, line, record)) {
+    AttachLabelAbove(grid, column, line, record);
+  }
+}
+
+}  // namespace boxsmith

@@ -1,0 +1,18 @@
+// Finding the label of an input line or a cluster: to its left on its own
+// line, or on the line above starting right over its first column.
+#pragma once
+
+#include "design/control_table.h"
+#include "design/design_grid.h"
+
+namespace boxsmith {
+
+// Can a label begin at this column? At a line's start, or after two
+// LabelSeparators (one when it stands in column 1).
+bool IsLabelStart(const DesignGrid& grid, int column, int line);
+
+// Fills record's text and label rectangle when a label is found for the
+// control whose opening marker stands at (column, line); else changes nothing.
+void AttachLabel(const DesignGrid& grid, int column, int line, ControlRecord& record);
+
+}  // namespace boxsmith

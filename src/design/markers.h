@@ -1,0 +1,29 @@
+// The characters that mark controls in a drawing, and the small sets built
+// from them.
+#pragma once
+
+namespace boxsmith {
+
+constexpr char RadioOpen = '(';
+constexpr char RadioClose = ')';
+constexpr char CheckOpen = '[';
+constexpr char CheckClose = ']';
+constexpr char InputOpen = '<';
+constexpr char InputClose = '>';
+constexpr char LabelMark = ':';
+constexpr char ButtonOpen = '{';
+constexpr char ButtonClose = '}';
+
+// Characters that end a cluster item or a static text.
+constexpr bool IsItemSeparator(char c) {
+  return c == ' ' || c == InputOpen || c == CheckOpen || c == RadioOpen;
+}
+
+// Characters after which a label may begin.
+constexpr bool IsLabelSeparator(char c) {
+  return c == ' ' || c == InputClose || c == CheckClose || c == RadioClose;
+}
+
+constexpr bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
+
+}  // namespace boxsmith

@@ -1,0 +1,14 @@
+// Reads a design text into the grid and computes the dialog frame.
+#pragma once
+
+#include "design/byte_source.h"
+#include "design/design.h"
+
+namespace boxsmith {
+
+// Reads at most 25 lines of at most 80 characters. A CR, a CR LF or an LF
+// alone ends a line; a Ctrl-Z or the end of the source ends the text.
+// Returns false when the source failed to read.
+bool ReadDesign(ByteSource& source, Design& design);
+
+}  // namespace boxsmith

@@ -1,0 +1,120 @@
+#include "design/scan_markers.h"
+
+#include <algorithm>
+
+#include "design/labels.h"
+#include "design/markers.h"
+#include "text/text_ops.h"
+
+namespace boxsmith {
+
+bool IsItemEnd(const DesignGrid& grid, int p, int r) {
+  const int length = grid.Length(r);
+  if (p == length) {
+    return true;
+  }
+  if (p == length - 1) {
+    return IsItemSeparator(grid.At(length, r));
+  }
+  return IsItemSeparator(grid.At(p + 1, r)) && IsItemSeparator(grid.At(p + 2, r));
+}
+
+namespace {
+
+// The column of the first closing marker right of column x, or the line's
+// last column when none follows; the last column itself is never examined.
+int FindClose(const DesignGrid& grid, int x, int y, char close) {
+  int e = x;
+  while (e < grid.Length(y) && grid.At(e, y) != close) {
+    ++e;
+  }
+  return e;
+}
+
+bool StartsCluster(const DesignGrid& grid, char marker, int x, int y) {
+  const int above = y - 1;
+  return x > grid.Length(above) || grid.At(x, above) != marker;
+}
+
+}  // namespace
+
+void AddInputLine(const DesignGrid& grid, int x, int y, ControlTable& table) {
+  ControlRecord& record = table.Add();
+  record.kind = ControlKind::InputLine;
+  record.ax = x;
+  record.ay = y;
+  record.by = y + 1;
+  record.bx = FindClose(grid, x, y, InputClose) + 1;
+  AttachLabel(grid, x, y, record);
+}
+
+void AddButton(const DesignGrid& grid, int x, int y, ControlTable& table) {
+  ControlRecord& record = table.Add();
+  record.kind = ControlKind::Button;
+  record.ax = x;
+  record.ay = y;
+  record.by = y + 2;
+  record.bx = FindClose(grid, x, y, ButtonClose) + 1;
+  // The character just before the ButtonClose never belongs to the title.
+  record.text = Trim(Columns(grid.Line(y), record.ax + 1, record.bx - 3));
+}
+
+void AddCluster(const DesignGrid& grid, ControlKind kind, char marker, int x, int y,
+                ControlTable& table) {
+  ControlRecord& record = table.Add();
+  record.kind = kind;
+  record.ax = x;
+  record.ay = y;
+  int j = y;
+  while (j <= grid.lineCount() && grid.Length(j) > x && grid.At(x, j) == marker) {
+    ++j;
+  }
+  record.by = j;
+  record.itemCount = record.by - record.ay;
+  int longest = 0;
+  for (int r = y; r < record.by; ++r) {
+    // An item's text begins behind its box, as in "( ) " or "[X] ".
+    const int s = x + 4;
+    Text40 item;
+    if (s <= grid.Length(r)) {
+      int e = s;
+      while (!IsItemEnd(grid, e, r)) {
+        ++e;
+      }
+      item = Columns(grid.Line(r), s, e);
+    }
+    longest = std::max(longest, static_cast<int>(item.length()));
+    record.items.push_back(item);
+  }
+  record.bx = record.ax + longest + 6;
+  AttachLabel(grid, x, y, record);
+}
+
+void ScanMarkers(const DesignGrid& grid, ControlTable& table) {
+  for (int y = 1; y <= grid.lineCount(); ++y) {
+    for (int x = 1; x <= grid.Length(y); ++x) {
+      switch (grid.At(x, y)) {
+        case InputOpen:
+          AddInputLine(grid, x, y, table);
+          break;
+        case RadioOpen:
+          if (StartsCluster(grid, RadioOpen, x, y)) {
+            AddCluster(grid, ControlKind::RadioButtons, RadioOpen, x, y, table);
+          }
+          break;
+        case CheckOpen:
+          if (StartsCluster(grid, CheckOpen, x, y)) {
+            AddCluster(grid, ControlKind::CheckBoxes, CheckOpen, x, y, table);
+          }
+          break;
+        case ButtonOpen:
+          AddButton(grid, x, y, table);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+}
+
+}  // namespace boxsmith

@@ -1,0 +1,17 @@
+// Static text: what is left of the drawing's capitalised words once the
+// controls and their labels are blanked out.
+#pragma once
+
+#include "design/control_table.h"
+#include "design/design_grid.h"
+
+namespace boxsmith {
+
+// Blanks one record's rectangle, and its label's where it has one.
+void BlankControlAreas(const ControlRecord& record, DesignGrid& grid);
+
+// Blanks every control found so far, then appends a StaticText record for
+// each text that starts at a capital letter.
+void AddStaticTexts(DesignGrid& grid, ControlTable& table);
+
+}  // namespace boxsmith

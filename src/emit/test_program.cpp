@@ -1,0 +1,94 @@
+#include "emit/test_program.h"
+
+#include <array>
+#include <string_view>
+
+namespace boxsmith {
+
+namespace {
+
+// Written as they stand: letter case, blanks and empty lines included.
+constexpr std::array<std::string_view, 18> kProgramHead = {
+    "",
+    "program test_dialog;",
+    "",
+    "uses objects,views,app,drivers,menus,dialogs;",
+    "",
+    "type",
+    "  Ttest = object(TApplication)",
+    "            {}",
+    "            constructor init;",
+    "            destructor done; virtual;",
+    "            procedure InitMenuBar; virtual;",
+    "            procedure ShowDialog;",
+    "            procedure HandleEvent(var Event:TEvent); virtual;",
+    "          end;",
+    "",
+    "var",
+    "  test: Ttest;",
+    "",
+};
+
+constexpr std::array<std::string_view, 53> kProgramBody = {
+    "",
+    "constructor Ttest.Init;",
+    "  begin",
+    "    TApplication.init;",
+    "  end;",
+    "",
+    "destructor Ttest.done;",
+    "  begin",
+    "    TApplication.done;",
+    "  end;",
+    "",
+    "",
+    "procedure Ttest.InitMenuBar;",
+    "  var R:TRect;",
+    "  begin",
+    "    GetExtent(R);",
+    "    R.B.Y := R.A.Y +1;",
+    "    MenuBar:= New(PMenuBar, Init(R, NewMenu(",
+    "      NewSubMenu('~S~ee It',hcNoContext, NewMenu(",
+    "        NewItem('~S~how Dialog', 'F2', kbF2, cmNow, hcNoContext,",
+    "        nil)),",
+    "        nil)",
+    "      )));",
+    "  end;",
+    "",
+    "procedure Ttest.ShowDialog;",
+    "   begin",
+    "     ShowDialogBox;",
+    "   end; {ShowDialog}",
+    "",
+    "procedure Ttest.HandleEvent(var Event: TEvent);",
+    " begin {HandleEvent}",
+    "  TApplication.HandleEvent(Event);",
+    "  case Event.What of",
+    "    evCommand:",
+    "      begin",
+    "        case Event.Command of",
+    "          cmNow: ShowDialogBox;",
+    "        else",
+    "          Exit;",
+    "        end;",
+    "        ClearEvent(Event);",
+    "      end;",
+    "  end;",
+    " end; {HandleEvent}",
+    "",
+    "",
+    "begin",
+    "  test.init;",
+    "  test.run;",
+    "  test.done;",
+    "end.",
+    "",
+};
+
+}  // namespace
+
+void EmitTestProgramHeader(SourceWriter& out) { out.Lines(kProgramHead); }
+
+void EmitTestProgramBody(SourceWriter& out) { out.Lines(kProgramBody); }
+
+}  // namespace boxsmith

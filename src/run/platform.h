@@ -1,0 +1,51 @@
+// The only door to the operating system: console, files, names, directory.
+// The run itself goes through this interface, so tests can stand in for it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "design/byte_source.h"
+
+namespace boxsmith {
+
+class InputFile : public ByteSource {
+ public:
+  // False when closing failed.
+  virtual bool Close() = 0;
+};
+
+class OutputFile {
+ public:
+  virtual ~OutputFile() = default;
+  // Stores all bytes; false on a failed or short write.
+  virtual bool Write(std::string_view bytes) = 0;
+  // False when flushing or closing failed.
+  virtual bool Close() = 0;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Clears the screen when the console is a terminal; false on a failure.
+  virtual bool ClearScreen() = 0;
+  // Writes text and a line end to standard output; false on a failure.
+  virtual bool WriteConsoleLine(std::string_view text) = 0;
+  // Pushes out what the console holds; false on a failure.
+  virtual bool FlushConsole() = 0;
+
+  // Expands path in place by this system's rule and returns the expanded
+  // directory and base name with newExt.
+  virtual std::string ChangeExtension(std::string& path, std::string_view newExt) = 0;
+
+  // An open design file, or null when it cannot be opened or is no file.
+  virtual std::unique_ptr<InputFile> OpenInput(const std::string& name) = 0;
+  // Is the file named name the open design itself (through any link)?
+  virtual bool IsSameFile(InputFile& input, const std::string& name) = 0;
+  // A new or emptied output file, or null when it cannot be created.
+  virtual std::unique_ptr<OutputFile> OpenOutput(const std::string& name) = 0;
+};
+
+}  // namespace boxsmith

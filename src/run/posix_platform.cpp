@@ -1,0 +1,180 @@
+#include "run/posix_platform.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <vector>
+
+#include "run/paths.h"
+
+namespace boxsmith {
+
+namespace {
+
+// Writes all bytes, going on after short writes; false on any failure.
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) {
+      continue;
+    }
+    if (written <= 0) {
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+class PosixInputFile final : public InputFile {
+ public:
+  explicit PosixInputFile(int fd) : fd_(fd) {}
+  ~PosixInputFile() override {
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
+  }
+
+  int Peek() override {
+    if (pos_ == size_ && !Fill()) {
+      return -1;
+    }
+    return buffer_[pos_];
+  }
+  void Advance() override { ++pos_; }
+  bool Failed() const override { return failed_; }
+
+  bool Close() override {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+  int fd() const { return fd_; }
+
+ private:
+  bool Fill() {
+    if (failed_ || atEnd_) {
+      return false;
+    }
+    ssize_t got;
+    do {
+      got = ::read(fd_, buffer_.data(), buffer_.size());
+    } while (got < 0 && errno == EINTR);
+    if (got <= 0) {
+      failed_ = got < 0;
+      atEnd_ = true;
+      return false;
+    }
+    pos_ = 0;
+    size_ = static_cast<std::size_t>(got);
+    return true;
+  }
+
+  int fd_;
+  std::array<unsigned char, 1 << 16> buffer_{};
+  std::size_t pos_ = 0;
+  std::size_t size_ = 0;
+  bool failed_ = false;
+  bool atEnd_ = false;
+};
+
+class PosixOutputFile final : public OutputFile {
+ public:
+  explicit PosixOutputFile(int fd) : fd_(fd) {}
+  ~PosixOutputFile() override {
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
+  }
+  bool Write(std::string_view bytes) override { return WriteAll(fd_, bytes); }
+  bool Close() override {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+std::string CurrentDirectory() {
+  std::vector<char> buffer(PATH_MAX);
+  while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) {
+      return "/";
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+  return buffer.data();
+}
+
+}  // namespace
+
+PosixPlatform::PosixPlatform() {
+  // A closed pipe must be a write failure with its status, not a silent death.
+  ::signal(SIGPIPE, SIG_IGN);
+}
+
+bool PosixPlatform::ClearScreen() {
+  if (::isatty(STDOUT_FILENO)) {
+    console_ += "\x1b[H\x1b[2J";
+  }
+  return true;
+}
+
+bool PosixPlatform::WriteConsoleLine(std::string_view text) {
+  console_ += text;
+  console_ += '\n';
+  return true;
+}
+
+bool PosixPlatform::FlushConsole() {
+  if (!consoleFailed_ && !WriteAll(STDOUT_FILENO, console_)) {
+    consoleFailed_ = true;
+  }
+  console_.clear();
+  return !consoleFailed_;
+}
+
+std::string PosixPlatform::ChangeExtension(std::string& path, std::string_view newExt) {
+  return ChangeExtensionSlash(path, newExt, CurrentDirectory());
+}
+
+std::unique_ptr<InputFile> PosixPlatform::OpenInput(const std::string& name) {
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    return nullptr;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  return std::make_unique<PosixInputFile>(fd);
+}
+
+bool PosixPlatform::IsSameFile(InputFile& input, const std::string& name) {
+  struct stat design {};
+  struct stat output {};
+  if (::fstat(static_cast<PosixInputFile&>(input).fd(), &design) != 0 ||
+      ::stat(name.c_str(), &output) != 0) {
+    return false;
+  }
+  return design.st_dev == output.st_dev && design.st_ino == output.st_ino;
+}
+
+std::unique_ptr<OutputFile> PosixPlatform::OpenOutput(const std::string& name) {
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    return nullptr;
+  }
+  return std::make_unique<PosixOutputFile>(fd);
+}
+
+}  // namespace boxsmith

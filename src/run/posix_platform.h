@@ -1,0 +1,27 @@
+// The platform layer on systems with slash-separated, case-sensitive names.
+#pragma once
+
+#include <string>
+
+#include "run/platform.h"
+
+namespace boxsmith {
+
+class PosixPlatform final : public Platform {
+ public:
+  PosixPlatform();
+
+  bool ClearScreen() override;
+  bool WriteConsoleLine(std::string_view text) override;
+  bool FlushConsole() override;
+  std::string ChangeExtension(std::string& path, std::string_view newExt) override;
+  std::unique_ptr<InputFile> OpenInput(const std::string& name) override;
+  bool IsSameFile(InputFile& input, const std::string& name) override;
+  std::unique_ptr<OutputFile> OpenOutput(const std::string& name) override;
+
+ private:
+  std::string console_;
+  bool consoleFailed_ = false;
+};
+
+}  // namespace boxsmith

@@ -1,0 +1,22 @@
+// One run of the tool, from the command line's parameters to the exit status.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "run/platform.h"
+
+namespace boxsmith {
+
+constexpr int kExitOk = 0;
+constexpr int kExitCannotOpen = 1;
+constexpr int kReadError = 100;
+constexpr int kWriteError = 101;
+
+// parameters excludes the program's own name. Returns the exit status.
+int Run(std::span<const std::string> parameters, Platform& platform);
+
+// "Runtime error NNN at LOCATION."
+std::string RuntimeErrorLine(int error, std::string_view location);
+
+}  // namespace boxsmith

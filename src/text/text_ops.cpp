@@ -1,0 +1,58 @@
+#include "text/text_ops.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace boxsmith {
+
+namespace {
+constexpr int kMaxRepeat = 80;
+}
+
+std::string Spaces(int n) { return RepeatChar(' ', n); }
+
+std::string RepeatChar(char c, int n) {
+  if (n <= 0) {
+    return {};
+  }
+  return std::string(static_cast<std::size_t>(std::min(n, kMaxRepeat)), c);
+}
+
+std::string IntToText(int n) {
+  // The generated source counts in 16-bit integers; wrap as they would.
+  const int value = static_cast<std::int16_t>(static_cast<std::uint16_t>(n));
+  return std::to_string(value);
+}
+
+std::string Trim(std::string_view s) {
+  if (s.empty()) {
+    return {};
+  }
+  const auto first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) {
+    return " ";
+  }
+  const auto last = s.find_last_not_of(' ');
+  return std::string(s.substr(first, last - first + 1));
+}
+
+std::string UpperCase(std::string_view s) {
+  std::string result(s);
+  for (char& c : result) {
+    if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 32);
+    }
+  }
+  return result;
+}
+
+std::string_view Columns(std::string_view s, int first, int last) {
+  first = std::max(first, 1);
+  last = std::min(last, static_cast<int>(s.size()));
+  if (last < first) {
+    return {};
+  }
+  return s.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
+}
+
+}  // namespace boxsmith

@@ -1,0 +1,28 @@
+// The small text operations shared by the passes and the writers.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace boxsmith {
+
+// n blanks; n of 0 or less gives the empty text, at most 80 blanks.
+std::string Spaces(int n);
+
+// n copies of c; n of 0 or less gives the empty text, n is capped at 80.
+std::string RepeatChar(char c, int n);
+
+// The signed 16-bit integer n in decimal, "-" before a negative value.
+std::string IntToText(int n);
+
+// s without leading and trailing blanks (code 32 only). A text of blanks
+// alone gives a single blank; an empty text stays empty.
+std::string Trim(std::string_view s);
+
+// Letters a..z become A..Z; every other byte is copied unchanged.
+std::string UpperCase(std::string_view s);
+
+// The characters of s from 1-based position first through last, clipped to s.
+std::string_view Columns(std::string_view s, int first, int last);
+
+}  // namespace boxsmith
