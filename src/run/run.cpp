@@ -2,9 +2,8 @@
 
 #include <cstdio>
 
-#include "design/read_design.h"
 #include "run/banner.h"
-#include "run/generate.h"
+#include "run/pipeline.h"
 #include "run/run_state.h"
 
 namespace boxsmith {
@@ -80,11 +79,10 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
     return ConsoleMessage(platform, "Couldn't open " + state.outputName, kExitCannotOpen);
   }
 
-  if (!ReadDesign(*state.inputText, state.design)) {
+  SourceWriter out;
+  if (!RunPipeline(state.mode, *state.inputText, state.design, out)) {
     return RuntimeError(platform, kReadError, state.inputName);
   }
-  SourceWriter out;
-  GenerateSource(state.mode, state.design, out);
 
   if (!state.inputText->Close()) {
     return RuntimeError(platform, kReadError, state.inputName);
