@@ -1,0 +1,1 @@
+# Link options of the tool's release build.
