@@ -1,0 +1,278 @@
+// The run's order, console texts and exit statuses, with the operating
+// system replaced by files and a console in memory.
+#include "run/run.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "run/banner.h"
+#include "run/paths.h"
+
+namespace boxsmith {
+namespace {
+
+struct FakeFiles {
+  std::map<std::string, std::string> contents;
+  std::map<std::string, std::string> sameAs;  // a name that is a link to another
+  std::string failReadOf;                    // reading this file fails after failReadAfter bytes
+  std::size_t failReadAfter = 0;
+  bool failInputClose = false;
+  std::string failWriteOf;
+  bool failOutputClose = false;
+  bool failConsole = false;
+  bool terminal = false;
+
+  std::string Resolve(const std::string& name) const {
+    const auto link = sameAs.find(name);
+    return link == sameAs.end() ? name : link->second;
+  }
+};
+
+class FakeInput final : public InputFile {
+ public:
+  FakeInput(FakeFiles& files, std::string name) : files_(files), name_(std::move(name)) {}
+  int Peek() override {
+    const std::string& bytes = files_.contents[name_];
+    if (name_ == files_.failReadOf && pos_ >= files_.failReadAfter) {
+      failed_ = true;
+    }
+    if (failed_ || pos_ >= bytes.size()) {
+      return -1;
+    }
+    return static_cast<unsigned char>(bytes[pos_]);
+  }
+  void Advance() override { ++pos_; }
+  bool Failed() const override { return failed_; }
+  bool Close() override { return !files_.failInputClose; }
+  const std::string& name() const { return name_; }
+
+ private:
+  FakeFiles& files_;
+  std::string name_;
+  std::size_t pos_ = 0;
+  bool failed_ = false;
+};
+
+class FakeOutput final : public OutputFile {
+ public:
+  FakeOutput(FakeFiles& files, std::string name) : files_(files), name_(std::move(name)) {}
+  bool Write(std::string_view bytes) override {
+    if (name_ == files_.failWriteOf) {
+      return false;
+    }
+    files_.contents[name_] += bytes;
+    return true;
+  }
+  bool Close() override { return !files_.failOutputClose; }
+
+ private:
+  FakeFiles& files_;
+  std::string name_;
+};
+
+class FakePlatform final : public Platform {
+ public:
+  explicit FakePlatform(FakeFiles& files) : files_(files) {}
+
+  bool ClearScreen() override {
+    if (files_.terminal) {
+      console += "<clear>";
+    }
+    return !files_.failConsole;
+  }
+  bool WriteConsoleLine(std::string_view text) override {
+    console += std::string(text) + "\n";
+    return !files_.failConsole;
+  }
+  bool FlushConsole() override { return !files_.failConsole; }
+  std::string ChangeExtension(std::string& path, std::string_view newExt) override {
+    return ChangeExtensionSlash(path, newExt, "/work");
+  }
+  std::unique_ptr<InputFile> OpenInput(const std::string& name) override {
+    opened.push_back(name);
+    const std::string file = files_.Resolve(name);
+    if (!files_.contents.count(file)) {
+      return nullptr;
+    }
+    return std::make_unique<FakeInput>(files_, file);
+  }
+  bool IsSameFile(InputFile& input, const std::string& name) override {
+    return static_cast<FakeInput&>(input).name() == files_.Resolve(name);
+  }
+  std::unique_ptr<OutputFile> OpenOutput(const std::string& name) override {
+    if (name.rfind("/missing/", 0) == 0) {
+      return nullptr;
+    }
+    files_.contents[files_.Resolve(name)].clear();
+    return std::make_unique<FakeOutput>(files_, files_.Resolve(name));
+  }
+
+  std::string console;
+  std::vector<std::string> opened;
+
+ private:
+  FakeFiles& files_;
+};
+
+constexpr const char* kDesign = " Name: <      >\r\n   { Ok }\r\n";
+
+struct Fixture {
+  FakeFiles files;
+  FakePlatform platform{files};
+  int Run(std::vector<std::string> parameters) { return boxsmith::Run(parameters, platform); }
+};
+
+TEST(Run, WithoutParametersShowsTheBannerAndTouchesNoFile) {
+  for (bool terminal : {false, true}) {
+    Fixture f;
+    f.files.terminal = terminal;
+    EXPECT_EQ(f.Run({}), 0);
+    std::string expected = terminal ? "<clear>" : "";
+    for (std::string_view line : kBannerLines) {
+      expected += std::string(line) + "\n";
+    }
+    EXPECT_EQ(f.platform.console, expected);
+    EXPECT_TRUE(f.platform.opened.empty());
+    EXPECT_TRUE(f.files.contents.empty());
+  }
+}
+
+TEST(Run, BannerHasTheFixedLinesWithTheirBlanks) {
+  ASSERT_EQ(kBannerLines.size(), 22u);
+  EXPECT_EQ(kBannerLines[0], std::string(71, '-'));
+  EXPECT_EQ(kBannerLines[1], "                 BOXSMITH");
+  EXPECT_EQ(kBannerLines[2], "                  Version 1.03");
+  EXPECT_EQ(kBannerLines[13], "utility program.  Appreciation, not money required!");
+  EXPECT_EQ(kBannerLines[15], "USAGE:  BOXSMITH filename.ext  - generates a new file, filename.BXS");
+  EXPECT_EQ(kBannerLines[16], "  -- NOTE: if you append the command line option -P ");
+  EXPECT_EQ(kBannerLines[19], "           nothing except display your finished dialog box");
+  EXPECT_EQ(kBannerLines[21], std::string(73, '-'));
+  for (int empty : {3, 8, 11, 14, 20}) {
+    EXPECT_EQ(kBannerLines[static_cast<std::size_t>(empty)], "") << empty;
+  }
+}
+
+TEST(Run, SuccessfulRunsWriteTheirOutputAndPrintNothing) {
+  struct Case {
+    std::vector<std::string> parameters;
+    std::string output;
+    std::string firstLine;
+  };
+  const Case cases[] = {
+      {{"d/design.txt"}, "/work/d/design.BXS", ""},
+      {{"d/design.txt", "-p"}, "TESTDIAL.PAS", ""},
+      {{"d/design.txt", "-R"}, "GENRES.PAS", "{$R+}"},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.files.contents["/work/d/design.txt"] = kDesign;
+    EXPECT_EQ(f.Run(c.parameters), 0);
+    EXPECT_EQ(f.platform.console, "");
+    ASSERT_TRUE(f.files.contents.count(c.output)) << c.output;
+    const std::string& text = f.files.contents[c.output];
+    EXPECT_EQ(text.substr(0, text.find("\r\n")), c.firstLine);
+    EXPECT_EQ(f.files.contents["/work/d/design.txt"], kDesign);
+    EXPECT_EQ(f.files.contents.size(), 2u);
+  }
+}
+
+TEST(Run, MissingDesignIsReportedWithItsExpandedNameAndNoOutput) {
+  Fixture f;
+  EXPECT_EQ(f.Run({"../forms/./none.txt", "-P"}), 1);
+  EXPECT_EQ(f.platform.console, "Couldn't open /forms/none.txt\n");
+  EXPECT_TRUE(f.files.contents.empty());
+}
+
+TEST(Run, OptionAsFirstParameterIsAlsoTheDesignName) {
+  Fixture f;
+  EXPECT_EQ(f.Run({"-p", "design.txt"}), 1);
+  EXPECT_EQ(f.platform.console, "Couldn't open /work/-p\n");
+  ASSERT_EQ(f.platform.opened.size(), 1u);
+}
+
+TEST(Run, OutputThatCannotBeCreatedIsReported) {
+  Fixture f;
+  f.files.contents["/missing/design.txt"] = kDesign;
+  EXPECT_EQ(f.Run({"/missing/design.txt"}), 1);
+  EXPECT_EQ(f.platform.console, "Couldn't open /missing/design.BXS\n");
+}
+
+TEST(Run, OutputThatIsTheDesignFileIsRefusedAndTheDesignKept) {
+  struct Case {
+    std::vector<std::string> parameters;
+    std::string design;
+    std::string alias;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"form.BXS"}, "/work/form.BXS", "", "/work/form.BXS"},
+      {{"TESTDIAL.PAS", "-P"}, "/work/TESTDIAL.PAS", "TESTDIAL.PAS", "TESTDIAL.PAS"},
+      {{"GENRES.PAS", "-r"}, "/work/GENRES.PAS", "GENRES.PAS", "GENRES.PAS"},
+      {{"form.txt"}, "/work/form.txt", "/work/form.BXS", "/work/form.BXS"},  // a link
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.files.contents[c.design] = kDesign;
+    if (!c.alias.empty()) {
+      f.files.sameAs[c.alias] = c.design;
+    }
+    EXPECT_EQ(f.Run(c.parameters), 1);
+    EXPECT_EQ(f.platform.console, "Couldn't open " + c.message + " (it is the design file)\n");
+    EXPECT_EQ(f.files.contents[c.design], kDesign);
+    EXPECT_EQ(f.files.contents.size(), 1u);
+  }
+}
+
+TEST(Run, FailedReadStopsWithError100AndLeavesTheEmptyOutput) {
+  Fixture f;
+  f.files.contents["/work/design.txt"] = kDesign;
+  f.files.failReadOf = "/work/design.txt";
+  f.files.failReadAfter = 5;
+  EXPECT_EQ(f.Run({"design.txt", "-p"}), 100);
+  EXPECT_EQ(f.platform.console, "Runtime error 100 at /work/design.txt.\n");
+  ASSERT_TRUE(f.files.contents.count("TESTDIAL.PAS"));
+  EXPECT_EQ(f.files.contents["TESTDIAL.PAS"], "");
+}
+
+TEST(Run, FailedCloseOfTheDesignIsError100) {
+  Fixture f;
+  f.files.contents["/work/design.txt"] = kDesign;
+  f.files.failInputClose = true;
+  EXPECT_EQ(f.Run({"design.txt"}), 100);
+  EXPECT_EQ(f.platform.console, "Runtime error 100 at /work/design.txt.\n");
+}
+
+TEST(Run, FailedWriteOrCloseOfTheOutputIsError101) {
+  for (bool failClose : {false, true}) {
+    Fixture f;
+    f.files.contents["/work/design.txt"] = kDesign;
+    if (failClose) {
+      f.files.failOutputClose = true;
+    } else {
+      f.files.failWriteOf = "GENRES.PAS";
+    }
+    EXPECT_EQ(f.Run({"design.txt", "-r"}), 101);
+    EXPECT_EQ(f.platform.console, "Runtime error 101 at GENRES.PAS.\n");
+  }
+}
+
+TEST(Run, FailingConsoleGivesError101) {
+  Fixture banner;
+  banner.files.failConsole = true;
+  EXPECT_EQ(banner.Run({}), 101);
+
+  Fixture missing;
+  missing.files.failConsole = true;
+  EXPECT_EQ(missing.Run({"none.txt"}), 101);
+}
+
+TEST(RuntimeErrorLine, HasThreeDigitsAndEndsWithAStop) {
+  EXPECT_EQ(RuntimeErrorLine(101, "GENRES.PAS"), "Runtime error 101 at GENRES.PAS.");
+  EXPECT_EQ(RuntimeErrorLine(5, "standard output"), "Runtime error 005 at standard output.");
+}
+
+}  // namespace
+}  // namespace boxsmith
