@@ -71,7 +71,8 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
   }
   // Creating the output would empty the design before it is read.
   if (platform.IsSameFile(*state.inputText, state.outputName)) {
-    return ConsoleMessage(platform, "Couldn't open " + state.outputName + " (it is the design file)",
+    return ConsoleMessage(platform,
+                          "Couldn't open " + state.outputName + " (it is the design file)",
                           kExitCannotOpen);
   }
   state.outputText = platform.OpenOutput(state.outputName);

@@ -17,7 +17,7 @@ namespace {
 struct FakeFiles {
   std::map<std::string, std::string> contents;
   std::map<std::string, std::string> sameAs;  // a name that is a link to another
-  std::string failReadOf;                    // reading this file fails after failReadAfter bytes
+  std::string failReadOf;                     // reading this file fails after failReadAfter bytes
   std::size_t failReadAfter = 0;
   bool failInputClose = false;
   std::string failWriteOf;
@@ -146,7 +146,8 @@ TEST(Run, BannerHasTheFixedLinesWithTheirBlanks) {
   EXPECT_EQ(kBannerLines[1], "                 BOXSMITH");
   EXPECT_EQ(kBannerLines[2], "                  Version 1.03");
   EXPECT_EQ(kBannerLines[13], "utility program.  Appreciation, not money required!");
-  EXPECT_EQ(kBannerLines[15], "USAGE:  BOXSMITH filename.ext  - generates a new file, filename.BXS");
+  EXPECT_EQ(kBannerLines[15],
+            "USAGE:  BOXSMITH filename.ext  - generates a new file, filename.BXS");
   EXPECT_EQ(kBannerLines[16], "  -- NOTE: if you append the command line option -P ");
   EXPECT_EQ(kBannerLines[19], "           nothing except display your finished dialog box");
   EXPECT_EQ(kBannerLines[21], std::string(73, '-'));

@@ -9,9 +9,9 @@
 namespace boxsmith::testing {
 
 struct ToolResult {
-  int status = -1;       // exit status, or -1 when the tool did not exit normally
-  int signal = 0;        // the signal that ended it, if any
-  std::string console;   // everything written to standard output and error
+  int status = -1;      // exit status, or -1 when the tool did not exit normally
+  int signal = 0;       // the signal that ended it, if any
+  std::string console;  // everything written to standard output and error
 };
 
 ToolResult RunTool(const std::filesystem::path& directory, const std::vector<std::string>& args);

@@ -32,8 +32,8 @@ TEST(TextOps, TrimRemovesOnlyBlanks) {
     const char* out;
   };
   const Case cases[] = {
-      {"", ""},          {" ", " "},       {"   ", " "},        {" Ok ", "Ok"},
-      {"Save As", "Save As"}, {"\tA\t", "\tA\t"}, {"  a b  ", "a b"},
+      {"", ""},           {" ", " "},         {"   ", " "}, {" Ok ", "Ok"}, {"Save As", "Save As"},
+      {"\tA\t", "\tA\t"}, {"  a b  ", "a b"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Trim(c.in), c.out) << '"' << c.in << '"';
