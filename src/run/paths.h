@@ -25,6 +25,14 @@ struct DriveContext {
   std::function<std::string(char drive)> driveDirectory;
   // The old limits: 80 characters a path, 67 a directory, 8 a base name.
   bool cutToDosLimits = true;
+  // Windows also takes "/" as a separator and keeps a name that starts with
+  // two separators on its network share, "\\SERVER\SHARE\...", which ".."
+  // never leaves.
+  bool windowsNames = false;
+  // With windowsNames, the current directory when it lies on a network share
+  // rather than a drive ("\\SERVER\SHARE\DIR"); empty otherwise. Names
+  // without a drive then start from it.
+  std::string currentShareDirectory;
 };
 
 std::string ExpandDrivePath(std::string_view path, const DriveContext& context);
