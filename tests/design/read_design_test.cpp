@@ -1,0 +1,169 @@
+#include "design/read_design.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "design_cases.h"
+
+namespace boxsmith {
+namespace {
+
+const std::string kCtrlZ = "\x1a";
+
+Lines Numbered(int count, int width) {
+  Lines lines;
+  for (int i = 0; i < count; ++i) {
+    lines.push_back(std::string(static_cast<std::size_t>(width), static_cast<char>('a' + i % 26)));
+  }
+  return lines;
+}
+
+struct LinesCase {
+  const char* name;
+  std::string bytes;
+  Lines lines;
+};
+
+TEST(ReadDesign, SplitsTheTextIntoLines) {
+  const std::string a100 = std::string(80, 'a') + std::string(20, 'b');
+  const std::string nulAndHigh{'a', '\0', '\xff', '\x01', 'b'};
+  const LinesCase cases[] = {
+      {"empty file", "", {}},
+      {"CR alone ends a line", "ab\rcd\r", {"ab", "cd"}},
+      {"CR LF ends a line", "ab\r\ncd\r\n", {"ab", "cd"}},
+      {"LF alone ends a line", "ab\ncd\n", {"ab", "cd"}},
+      {"LF then CR are two line ends", "ab\n\rcd", {"ab", "", "cd"}},
+      {"CR then CR LF are two line ends", "ab\r\r\ncd", {"ab", "", "cd"}},
+      {"mixed line ends", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+      {"last line without line end", "ab\r\ncd", {"ab", "cd"}},
+      {"two line ends at the end give an empty line", "ab\r\ncd\r\n\r\n", {"ab", "cd", ""}},
+      {"a line end alone is one empty line", "\r\n", {""}},
+      {"Ctrl-Z right after the last line end is no line", "ab\r\ncd\r\n" + kCtrlZ, {"ab", "cd"}},
+      {"nothing after a Ctrl-Z is read", "ab\r\n" + kCtrlZ + "cd\r\nef\r\n", {"ab"}},
+      {"Ctrl-Z at the start", kCtrlZ + "ab\r\n", {}},
+      {"Ctrl-Z in the middle of line 3",
+       "one\r\ntwo\r\nthr" + kCtrlZ + "ee\r\nfour\r\n",
+       {"one", "two", "thr"}},
+      {"a long line is cut to 80, the next is read normally",
+       a100 + "\r\nnext\r\n",
+       {std::string(80, 'a'), "next"}},
+      {"a long line ended by LF alone", a100 + "\nnext", {std::string(80, 'a'), "next"}},
+      {"exactly 80 characters", std::string(80, 'z') + "\r\nx", {std::string(80, 'z'), "x"}},
+      {"Ctrl-Z in the cut-off tail of a long line ends the text",
+       std::string(85, 'x') + kCtrlZ + "\r\nnext\r\n",
+       {std::string(80, 'x')}},
+      {"trailing blanks are kept", "ab  \r\n  \r\n", {"ab  ", "  "}},
+      {"a tab is one character", "a\tb\r\n", {"a\tb"}},
+      {"other bytes are stored unchanged", nulAndHigh + "\r\n", {nulAndHigh}},
+      {"only the first 25 lines", JoinLines(Numbered(30, 3)), Numbered(25, 3)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Design design = ReadBytes(c.bytes);
+    EXPECT_EQ(GridLines(design.grid), c.lines);
+    EXPECT_EQ(design.grid.Line(0), std::string(80, ' '));
+  }
+}
+
+struct FrameCase {
+  const char* name;
+  std::string bytes;
+  int lineCount, width;
+  DialogFrame frame;  // left, top, right, bottom
+};
+
+TEST(ReadDesign, CentresTheFrameOnTheDesktop) {
+  const FrameCase cases[] = {
+      {"empty file", "", 0, 0, {40, 10, 43, 12}},
+      {"one line of one character", "x", 1, 1, {39, 10, 43, 13}},
+      {"5 lines, longest 30",
+       JoinLines({"ab", std::string(30, 'x'), "", "c", std::string(29, 'y')}),
+       5,
+       30,
+       {25, 8, 58, 15}},
+      {"4 lines, longest 41",
+       JoinLines({std::string(41, 'x'), "a", "b", "c"}),
+       4,
+       41,
+       {19, 8, 63, 14}},
+      {"21 lines, longest 80", JoinLines(Numbered(21, 80)), 21, 80, {0, 0, 83, 23}},
+      {"22 lines", JoinLines(Numbered(22, 10)), 22, 10, {35, 0, 48, 24}},
+      {"23 lines", JoinLines(Numbered(23, 10)), 23, 10, {35, 0, 48, 25}},
+      {"24 lines", JoinLines(Numbered(24, 10)), 24, 10, {35, 0, 48, 26}},
+      {"25 lines", JoinLines(Numbered(25, 10)), 25, 10, {35, 0, 48, 27}},
+      {"30 lines count as 25, their width too",
+       JoinLines(Numbered(25, 10)) + JoinLines(Numbered(5, 60)),
+       25,
+       10,
+       {35, 0, 48, 27}},
+      {"a 100-character line is 80 wide", std::string(100, 'x') + "\r\nab", 2, 80, {0, 9, 83, 13}},
+      {"two line ends at the end make the dialog one line taller",
+       "abc\r\n\r\n",
+       2,
+       3,
+       {38, 9, 44, 13}},
+      {"the same line without trailing blanks", "abc\r\n", 1, 3, {38, 10, 44, 13}},
+      {"two trailing blanks widen it by two", "abc  \r\n", 1, 5, {37, 10, 45, 13}},
+      {"tabs count one column each", "\t\t\r\n", 1, 2, {39, 10, 44, 13}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Design design = ReadBytes(c.bytes);
+    EXPECT_EQ(design.grid.lineCount(), c.lineCount);
+    EXPECT_EQ(design.grid.Width(), c.width);
+    EXPECT_EQ(design.frame.left, c.frame.left);
+    EXPECT_EQ(design.frame.top, c.frame.top);
+    EXPECT_EQ(design.frame.right, c.frame.right);
+    EXPECT_EQ(design.frame.bottom, c.frame.bottom);
+  }
+}
+
+TEST(ComputeDialogFrame, NeverLeavesTheFrameFieldsRange) {
+  for (int lines = 0; lines <= kMaxDesignLines; ++lines) {
+    for (int width = 0; width <= kMaxLineLength; ++width) {
+      SCOPED_TRACE(::testing::Message() << lines << " lines, width " << width);
+      const DialogFrame frame = ComputeDialogFrame(lines, width);
+      EXPECT_GE(frame.top, 0);
+      EXPECT_GE(frame.left, 0);
+      EXPECT_EQ(frame.bottom - frame.top, lines + 2);
+      EXPECT_EQ(frame.right - frame.left, width + 3);
+      EXPECT_LE(frame.right, 255);
+      EXPECT_LE(frame.bottom, 255);
+    }
+  }
+}
+
+// Gives a few bytes, then fails as a broken disk would.
+class FailingSource final : public ByteSource {
+ public:
+  explicit FailingSource(std::string bytes) : bytes_(std::move(bytes)) {}
+  int Peek() override {
+    if (pos_ < bytes_.size()) {
+      return static_cast<unsigned char>(bytes_[pos_]);
+    }
+    failed_ = true;
+    return -1;
+  }
+  void Advance() override { ++pos_; }
+  bool Failed() const override { return failed_; }
+
+ private:
+  std::string bytes_;
+  std::size_t pos_ = 0;
+  bool failed_ = false;
+};
+
+TEST(ReadDesign, ReportsAFailedRead) {
+  for (const std::string bytes : {"", "ab", "ab\r\ncd"}) {
+    SCOPED_TRACE(bytes);
+    Design design;
+    FailingSource source(bytes);
+    EXPECT_FALSE(ReadDesign(source, design));
+  }
+}
+
+}  // namespace
+}  // namespace boxsmith
