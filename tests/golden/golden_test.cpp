@@ -1,0 +1,153 @@
+// Whole-output tests: the built tool runs on a design in a fresh directory,
+// and the file it writes is compared byte for byte, CR LF included, with the
+// expected file kept beside the design in this folder.
+//
+// The expected files were worked out by hand from the drawing, not taken
+// from the tool: the frame from the number of lines and the longest line,
+// each control's rectangle from its markers, labels and static text from the
+// columns around them, hotkeys handed out in table order, then the fixed
+// lines of the procedure and program pieces around them. To re-derive one
+// after a deliberate change, work the affected lines again by hand with a
+// column ruler next to the design. Should a file ever be regenerated with the
+// tool instead, read it and understand every line before committing it:
+// an expected file copied unread only proves the tool agrees with itself.
+//
+// Design files end their lines with LF, as files written on this system do;
+// login_crlf.txt is login.txt with CR LF and must give the same fragment.
+// The .gitattributes here keeps git from touching any line end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/run_tool.h"
+
+namespace boxsmith {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadFile;
+using testing::RunTool;
+using testing::TempDir;
+
+struct GoldenCase {
+  const char* name;
+  const char* design;           // file in this folder, copied into the run's directory
+  const char* option;           // "" for the fragment, else "-P" or "-R"
+  const char* output;           // what the run writes, relative to its directory
+  const char* expected;         // file in this folder
+  const char* knownFault = "";  // non-empty: the tool is known to be wrong here
+};
+
+const GoldenCase kCases[] = {
+    {"LoginBox", "login.txt", "", "login.BXS", "login.BXS"},
+    {"LoginBoxDrawnWithCrLf", "login_crlf.txt", "", "login_crlf.BXS", "login.BXS"},
+    {"PrintDialog", "print.txt", "", "print.BXS", "print.BXS"},
+    {"PersonalDataForm", "personal.txt", "", "personal.BXS", "personal.BXS"},
+    {"KeypadOfMoreThanFiftyControls", "keypad.txt", "", "keypad.BXS", "keypad.BXS"},
+    {"ApostrophesSaveAsAndEmptyInputLine", "quotes.txt", "", "quotes.BXS", "quotes.BXS"},
+    {"PrintDialogTestProgram", "print.txt", "-P", "TESTDIAL.PAS", "print.TESTDIAL.PAS"},
+    {"SearchDialogTestProgram", "search.txt", "-P", "TESTDIAL.PAS", "search.TESTDIAL.PAS"},
+    {"EmptyDesignTestProgram", "empty.txt", "-P", "TESTDIAL.PAS", "empty.TESTDIAL.PAS"},
+    {"PrintDialogResourceBuilder", "print.txt", "-R", "GENRES.PAS", "print.GENRES.PAS"},
+    {"SearchDialogResourceBuilder", "search.txt", "-R", "GENRES.PAS", "search.GENRES.PAS"},
+    {"EmptyDesignResourceBuilder", "empty.txt", "-R", "GENRES.PAS", "empty.GENRES.PAS"},
+};
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::size_t cut = end == std::string_view::npos ? text.size() : end + 1;
+    lines.push_back(text.substr(0, cut));
+    text.remove_prefix(cut);
+  }
+  return lines;
+}
+
+// A line as the reader should see it: CR and LF spelt out, so that a missing
+// or extra line end is visible.
+std::string Shown(std::string_view line) {
+  std::string shown = "\"";
+  for (const char c : line) {
+    if (c == '\r') {
+      shown += "\\r";
+    } else if (c == '\n') {
+      shown += "\\n";
+    } else {
+      shown += c;
+    }
+  }
+  return shown + "\"";
+}
+
+// Empty when both texts are the same bytes; otherwise the first line that
+// differs, numbered from 1, with both versions.
+std::string FirstDifference(std::string_view expected, std::string_view actual) {
+  if (expected == actual) {
+    return "";
+  }
+  const auto want = SplitLines(expected);
+  const auto got = SplitLines(actual);
+  std::size_t i = 0;
+  while (i < want.size() && i < got.size() && want[i] == got[i]) {
+    ++i;
+  }
+  const std::string_view absent = "(no line)";
+  return "first difference at line " + std::to_string(i + 1) +
+         "\n  expected: " + (i < want.size() ? Shown(want[i]) : std::string(absent)) +
+         "\n  actual:   " + (i < got.size() ? Shown(got[i]) : std::string(absent));
+}
+
+// The expected file must itself be what it claims, or a tool that wrote bare
+// LF line ends could never be caught by it.
+bool EndsEveryLineWithCrLf(std::string_view text) {
+  if (!text.ends_with("\r\n")) {
+    return false;
+  }
+  for (std::size_t at = text.find('\n'); at != std::string_view::npos;
+       at = text.find('\n', at + 1)) {
+    if (at == 0 || text[at - 1] != '\r') {
+      return false;
+    }
+  }
+  return true;
+}
+
+void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }
+
+class Golden : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(Golden, WrittenFileMatchesTheExpectedFile) {
+  const GoldenCase& c = GetParam();
+  if (*c.knownFault != '\0') {
+    GTEST_SKIP() << c.knownFault;
+  }
+  const fs::path data = BOXSMITH_TEST_DATA;
+  TempDir dir;
+  fs::copy_file(data / c.design, dir.path() / c.design);
+  std::vector<std::string> args = {c.design};
+  if (*c.option != '\0') {
+    args.emplace_back(c.option);
+  }
+
+  const auto result = RunTool(dir.path(), args);
+
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.console, "");
+  ASSERT_TRUE(fs::exists(dir.path() / c.output)) << c.output << " was not written";
+  const std::string expected = ReadFile(data / c.expected);
+  ASSERT_TRUE(EndsEveryLineWithCrLf(expected)) << c.expected << " is not a CR LF file";
+  const std::string difference = FirstDifference(expected, ReadFile(dir.path() / c.output));
+  EXPECT_TRUE(difference.empty()) << c.expected << ": " << difference;
+}
+
+INSTANTIATE_TEST_SUITE_P(golden, Golden, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace boxsmith
