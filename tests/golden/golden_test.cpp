@@ -35,11 +35,10 @@ using testing::TempDir;
 
 struct GoldenCase {
   const char* name;
-  const char* design;           // file in this folder, copied into the run's directory
-  const char* option;           // "" for the fragment, else "-P" or "-R"
-  const char* output;           // what the run writes, relative to its directory
-  const char* expected;         // file in this folder
-  const char* knownFault = "";  // non-empty: the tool is known to be wrong here
+  const char* design;    // file in this folder, copied into the run's directory
+  const char* option;    // "" for the fragment, else "-P" or "-R"
+  const char* output;    // what the run writes, relative to its directory
+  const char* expected;  // file in this folder
 };
 
 const GoldenCase kCases[] = {
@@ -123,9 +122,6 @@ class Golden : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(Golden, WrittenFileMatchesTheExpectedFile) {
   const GoldenCase& c = GetParam();
-  if (*c.knownFault != '\0') {
-    GTEST_SKIP() << c.knownFault;
-  }
   const fs::path data = BOXSMITH_TEST_DATA;
   TempDir dir;
   fs::copy_file(data / c.design, dir.path() / c.design);
