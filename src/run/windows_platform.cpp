@@ -1,0 +1,280 @@
+#include "run/windows_platform.h"
+
+#include <direct.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "run/paths.h"
+
+namespace boxsmith {
+
+namespace {
+
+// One call of a write or read takes at most this many units.
+constexpr std::size_t kChunk = 1 << 20;
+
+std::wstring Wide(std::string_view utf8) {
+  if (utf8.empty()) {
+    return {};
+  }
+  const int size = static_cast<int>(utf8.size());
+  const int length = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
+  return wide;
+}
+
+std::string Utf8(std::wstring_view wide) {
+  if (wide.empty()) {
+    return {};
+  }
+  const int size = static_cast<int>(wide.size());
+  const int length =
+      ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(length), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), length, nullptr, nullptr);
+  return utf8;
+}
+
+// Writes all bytes, going on after short writes; false on any failure.
+bool WriteAll(HANDLE handle, std::string_view bytes) {
+  while (!bytes.empty()) {
+    DWORD written = 0;
+    const auto chunk = static_cast<DWORD>(std::min(bytes.size(), kChunk));
+    if (!::WriteFile(handle, bytes.data(), chunk, &written, nullptr) || written == 0) {
+      return false;
+    }
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+// A console shows characters, not bytes: names outside ASCII stay readable.
+bool WriteAllToConsole(HANDLE handle, std::string_view utf8) {
+  const std::wstring wide = Wide(utf8);
+  std::wstring_view rest = wide;
+  while (!rest.empty()) {
+    DWORD written = 0;
+    const auto chunk = static_cast<DWORD>(std::min(rest.size(), kChunk));
+    if (!::WriteConsoleW(handle, rest.data(), chunk, &written, nullptr) || written == 0) {
+      return false;
+    }
+    rest.remove_prefix(written);
+  }
+  return true;
+}
+
+// Blanks the visible window of the console and puts the cursor at its top
+// left corner; what scrolled out of the window is kept.
+bool ClearConsoleWindow(HANDLE handle) {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (!::GetConsoleScreenBufferInfo(handle, &info)) {
+    return false;
+  }
+  const SMALL_RECT window = info.srWindow;
+  const auto width = static_cast<DWORD>(window.Right - window.Left + 1);
+  for (SHORT row = window.Top; row <= window.Bottom; ++row) {
+    const COORD start{window.Left, row};
+    DWORD done = 0;
+    if (!::FillConsoleOutputCharacterW(handle, L' ', width, start, &done) ||
+        !::FillConsoleOutputAttribute(handle, info.wAttributes, width, start, &done)) {
+      return false;
+    }
+  }
+  return ::SetConsoleCursorPosition(handle, COORD{window.Left, window.Top}) != 0;
+}
+
+class WindowsInputFile final : public InputFile {
+ public:
+  explicit WindowsInputFile(HANDLE handle) : handle_(handle) {}
+  ~WindowsInputFile() override {
+    if (handle_ != INVALID_HANDLE_VALUE) {
+      ::CloseHandle(handle_);
+    }
+  }
+
+  int Peek() override {
+    if (pos_ == size_ && !Fill()) {
+      return -1;
+    }
+    return buffer_[pos_];
+  }
+  void Advance() override { ++pos_; }
+  bool Failed() const override { return failed_; }
+
+  bool Close() override {
+    const HANDLE handle = handle_;
+    handle_ = INVALID_HANDLE_VALUE;
+    return ::CloseHandle(handle) != 0;
+  }
+
+  HANDLE handle() const { return handle_; }
+
+ private:
+  bool Fill() {
+    if (failed_ || atEnd_) {
+      return false;
+    }
+    DWORD got = 0;
+    if (!::ReadFile(handle_, buffer_.data(), static_cast<DWORD>(buffer_.size()), &got, nullptr)) {
+      failed_ = true;
+    }
+    if (failed_ || got == 0) {
+      atEnd_ = true;
+      return false;
+    }
+    pos_ = 0;
+    size_ = got;
+    return true;
+  }
+
+  HANDLE handle_;
+  std::array<unsigned char, 1 << 16> buffer_{};
+  std::size_t pos_ = 0;
+  std::size_t size_ = 0;
+  bool failed_ = false;
+  bool atEnd_ = false;
+};
+
+class WindowsOutputFile final : public OutputFile {
+ public:
+  explicit WindowsOutputFile(HANDLE handle) : handle_(handle) {}
+  ~WindowsOutputFile() override {
+    if (handle_ != INVALID_HANDLE_VALUE) {
+      ::CloseHandle(handle_);
+    }
+  }
+  bool Write(std::string_view bytes) override { return WriteAll(handle_, bytes); }
+  bool Close() override {
+    const HANDLE handle = handle_;
+    handle_ = INVALID_HANDLE_VALUE;
+    return ::CloseHandle(handle) != 0;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+// The current directory of a drive (1 for A:, 0 for the current one) as the
+// system holds it, or empty when it has none.
+std::string CurrentDirectoryOf(int drive) {
+  wchar_t* directory = ::_wgetdcwd(drive, nullptr, 0);
+  if (directory == nullptr) {
+    return {};
+  }
+  std::string result = Utf8(directory);
+  std::free(directory);
+  return result;
+}
+
+// "\WORK" for a drive standing in D:\WORK; the root for a drive that is not there.
+std::string DirectoryOnDrive(char drive) {
+  const std::string directory = CurrentDirectoryOf(drive - 'A' + 1);
+  if (directory.size() >= 2 && directory[1] == ':') {
+    return directory.substr(2);
+  }
+  return "\\";
+}
+
+DriveContext CurrentDriveContext() {
+  DriveContext context;
+  context.cutToDosLimits = false;
+  context.windowsNames = true;
+  context.driveDirectory = DirectoryOnDrive;
+  const int drive = ::_getdrive();
+  if (drive > 0) {
+    context.currentDrive = static_cast<char>('A' + drive - 1);
+  } else {
+    context.currentShareDirectory = CurrentDirectoryOf(0);
+  }
+  return context;
+}
+
+bool FileIdentity(HANDLE handle, BY_HANDLE_FILE_INFORMATION& info) {
+  return ::GetFileInformationByHandle(handle, &info) != 0;
+}
+
+}  // namespace
+
+std::vector<std::string> ParametersFromWide(int argc, wchar_t** argv) {
+  std::vector<std::string> parameters;
+  for (int i = 1; i < argc; ++i) {
+    parameters.push_back(Utf8(argv[i]));
+  }
+  return parameters;
+}
+
+WindowsPlatform::WindowsPlatform() : standardOutput_(::GetStdHandle(STD_OUTPUT_HANDLE)) {
+  DWORD mode = 0;
+  outputIsConsole_ = ::GetConsoleMode(standardOutput_, &mode) != 0;
+}
+
+bool WindowsPlatform::ClearScreen() {
+  if (!outputIsConsole_) {
+    return true;
+  }
+  // What is already held must not land in the cleared window's past.
+  return FlushConsole() && ClearConsoleWindow(standardOutput_);
+}
+
+bool WindowsPlatform::WriteConsoleLine(std::string_view text) {
+  console_ += text;
+  console_ += "\r\n";
+  return true;
+}
+
+bool WindowsPlatform::FlushConsole() {
+  if (!consoleFailed_ && !console_.empty()) {
+    const bool written = outputIsConsole_ ? WriteAllToConsole(standardOutput_, console_)
+                                          : WriteAll(standardOutput_, console_);
+    consoleFailed_ = !written;
+  }
+  console_.clear();
+  return !consoleFailed_;
+}
+
+std::string WindowsPlatform::ChangeExtension(std::string& path, std::string_view newExt) {
+  return ChangeExtensionDrive(path, newExt, CurrentDriveContext());
+}
+
+std::unique_ptr<InputFile> WindowsPlatform::OpenInput(const std::string& name) {
+  // A directory cannot be opened this way, so it fails like a missing file.
+  const HANDLE handle =
+      ::CreateFileW(Wide(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    return nullptr;
+  }
+  return std::make_unique<WindowsInputFile>(handle);
+}
+
+bool WindowsPlatform::IsSameFile(InputFile& input, const std::string& name) {
+  const HANDLE other =
+      ::CreateFileW(Wide(name).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (other == INVALID_HANDLE_VALUE) {
+    return false;
+  }
+  BY_HANDLE_FILE_INFORMATION design{};
+  BY_HANDLE_FILE_INFORMATION output{};
+  const bool known = FileIdentity(static_cast<WindowsInputFile&>(input).handle(), design) &&
+                     FileIdentity(other, output);
+  ::CloseHandle(other);
+  return known && design.dwVolumeSerialNumber == output.dwVolumeSerialNumber &&
+         design.nFileIndexHigh == output.nFileIndexHigh &&
+         design.nFileIndexLow == output.nFileIndexLow;
+}
+
+std::unique_ptr<OutputFile> WindowsPlatform::OpenOutput(const std::string& name) {
+  const HANDLE handle = ::CreateFileW(Wide(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                      CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    return nullptr;
+  }
+  return std::make_unique<WindowsOutputFile>(handle);
+}
+
+}  // namespace boxsmith

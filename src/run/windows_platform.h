@@ -1,0 +1,34 @@
+// The platform layer on Windows: drive letters, "\" as separator, names that
+// ignore letter case, UTF-16 at the system's door and UTF-8 inside.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "run/platform.h"
+
+namespace boxsmith {
+
+// The parameters from the arguments the system passes (argv[0] left out).
+std::vector<std::string> ParametersFromWide(int argc, wchar_t** argv);
+
+class WindowsPlatform final : public Platform {
+ public:
+  WindowsPlatform();
+
+  bool ClearScreen() override;
+  bool WriteConsoleLine(std::string_view text) override;
+  bool FlushConsole() override;
+  std::string ChangeExtension(std::string& path, std::string_view newExt) override;
+  std::unique_ptr<InputFile> OpenInput(const std::string& name) override;
+  bool IsSameFile(InputFile& input, const std::string& name) override;
+  std::unique_ptr<OutputFile> OpenOutput(const std::string& name) override;
+
+ private:
+  void* standardOutput_;
+  bool outputIsConsole_;
+  std::string console_;
+  bool consoleFailed_ = false;
+};
+
+}  // namespace boxsmith

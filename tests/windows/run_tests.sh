@@ -1,0 +1,190 @@
+#!/usr/bin/env bash
+# Whole runs of boxsmith.exe under Wine, each output checked byte for byte
+# against what this system's build writes from the same design.
+#   tests/windows/run_tests.sh path/to/boxsmith.exe path/to/boxsmith
+set -uo pipefail
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 boxsmith.exe native-boxsmith" >&2
+  exit 2
+fi
+exe=$(realpath "$1")
+native=$(realpath "$2")
+examples=$(realpath "$(dirname "$0")/../../examples")
+
+scratch=$(mktemp -d)
+export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all
+cleanup() {
+  wineserver -k >/dev/null 2>&1
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+ok() { echo "ok:   $*"; }
+
+# win DIR ARGS...: runs the Windows build in DIR; console in $out, status in $status.
+out="$scratch/console"
+win() {
+  local dir=$1
+  shift
+  (cd "$dir" && wine "$exe" "$@" >"$out" 2>"$scratch/wine.err")
+  status=$?
+}
+# nat DIR ARGS...: the same with this system's build.
+nat() {
+  local dir=$1
+  shift
+  (cd "$dir" && "$native" "$@" >"$out" 2>&1)
+  status=$?
+}
+
+# expect NAME STATUS CONSOLE-LINE...: the last run's status and console, each
+# line ending in CR LF.
+expect() {
+  local name=$1 want=$2
+  shift 2
+  local wanted="$scratch/wanted"
+  : >"$wanted"
+  local line
+  for line in "$@"; do
+    printf '%s\r\n' "$line" >>"$wanted"
+  done
+  if [ "$status" != "$want" ]; then
+    fail "$name: exit status $status, wanted $want"
+  elif ! cmp -s "$out" "$wanted"; then
+    fail "$name: console differs"
+    diff <(cat -A "$wanted") <(cat -A "$out") | head -5
+  else
+    ok "$name"
+  fi
+}
+
+# same NAME WINDOWS-FILE NATIVE-FILE
+same() {
+  if [ ! -f "$2" ]; then
+    fail "$1: $(basename "$2") was not written"
+  elif ! cmp -s "$2" "$3"; then
+    fail "$1: $(basename "$2") differs from this system's output"
+  else
+    ok "$1"
+  fi
+}
+
+upper() { tr a-z A-Z <<<"$1"; }
+
+w="$scratch/w"   # where the Windows build runs
+n="$scratch/n"   # where this system's build runs
+mkdir -p "$w/forms" "$w/sub" "$n/forms"
+cp "$examples"/*.txt "$w/forms/"
+cp "$examples"/*.txt "$n/forms/"
+
+echo "-- banner (the first start of Wine creates its prefix)"
+win "$w"
+"$native" | sed 's/$/\r/' >"$scratch/banner"
+if [ "$status" = 0 ] && cmp -s "$out" "$scratch/banner"; then
+  ok "banner: the 22 lines with CR LF, nothing cleared on a pipe"
+else
+  fail "banner: status $status or its lines differ"
+fi
+[ -z "$(ls "$w" | grep -v '^forms$\|^sub$')" ] && ok "banner: no file created" ||
+  fail "banner: created $(ls "$w")"
+
+echo "-- banner on a console"
+if script -qec true /dev/null >/dev/null 2>&1 </dev/null; then
+  script -qec "cd '$w' && wine '$exe'" /dev/null </dev/null >"$scratch/pty" 2>/dev/null
+  status=$?
+  first=$(grep -abo -m1 -e "$(printf -- '-%.0s' {1..71})" "$scratch/pty" | cut -d: -f1)
+  shown=$(sed -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' -e 's/\r//g' -e 's/ *$//' "$scratch/pty")
+  wanted=$("$native" | sed 's/ *$//')
+  if [ "$status" != 0 ] || [ -z "$first" ]; then
+    fail "console banner: status $status, banner shown: ${first:-no}"
+  elif ! head -c "$first" "$scratch/pty" | grep -q $'\e\\[H'; then
+    fail "console banner: the window was not cleared before the banner"
+  elif [[ "$shown" != *"$wanted"* ]]; then
+    fail "console banner: its lines differ"
+  else
+    ok "console banner: window cleared, cursor home, then the 22 lines"
+  fi
+else
+  echo "skip: no terminal for the console test"
+fi
+
+echo "-- the three modes on every bundled design"
+for design in "$examples"/*.txt; do
+  name=$(basename "$design" .txt)
+  NAME=$(upper "$name")
+  win "$w" "forms\\$name.txt"
+  expect "$name: fragment run prints nothing" 0
+  nat "$n" "forms/$name.txt"
+  same "$name: $NAME.BXS" "$w/forms/$NAME.BXS" "$n/forms/$name.BXS"
+  for option in -P -R; do
+    file=TESTDIAL.PAS
+    [ "$option" = -R ] && file=GENRES.PAS
+    win "$w" "forms\\$name.txt" "$option"
+    expect "$name $option: run prints nothing" 0
+    nat "$n" "forms/$name.txt" "$option"
+    same "$name $option: $file in the current directory" "$w/$file" "$n/$file"
+    rm -f "$w/$file" "$n/$file"
+  done
+done
+
+here=$(upper "$(cd "$w" && wine winepath -w "$w" 2>/dev/null | tr -d '\r')")
+echo "-- names (the current directory is $here)"
+win "$w" missing.txt
+expect "missing design: expanded upper-cased name" 1 "Couldn't open $here\\MISSING.TXT"
+win "$w/sub" '.\..\sub\..\forms\Missing.txt'
+expect "missing design through '.' and '..'" 1 "Couldn't open $here\\FORMS\\MISSING.TXT"
+
+rm -f "$w/forms/LOGIN.BXS"
+win "$w/sub" '..\forms\login.txt'
+expect "design through '..' runs" 0
+same "design through '..': output beside the design" "$w/forms/LOGIN.BXS" "$n/forms/login.BXS"
+rm -f "$w/forms/LOGIN.BXS"
+win "$w/sub" '../Forms/LOGIN.txt'
+expect "design through '../' with '/' and other letter case runs" 0
+same "design through '../': output beside the design" "$w/forms/LOGIN.BXS" "$n/forms/login.BXS"
+
+drive_c="$WINEPREFIX/drive_c"
+mkdir -p "$drive_c/boxes"
+cp "$examples/login.txt" "$drive_c/boxes/"
+win "$w" 'c:\boxes\login.txt'
+expect "design on drive C: named from Z:" 0
+same "design on drive C:: output on C:" "$drive_c/boxes/LOGIN.BXS" "$n/forms/login.BXS"
+rm -f "$drive_c/boxes/LOGIN.BXS"
+win "$w" 'C:boxes\login.txt'
+expect "drive with a relative part, from that drive's own directory" 0
+same "drive with a relative part: output on C:" "$drive_c/boxes/LOGIN.BXS" "$n/forms/login.BXS"
+win "$w" 'c:\boxes\..\nothere\design.txt'
+expect "missing design on a given drive" 1 "Couldn't open C:\\NOTHERE\\DESIGN.TXT"
+
+echo "-- refusals and I/O errors"
+cp "$examples/login.txt" "$w/forms/form.bxs"
+win "$w" 'forms\form.bxs'
+expect "output that is the design under another letter case" 1 \
+  "Couldn't open $here\\FORMS\\FORM.BXS (it is the design file)"
+cmp -s "$w/forms/form.bxs" "$examples/login.txt" && ok "refused design left intact" ||
+  fail "refused design was changed"
+win "$w" forms
+expect "a directory as design" 1 "Couldn't open $here\\FORMS"
+mkdir "$w/TESTDIAL.PAS"
+win "$w" 'forms\login.txt' -p
+expect "output that cannot be created" 1 "Couldn't open TESTDIAL.PAS"
+rmdir "$w/TESTDIAL.PAS"
+ln -sf /dev/full "$w/forms/PRINT.BXS"
+win "$w" 'forms\print.txt'
+expect "output on a full device" 101 "Runtime error 101 at $here\\FORMS\\PRINT.BXS."
+(cd "$w" && wine "$exe" >/dev/full 2>/dev/null)
+status=$?
+[ "$status" = 101 ] && ok "banner on a full device: status 101" ||
+  fail "banner on a full device: status $status, wanted 101"
+
+if ((failures)); then
+  echo "$failures Windows run check(s) failed"
+  exit 1
+fi
+echo "all Windows run checks passed"
