@@ -39,6 +39,23 @@ std::string Utf8(std::wstring_view wide) {
   return utf8;
 }
 
+// A name as the file functions take it. Past the old MAX_PATH limit only the
+// prefix that lifts it works; expanded names are absolute and hold no "." or
+// ".." components, which that prefix would not resolve.
+std::wstring SystemName(const std::string& name) {
+  const std::wstring wide = Wide(name);
+  if (wide.size() < MAX_PATH) {
+    return wide;
+  }
+  if (wide.size() >= 3 && wide[1] == L':' && wide[2] == L'\\') {
+    return L"\\\\?\\" + wide;
+  }
+  if (wide.starts_with(L"\\\\") && !wide.starts_with(L"\\\\?\\") && !wide.starts_with(L"\\\\.\\")) {
+    return L"\\\\?\\UNC\\" + wide.substr(2);
+  }
+  return wide;
+}
+
 // Writes all bytes, going on after short writes; false on any failure.
 bool WriteAll(HANDLE handle, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -243,8 +260,8 @@ std::string WindowsPlatform::ChangeExtension(std::string& path, std::string_view
 std::unique_ptr<InputFile> WindowsPlatform::OpenInput(const std::string& name) {
   // A directory cannot be opened this way, so it fails like a missing file.
   const HANDLE handle =
-      ::CreateFileW(Wide(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+      ::CreateFileW(SystemName(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     return nullptr;
   }
@@ -252,9 +269,9 @@ std::unique_ptr<InputFile> WindowsPlatform::OpenInput(const std::string& name) {
 }
 
 bool WindowsPlatform::IsSameFile(InputFile& input, const std::string& name) {
-  const HANDLE other =
-      ::CreateFileW(Wide(name).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  const HANDLE other = ::CreateFileW(SystemName(name).c_str(), 0,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (other == INVALID_HANDLE_VALUE) {
     return false;
   }
@@ -269,8 +286,8 @@ bool WindowsPlatform::IsSameFile(InputFile& input, const std::string& name) {
 }
 
 std::unique_ptr<OutputFile> WindowsPlatform::OpenOutput(const std::string& name) {
-  const HANDLE handle = ::CreateFileW(Wide(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                      CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE handle = ::CreateFileW(SystemName(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                                      nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     return nullptr;
   }

@@ -14,6 +14,8 @@ examples=$(realpath "$(dirname "$0")/../../examples")
 
 scratch=$(mktemp -d)
 export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all
+# Wine turns this system's names and arguments into UTF-16 by the locale.
+export LC_ALL=C.UTF-8
 cleanup() {
   wineserver -k >/dev/null 2>&1
   rm -rf "$scratch"
@@ -148,6 +150,23 @@ rm -f "$w/forms/LOGIN.BXS"
 win "$w/sub" '../Forms/LOGIN.txt'
 expect "design through '../' with '/' and other letter case runs" 0
 same "design through '../': output beside the design" "$w/forms/LOGIN.BXS" "$n/forms/login.BXS"
+
+deep=$(printf 'folder_with_a_long_name_%02d/' $(seq 1 12))
+mkdir -p "$w/$deep"
+cp "$examples/login.txt" "$w/${deep}a_design_with_a_long_name.txt"
+win "$w" "${deep}a_design_with_a_long_name.txt"
+expect "a design past 260 characters runs" 0
+same "a design past 260 characters: base name not cut" \
+  "$w/${deep}A_DESIGN_WITH_A_LONG_NAME.BXS" "$n/forms/login.BXS"
+mkdir -p "$w/Entwürfe"
+cp "$examples/login.txt" "$w/Entwürfe/anmeldung.txt"
+win "$w" 'entwürfe\anmeldung.txt'
+expect "a name outside ASCII runs" 0
+same "a name outside ASCII: output beside the design" "$w/Entwürfe/ANMELDUNG.BXS" \
+  "$n/forms/login.BXS"
+win "$w" 'entwürfe\fehlt.txt'
+expect "a name outside ASCII in the message, only a..z upper-cased" 1 \
+  "Couldn't open $here\\ENTWüRFE\\FEHLT.TXT"
 
 drive_c="$WINEPREFIX/drive_c"
 mkdir -p "$drive_c/boxes"
