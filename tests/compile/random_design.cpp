@@ -1,0 +1,142 @@
+#include "compile/random_design.h"
+
+#include <array>
+#include <cstdio>
+#include <random>
+#include <string_view>
+
+namespace boxsmith::testing {
+
+namespace {
+
+// std::mt19937 gives the same numbers everywhere; the reductions below are
+// our own, so a seed means the same design on every library.
+class Dice {
+ public:
+  explicit Dice(std::uint32_t seed) : engine_(seed) {}
+  // 0 to n - 1.
+  int Below(int n) { return static_cast<int>(engine_() % static_cast<std::uint32_t>(n)); }
+  bool Chance(int percent) { return Below(100) < percent; }
+  template <std::size_t N>
+  std::string_view Pick(const std::array<std::string_view, N>& from) {
+    return from[static_cast<std::size_t>(Below(static_cast<int>(N)))];
+  }
+
+ private:
+  std::mt19937 engine_;
+};
+
+// Pieces that make whole controls, so that clusters, labels and buttons
+// occur often, not only by chance.
+constexpr std::array<std::string_view, 24> kPieces = {
+    "( ) ",  "[ ] ",    "(*) ",    "[X] ",        "{ Ok }",   "{ Cancel }", "{ Now }",   "<    >",
+    "Name:", "Don't: ", "It's ",   "{ Save As }", "{ O.K. }", "{ ' }",      "{}",        "{  }",
+    "<",     "<>",      "Label: ", "''",          "A:B ",     "{ Print }",  "{ PRINT }", "X'Y",
+};
+
+constexpr std::string_view kMarkers = "([<{)]>}:'";
+constexpr std::string_view kSigns = ".,;-+*/=#$%&!?\"@^_|~`\\";
+
+char ControlByte(Dice& dice) {
+  for (;;) {
+    const int c = dice.Chance(20) ? 127 : dice.Below(32);
+    if (c != '\r' && c != '\n' && c != 0x1a) {
+      return static_cast<char>(c);
+    }
+  }
+}
+
+char RandomByte(Dice& dice) {
+  const int roll = dice.Below(100);
+  if (roll < 28) {
+    return ' ';
+  }
+  if (roll < 48) {
+    return kMarkers[static_cast<std::size_t>(dice.Below(static_cast<int>(kMarkers.size())))];
+  }
+  if (roll < 63) {
+    return static_cast<char>('A' + dice.Below(26));
+  }
+  if (roll < 78) {
+    return static_cast<char>('a' + dice.Below(26));
+  }
+  if (roll < 82) {
+    return static_cast<char>('0' + dice.Below(10));
+  }
+  if (roll < 88) {
+    return kSigns[static_cast<std::size_t>(dice.Below(static_cast<int>(kSigns.size())))];
+  }
+  if (roll < 92) {
+    return '\t';
+  }
+  if (roll < 95) {
+    return ControlByte(dice);
+  }
+  return static_cast<char>(128 + dice.Below(128));
+}
+
+std::string RandomLine(Dice& dice) {
+  // Short lines are as likely as long ones, so that lines ending right after
+  // a marker and the last-column rules come up often.
+  const int length = dice.Chance(30) ? dice.Below(12) : dice.Below(81);
+  std::string line;
+  while (static_cast<int>(line.size()) < length) {
+    if (dice.Chance(12)) {
+      line += dice.Pick(kPieces);
+    } else {
+      line += RandomByte(dice);
+    }
+  }
+  line.resize(static_cast<std::size_t>(length));
+  return line;
+}
+
+std::string_view LineEnd(Dice& dice) {
+  const int roll = dice.Below(10);
+  return roll < 7 ? "\n" : roll < 9 ? "\r\n" : "\r";
+}
+
+}  // namespace
+
+std::string RandomDesign(std::uint32_t seed) {
+  Dice dice(seed);
+  const int lines = dice.Below(26);
+  std::string design;
+  std::string previous;
+  for (int i = 0; i < lines; ++i) {
+    // Repeating the line above with its markers in place makes clusters of
+    // several items and labels above controls.
+    std::string line = (i > 0 && dice.Chance(25)) ? previous : RandomLine(dice);
+    design += line;
+    if (i + 1 < lines || dice.Chance(80)) {
+      design += LineEnd(dice);
+    }
+    previous = std::move(line);
+  }
+  return design;
+}
+
+std::string EscapedBytes(const std::string& bytes) {
+  std::string out = "\"";
+  for (unsigned char c : bytes) {
+    if (c == '\\' || c == '"') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c < 32 || c >= 127) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x\"\"", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+}  // namespace boxsmith::testing
