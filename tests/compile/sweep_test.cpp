@@ -154,6 +154,27 @@ std::optional<std::pair<int, int>> Culprit(const std::string& messages) {
   return std::make_pair(std::stoi(match[1]), mode);
 }
 
+// The compiler's messages with the source line its first message points at.
+std::string WithSourceLine(const fs::path& dir, const std::string& messages) {
+  static const std::regex kWhere(R"(([A-Za-z0-9_.]+)\(([0-9]+),[0-9]+\) (Error|Fatal|Warning))");
+  std::smatch match;
+  if (!std::regex_search(messages, match, kWhere) || !fs::exists(dir / match[1].str())) {
+    return messages;
+  }
+  const std::string source = ReadFile(dir / match[1].str());
+  std::size_t at = 0;
+  for (int line = 1; line < std::stoi(match[2]) && at != std::string::npos; ++line) {
+    at = source.find('\n', at);
+    at = at == std::string::npos ? at : at + 1;
+  }
+  if (at == std::string::npos) {
+    return messages;
+  }
+  const std::string line = source.substr(at, source.find_first_of("\r\n", at) - at);
+  return messages + "line " + match[2].str() + " of " + match[1].str() + ": " +
+         testing::EscapedBytes(line) + "\n";
+}
+
 // Compiles the designs of one batch; the compiler stops at the first error,
 // so a failing design is taken out and the rest compiled again.
 std::vector<Failure> CompileBatch(const fs::path& dir, const std::vector<SweepDesign>& designs,
@@ -178,7 +199,7 @@ std::vector<Failure> CompileBatch(const fs::path& dir, const std::vector<SweepDe
       failures.push_back({*members.begin(), -1, compiled.messages});
       break;
     }
-    failures.push_back({culprit->first, culprit->second, compiled.messages});
+    failures.push_back({culprit->first, culprit->second, WithSourceLine(dir, compiled.messages)});
     members.erase(culprit->first);
   }
   return failures;
@@ -195,7 +216,7 @@ std::vector<Failure> CompileWholeFiles(const fs::path& dir, int index, const Swe
   for (int m = 0; m < 3; ++m) {
     const auto compiled = CompilePascal(dir / names[static_cast<std::size_t>(m)], dir / "out");
     if (!compiled.ok) {
-      failures.push_back({index, m, compiled.messages});
+      failures.push_back({index, m, WithSourceLine(dir, compiled.messages)});
     }
   }
   return failures;

@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""Writes docs/gallery.md: each example design beside the dialog it gives.
+
+For every examples/*.txt the built tool writes TESTDIAL.PAS, Free Pascal
+compiles it, and the program runs in a private tmux server: F2 opens the
+dialog, and the screen, cut to the dialog's frame, goes beside the drawing.
+
+Usage: tools/gallery.py [--tool build/boxsmith] [--output docs/gallery.md]
+Needs fpc with Free Vision, and tmux.
+"""
+
+import argparse
+import html
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+# Free Vision needs a terminal it knows, where an Esc reaches the program,
+# and a UTF-8 locale to draw its frames in line characters.
+TERMINAL = {"TERM": "tmux-256color", "LANG": "C.UTF-8"}
+FRAME_LINE = re.compile(r"^     R\.Assign\((-?\d+),(-?\d+),(-?\d+),(-?\d+)\);\r?$", re.M)
+
+
+def run(args, cwd, **kwargs):
+    env = dict(os.environ, **TERMINAL)
+    return subprocess.run(args, cwd=cwd, env=env, check=True, **kwargs)
+
+
+class Terminal:
+    """One tmux server on a socket of its own, running one program."""
+
+    def __init__(self, directory, command):
+        self.socket = str(Path(directory) / "tmux")
+        self.directory = directory
+        self.tmux("new-session", "-d", "-x", "80", "-y", "25", command,
+                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def tmux(self, *args, **kwargs):
+        return run(["tmux", "-S", self.socket, "-f", "/dev/null", *args], self.directory, **kwargs)
+
+    def keys(self, *keys):
+        self.tmux("send-keys", *keys)
+
+    def capture(self):
+        return self.tmux("capture-pane", "-p", capture_output=True).stdout.decode("utf-8")
+
+    def settled(self, ready, timeout=10.0):
+        """The screen once two captures 50 ms apart agree and ready holds."""
+        deadline = time.monotonic() + timeout
+        previous = None
+        while time.monotonic() < deadline:
+            time.sleep(0.05)
+            screen = self.capture()
+            if screen == previous and ready(screen):
+                return screen
+            previous = screen
+        raise RuntimeError("the screen did not settle:\n" + (previous or ""))
+
+    def close(self):
+        subprocess.run(["tmux", "-S", self.socket, "kill-server"], cwd=self.directory,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def dialog_screen(tool, design, work):
+    """The running dialog of design, cut to its frame, as lines of text."""
+    shutil.copy(design, work / "DESIGN.TXT")
+    run([str(tool), "DESIGN.TXT", "-P"], work)
+    (work / "out").mkdir()
+    run(["fpc", "-Mtp", "-Sew", "-v0we", "-l-", "-FEout", "TESTDIAL.PAS"], work,
+        stdout=subprocess.DEVNULL)
+    source = (work / "TESTDIAL.PAS").read_text(encoding="latin-1")
+    left, top, right, bottom = (int(n) for n in FRAME_LINE.search(source).groups())
+    terminal = Terminal(work, "cd out && ./TESTDIAL")
+    try:
+        terminal.settled(lambda s: "See It" in s)
+        terminal.keys("F2")
+        screen = terminal.settled(lambda s: "Made by BOXSMITH" in s)
+        terminal.keys("Escape", "Escape")
+        terminal.settled(lambda s: "Made by BOXSMITH" not in s)
+        terminal.keys("M-x")
+    finally:
+        terminal.close()
+    # The desktop begins on screen row 1.
+    rows = screen.split("\n")[top + 1:bottom + 1]
+    return [row[left:right].rstrip() for row in rows]
+
+
+def section(name, drawing, dialog):
+    cells = [html.escape("\n".join(drawing)), html.escape("\n".join(dialog))]
+    return (f"## {name}\n\n<table>\n<tr><th>Drawing (examples/{name}.txt)</th>"
+            f"<th>Running dialog (TESTDIAL, F2)</th></tr>\n"
+            f"<tr><td><pre>\n{cells[0]}\n</pre></td><td><pre>\n{cells[1]}\n</pre></td></tr>\n"
+            f"</table>\n")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--tool", default=str(ROOT / "build" / "boxsmith"))
+    parser.add_argument("--output", default=str(ROOT / "docs" / "gallery.md"))
+    options = parser.parse_args()
+    tool = Path(options.tool).resolve()
+    for needed in ("fpc", "tmux"):
+        if shutil.which(needed) is None:
+            sys.exit(f"{needed} not found: the gallery needs fpc with Free Vision, and tmux")
+    if not tool.exists():
+        sys.exit(f"{tool} not found: build the tool first, or name it with --tool")
+
+    parts = ["# Gallery\n\n"
+             "Each bundled example design beside the dialog it gives: the test program that\n"
+             "`boxsmith design.txt -P` writes, compiled with Free Pascal and Free Vision and\n"
+             "run in an 80 by 25 terminal, after F2. Colours do not show in text: input lines\n"
+             "are blank here, and hotkey letters plain. Regenerate this page with\n"
+             "`tools/gallery.py` (it needs fpc with Free Vision, and tmux).\n"]
+    for design in sorted((ROOT / "examples").glob("*.txt")):
+        drawing = design.read_text(encoding="latin-1").splitlines()
+        with tempfile.TemporaryDirectory(prefix="boxsmith-gallery-") as work:
+            dialog = dialog_screen(tool, design, Path(work))
+        parts.append(section(design.stem, drawing, dialog))
+    Path(options.output).parent.mkdir(parents=True, exist_ok=True)
+    Path(options.output).write_text("\n".join(parts), encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
