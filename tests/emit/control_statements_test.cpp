@@ -13,20 +13,12 @@ namespace {
 using emit_test::ButtonRecord;
 using emit_test::ClusterRecord;
 using emit_test::ExpectWritten;
+using emit_test::HotkeyMembers;
+using emit_test::HotkeysOf;
 using emit_test::InputLineRecord;
 using emit_test::ListedLines;
 using emit_test::StaticTextRecord;
 using emit_test::TableOf;
-
-std::string Members(const HotkeySet& hotkeys) {
-  std::string members;
-  for (int code = 0; code < 256; ++code) {
-    if (hotkeys.Contains(static_cast<char>(code))) {
-      members.push_back(static_cast<char>(code));
-    }
-  }
-  return members;
-}
 
 // A statement line: the ten blanks of the with-block, then the statement.
 std::string S(std::string_view statement) { return std::string(10, ' ') + std::string(statement); }
@@ -50,7 +42,7 @@ TEST(EmitControl, RadioButtonsWithLabel) {
                                 {9, 10, "          R.Assign(2,1,7,2);"},
                                 {10, 10, "          Insert(New(PLabel,Init(R,'~S~ex:',B)));"},
                             }));
-  EXPECT_EQ(Members(hotkeys), "S");
+  EXPECT_EQ(HotkeyMembers(hotkeys), "S");
 }
 
 TEST(EmitControl, CheckBoxesWithoutLabel) {
@@ -68,7 +60,7 @@ TEST(EmitControl, CheckBoxesWithoutLabel) {
                                 {6, 10, "          ));"},
                                 {7, 10, "          Insert(B);"},
                             }));
-  EXPECT_EQ(Members(hotkeys), "");
+  EXPECT_EQ(HotkeyMembers(hotkeys), "");
 }
 
 TEST(EmitControls, HandsOutHotkeysInTableOrder) {
@@ -102,7 +94,7 @@ TEST(EmitControls, HandsOutHotkeysInTableOrder) {
                     {15, 10, "          B:= New(PStaticText,Init(R,'Personal data'));"},
                     {16, 10, "          Insert(B);"},
                 }));
-  EXPECT_EQ(Members(hotkeys), "NOew");
+  EXPECT_EQ(HotkeyMembers(hotkeys), "NOew");
 }
 
 struct StatementsCase {
@@ -287,18 +279,11 @@ class EmitControlsCase : public testing::TestWithParam<StatementsCase> {};
 
 TEST_P(EmitControlsCase, WritesTheStatementsOfEveryRecord) {
   const StatementsCase& c = GetParam();
-  HotkeySet hotkeys;
-  for (char letter : c.used) {
-    hotkeys.Add(letter);
-  }
+  HotkeySet hotkeys = HotkeysOf(c.used);
   SourceWriter out;
   EmitControls(out, TableOf(c.records), hotkeys);
   ExpectWritten(out.Text(), c.lines);
-  HotkeySet after;
-  for (char letter : c.usedAfter) {
-    after.Add(letter);
-  }
-  EXPECT_EQ(Members(hotkeys), Members(after));
+  EXPECT_EQ(HotkeyMembers(hotkeys), HotkeyMembers(HotkeysOf(c.usedAfter)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Statements, EmitControlsCase, testing::ValuesIn(kStatementsCases),
@@ -329,7 +314,7 @@ TEST(EmitControl, RecordWithoutLabelLeavesHotkeysAlone) {
   SourceWriter out;
   EmitControl(out, InputLineRecord(2, 4, 12, 5, "", {1, 1, 5, 2}), hotkeys);
   EmitControl(out, ClusterRecord(ControlKind::RadioButtons, 2, 5, 12, 6, {"Zulu"}), hotkeys);
-  EXPECT_EQ(Members(hotkeys), "");
+  EXPECT_EQ(HotkeyMembers(hotkeys), "");
   EXPECT_EQ(out.Text().find("PLabel"), std::string::npos);
 }
 

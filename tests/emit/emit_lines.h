@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "design/control_table.h"
+#include "emit/hotkeys.h"
 
 namespace boxsmith::emit_test {
 
@@ -75,6 +76,26 @@ inline std::vector<std::string> ListedLines(std::initializer_list<ListedLine> ro
     lines.emplace_back(row.line);
   }
   return lines;
+}
+
+// The members of a HotkeySet, in code order.
+inline std::string HotkeyMembers(const HotkeySet& hotkeys) {
+  std::string members;
+  for (int code = 0; code < 256; ++code) {
+    if (hotkeys.Contains(static_cast<char>(code))) {
+      members.push_back(static_cast<char>(code));
+    }
+  }
+  return members;
+}
+
+// A HotkeySet holding these characters.
+inline HotkeySet HotkeysOf(std::string_view used) {
+  HotkeySet hotkeys;
+  for (char c : used) {
+    hotkeys.Add(c);
+  }
+  return hotkeys;
 }
 
 inline ControlRecord StaticTextRecord(int ax, int ay, int bx, int by, std::string_view text) {

@@ -4,27 +4,13 @@
 
 #include <string>
 
+#include "emit_lines.h"
+
 namespace boxsmith {
 namespace {
 
-// The members of the set, in code order.
-std::string Members(const HotkeySet& hotkeys) {
-  std::string members;
-  for (int code = 0; code < 256; ++code) {
-    if (hotkeys.Contains(static_cast<char>(code))) {
-      members.push_back(static_cast<char>(code));
-    }
-  }
-  return members;
-}
-
-HotkeySet SetOf(std::string_view letters) {
-  HotkeySet hotkeys;
-  for (char c : letters) {
-    hotkeys.Add(c);
-  }
-  return hotkeys;
-}
+using emit_test::HotkeyMembers;
+using emit_test::HotkeysOf;
 
 struct MarkCase {
   const char* name;
@@ -77,9 +63,9 @@ class MarkHotkeyCase : public testing::TestWithParam<MarkCase> {};
 
 TEST_P(MarkHotkeyCase, MarksTheFirstFreeCharacterIfALetter) {
   const MarkCase& c = GetParam();
-  HotkeySet hotkeys = SetOf(c.used);
+  HotkeySet hotkeys = HotkeysOf(c.used);
   EXPECT_EQ(MarkHotkey(c.caption, hotkeys), c.marked);
-  EXPECT_EQ(Members(hotkeys), Members(SetOf(c.usedAfter)));
+  EXPECT_EQ(HotkeyMembers(hotkeys), HotkeyMembers(HotkeysOf(c.usedAfter)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hotkeys, MarkHotkeyCase, testing::ValuesIn(kMarkCases),
@@ -96,7 +82,7 @@ TEST(MarkHotkey, HandsOutLettersInCallOrderFromOneSet) {
   EXPECT_EQ(MarkHotkey("Cancel", hotkeys), "Cancel");
   EXPECT_EQ(MarkHotkey("on", hotkeys), "~o~n");
   EXPECT_EQ(MarkHotkey("Now", hotkeys), "Now");
-  EXPECT_EQ(Members(hotkeys), "NOeow");
+  EXPECT_EQ(HotkeyMembers(hotkeys), "NOeow");
 }
 
 }  // namespace
