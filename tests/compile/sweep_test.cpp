@@ -98,7 +98,9 @@ std::optional<std::string> DesignPart(const std::string& program, std::string_vi
 }
 
 std::string IncludeName(int design, int mode) {
-  return "D" + std::to_string(design) + kSuffixes[static_cast<std::size_t>(mode)];
+  std::string name = "D";
+  name += std::to_string(design);
+  return name + kSuffixes[static_cast<std::size_t>(mode)];
 }
 
 std::string ProcedureFor(int design, int mode, const SweepDesign& d) {
