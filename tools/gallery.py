@@ -116,7 +116,11 @@ def main():
              "`boxsmith design.txt -P` writes, compiled with Free Pascal and Free Vision and\n"
              "run in an 80 by 25 terminal, after F2. Colours do not show in text: input lines\n"
              "are blank here, and hotkey letters plain. Regenerate this page with\n"
-             "`tools/gallery.py` (it needs fpc with Free Vision, and tmux).\n"]
+             "`tools/gallery.py` (it needs fpc with Free Vision, and tmux).\n\n"
+             "On 64-bit Free Pascal, Free Vision transfers 4 bytes for a radio or check\n"
+             "cluster where the generated data record declares a word (2 bytes): an input\n"
+             "line whose field follows a cluster's is then filled from the wrong bytes, as the\n"
+             "Default directory line of prefs shows (its contents differ from run to run).\n"]
     for design in sorted((ROOT / "examples").glob("*.txt")):
         drawing = design.read_text(encoding="latin-1").splitlines()
         with tempfile.TemporaryDirectory(prefix="boxsmith-gallery-") as work:
