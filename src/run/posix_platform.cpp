@@ -114,9 +114,26 @@ std::string CurrentDirectory() {
   return buffer.data();
 }
 
+// A standard descriptor that was closed at start would be handed to the next
+// file opened, and console lines would land in the output file. Hold each
+// closed one with a descriptor that takes no writes, so the console still fails.
+void HoldClosedStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF) {
+      continue;
+    }
+    const int held = ::open("/dev/null", O_RDONLY);
+    if (held >= 0 && held != fd) {
+      ::dup2(held, fd);
+      ::close(held);
+    }
+  }
+}
+
 }  // namespace
 
 PosixPlatform::PosixPlatform() {
+  HoldClosedStandardDescriptors();
   // A closed pipe must be a write failure with its status, not a silent death.
   ::signal(SIGPIPE, SIG_IGN);
 }

@@ -1,0 +1,312 @@
+// Arbitrary bytes as a design, through the tool's own pipeline in all three
+// modes. Besides not crashing, the output must keep the properties every
+// design's output has; a broken one aborts with a message saying which.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "design/byte_source.h"
+#include "design/design.h"
+#include "emit/source_writer.h"
+#include "run/pipeline.h"
+#include "run/run_mode.h"
+#include "text/text_ops.h"
+
+namespace boxsmith {
+namespace {
+
+[[noreturn]] void Broken(std::string_view what, std::string_view line) {
+  std::fprintf(stderr, "broken: %.*s\n  in line: %.*s\n", static_cast<int>(what.size()),
+               what.data(), static_cast<int>(line.size()), line.data());
+  std::abort();
+}
+
+void Check(bool holds, std::string_view what, std::string_view line = {}) {
+  if (!holds) {
+    Broken(what, line);
+  }
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+std::string_view TrimLeft(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string_view{} : text.substr(first);
+}
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsIdentifier(std::string_view name) {
+  if (name.empty() || !IsLetter(name[0]) || name.size() > 127) {
+    return false;
+  }
+  for (char c : name) {
+    if (!IsLetter(c) && !IsDigit(c)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Splits at CR LF; a CR or LF anywhere else, or a last line without its
+// line end, breaks the output.
+std::vector<std::string_view> OutputLines(const std::string& text) {
+  std::vector<std::string_view> lines;
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find("\r\n");
+    Check(end != std::string_view::npos, "last line without CR LF", rest.substr(0, 80));
+    const std::string_view line = rest.substr(0, end);
+    Check(line.find_first_of("\r\n") == std::string_view::npos, "lone CR or LF in a line", line);
+    lines.push_back(line);
+    rest.remove_prefix(end + 2);
+  }
+  return lines;
+}
+
+// Every quoted text closes on its line, with each apostrophe inside doubled:
+// a quote opens only after a separator and closes only before one.
+void CheckQuotedTexts(std::string_view line) {
+  constexpr std::string_view kBefore = "(, +=:";
+  constexpr std::string_view kAfter = ",)+; ";
+  bool inside = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != '\'') {
+      continue;
+    }
+    if (!inside) {
+      Check(i > 0 && kBefore.find(line[i - 1]) != std::string_view::npos,
+            "quoted text opens after a non-separator", line);
+      inside = true;
+    } else if (i + 1 < line.size() && line[i + 1] == '\'') {
+      ++i;  // a doubled apostrophe inside the text
+    } else {
+      Check(i + 1 == line.size() || kAfter.find(line[i + 1]) != std::string_view::npos,
+            "quoted text closes before a non-separator", line);
+      inside = false;
+    }
+  }
+  Check(!inside, "quoted text not closed", line);
+}
+
+// The numbers between the parentheses of "R.Assign(a,b,c,d);".
+void CheckRectangle(std::string_view line) {
+  std::string_view rest = TrimLeft(line);
+  if (!StartsWith(rest, "R.Assign(")) {
+    return;
+  }
+  rest.remove_prefix(9);
+  for (int k = 0; k < 4; ++k) {
+    std::size_t digits = 0;
+    while (digits < rest.size() && IsDigit(rest[digits])) {
+      ++digits;
+    }
+    Check(digits > 0 && digits <= 3, "rectangle number not in 0..255", line);
+    Check(std::stoi(std::string(rest.substr(0, digits))) <= 255, "rectangle number above 255",
+          line);
+    rest.remove_prefix(digits);
+    Check(!rest.empty() && rest[0] == (k < 3 ? ',' : ')'), "rectangle not of four numbers", line);
+    rest.remove_prefix(1);
+  }
+  Check(rest == ";", "rectangle statement", line);
+}
+
+// One data-bearing field or view: its kind and, for an input line, its length.
+struct DataSlot {
+  std::string kind;
+  std::string length;
+  bool operator==(const DataSlot&) const = default;
+};
+
+std::string Between(std::string_view line, std::string_view open, std::string_view close) {
+  const std::size_t from = line.find(open);
+  if (from == std::string_view::npos) {
+    return {};
+  }
+  const std::size_t start = from + open.size();
+  const std::size_t end = line.find(close, start);
+  return end == std::string_view::npos ? std::string{}
+                                       : std::string(line.substr(start, end - start));
+}
+
+struct OutputFacts {
+  std::vector<DataSlot> fields;
+  std::vector<std::string> fieldNames;
+  std::vector<std::string> initialised;
+  std::vector<DataSlot> views;
+  std::set<std::string> constants;  // upper case
+  std::vector<std::string> buttonCommands;
+  bool hasDataRecord = false;
+};
+
+void CollectField(std::string_view line, OutputFacts& facts) {
+  const std::string_view field = TrimLeft(line);
+  const std::size_t colon = field.find(": ");
+  Check(colon != std::string_view::npos && field.back() == ';', "data record field", line);
+  const std::string name(field.substr(0, colon));
+  const std::string_view type = field.substr(colon + 2, field.size() - colon - 3);
+  facts.fieldNames.push_back(name);
+  if (StartsWith(name, "InpLineData")) {
+    Check(StartsWith(type, "string["), "input line field type", line);
+    facts.fields.push_back({"PInputLine", Between(type, "[", "]")});
+  } else if (StartsWith(name, "CBoxData")) {
+    Check(type == "word", "check box field type", line);
+    facts.fields.push_back({"PCheckBoxes", ""});
+  } else if (StartsWith(name, "RButtonData")) {
+    Check(type == "word", "radio button field type", line);
+    facts.fields.push_back({"PRadioButtons", ""});
+  } else {
+    Broken("unknown data record field", line);
+  }
+}
+
+// Only a statement's start counts: the same words may stand in a quoted text.
+void CollectView(std::string_view line, OutputFacts& facts) {
+  const std::string_view statement = TrimLeft(line);
+  const std::string kind = StartsWith(statement, "B:= New(") ? Between(statement, "(", ",") : "";
+  if (kind == "PInputLine") {
+    facts.views.push_back({kind, Between(line, "Init(R,", ")")});
+  } else if (kind == "PCheckBoxes" || kind == "PRadioButtons") {
+    facts.views.push_back({kind, ""});
+  }
+  if (StartsWith(statement, "Insert(New(PButton,")) {
+    // Init(R,'title',cmName,bfFlag): the command follows the title's closing quote.
+    const std::size_t flag = line.rfind(",bf");
+    const std::size_t start = line.rfind("',", flag);
+    Check(flag != std::string_view::npos && start != std::string_view::npos, "button statement",
+          line);
+    facts.buttonCommands.emplace_back(line.substr(start + 2, flag - start - 2));
+  }
+}
+
+void CollectConstant(std::string_view line, OutputFacts& facts) {
+  const std::string_view text = TrimLeft(line);
+  const std::size_t equals = text.find(" = ");
+  Check(equals != std::string_view::npos && text.back() == ';', "constant declaration", line);
+  const std::string name(text.substr(0, equals));
+  Check(IsIdentifier(name), "command name not an identifier", line);
+  Check(facts.constants.insert(UpperCase(name)).second, "constant declared twice", line);
+}
+
+enum class Section { Other, Constants, Fields, Initialisations };
+
+OutputFacts Collect(const std::vector<std::string_view>& lines) {
+  OutputFacts facts;
+  Section section = Section::Other;
+  for (std::string_view line : lines) {
+    CheckQuotedTexts(line);
+    CheckRectangle(line);
+    if (line == "const") {
+      section = Section::Constants;
+      continue;
+    }
+    if (line == "       DataRecord : record") {
+      Check(!facts.hasDataRecord, "two data records", line);
+      facts.hasDataRecord = true;
+      section = Section::Fields;
+      continue;
+    }
+    if (line == "     with DataRecord do begin") {
+      section = Section::Initialisations;
+      continue;
+    }
+    if (section == Section::Constants && StartsWith(line, "   cm")) {
+      CollectConstant(line, facts);
+    } else if (section == Section::Fields && line != "                    end;") {
+      CollectField(line, facts);
+    } else if (section == Section::Initialisations && line != "     end; {with}") {
+      facts.initialised.emplace_back(TrimLeft(line).substr(0, TrimLeft(line).find(":=")));
+    } else {
+      section = Section::Other;
+      CollectView(line, facts);
+    }
+  }
+  return facts;
+}
+
+int DataBearingRecords(const ControlTable& table) {
+  int count = 0;
+  for (const ControlRecord& record : table) {
+    count += record.kind == ControlKind::InputLine || record.kind == ControlKind::CheckBoxes ||
+             record.kind == ControlKind::RadioButtons;
+  }
+  return count;
+}
+
+bool InByteRange(int a, int b, int c, int d) {
+  for (int v : {a, b, c, d}) {
+    if (v < 0 || v > 255) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void CheckModel(const Design& design) {
+  int cells = 0;
+  for (int y = 1; y <= design.grid.lineCount(); ++y) {
+    cells += design.grid.Length(y);
+  }
+  Check(design.grid.lineCount() <= kMaxDesignLines, "more than 25 lines kept");
+  Check(design.table.controlCount() <= cells, "more records than grid cells");
+  const DialogFrame& f = design.frame;
+  Check(InByteRange(f.left, f.top, f.right, f.bottom), "dialog frame outside 0..255");
+  for (const ControlRecord& r : design.table) {
+    Check(InByteRange(r.ax, r.ay, r.bx, r.by), "record rectangle outside 0..255");
+    if (r.HasLabel()) {
+      Check(InByteRange(r.labelAx, r.labelAy, r.labelBx, r.labelBy),
+            "label rectangle outside 0..255");
+    }
+  }
+}
+
+void CheckOutput(RunMode mode, const Design& design, const std::string& text) {
+  const OutputFacts facts = Collect(OutputLines(text));
+  const bool withRecord = mode != RunMode::ResourceBuilder;
+  Check(facts.hasDataRecord == withRecord, "data record present in the wrong mode");
+  if (withRecord) {
+    Check(facts.fields == facts.views, "data record fields and data views disagree");
+    Check(facts.fieldNames == facts.initialised, "initialised fields differ from declared ones");
+    Check(std::set<std::string>(facts.fieldNames.begin(), facts.fieldNames.end()).size() ==
+              facts.fieldNames.size(),
+          "data record field declared twice");
+    Check(static_cast<int>(facts.fields.size()) == DataBearingRecords(design.table),
+          "data record fields and records disagree in number");
+  } else {
+    Check(facts.views.size() == static_cast<std::size_t>(DataBearingRecords(design.table)),
+          "data views and records disagree in number");
+  }
+  const bool withConstants = mode != RunMode::Fragment;
+  Check(facts.constants.empty() != withConstants, "command constants in the wrong mode");
+  for (const std::string& command : facts.buttonCommands) {
+    Check(IsIdentifier(command), "button command not an identifier", command);
+    const std::string upper = UpperCase(command);
+    Check(!withConstants || upper == "CMOK" || upper == "CMCANCEL" || facts.constants.count(upper),
+          "button command never declared", command);
+  }
+}
+
+}  // namespace
+}  // namespace boxsmith
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace boxsmith;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  for (RunMode mode : {RunMode::Fragment, RunMode::TestApp, RunMode::ResourceBuilder}) {
+    MemorySource source(bytes);
+    Design design;
+    SourceWriter out;
+    Check(RunPipeline(mode, source, design, out), "a memory design failed to read");
+    CheckModel(design);
+    CheckOutput(mode, design, out.Text());
+  }
+  return 0;
+}

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Fills a seed corpus directory for the fuzz target: the bundled examples,
+# every design the tests keep as a file, the regression cases and a few
+# drawings at the limits (densest input lines, rows of buttons, 25 full lines).
+#   fuzz/make_corpus.sh <corpus-dir>
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="${1:?usage: make_corpus.sh <corpus-dir>}"
+mkdir -p "$out"
+
+n=0
+seed() { cp -- "$1" "$out/seed-$((n += 1))"; }
+for f in "$root"/examples/*.txt "$root"/fuzz/regressions/*; do
+  [ -f "$f" ] && seed "$f"
+done
+# Designs kept beside the tests (files only, no generated outputs).
+while IFS= read -r -d '' f; do
+  seed "$f"
+done < <(find "$root/tests" -type f \( -name '*.txt' -o -name '*.design' \) -size -16k -print0)
+
+line() { printf '%s\r\n' "$1"; }
+dense=$(printf '<%.0s' $(seq 80))
+{ for _ in $(seq 25); do line "$dense"; done; } >"$out/dense"
+{ for _ in $(seq 25); do line " { Ok } {Cancel} { It's } Name: {Help} {Now} {ok}  Text"; done; } >"$out/buttons"
+{ line " (*) One   [X] Two   Label: <   >"; line " ( ) Three [ ] Four  Don't: <>"; line "Big Text"; } >"$out/mixed"
+printf 'Name: <    >\rNext line\n\032after Ctrl-Z' >"$out/line-ends"
+echo "$(ls "$out" | wc -l) seeds in $out"
