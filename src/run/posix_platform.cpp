@@ -77,7 +77,9 @@ class PosixInputFile final : public InputFile {
   }
 
   int fd_;
-  std::array<unsigned char, 1 << 16> buffer_{};
+  // Left uninitialised: only the pages a read fills are ever touched, which
+  // keeps a small design's run from faulting in the whole buffer.
+  std::array<unsigned char, 1 << 16> buffer_;
   std::size_t pos_ = 0;
   std::size_t size_ = 0;
   bool failed_ = false;
