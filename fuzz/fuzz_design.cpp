@@ -218,7 +218,7 @@ OutputFacts Collect(const std::vector<std::string_view>& lines) {
       section = Section::Initialisations;
       continue;
     }
-    if (section == Section::Constants && StartsWith(line, "   cm")) {
+    if (section == Section::Constants && !line.empty()) {
       CollectConstant(line, facts);
     } else if (section == Section::Fields && line != "                    end;") {
       CollectField(line, facts);
