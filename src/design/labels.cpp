@@ -12,8 +12,7 @@ bool IsLabelStart(const DesignGrid& grid, int column, int line) {
   if (column == 2) {
     return IsLabelSeparator(grid.At(1, line));
   }
-  return IsLabelSeparator(grid.At(column - 1, line)) &&
-         IsLabelSeparator(grid.At(column - 2, line));
+  return IsLabelSeparator(grid.At(column - 1, line)) && IsLabelSeparator(grid.At(column - 2, line));
 }
 
 namespace {

@@ -28,8 +28,8 @@ void EmitLabel(SourceWriter& out, const ControlRecord& record, HotkeySet& hotkey
     return;
   }
   EmitRectangle(out, record.labelAx, record.labelAy, record.labelBx, record.labelBy);
-  Statement(out, "Insert(New(PLabel,Init(R," + QuotedText(MarkHotkey(record.text, hotkeys)) +
-                     ",B)));");
+  Statement(out,
+            "Insert(New(PLabel,Init(R," + QuotedText(MarkHotkey(record.text, hotkeys)) + ",B)));");
 }
 
 void EmitCluster(SourceWriter& out, const ControlRecord& record, std::string_view type,
@@ -46,15 +46,13 @@ void EmitCluster(SourceWriter& out, const ControlRecord& record, std::string_vie
 
 void EmitButton(SourceWriter& out, const ControlRecord& record, HotkeySet& hotkeys) {
   const std::string flag = record.text == "Ok" ? "bfDefault" : "bfNormal";
-  Statement(out, "Insert(New(PButton,Init(R," + QuotedText(MarkHotkey(record.text, hotkeys)) +
-                     "," + CommandName(record.text) + "," + flag + ")));");
+  Statement(out, "Insert(New(PButton,Init(R," + QuotedText(MarkHotkey(record.text, hotkeys)) + "," +
+                     CommandName(record.text) + "," + flag + ")));");
 }
 
 }  // namespace
 
-int InputLineLength(const ControlRecord& record) {
-  return std::max(1, record.bx - record.ax - 2);
-}
+int InputLineLength(const ControlRecord& record) { return std::max(1, record.bx - record.ax - 2); }
 
 void EmitControl(SourceWriter& out, const ControlRecord& record, HotkeySet& hotkeys) {
   switch (record.kind) {
