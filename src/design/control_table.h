@@ -1,6 +1,7 @@
 // The recognised controls, in order of creation.
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "text/short_text.h"
@@ -42,7 +43,8 @@ struct ControlRecord {
 void ClearControlRecord(ControlRecord& record);
 
 // Records are only appended. Every record starts at its own cell of the
-// grid, so the table grows as far as a design needs and never drops one.
+// grid, so the table grows as far as a design needs and never drops one;
+// growing never moves the records already there.
 class ControlTable {
  public:
   int controlCount() const { return static_cast<int>(records_.size()); }
@@ -59,7 +61,7 @@ class ControlTable {
   auto end() const { return records_.end(); }
 
  private:
-  std::vector<ControlRecord> records_;
+  std::deque<ControlRecord> records_;
 };
 
 }  // namespace boxsmith

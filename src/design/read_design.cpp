@@ -18,24 +18,34 @@ bool AtEndOfText(ByteSource& source) {
 
 bool EndsLine(int c) { return c == kCR || c == kLF; }
 
+bool EndsLineText(char c) { return EndsLine(static_cast<unsigned char>(c)) || c == kCtrlZ; }
+
 // Reads one line's characters, keeping the first 80, and steps over its line
 // end. A Ctrl-Z is left unread so that it ends the text.
 std::string ReadLine(ByteSource& source) {
+  constexpr std::size_t kKept = kMaxLineLength;
   std::string line;
-  for (int c = source.Peek(); c >= 0 && c != kCtrlZ && !EndsLine(c); c = source.Peek()) {
-    if (static_cast<int>(line.size()) < kMaxLineLength) {
-      line.push_back(static_cast<char>(c));
+  for (std::string_view window = source.Window(); !window.empty(); window = source.Window()) {
+    std::size_t n = 0;
+    while (n < window.size() && !EndsLineText(window[n])) {
+      ++n;
     }
-    source.Advance();
+    if (line.size() < kKept) {
+      line.append(window.substr(0, std::min(n, kKept - line.size())));
+    }
+    source.Consume(n);
+    if (n < window.size()) {
+      break;
+    }
   }
   const int end = source.Peek();
   if (end == kCR) {
-    source.Advance();
+    source.Consume(1);
     if (source.Peek() == kLF) {
-      source.Advance();
+      source.Consume(1);
     }
   } else if (end == kLF) {
-    source.Advance();
+    source.Consume(1);
   }
   return line;
 }

@@ -21,6 +21,9 @@ class SourceWriter {
     }
   }
 
+  // Room for n more bytes, so that a long output is not copied as it grows.
+  void Reserve(std::size_t n) { buffer_.reserve(buffer_.size() + n); }
+
   const std::string& Text() const { return buffer_; }
   void Clear() { buffer_.clear(); }
 

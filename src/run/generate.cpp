@@ -21,6 +21,8 @@ void GenerateSource(RunMode mode, Design& design, SourceWriter& out) {
 
   ScanMarkers(design.grid, design.table);
   AddStaticTexts(design.grid, design.table);
+  // The fixed lines take about 2 KB, a control's statements and field a few hundred bytes.
+  out.Reserve(2048 + 320 * static_cast<std::size_t>(design.table.controlCount()));
 
   if (mode != RunMode::Fragment) {
     CommandConstants().EmitCommandConstants(out, design.table);

@@ -10,7 +10,7 @@
 
 namespace boxsmith {
 
-class InputFile : public ByteSource {
+class InputFile : public BlockSource {
  public:
   // False when closing failed.
   virtual bool Close() = 0;

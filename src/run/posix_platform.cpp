@@ -40,15 +40,6 @@ class PosixInputFile final : public InputFile {
     }
   }
 
-  int Peek() override {
-    if (pos_ == size_ && !Fill()) {
-      return -1;
-    }
-    return buffer_[pos_];
-  }
-  void Advance() override { ++pos_; }
-  bool Failed() const override { return failed_; }
-
   bool Close() override {
     const int fd = fd_;
     fd_ = -1;
@@ -57,33 +48,17 @@ class PosixInputFile final : public InputFile {
 
   int fd() const { return fd_; }
 
- private:
-  bool Fill() {
-    if (failed_ || atEnd_) {
-      return false;
-    }
+ protected:
+  long ReadBlock(char* buffer, std::size_t size) override {
     ssize_t got;
     do {
-      got = ::read(fd_, buffer_.data(), buffer_.size());
+      got = ::read(fd_, buffer, size);
     } while (got < 0 && errno == EINTR);
-    if (got <= 0) {
-      failed_ = got < 0;
-      atEnd_ = true;
-      return false;
-    }
-    pos_ = 0;
-    size_ = static_cast<std::size_t>(got);
-    return true;
+    return got < 0 ? -1 : static_cast<long>(got);
   }
 
+ private:
   int fd_;
-  // Left uninitialised: only the pages a read fills are ever touched, which
-  // keeps a small design's run from faulting in the whole buffer.
-  std::array<unsigned char, 1 << 16> buffer_;
-  std::size_t pos_ = 0;
-  std::size_t size_ = 0;
-  bool failed_ = false;
-  bool atEnd_ = false;
 };
 
 class PosixOutputFile final : public OutputFile {

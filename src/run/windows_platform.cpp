@@ -113,15 +113,6 @@ class WindowsInputFile final : public InputFile {
     }
   }
 
-  int Peek() override {
-    if (pos_ == size_ && !Fill()) {
-      return -1;
-    }
-    return buffer_[pos_];
-  }
-  void Advance() override { ++pos_; }
-  bool Failed() const override { return failed_; }
-
   bool Close() override {
     const HANDLE handle = handle_;
     handle_ = INVALID_HANDLE_VALUE;
@@ -130,30 +121,17 @@ class WindowsInputFile final : public InputFile {
 
   HANDLE handle() const { return handle_; }
 
- private:
-  bool Fill() {
-    if (failed_ || atEnd_) {
-      return false;
-    }
+ protected:
+  long ReadBlock(char* buffer, std::size_t size) override {
     DWORD got = 0;
-    if (!::ReadFile(handle_, buffer_.data(), static_cast<DWORD>(buffer_.size()), &got, nullptr)) {
-      failed_ = true;
+    if (!::ReadFile(handle_, buffer, static_cast<DWORD>(size), &got, nullptr)) {
+      return -1;
     }
-    if (failed_ || got == 0) {
-      atEnd_ = true;
-      return false;
-    }
-    pos_ = 0;
-    size_ = got;
-    return true;
+    return static_cast<long>(got);
   }
 
+ private:
   HANDLE handle_;
-  std::array<unsigned char, 1 << 16> buffer_{};
-  std::size_t pos_ = 0;
-  std::size_t size_ = 0;
-  bool failed_ = false;
-  bool atEnd_ = false;
 };
 
 class WindowsOutputFile final : public OutputFile {

@@ -140,24 +140,23 @@ TEST(ComputeDialogFrame, NeverLeavesTheFrameFieldsRange) {
   }
 }
 
-// Gives a few bytes, then fails as a broken disk would.
-class FailingSource final : public ByteSource {
+// Gives a few bytes, a byte at a time, then fails as a broken disk would.
+class FailingSource final : public BlockSource {
  public:
   explicit FailingSource(std::string bytes) : bytes_(std::move(bytes)) {}
-  int Peek() override {
-    if (pos_ < bytes_.size()) {
-      return static_cast<unsigned char>(bytes_[pos_]);
+
+ protected:
+  long ReadBlock(char* buffer, std::size_t) override {
+    if (pos_ == bytes_.size()) {
+      return -1;
     }
-    failed_ = true;
-    return -1;
+    buffer[0] = bytes_[pos_++];
+    return 1;
   }
-  void Advance() override { ++pos_; }
-  bool Failed() const override { return failed_; }
 
  private:
   std::string bytes_;
   std::size_t pos_ = 0;
-  bool failed_ = false;
 };
 
 TEST(ReadDesign, ReportsAFailedRead) {

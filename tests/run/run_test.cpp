@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,26 +35,29 @@ struct FakeFiles {
 class FakeInput final : public InputFile {
  public:
   FakeInput(FakeFiles& files, std::string name) : files_(files), name_(std::move(name)) {}
-  int Peek() override {
-    const std::string& bytes = files_.contents[name_];
-    if (name_ == files_.failReadOf && pos_ >= files_.failReadAfter) {
-      failed_ = true;
-    }
-    if (failed_ || pos_ >= bytes.size()) {
-      return -1;
-    }
-    return static_cast<unsigned char>(bytes[pos_]);
-  }
-  void Advance() override { ++pos_; }
-  bool Failed() const override { return failed_; }
   bool Close() override { return !files_.failInputClose; }
   const std::string& name() const { return name_; }
+
+ protected:
+  // Hands the bytes out three at a time, failing where the files say.
+  long ReadBlock(char* buffer, std::size_t size) override {
+    const std::string& bytes = files_.contents[name_];
+    if (name_ == files_.failReadOf && pos_ >= files_.failReadAfter) {
+      return -1;
+    }
+    std::size_t n = std::min({size, std::size_t{3}, bytes.size() - pos_});
+    if (name_ == files_.failReadOf) {
+      n = std::min(n, files_.failReadAfter - pos_);
+    }
+    bytes.copy(buffer, n, pos_);
+    pos_ += n;
+    return static_cast<long>(n);
+  }
 
  private:
   FakeFiles& files_;
   std::string name_;
   std::size_t pos_ = 0;
-  bool failed_ = false;
 };
 
 class FakeOutput final : public OutputFile {
