@@ -19,12 +19,6 @@ struct Design {
   DesignGrid grid;
   DialogFrame frame;
   ControlTable table;
-
-  void Reset() {
-    grid.Reset();
-    frame = {};
-    table.Clear();
-  }
 };
 
 // The frame that centres a drawing of lineCount lines and width w on an
