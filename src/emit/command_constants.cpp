@@ -9,7 +9,7 @@ void CommandConstants::EmitCommandConstants(SourceWriter& out, const ControlTabl
   out.Line("const");
   out.Line("   cmNow = 100;");
   nextCommand_ = 101;
-  declared_ = {"CMOK", "CMCANCEL", "CMNOW"};
+  declared_ = {"CMOK", "CMCANCEL", "CMYES", "CMNO", "CMNOW"};
   for (const ControlRecord& record : table) {
     if (record.kind == ControlKind::Button) {
       EmitCommandConstant(record.text, out);

@@ -23,8 +23,8 @@ class CommandConstants {
 
  private:
   int nextCommand_ = 101;
-  // Upper-cased names the program already declares: the library's two and cmNow.
-  std::set<std::string> declared_{"CMOK", "CMCANCEL", "CMNOW"};
+  // Upper-cased names the program already declares: the library's own and cmNow.
+  std::set<std::string> declared_{"CMOK", "CMCANCEL", "CMYES", "CMNO", "CMNOW"};
 };
 
 }  // namespace boxsmith

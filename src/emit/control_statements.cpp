@@ -36,7 +36,10 @@ void EmitCluster(SourceWriter& out, const ControlRecord& record, std::string_vie
                  HotkeySet& hotkeys) {
   Statement(out, "B:= New(" + std::string(type) + ",Init(R,");
   for (int k = 0; k < record.itemCount; ++k) {
-    Statement(out, "  NewSItem(" + QuotedText(record.items[static_cast<std::size_t>(k)]) + ",");
+    // Free Vision draws a cluster item through its string pointer, which an
+    // empty text leaves nil: an empty item is written as one blank.
+    const Text40& item = record.items[static_cast<std::size_t>(k)];
+    Statement(out, "  NewSItem(" + QuotedText(item.empty() ? std::string_view(" ") : std::string_view(item)) + ",");
   }
   Statement(out, "  nil" + RepeatChar(')', record.itemCount));
   Statement(out, "));");

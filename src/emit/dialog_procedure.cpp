@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, 7> kHeader = {
     "       R: TRect;",
     "       Control: word;",
     "       B: PView;",
-    "       DataRecord : record",
+    "       DataRecord : packed record",
 };
 
 constexpr std::array<std::string_view, 4> kAfterFields = {
@@ -35,7 +35,8 @@ constexpr std::array<std::string_view, 3> kAfterFrame = {
     "       begin",
 };
 
-constexpr std::array<std::string_view, 11> kTail = {
+constexpr std::array<std::string_view, 12> kTail = {
+    "          SelectNext(False);",
     "          SetData(DataRecord);",
     "       end; {with}",
     "     Control:= Desktop^.ExecView(Dialog);",
@@ -62,10 +63,10 @@ void EmitFieldDeclarations(SourceWriter& out, const ControlTable& table) {
   for (const ControlRecord& record : table) {
     switch (record.kind) {
       case ControlKind::RadioButtons:
-        out.Line(indent + "RButtonData" + IntToText(++n.radio) + ": word;");
+        out.Line(indent + "RButtonData" + IntToText(++n.radio) + ": {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF};");
         break;
       case ControlKind::CheckBoxes:
-        out.Line(indent + "CBoxData" + IntToText(++n.check) + ": word;");
+        out.Line(indent + "CBoxData" + IntToText(++n.check) + ": {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF};");
         break;
       case ControlKind::InputLine:
         out.Line(indent + "InpLineData" + IntToText(++n.input) + ": string[" +

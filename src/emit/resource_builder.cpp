@@ -52,7 +52,8 @@ constexpr std::array<std::string_view, 3> kCreateDialogFrameRest = {
     "       begin",
 };
 
-constexpr std::array<std::string_view, 4> kCreateDialogTail = {
+constexpr std::array<std::string_view, 5> kCreateDialogTail = {
+    "          SelectNext(False);",
     "       end; {with}",
     "     MyRez.Put(Dialog,Resname);",
     "     Dispose(Dialog,Done);",

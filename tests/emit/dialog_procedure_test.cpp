@@ -45,7 +45,7 @@ TEST(ShowDialogBox, WholeProcedureOfADesignWithoutControls) {
                     {4, 7, "       R: TRect;"},
                     {5, 7, "       Control: word;"},
                     {6, 7, "       B: PView;"},
-                    {7, 7, "       DataRecord : record"},
+                    {7, 7, "       DataRecord : packed record"},
                     {8, 20, "                    end;"},
                     {9, 1, " "},
                     {10, 3, "   begin"},
@@ -55,17 +55,18 @@ TEST(ShowDialogBox, WholeProcedureOfADesignWithoutControls) {
                     {14, 5, "     Dialog:= New(PDialog, Init(R,'Made by BOXSMITH'));"},
                     {15, 5, "     with Dialog^ do"},
                     {16, 7, "       begin"},
-                    {17, 10, "          SetData(DataRecord);"},
-                    {18, 7, "       end; {with}"},
-                    {19, 5, "     Control:= Desktop^.ExecView(Dialog);"},
-                    {20, 5, "     if Control<>cmCancel"},
-                    {21, 7, "       then begin"},
-                    {22, 15, "               Dialog^.GetData(DataRecord);"},
-                    {23, 15, "               with DataRecord do begin"},
-                    {24, 15, "               end; {with}"},
-                    {25, 12, "            end;"},
-                    {26, 5, "     Dispose(Dialog,Done);"},
-                    {27, 3, "   end; {ShowDialogBox}"},
+                    {17, 10, "          SelectNext(False);"},
+                    {18, 10, "          SetData(DataRecord);"},
+                    {19, 7, "       end; {with}"},
+                    {20, 5, "     Control:= Desktop^.ExecView(Dialog);"},
+                    {21, 5, "     if Control<>cmCancel"},
+                    {22, 7, "       then begin"},
+                    {23, 15, "               Dialog^.GetData(DataRecord);"},
+                    {24, 15, "               with DataRecord do begin"},
+                    {25, 15, "               end; {with}"},
+                    {26, 12, "            end;"},
+                    {27, 5, "     Dispose(Dialog,Done);"},
+                    {28, 3, "   end; {ShowDialogBox}"},
                 }));
 }
 
@@ -92,9 +93,9 @@ TEST(EmitDataRecordAndFrame, MixedTableGivesFieldsInTableOrder) {
   EmitDataRecordAndFrame(out, design);
   ExpectWritten(out.Text(), ListedLines({
                                 {1, 22, "                      InpLineData1: string[19];"},
-                                {2, 22, "                      RButtonData1: word;"},
+                                {2, 22, "                      RButtonData1: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF};"},
                                 {3, 22, "                      InpLineData2: string[6];"},
-                                {4, 22, "                      CBoxData1: word;"},
+                                {4, 22, "                      CBoxData1: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF};"},
                                 {5, 20, "                    end;"},
                                 {6, 1, " "},
                                 {7, 3, "   begin"},
@@ -122,13 +123,13 @@ TEST(EmitDataRecordAndFrame, FieldsAreNumberedPerKindPastTen) {
   records.push_back(InputLineRecord(1, 16, 11, 17));
   records.push_back(ClusterRecord(ControlKind::CheckBoxes, 1, 17, 9, 18, {"b"}));
 
-  std::vector<std::string> fields = {"CBoxData1: word;"};
+  std::vector<std::string> fields = {"CBoxData1: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF};"};
   std::vector<std::string> inits = {"CBoxData1:= 0;"};
   for (int i = 1; i <= 11; ++i) {
-    fields.push_back("RButtonData" + std::to_string(i) + ": word;");
+    fields.push_back("RButtonData" + std::to_string(i) + ": {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF};");
     inits.push_back("RButtonData" + std::to_string(i) + ":= 0;");
   }
-  fields.insert(fields.end(), {"InpLineData1: string[8];", "CBoxData2: word;"});
+  fields.insert(fields.end(), {"InpLineData1: string[8];", "CBoxData2: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF};"});
   inits.insert(inits.end(), {"InpLineData1:= '';", "CBoxData2:= 0;"});
 
   std::vector<std::string> expected;
@@ -147,7 +148,7 @@ TEST(EmitDataRecordAndFrame, FieldsAreNumberedPerKindPastTen) {
   SourceWriter out;
   EmitDataRecordAndFrame(out, DesignOf(records));
   ExpectWritten(out.Text(), expected);
-  EXPECT_EQ(SplitLines(out.Text())[11], std::string(22, ' ') + "RButtonData11: word;");
+  EXPECT_EQ(SplitLines(out.Text())[11], std::string(22, ' ') + "RButtonData11: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF};");
 }
 
 // The declared length of an input line's field and the maximum length in

@@ -154,7 +154,7 @@ TEST(ResourceBuilder, CreateDialogBoxAroundTheControls) {
   EmitCreateDialogHeader(out);
   EmitCreateDialogFrame(out, {30, 9, 53, 14});
   EmitCreateDialogTail(out);
-  // Without controls the with-block is empty: its "begin" meets its "end".
+  // Without controls the with-block holds only the focus statement.
   ExpectWritten(out.Text(), ListedLines({
                                 {1, kEmptyLine, ""},
                                 {2, 0, "procedure CreateDialogBox;"},
@@ -166,10 +166,11 @@ TEST(ResourceBuilder, CreateDialogBoxAroundTheControls) {
                                 {8, 5, "     Dialog:= New(PDialog, Init(R,ResName));"},
                                 {9, 5, "     with Dialog^ do"},
                                 {10, 7, "       begin"},
-                                {11, 7, "       end; {with}"},
-                                {12, 5, "     MyRez.Put(Dialog,Resname);"},
-                                {13, 5, "     Dispose(Dialog,Done);"},
-                                {14, 3, "   end; {CreateDialogBox}"},
+                                {11, 10, "          SelectNext(False);"},
+                                {12, 7, "       end; {with}"},
+                                {13, 5, "     MyRez.Put(Dialog,Resname);"},
+                                {14, 5, "     Dispose(Dialog,Done);"},
+                                {15, 3, "   end; {CreateDialogBox}"},
                             }));
   EXPECT_TRUE(LinesWithTrailingBlank(out.Text()).empty());
 }

@@ -34,6 +34,7 @@ procedure CreateDialogBox;
      Dialog:= New(PDialog, Init(R,ResName));
      with Dialog^ do
        begin
+          SelectNext(False);
        end; {with}
      MyRez.Put(Dialog,Resname);
      Dispose(Dialog,Done);

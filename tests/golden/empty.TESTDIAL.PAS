@@ -24,7 +24,7 @@ procedure ShowDialogBox;
        R: TRect;
        Control: word;
        B: PView;
-       DataRecord : record
+       DataRecord : packed record
                     end;
  
    begin
@@ -34,6 +34,7 @@ procedure ShowDialogBox;
      Dialog:= New(PDialog, Init(R,'Made by BOXSMITH'));
      with Dialog^ do
        begin
+          SelectNext(False);
           SetData(DataRecord);
        end; {with}
      Control:= Desktop^.ExecView(Dialog);

@@ -79,6 +79,7 @@ procedure CreateDialogBox;
           R.Assign(27,8,42,9);
           B:= New(PStaticText,Init(R,'Example: 1-5, 8'));
           Insert(B);
+          SelectNext(False);
        end; {with}
      MyRez.Put(Dialog,Resname);
      Dispose(Dialog,Done);

@@ -26,11 +26,11 @@ procedure ShowDialogBox;
        R: TRect;
        Control: word;
        B: PView;
-       DataRecord : record
+       DataRecord : packed record
                       InpLineData1: string[30];
                       InpLineData2: string[4];
-                      RButtonData1: word;
-                      CBoxData1: word;
+                      RButtonData1: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF};
+                      CBoxData1: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF};
                       InpLineData3: string[14];
                     end;
  
@@ -89,6 +89,7 @@ procedure ShowDialogBox;
           R.Assign(27,8,42,9);
           B:= New(PStaticText,Init(R,'Example: 1-5, 8'));
           Insert(B);
+          SelectNext(False);
           SetData(DataRecord);
        end; {with}
      Control:= Desktop^.ExecView(Dialog);

@@ -74,6 +74,7 @@ procedure CreateDialogBox;
           Insert(New(PButton,Init(R,'Re~p~lace all',cmReplaceall,bfNormal)));
           R.Assign(44,9,54,11);
           Insert(New(PButton,Init(R,'Cancel',cmCancel,bfNormal)));
+          SelectNext(False);
        end; {with}
      MyRez.Put(Dialog,Resname);
      Dispose(Dialog,Done);

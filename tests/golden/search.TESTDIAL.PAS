@@ -27,11 +27,11 @@ procedure ShowDialogBox;
        R: TRect;
        Control: word;
        B: PView;
-       DataRecord : record
+       DataRecord : packed record
                       InpLineData1: string[30];
                       InpLineData2: string[30];
-                      CBoxData1: word;
-                      RButtonData1: word;
+                      CBoxData1: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF};
+                      RButtonData1: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF};
                     end;
  
    begin
@@ -82,6 +82,7 @@ procedure ShowDialogBox;
           Insert(New(PButton,Init(R,'Re~p~lace all',cmReplaceall,bfNormal)));
           R.Assign(44,9,54,11);
           Insert(New(PButton,Init(R,'Cancel',cmCancel,bfNormal)));
+          SelectNext(False);
           SetData(DataRecord);
        end; {with}
      Control:= Desktop^.ExecView(Dialog);
