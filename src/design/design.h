@@ -2,7 +2,11 @@
 // the dialog frame and the control table.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "design/control_table.h"
+#include "design/diagnostics.h"
 #include "design/design_grid.h"
 
 namespace boxsmith {
@@ -19,10 +23,18 @@ struct Design {
   DesignGrid grid;
   DialogFrame frame;
   ControlTable table;
+  // The design file's lines as they are (up to 160 characters each), the
+  // line after the 25th included, for showing where a diagnostic points.
+  std::vector<std::string> sourceLines;
+  DiagnosticList diagnostics;
 };
 
 // The frame that centres a drawing of lineCount lines and width w on an
 // 80 by 23 desktop; never above the desktop's top line.
 DialogFrame ComputeDialogFrame(int lineCount, int width);
+
+// Reports each control whose rectangle reaches the dialog's frame, and a
+// dialog larger than the desktop.
+void NoteFrameReach(const Design& design, DiagnosticList& notes);
 
 }  // namespace boxsmith

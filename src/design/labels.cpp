@@ -1,5 +1,8 @@
 #include "design/labels.h"
 
+#include <set>
+#include <utility>
+
 #include "design/markers.h"
 #include "text/text_ops.h"
 
@@ -60,6 +63,15 @@ void AttachLabelAbove(const DesignGrid& grid, int column, int y, ControlRecord& 
 }
 
 }  // namespace
+
+void NoteSharedLabels(const ControlTable& table, DiagnosticList& notes) {
+  std::set<std::pair<int, int>> taken;
+  for (const ControlRecord& record : table) {
+    if (record.HasLabel() && !taken.insert({record.labelAy, record.labelAx}).second) {
+      notes.Report(Warning::LabelTwice, record.labelAy, record.labelAx, record.text);
+    }
+  }
+}
 
 void AttachLabel(const DesignGrid& grid, int column, int line, ControlRecord& record) {
   if (!AttachLabelOnLeft(grid, column, line, record)) {

@@ -4,6 +4,7 @@
 
 #include "design/control_table.h"
 #include "design/design_grid.h"
+#include "design/diagnostics.h"
 
 namespace boxsmith {
 
@@ -14,5 +15,9 @@ bool IsLabelStart(const DesignGrid& grid, int column, int line);
 // Fills record's text and label rectangle when a label is found for the
 // control whose opening marker stands at (column, line); else changes nothing.
 void AttachLabel(const DesignGrid& grid, int column, int line, ControlRecord& record);
+
+// Reports each label that a second control took as well: a label on the
+// left of one control can stand right above another.
+void NoteSharedLabels(const ControlTable& table, DiagnosticList& notes);
 
 }  // namespace boxsmith

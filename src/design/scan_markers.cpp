@@ -31,36 +31,63 @@ int FindClose(const DesignGrid& grid, int x, int y, char close) {
   return e;
 }
 
+}  // namespace
+
 bool StartsCluster(const DesignGrid& grid, char marker, int x, int y) {
   const int above = y - 1;
   return x > grid.Length(above) || grid.At(x, above) != marker;
 }
 
-}  // namespace
+// Tells about an opening marker that ends the text running up to column e
+// of line r and starts a control of its own.
+void NoteMarkerEndingText(const DesignGrid& grid, int start, int e, int r, DiagnosticList* notes) {
+  if (notes == nullptr) {
+    return;
+  }
+  const int length = grid.Length(r);
+  for (int m = e + 1; m <= std::min(e + 2, length); ++m) {
+    const char c = grid.At(m, r);
+    const bool starts = c == InputOpen || ((c == RadioOpen || c == CheckOpen) && StartsCluster(grid, c, m, r));
+    if (starts) {
+      notes->Report(Warning::MarkerInText, r, m, std::string_view(&c, 1),
+                    Columns(grid.Line(r), start, e));
+      return;
+    }
+  }
+}
 
-void AddInputLine(const DesignGrid& grid, int x, int y, ControlTable& table) {
+void AddInputLine(const DesignGrid& grid, int x, int y, ControlTable& table,
+                  DiagnosticList* notes) {
   ControlRecord& record = table.Add();
   record.kind = ControlKind::InputLine;
   record.ax = x;
   record.ay = y;
   record.by = y + 1;
-  record.bx = FindClose(grid, x, y, InputClose) + 1;
+  const int close = FindClose(grid, x, y, InputClose);
+  record.bx = close + 1;
+  if (notes != nullptr && grid.At(close, y) != InputClose) {
+    notes->Report(Warning::Unclosed, y, x, "<", ">");
+  }
   AttachLabel(grid, x, y, record);
 }
 
-void AddButton(const DesignGrid& grid, int x, int y, ControlTable& table) {
+void AddButton(const DesignGrid& grid, int x, int y, ControlTable& table, DiagnosticList* notes) {
   ControlRecord& record = table.Add();
   record.kind = ControlKind::Button;
   record.ax = x;
   record.ay = y;
   record.by = y + 2;
-  record.bx = FindClose(grid, x, y, ButtonClose) + 1;
+  const int close = FindClose(grid, x, y, ButtonClose);
+  record.bx = close + 1;
+  if (notes != nullptr && grid.At(close, y) != ButtonClose) {
+    notes->Report(Warning::Unclosed, y, x, "{", "}");
+  }
   // The character just before the ButtonClose never belongs to the title.
   record.text = Trim(Columns(grid.Line(y), record.ax + 1, record.bx - 3));
 }
 
 void AddCluster(const DesignGrid& grid, ControlKind kind, char marker, int x, int y,
-                ControlTable& table) {
+                ControlTable& table, DiagnosticList* notes) {
   ControlRecord& record = table.Add();
   record.kind = kind;
   record.ax = x;
@@ -76,12 +103,22 @@ void AddCluster(const DesignGrid& grid, ControlKind kind, char marker, int x, in
     // An item's text begins behind its box, as in "( ) " or "[X] ".
     const int s = x + 4;
     Text40 item;
+    if (notes != nullptr && x + 1 <= grid.Length(r) && grid.At(x + 1, r) != ' ') {
+      notes->Report(Warning::MarksIgnored, r, x + 1, Columns(grid.Line(r), x + 1, x + 1));
+    }
     if (s <= grid.Length(r)) {
       int e = s;
       while (!IsItemEnd(grid, e, r)) {
         ++e;
       }
-      item = Columns(grid.Line(r), s, e);
+      const std::string_view text = Columns(grid.Line(r), s, e);
+      item = text;
+      if (notes != nullptr) {
+        if (text.size() > Text40::kMax) {
+          notes->Report(Warning::CutText, r, s, "item", "40");
+        }
+        NoteMarkerEndingText(grid, s, e, r, notes);
+      }
     }
     longest = std::max(longest, static_cast<int>(item.length()));
     record.items.push_back(item);
@@ -90,25 +127,25 @@ void AddCluster(const DesignGrid& grid, ControlKind kind, char marker, int x, in
   AttachLabel(grid, x, y, record);
 }
 
-void ScanMarkers(const DesignGrid& grid, ControlTable& table) {
+void ScanMarkers(const DesignGrid& grid, ControlTable& table, DiagnosticList* notes) {
   for (int y = 1; y <= grid.lineCount(); ++y) {
     for (int x = 1; x <= grid.Length(y); ++x) {
       switch (grid.At(x, y)) {
         case InputOpen:
-          AddInputLine(grid, x, y, table);
+          AddInputLine(grid, x, y, table, notes);
           break;
         case RadioOpen:
           if (StartsCluster(grid, RadioOpen, x, y)) {
-            AddCluster(grid, ControlKind::RadioButtons, RadioOpen, x, y, table);
+            AddCluster(grid, ControlKind::RadioButtons, RadioOpen, x, y, table, notes);
           }
           break;
         case CheckOpen:
           if (StartsCluster(grid, CheckOpen, x, y)) {
-            AddCluster(grid, ControlKind::CheckBoxes, CheckOpen, x, y, table);
+            AddCluster(grid, ControlKind::CheckBoxes, CheckOpen, x, y, table, notes);
           }
           break;
         case ButtonOpen:
-          AddButton(grid, x, y, table);
+          AddButton(grid, x, y, table, notes);
           break;
         default:
           break;

@@ -4,6 +4,7 @@
 
 #include "design/control_table.h"
 #include "design/design_grid.h"
+#include "design/diagnostics.h"
 
 namespace boxsmith {
 
@@ -12,12 +13,21 @@ namespace boxsmith {
 // ItemSeparators in a row.
 bool IsItemEnd(const DesignGrid& grid, int p, int r);
 
-void AddInputLine(const DesignGrid& grid, int column, int line, ControlTable& table);
-void AddButton(const DesignGrid& grid, int column, int line, ControlTable& table);
+// Each builder reports, to notes when given, what it read differently from
+// how it may look: a missing closing marker, a mark inside a box, an item
+// cut short or ended by a marker.
+void AddInputLine(const DesignGrid& grid, int column, int line, ControlTable& table,
+                  DiagnosticList* notes = nullptr);
+void AddButton(const DesignGrid& grid, int column, int line, ControlTable& table,
+               DiagnosticList* notes = nullptr);
 void AddCluster(const DesignGrid& grid, ControlKind kind, char marker, int column, int line,
-                ControlTable& table);
+                ControlTable& table, DiagnosticList* notes = nullptr);
 
 // Appends one record per control, in reading order of the opening markers.
-void ScanMarkers(const DesignGrid& grid, ControlTable& table);
+void ScanMarkers(const DesignGrid& grid, ControlTable& table, DiagnosticList* notes = nullptr);
+
+// Does an opening marker at (x, y) start a cluster, rather than continue one
+// begun on the line above?
+bool StartsCluster(const DesignGrid& grid, char marker, int x, int y);
 
 }  // namespace boxsmith

@@ -1,6 +1,8 @@
 #include "design/static_text.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "design/markers.h"
 #include "design/scan_markers.h"
@@ -29,27 +31,100 @@ void BlankControlAreas(const ControlRecord& record, DesignGrid& grid) {
   }
 }
 
-void AddStaticTexts(DesignGrid& grid, ControlTable& table) {
+namespace {
+
+// The opening marker that started a control at each cell, so that a text
+// ended by one can say so once the controls are blanked out.
+class ControlStarts {
+ public:
+  explicit ControlStarts(const ControlTable& table) {
+    for (const ControlRecord& record : table) {
+      char marker = 0;
+      switch (record.kind) {
+        case ControlKind::InputLine: marker = InputOpen; break;
+        case ControlKind::RadioButtons: marker = RadioOpen; break;
+        case ControlKind::CheckBoxes: marker = CheckOpen; break;
+        default: break;
+      }
+      if (marker != 0 && record.ay >= 1 && record.ay <= kMaxDesignLines && record.ax >= 1 &&
+          record.ax <= kMaxLineLength) {
+        cells_[static_cast<std::size_t>(record.ay)][static_cast<std::size_t>(record.ax)] = marker;
+      }
+    }
+  }
+  char At(int x, int y) const {
+    return cells_[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+  }
+
+ private:
+  std::array<std::array<char, kMaxLineLength + 3>, kMaxDesignLines + 1> cells_{};
+};
+
+// The end of the text that starts at column k and is left out: where a text
+// would end, or before a capital letter (after a blank or not) that starts
+// a static text of its own.
+int IgnoredTextEnd(const DesignGrid& grid, int k, int j) {
+  const int length = grid.Length(j);
+  int e = k;
+  while (!IsItemEnd(grid, e, j) && !(e + 1 < length && IsCapital(grid.At(e + 1, j))) &&
+         !(e + 2 < length && grid.At(e + 1, j) == ' ' && IsCapital(grid.At(e + 2, j)))) {
+    ++e;
+  }
+  return e;
+}
+
+}  // namespace
+
+void AddStaticTexts(DesignGrid& grid, ControlTable& table, DiagnosticList* notes) {
   const int n = table.controlCount();
   for (int i = 1; i <= n; ++i) {
     BlankControlAreas(table.Record(i), grid);
   }
+  std::optional<ControlStarts> starts;
+  if (notes != nullptr) {
+    starts.emplace(table);
+  }
   for (int j = 1; j <= grid.lineCount(); ++j) {
-    // The last column never starts a text, though a text may run into it.
-    for (int k = 1; k < grid.Length(j); ++k) {
-      if (!IsCapital(grid.At(k, j))) {
+    const int length = grid.Length(j);
+    bool inIgnoredText = false;
+    for (int k = 1; k <= length; ++k) {
+      const char c = grid.At(k, j);
+      // The last column never starts a text, though a text may run into it.
+      if (k < length && IsCapital(c)) {
+        ControlRecord& record = table.Add();
+        record.kind = ControlKind::StaticText;
+        record.ax = k;
+        record.ay = j;
+        record.by = j + 1;
+        while (!IsItemEnd(grid, k, j)) {
+          ++k;
+        }
+        record.bx = k + 1;
+        record.text = Columns(grid.Line(j), record.ax, k);
+        inIgnoredText = false;
+        if (starts) {
+          for (int m = k + 1; m <= std::min(k + 2, length); ++m) {
+            if (const char marker = starts->At(m, j); marker != 0) {
+              notes->Report(Warning::MarkerInText, j, m, std::string_view(&marker, 1),
+                            record.text);
+              break;
+            }
+          }
+        }
         continue;
       }
-      ControlRecord& record = table.Add();
-      record.kind = ControlKind::StaticText;
-      record.ax = k;
-      record.ay = j;
-      record.by = j + 1;
-      while (!IsItemEnd(grid, k, j)) {
-        ++k;
+      if (notes == nullptr) {
+        continue;
       }
-      record.bx = k + 1;
-      record.text = Columns(grid.Line(j), record.ax, k);
+      if (c == ' ') {
+        if (k == length || grid.At(k + 1, j) == ' ') {
+          inIgnoredText = false;
+        }
+      } else if (!inIgnoredText) {
+        inIgnoredText = true;
+        notes->Report(Warning::IgnoredText, j, k,
+                      Columns(grid.Line(j), k, IgnoredTextEnd(grid, k, j)));
+      }
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include "design/control_table.h"
 #include "design/design_grid.h"
+#include "design/diagnostics.h"
 
 namespace boxsmith {
 
@@ -11,7 +12,8 @@ namespace boxsmith {
 void BlankControlAreas(const ControlRecord& record, DesignGrid& grid);
 
 // Blanks every control found so far, then appends a StaticText record for
-// each text that starts at a capital letter.
-void AddStaticTexts(DesignGrid& grid, ControlTable& table);
+// each text that starts at a capital letter. Tells notes, when given, of
+// each text left out and of a static text that an opening marker ended.
+void AddStaticTexts(DesignGrid& grid, ControlTable& table, DiagnosticList* notes = nullptr);
 
 }  // namespace boxsmith

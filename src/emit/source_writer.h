@@ -1,17 +1,33 @@
 // The one place generated lines go: each line is its text followed by CR LF,
-// collected in one piece for the platform layer to store.
+// collected in one piece for the platform layer to store. A line is built in
+// place from its pieces, with no temporary string.
 #pragma once
 
+#include <charconv>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace boxsmith {
 
+// The pieces a line is made of: texts, single characters and numbers
+// (decimal, "-" before a negative one). A language's writers add pieces of
+// their own, such as quoted texts, by overloading AppendPiece.
+inline void AppendPiece(std::string& out, std::string_view text) { out.append(text); }
+inline void AppendPiece(std::string& out, const char* text) { out.append(text); }
+inline void AppendPiece(std::string& out, const std::string& text) { out.append(text); }
+inline void AppendPiece(std::string& out, char c) { out.push_back(c); }
+inline void AppendPiece(std::string& out, int n) {
+  char digits[16];
+  const auto result = std::to_chars(digits, digits + sizeof digits, n);
+  out.append(digits, result.ptr);
+}
+
 class SourceWriter {
  public:
-  void Line(std::string_view text) {
-    buffer_.append(text);
+  template <typename... Pieces>
+  void Line(const Pieces&... pieces) {
+    (AppendPiece(buffer_, pieces), ...);
     buffer_.append("\r\n");
   }
 

@@ -1,11 +1,20 @@
 #include "run/banner.h"
 
+#include <array>
+#include <string>
+
+#include "run/version.h"
+
 namespace boxsmith {
+
+namespace {
+
+const std::string kVersionLine = "                  Version " + std::string(kVersion);
 
 const std::array<std::string_view, 22> kBannerLines = {
     "-----------------------------------------------------------------------",
     "                 BOXSMITH",
-    "                  Version 1.03",
+    kVersionLine,
     "",
     "Written and maintained by the BOXSMITH project.",
     "Free to use, copy and change.",
@@ -26,5 +35,9 @@ const std::array<std::string_view, 22> kBannerLines = {
     "",
     "-------------------------------------------------------------------------",
 };
+
+}  // namespace
+
+std::span<const std::string_view> BannerLines() { return kBannerLines; }
 
 }  // namespace boxsmith

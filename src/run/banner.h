@@ -1,11 +1,13 @@
 // The usage banner shown when the tool is run without parameters.
 #pragma once
 
-#include <array>
+#include <span>
 #include <string_view>
 
 namespace boxsmith {
 
-extern const std::array<std::string_view, 22> kBannerLines;
+// The banner's 22 lines; the version among them comes from the one place
+// that holds it.
+std::span<const std::string_view> BannerLines();
 
 }  // namespace boxsmith

@@ -1,15 +1,27 @@
 #include "run/pipeline.h"
 
+#include <utility>
+
 #include "design/read_design.h"
-#include "run/generate.h"
+#include "emit/pascal/pascal_output.h"
 
 namespace boxsmith {
+
+std::optional<DialogModel> AnalyseDesign(ByteSource& source, const ModelOptions& options) {
+  Design design;
+  if (!ReadDesign(source, design)) {
+    return std::nullopt;
+  }
+  return BuildModel(std::move(design), options);
+}
 
 bool RunPipeline(RunMode mode, ByteSource& source, Design& design, SourceWriter& out) {
   if (!ReadDesign(source, design)) {
     return false;
   }
-  GenerateSource(mode, design, out);
+  DialogModel model = BuildModel(std::move(design), ModelOptions{});
+  WritePascal(mode, model, out);
+  design = std::move(model.design);
   return true;
 }
 

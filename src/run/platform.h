@@ -35,6 +35,10 @@ class Platform {
   virtual bool WriteConsoleLine(std::string_view text) = 0;
   // Pushes out what the console holds; false on a failure.
   virtual bool FlushConsole() = 0;
+  // Is standard output a terminal (so that colours can be shown)?
+  virtual bool IsConsoleTerminal() = 0;
+  // Writes text and a line end to standard error at once; false on a failure.
+  virtual bool WriteErrorLine(std::string_view text) = 0;
 
   // Expands path in place by this system's rule and returns the expanded
   // directory and base name with newExt.

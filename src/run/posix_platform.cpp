@@ -135,6 +135,14 @@ bool PosixPlatform::FlushConsole() {
   return !consoleFailed_;
 }
 
+bool PosixPlatform::IsConsoleTerminal() { return ::isatty(STDOUT_FILENO) != 0; }
+
+bool PosixPlatform::WriteErrorLine(std::string_view text) {
+  std::string line(text);
+  line += '\n';
+  return WriteAll(STDERR_FILENO, line);
+}
+
 std::string PosixPlatform::ChangeExtension(std::string& path, std::string_view newExt) {
   return ChangeExtensionSlash(path, newExt, CurrentDirectory());
 }

@@ -14,6 +14,8 @@ class PosixPlatform final : public Platform {
   bool ClearScreen() override;
   bool WriteConsoleLine(std::string_view text) override;
   bool FlushConsole() override;
+  bool IsConsoleTerminal() override;
+  bool WriteErrorLine(std::string_view text) override;
   std::string ChangeExtension(std::string& path, std::string_view newExt) override;
   std::unique_ptr<InputFile> OpenInput(const std::string& name) override;
   bool IsSameFile(InputFile& input, const std::string& name) override;

@@ -1,10 +1,15 @@
 #include "run/run.h"
 
 #include <cstdio>
+#include <utility>
 
+#include "emit/diagnostics/diagnostic_text.h"
+#include "emit/pascal/pascal_output.h"
 #include "run/banner.h"
+#include "run/options.h"
 #include "run/pipeline.h"
 #include "run/run_state.h"
+#include "run/version.h"
 
 namespace boxsmith {
 
@@ -27,11 +32,9 @@ int ConsoleMessage(Platform& platform, const std::string& line, int status) {
   return status;
 }
 
-int ShowBanner(Platform& platform) {
-  if (!platform.ClearScreen()) {
-    return RuntimeError(platform, kWriteError, kConsole);
-  }
-  for (std::string_view line : kBannerLines) {
+// Writes lines to standard output and gives the status of a good run.
+int ConsoleLines(Platform& platform, std::span<const std::string_view> lines) {
+  for (std::string_view line : lines) {
     if (!platform.WriteConsoleLine(line)) {
       return RuntimeError(platform, kWriteError, kConsole);
     }
@@ -39,15 +42,78 @@ int ShowBanner(Platform& platform) {
   return platform.FlushConsole() ? kExitOk : RuntimeError(platform, kWriteError, kConsole);
 }
 
-void SetFileNames(std::span<const std::string> parameters, Platform& platform, RunState& state) {
-  state.inputName = parameters[0];
-  state.mode = ParseOptions(parameters);
-  state.outputName = platform.ChangeExtension(state.inputName, ".BXS");
-  if (state.mode == RunMode::TestApp) {
-    state.outputName = "TESTDIAL.PAS";
-  } else if (state.mode == RunMode::ResourceBuilder) {
-    state.outputName = "GENRES.PAS";
+int ShowBanner(Platform& platform) {
+  if (!platform.ClearScreen()) {
+    return RuntimeError(platform, kWriteError, kConsole);
   }
+  return ConsoleLines(platform, BannerLines());
+}
+
+int UsageError(Platform& platform, const std::string& error) {
+  platform.WriteErrorLine("boxsmith: " + error);
+  platform.WriteErrorLine(kUsageLine);
+  return kExitUsage;
+}
+
+// The design's base name as this system expands it: "login" for login.txt.
+std::string BaseName(std::string stem) {
+  const std::size_t separator = stem.find_last_of("/\\:");
+  return separator == std::string::npos ? stem : stem.substr(separator + 1);
+}
+
+std::string LowerCase(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  return lower;
+}
+
+// The command line that writes the same output again.
+std::string RegenerateCommand(std::span<const std::string> parameters) {
+  std::string command = "boxsmith";
+  for (const std::string& parameter : parameters) {
+    command += ' ';
+    command += parameter;
+  }
+  return command;
+}
+
+void SetFileNames(const Options& options, Platform& platform, RunState& state,
+                  ModelOptions& names) {
+  state.inputName = options.ordinary[0];
+  state.mode = ParseOptions(options.ordinary);
+  std::string expanded = state.inputName;
+  const std::string stem = platform.ChangeExtension(expanded, "");
+  names.designBaseName = BaseName(stem);
+  const bool cpp = options.language == Language::Cpp;
+  state.outputName = platform.ChangeExtension(state.inputName, cpp ? ".hpp" : ".BXS");
+  if (options.unit && !cpp) {
+    const std::string directory = stem.substr(0, stem.size() - names.designBaseName.size());
+    state.outputName = directory + LowerCase(DialogNameFor(names)) + ".pas";
+  }
+  if (state.mode == RunMode::TestApp) {
+    state.outputName = cpp ? "testdial.cpp" : "TESTDIAL.PAS";
+  } else if (state.mode == RunMode::ResourceBuilder) {
+    state.outputName = cpp ? "genres.cpp" : "GENRES.PAS";
+  }
+}
+
+bool ShowDiagnostics(Platform& platform, const DialogModel& model, const std::string& fileName,
+                     bool (*keep)(const Diagnostic&)) {
+  bool ok = true;
+  for (const Diagnostic& diagnostic : model.diagnostics().all()) {
+    if (keep != nullptr && !keep(diagnostic)) {
+      continue;
+    }
+    for (const std::string& line :
+         DiagnosticLines(diagnostic, fileName, model.design.sourceLines)) {
+      ok = platform.WriteErrorLine(line) && ok;
+    }
+  }
+  return ok;
 }
 
 }  // namespace
@@ -62,34 +128,76 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
   if (parameters.empty()) {
     return ShowBanner(platform);
   }
+  const ParsedCommandLine parsed = ParseCommandLine(parameters);
+  if (!parsed.error.empty()) {
+    return UsageError(platform, parsed.error);
+  }
+  const Options& options = parsed.options;
+  if (options.help) {
+    return ConsoleLines(platform, HelpLines());
+  }
+  if (options.version) {
+    const std::string line = "boxsmith " + std::string(kVersion);
+    const std::string_view lines[] = {line};
+    return ConsoleLines(platform, lines);
+  }
+  if (options.language == Language::Cpp) {
+    return UsageError(platform, "--lang=cpp is not available in this build");
+  }
+  if (options.explain || options.preview) {
+    return UsageError(platform, "--explain and --preview are not available in this build");
+  }
+
   RunState state;
-  SetFileNames(parameters, platform, state);
+  ModelOptions modelOptions;
+  if (options.title) {
+    modelOptions.title = *options.title;
+  }
+  if (options.name) {
+    modelOptions.procedureName = *options.name;
+    modelOptions.dialogName = *options.name;
+  }
+  SetFileNames(options, platform, state, modelOptions);
+  modelOptions.designFile = options.ordinary[0];
+  modelOptions.regenerate = RegenerateCommand(parameters);
+  const bool writesFile = !options.check;
 
   state.inputText = platform.OpenInput(state.inputName);
   if (!state.inputText) {
     return ConsoleMessage(platform, "Couldn't open " + state.inputName, kExitCannotOpen);
   }
-  // Creating the output would empty the design before it is read.
-  if (platform.IsSameFile(*state.inputText, state.outputName)) {
-    return ConsoleMessage(platform,
-                          "Couldn't open " + state.outputName + " (it is the design file)",
-                          kExitCannotOpen);
-  }
-  state.outputText = platform.OpenOutput(state.outputName);
-  if (!state.outputText) {
-    return ConsoleMessage(platform, "Couldn't open " + state.outputName, kExitCannotOpen);
+  if (writesFile) {
+    // Creating the output would empty the design before it is read.
+    if (platform.IsSameFile(*state.inputText, state.outputName)) {
+      return ConsoleMessage(platform,
+                            "Couldn't open " + state.outputName + " (it is the design file)",
+                            kExitCannotOpen);
+    }
+    state.outputText = platform.OpenOutput(state.outputName);
+    if (!state.outputText) {
+      return ConsoleMessage(platform, "Couldn't open " + state.outputName, kExitCannotOpen);
+    }
   }
 
-  SourceWriter out;
-  if (!RunPipeline(state.mode, *state.inputText, state.design, out)) {
+  std::optional<DialogModel> model = AnalyseDesign(*state.inputText, modelOptions);
+  if (!model) {
     return RuntimeError(platform, kReadError, state.inputName);
   }
-
+  SourceWriter out;
+  if (writesFile) {
+    WritePascal(state.mode, *model, out);
+  }
   if (!state.inputText->Close()) {
     return RuntimeError(platform, kReadError, state.inputName);
   }
-  if (!state.outputText->Write(out.Text()) || !state.outputText->Close()) {
+  if (options.check || options.warnings) {
+    ShowDiagnostics(platform, *model, modelOptions.designFile, nullptr);
+  }
+  if (writesFile && (!state.outputText->Write(out.Text()) || !state.outputText->Close())) {
     return RuntimeError(platform, kWriteError, state.outputName);
+  }
+  if (options.check && !model->diagnostics().empty()) {
+    return kExitFindings;
   }
   return kExitOk;
 }

@@ -10,6 +10,8 @@ namespace boxsmith {
 
 constexpr int kExitOk = 0;
 constexpr int kExitCannotOpen = 1;
+constexpr int kExitFindings = 1;  // --check found something to report
+constexpr int kExitUsage = 2;
 constexpr int kReadError = 100;
 constexpr int kWriteError = 101;
 

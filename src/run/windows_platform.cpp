@@ -230,6 +230,17 @@ bool WindowsPlatform::FlushConsole() {
   return !consoleFailed_;
 }
 
+bool WindowsPlatform::IsConsoleTerminal() { return outputIsConsole_; }
+
+bool WindowsPlatform::WriteErrorLine(std::string_view text) {
+  const HANDLE error = ::GetStdHandle(STD_ERROR_HANDLE);
+  DWORD mode = 0;
+  std::string line(text);
+  line += "\r\n";
+  return ::GetConsoleMode(error, &mode) != 0 ? WriteAllToConsole(error, line)
+                                             : WriteAll(error, line);
+}
+
 std::string WindowsPlatform::ChangeExtension(std::string& path, std::string_view newExt) {
   return ChangeExtensionDrive(path, newExt, CurrentDriveContext());
 }

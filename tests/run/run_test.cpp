@@ -92,6 +92,11 @@ class FakePlatform final : public Platform {
     return !files_.failConsole;
   }
   bool FlushConsole() override { return !files_.failConsole; }
+  bool IsConsoleTerminal() override { return files_.terminal; }
+  bool WriteErrorLine(std::string_view text) override {
+    errors += std::string(text) + "\n";
+    return true;
+  }
   std::string ChangeExtension(std::string& path, std::string_view newExt) override {
     return ChangeExtensionSlash(path, newExt, "/work");
   }
@@ -115,6 +120,7 @@ class FakePlatform final : public Platform {
   }
 
   std::string console;
+  std::string errors;  // what went to standard error
   std::vector<std::string> opened;
 
  private:
@@ -135,7 +141,7 @@ TEST(Run, WithoutParametersShowsTheBannerAndTouchesNoFile) {
     f.files.terminal = terminal;
     EXPECT_EQ(f.Run({}), 0);
     std::string expected = terminal ? "<clear>" : "";
-    for (std::string_view line : kBannerLines) {
+    for (std::string_view line : BannerLines()) {
       expected += std::string(line) + "\n";
     }
     EXPECT_EQ(f.platform.console, expected);
@@ -145,18 +151,18 @@ TEST(Run, WithoutParametersShowsTheBannerAndTouchesNoFile) {
 }
 
 TEST(Run, BannerHasTheFixedLinesWithTheirBlanks) {
-  ASSERT_EQ(kBannerLines.size(), 22u);
-  EXPECT_EQ(kBannerLines[0], std::string(71, '-'));
-  EXPECT_EQ(kBannerLines[1], "                 BOXSMITH");
-  EXPECT_EQ(kBannerLines[2], "                  Version 1.03");
-  EXPECT_EQ(kBannerLines[13], "utility program.  Appreciation, not money required!");
-  EXPECT_EQ(kBannerLines[15],
+  ASSERT_EQ(BannerLines().size(), 22u);
+  EXPECT_EQ(BannerLines()[0], std::string(71, '-'));
+  EXPECT_EQ(BannerLines()[1], "                 BOXSMITH");
+  EXPECT_EQ(BannerLines()[2], "                  Version 1.03");
+  EXPECT_EQ(BannerLines()[13], "utility program.  Appreciation, not money required!");
+  EXPECT_EQ(BannerLines()[15],
             "USAGE:  BOXSMITH filename.ext  - generates a new file, filename.BXS");
-  EXPECT_EQ(kBannerLines[16], "  -- NOTE: if you append the command line option -P ");
-  EXPECT_EQ(kBannerLines[19], "           nothing except display your finished dialog box");
-  EXPECT_EQ(kBannerLines[21], std::string(73, '-'));
+  EXPECT_EQ(BannerLines()[16], "  -- NOTE: if you append the command line option -P ");
+  EXPECT_EQ(BannerLines()[19], "           nothing except display your finished dialog box");
+  EXPECT_EQ(BannerLines()[21], std::string(73, '-'));
   for (int empty : {3, 8, 11, 14, 20}) {
-    EXPECT_EQ(kBannerLines[static_cast<std::size_t>(empty)], "") << empty;
+    EXPECT_EQ(BannerLines()[static_cast<std::size_t>(empty)], "") << empty;
   }
 }
 

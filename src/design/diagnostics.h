@@ -1,0 +1,75 @@
+// What the analysis noticed about a drawing: each warning has a stable name,
+// a place in the design file and the piece of the drawing it is about. The
+// rule that decides a reading reports it, so a warning never disagrees with
+// what was read; how warnings look on the console is the renderer's affair.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace boxsmith {
+
+enum class Warning {
+  IgnoredText,
+  MarkerInText,
+  PastColumn80,
+  PastLine25,
+  Tab,
+  NonAscii,
+  Unclosed,
+  OnFrame,
+  OffDesktop,
+  LabelTwice,
+  SameCommand,
+  EmptyCommand,
+  NotDefault,
+  CutText,
+  MarksIgnored,
+  NoControls,
+};
+
+// Every warning, in the order the manual lists them.
+inline constexpr Warning kAllWarnings[] = {
+    Warning::IgnoredText, Warning::MarkerInText, Warning::PastColumn80, Warning::PastLine25,
+    Warning::Tab,         Warning::NonAscii,     Warning::Unclosed,     Warning::OnFrame,
+    Warning::OffDesktop,  Warning::LabelTwice,   Warning::SameCommand,  Warning::EmptyCommand,
+    Warning::NotDefault,  Warning::CutText,      Warning::MarksIgnored, Warning::NoControls,
+};
+
+// The name users filter by, as in -Wignored-text: "ignored-text".
+std::string_view WarningName(Warning warning);
+
+struct Diagnostic {
+  Warning warning;
+  int line = 0;    // 1-based line of the design file; 0 for the command line
+  int column = 0;  // 1-based column (byte) of that line
+  std::string subject;  // the text, title or marker concerned
+  std::string detail;   // a second piece some messages need
+};
+
+// The message after "warning: ", without the name.
+std::string DiagnosticMessage(const Diagnostic& diagnostic);
+
+class DiagnosticList {
+ public:
+  // Adds a warning unless the same one was already reported at that place.
+  void Report(Warning warning, int line, int column, std::string_view subject = {},
+              std::string_view detail = {});
+
+  const std::vector<Diagnostic>& all() const { return list_; }
+  bool empty() const { return list_.empty(); }
+  std::size_t size() const { return list_.size(); }
+
+  // Orders them by place in the file, the command line's first; equal
+  // places keep the order in which they were found.
+  void SortByPlace();
+
+ private:
+  std::vector<Diagnostic> list_;
+  std::unordered_set<std::uint64_t> seen_;
+};
+
+}  // namespace boxsmith

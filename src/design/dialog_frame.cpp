@@ -1,0 +1,63 @@
+#include "design/design.h"
+
+#include <algorithm>
+#include <string>
+
+namespace boxsmith {
+
+namespace {
+constexpr int kDesktopWidth = 80;
+constexpr int kDesktopHeight = 23;
+}  // namespace
+
+DialogFrame ComputeDialogFrame(int lineCount, int width) {
+  DialogFrame frame;
+  frame.top = std::max(0, (kDesktopHeight - lineCount) / 2 - 1);
+  frame.bottom = frame.top + lineCount + 2;
+  frame.left = (kDesktopWidth - width) / 2;
+  frame.right = frame.left + width + 3;
+  return frame;
+}
+
+namespace {
+
+std::string_view KindName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::RadioButtons: return "radio-button cluster";
+    case ControlKind::CheckBoxes: return "check-box cluster";
+    case ControlKind::Button: return "button";
+    case ControlKind::InputLine: return "input line";
+    default: return "static text";
+  }
+}
+
+}  // namespace
+
+void NoteFrameReach(const Design& design, DiagnosticList& notes) {
+  const int lineCount = design.grid.lineCount();
+  const int width = design.grid.Width();
+  // The frame runs along x = 0 and y = 0, and along x = width + 2 (one blank
+  // column after the drawing) and y = lineCount + 1.
+  for (const ControlRecord& record : design.table) {
+    if (record.bx > width + 2) {
+      notes.Report(Warning::OnFrame, record.ay, record.ax, KindName(record.kind), "right");
+    }
+    if (record.by > lineCount + 1) {
+      notes.Report(Warning::OnFrame, record.ay, record.ax, KindName(record.kind), "bottom");
+    }
+  }
+  if (lineCount + 2 > kDesktopHeight) {
+    notes.Report(Warning::OffDesktop, kDesktopHeight - 1, 1, "higher",
+                 std::to_string(lineCount + 2) + " lines high");
+  }
+  if (width + 3 > kDesktopWidth) {
+    int y = 1;
+    while (design.grid.Length(y) != width) {
+      ++y;
+    }
+    notes.Report(Warning::OffDesktop, y, kDesktopWidth - 2, "wider",
+                 std::to_string(width + 3) + " columns wide");
+  }
+}
+
+}  // namespace boxsmith

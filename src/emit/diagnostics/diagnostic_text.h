@@ -1,0 +1,20 @@
+// Diagnostics as compilers print them and editors read them:
+// "design.txt:3:12: warning: MESSAGE [-Wname]", the design line as it is,
+// and a caret under the column.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "design/diagnostics.h"
+
+namespace boxsmith {
+
+// The lines of one diagnostic. fileName is the design's name as given;
+// sourceLines are the design file's lines as they are. A diagnostic about
+// the command line has no place: it is one line after the tool's name.
+std::vector<std::string> DiagnosticLines(const Diagnostic& diagnostic, std::string_view fileName,
+                                         const std::vector<std::string>& sourceLines);
+
+}  // namespace boxsmith

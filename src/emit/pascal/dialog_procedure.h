@@ -1,0 +1,21 @@
+// The dialog procedure of the fragment and the test program: the data
+// record, the dialog's frame, and running the dialog.
+#pragma once
+
+#include "emit/source_writer.h"
+#include "model/dialog_model.h"
+
+namespace boxsmith {
+
+void EmitShowDialogHeader(SourceWriter& out, const DialogNames& names);
+void EmitDataRecordAndFrame(SourceWriter& out, const DialogModel& model);
+void EmitShowDialogTail(SourceWriter& out, const DialogNames& names);
+
+// "R.Assign(left,top,right,bottom);" after five blanks.
+void EmitFrameLine(SourceWriter& out, const DialogFrame& frame);
+
+// A cluster's field type: the size Free Vision's clusters transfer, which
+// is 4 bytes under Free Pascal and 2 under Turbo Pascal.
+inline constexpr std::string_view kClusterFieldType = "{$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF}";
+
+}  // namespace boxsmith

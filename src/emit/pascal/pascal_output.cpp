@@ -1,0 +1,43 @@
+#include "emit/pascal/pascal_output.h"
+
+#include "emit/pascal/command_constants.h"
+#include "emit/pascal/control_statements.h"
+#include "emit/pascal/dialog_procedure.h"
+#include "emit/pascal/resource_builder.h"
+#include "emit/pascal/test_program.h"
+
+namespace boxsmith {
+
+void WritePascal(RunMode mode, const DialogModel& model, SourceWriter& out) {
+  // The fixed lines take about 2 KB, a control's statements and field a few hundred bytes.
+  out.Reserve(2048 + 320 * static_cast<std::size_t>(model.table().controlCount()));
+  if (mode == RunMode::TestApp) {
+    EmitTestProgramHeader(out);
+  } else if (mode == RunMode::ResourceBuilder) {
+    EmitBuilderHeader(out);
+  }
+  if (mode != RunMode::Fragment) {
+    EmitCommandConstants(out, model.commands);
+  }
+  if (mode == RunMode::ResourceBuilder) {
+    EmitCreateDialogHeader(out);
+    EmitCreateDialogFrame(out, model.frame());
+  } else {
+    EmitShowDialogHeader(out, model.names);
+    EmitDataRecordAndFrame(out, model);
+  }
+
+  EmitControls(out, model);
+
+  if (mode == RunMode::ResourceBuilder) {
+    EmitCreateDialogTail(out);
+    EmitBuilderBody(out);
+  } else {
+    EmitShowDialogTail(out, model.names);
+    if (mode == RunMode::TestApp) {
+      EmitTestProgramBody(out, model.names);
+    }
+  }
+}
+
+}  // namespace boxsmith

@@ -1,0 +1,102 @@
+#include <utility>
+
+#include "design/labels.h"
+#include "design/scan_markers.h"
+#include "design/static_text.h"
+#include "model/commands.h"
+#include "model/data_fields.h"
+#include "model/dialog_model.h"
+#include "model/hotkeys.h"
+#include "model/identifiers.h"
+#include "text/short_text.h"
+
+namespace boxsmith {
+
+namespace {
+
+// The longest title a Pascal string literal holds.
+constexpr std::size_t kMaxTitle = 255;
+
+// Hotkeys are handed out once, in table order: a button's title, and the
+// label of a control that has one.
+void DecideCaptions(const ControlTable& table, std::vector<ControlDecisions>& decisions,
+                    HotkeySet& hotkeys, DiagnosticList& notes) {
+  std::size_t i = 0;
+  for (const ControlRecord& record : table) {
+    ControlDecisions& decided = decisions[i++];
+    const bool hasCaption = record.kind == ControlKind::Button || record.HasLabel();
+    if (!hasCaption) {
+      continue;
+    }
+    decided.caption = MarkHotkey(record.text, hotkeys, &decided.hotkey);
+    if (decided.hotkey != 0) {
+      if (record.text.length() + 2 > Text80::kMax) {
+        const int line = record.kind == ControlKind::Button ? record.ay : record.labelAy;
+        const int column = record.kind == ControlKind::Button ? record.ax : record.labelAx;
+        notes.Report(Warning::CutText, line, column,
+                     record.kind == ControlKind::Button ? "title" : "label", "80");
+      }
+    }
+    if (record.kind == ControlKind::Button) {
+      decided.command = CommandName(record.text);
+      decided.isDefault = record.text == "Ok";
+    }
+  }
+}
+
+// Login.txt gives Login; a name that is no identifier is made one.
+std::string DialogNameFrom(std::string_view baseName) {
+  std::string name = JoinedWords(baseName);
+  if (name.empty() || (name.front() >= '0' && name.front() <= '9')) {
+    name = "Dialog" + name;
+  }
+  if (IsReservedWord(name)) {
+    name += "Dialog";
+  }
+  return name;
+}
+
+}  // namespace
+
+std::string DialogNameFor(const ModelOptions& options) {
+  return options.dialogName.empty() ? DialogNameFrom(options.designBaseName) : options.dialogName;
+}
+
+void Decide(DialogModel& model, const ModelOptions& options, HotkeySet& hotkeys) {
+  const ControlTable& table = model.design.table;
+  DiagnosticList& notes = model.design.diagnostics;
+  model.decisions.assign(static_cast<std::size_t>(table.controlCount()), ControlDecisions{});
+  DecideCaptions(table, model.decisions, hotkeys, notes);
+  model.commands = DecideCommands(table, &notes);
+  model.fields = DecideFields(table, model.decisions);
+
+  model.names.title = options.title;
+  if (model.names.title.size() > kMaxTitle) {
+    model.names.title.resize(kMaxTitle);
+    notes.Report(Warning::CutText, 0, 0, "title", "255");
+  }
+  model.names.procedure = options.procedureName;
+  model.names.dialog = DialogNameFor(options);
+  model.names.designFile = options.designFile;
+  model.names.regenerate = options.regenerate;
+}
+
+DialogModel BuildModel(Design design, const ModelOptions& options) {
+  DialogModel model;
+  model.drawing = design.grid;
+  DiagnosticList& notes = design.diagnostics;
+  ScanMarkers(design.grid, design.table, &notes);
+  AddStaticTexts(design.grid, design.table, &notes);
+  NoteSharedLabels(design.table, notes);
+  NoteFrameReach(design, notes);
+  if (design.table.controlCount() == 0) {
+    notes.Report(Warning::NoControls, 1, 1);
+  }
+  model.design = std::move(design);
+  HotkeySet hotkeys;
+  Decide(model, options, hotkeys);
+  model.design.diagnostics.SortByPlace();
+  return model;
+}
+
+}  // namespace boxsmith

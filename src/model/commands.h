@@ -1,0 +1,28 @@
+// The commands the buttons send, and which of them the generated program
+// declares itself.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "design/control_table.h"
+#include "design/diagnostics.h"
+#include "model/dialog_model.h"
+
+namespace boxsmith {
+
+// The command a button sends: "cm" and the title's letters, digits and
+// underscores, so that it is always a valid identifier.
+std::string CommandName(std::string_view title);
+
+// Is this command, in any letter case, one the library or the test
+// program's menu already declares?
+bool IsPredeclaredCommand(std::string_view command);
+
+// The user commands, each once (letter case ignored), numbered from 101 in
+// table order; a button sending a command that is already taken is told
+// about, as is one whose title leaves the command "cm" alone.
+std::vector<UserCommand> DecideCommands(const ControlTable& table, DiagnosticList* notes = nullptr);
+
+}  // namespace boxsmith

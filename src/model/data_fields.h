@@ -1,0 +1,21 @@
+// The data record: one field per radio cluster, check cluster and input
+// line, in table order, with the names the programs give them.
+#pragma once
+
+#include <vector>
+
+#include "design/control_table.h"
+#include "model/dialog_model.h"
+
+namespace boxsmith {
+
+// The maximum text length of an input line and of its data field; at least
+// 1, since the compiler accepts no shorter string type.
+int InputLineLength(const ControlRecord& record);
+
+// The fields in table order; each data-bearing record's decisions get the
+// index of its field.
+std::vector<DataField> DecideFields(const ControlTable& table,
+                                    std::vector<ControlDecisions>& decisions);
+
+}  // namespace boxsmith

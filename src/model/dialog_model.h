@@ -1,0 +1,91 @@
+// The one complete model of a dialog, decided once: what was read and
+// recognised, and every decision the writers need (captions with their
+// hotkeys, commands, data fields, names), with the diagnostics. Every
+// writer of every output reads it and decides nothing of its own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "design/design.h"
+#include "model/hotkeys.h"
+
+namespace boxsmith {
+
+// One field of the data record, for a radio cluster, check cluster or input
+// line, in table order.
+struct DataField {
+  ControlKind kind = ControlKind::None;
+  int record = 0;          // 1-based record of the control it belongs to
+  std::string name;        // the data record's own: RButtonData1, CBoxData1, InpLineData1
+  std::string memberName;  // for a program's own record: named after the label (UserName)
+  int length = 0;          // an input line's maximum text length; 0 for clusters
+};
+
+// What the analysis decided for one record of the table.
+struct ControlDecisions {
+  std::string caption;     // a button's title or a control's label, its hotkey marked
+  char hotkey = 0;         // the letter marked, 0 when none
+  std::string command;     // a button's command: "cm" and the title's identifier characters
+  bool isDefault = false;  // a button titled exactly "Ok"
+  int field = -1;          // index into DialogModel::fields, -1 when the control has none
+};
+
+// A command the generated program declares itself, in the order written.
+struct UserCommand {
+  std::string name;
+  int value = 0;
+};
+
+struct DialogNames {
+  std::string title;       // the dialog's title
+  std::string procedure;   // the dialog procedure of the fragment and test program
+  std::string dialog;      // the dialog's identifier: Login gives TLoginData, NewLoginDialog
+  std::string designFile;  // the design's name as the user gave it
+  std::string regenerate;  // the command line that writes the output again
+};
+
+// The command the test program's menu sends; user commands follow it.
+inline constexpr int kMenuCommand = 100;
+
+struct DialogModel {
+  Design design;        // the frame, the table, the blanked grid, the file's lines, the diagnostics
+  DesignGrid drawing;   // the grid as read, before the controls were blanked out
+  std::vector<ControlDecisions> decisions;  // one per record, in table order
+  std::vector<DataField> fields;
+  std::vector<UserCommand> commands;
+  DialogNames names;
+
+  const ControlTable& table() const { return design.table; }
+  const DialogFrame& frame() const { return design.frame; }
+  const DiagnosticList& diagnostics() const { return design.diagnostics; }
+  // Record i (1-based) and its decisions.
+  const ControlRecord& Record(int i) const { return design.table.Record(i); }
+  const ControlDecisions& Decisions(int i) const {
+    return decisions[static_cast<std::size_t>(i - 1)];
+  }
+};
+
+struct ModelOptions {
+  std::string title = "Made by BOXSMITH";
+  std::string procedureName = "ShowDialogBox";
+  std::string dialogName;  // empty: made from designBaseName
+  std::string designBaseName;
+  std::string designFile;
+  std::string regenerate;
+};
+
+// The dialog's identifier: the name given, or one made from the design's
+// base name ("login" gives Login).
+std::string DialogNameFor(const ModelOptions& options);
+
+// Runs the recognition passes on a design that ReadDesign has filled and
+// decides everything else. The design's grid is blanked on the way; the
+// model keeps a copy as it was drawn.
+DialogModel BuildModel(Design design, const ModelOptions& options);
+
+// The decisions alone, for a model whose table is already filled: captions
+// take their hotkeys from what hotkeys does not hold yet, in table order.
+void Decide(DialogModel& model, const ModelOptions& options, HotkeySet& hotkeys);
+
+}  // namespace boxsmith

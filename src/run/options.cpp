@@ -1,0 +1,175 @@
+#include "run/options.h"
+
+#include "model/identifiers.h"
+#include "run/run_mode.h"
+
+namespace boxsmith {
+
+const std::string_view kUsageLine =
+    "usage: boxsmith DESIGN [-P | -R] [--unit] [--lang=pascal|cpp] [--title=TEXT] [--name=NAME]"
+    " [--check | --warnings | --explain | --preview [--color=WHEN]]";
+
+namespace {
+
+constexpr std::string_view kHelp[] = {
+    "usage: boxsmith DESIGN [-P | -R] [options]",
+    "",
+    "Reads a dialog box drawn in the text file DESIGN and writes the source that builds it.",
+    "",
+    "Modes:",
+    "  (none)           a procedure to include in a program, DESIGN.BXS beside the design",
+    "  -P               a whole test program, TESTDIAL.PAS in the current directory",
+    "  -R               a program that stores the dialog in a resource file, GENRES.PAS",
+    "",
+    "Options:",
+    "  --unit           write a unit beside the design instead of a procedure (name.pas)",
+    "  --lang=LANG      pascal (the default) or cpp: a header (DESIGN.hpp), testdial.cpp",
+    "                   or genres.cpp for the C++ port of the library",
+    "  --title=TEXT     the dialog's title instead of 'Made by BOXSMITH'",
+    "  --name=NAME      the dialog's name, an identifier: the procedure, the unit and",
+    "                   the names inside it",
+    "  --check          read the design, report what may not come out as drawn, write",
+    "                   no file; exit status 1 when there is something to report",
+    "  --warnings       write as usual and report on standard error as --check does",
+    "  --explain        show how the drawing was read, control by control; no file",
+    "  --preview        show the screen the test program shows; no file",
+    "  --color=WHEN     colours in the preview: auto (on a terminal), always or never",
+    "  --help           show this help",
+    "  --version        show the version",
+    "  --               end of options: what follows is the design and -P or -R",
+    "",
+    "Warnings (the name in brackets after each diagnostic):",
+    "  ignored-text     text that becomes no control, label or static text",
+    "  marker-in-text   a marker that ends a text and starts a control",
+    "  past-column-80   the part of a line past column 80, which is never read",
+    "  past-line-25     the lines after the 25th, which are never read",
+    "  tab              a tab, which counts as one column",
+    "  non-ascii        a byte of 128 or more, which counts as one column",
+    "  unclosed         an input line or button with no closing marker on its line",
+    "  on-frame         a control that reaches the dialog's frame",
+    "  off-desktop      a dialog higher or wider than the 80 by 23 desktop",
+    "  label-twice      one label taken by two controls",
+    "  same-command     two buttons that send one command",
+    "  empty-command    a button title that leaves the command cm alone",
+    "  not-default      a button titled like Ok in another letter case",
+    "  cut-text         an item, caption or title cut to its maximum length",
+    "  marks-ignored    a mark inside a box, which preselects nothing",
+    "  no-controls      a design that gives no control at all",
+    "",
+    "Exit status: 0 when done, 1 when a file cannot be opened (or --check found",
+    "something), 2 for a usage error.",
+    "",
+    "The manual: man boxsmith",
+};
+
+enum class Takes { Nothing, Value };
+
+struct LongOption {
+  std::string_view name;
+  Takes takes;
+};
+
+constexpr LongOption kLongOptions[] = {
+    {"help", Takes::Nothing},    {"version", Takes::Nothing}, {"check", Takes::Nothing},
+    {"warnings", Takes::Nothing}, {"explain", Takes::Nothing}, {"preview", Takes::Nothing},
+    {"unit", Takes::Nothing},    {"color", Takes::Value},     {"lang", Takes::Value},
+    {"title", Takes::Value},     {"name", Takes::Value},
+};
+
+const LongOption* FindLongOption(std::string_view name) {
+  for (const LongOption& option : kLongOptions) {
+    if (option.name == name) {
+      return &option;
+    }
+  }
+  return nullptr;
+}
+
+// Sets one option; returns a usage error, or empty.
+std::string Apply(std::string_view name, const std::string& value, Options& options) {
+  if (name == "help") options.help = true;
+  else if (name == "version") options.version = true;
+  else if (name == "check") options.check = true;
+  else if (name == "warnings") options.warnings = true;
+  else if (name == "explain") options.explain = true;
+  else if (name == "preview") options.preview = true;
+  else if (name == "unit") options.unit = true;
+  else if (name == "title") options.title = value;
+  else if (name == "color") {
+    if (value == "auto") options.color = ColorChoice::Auto;
+    else if (value == "always") options.color = ColorChoice::Always;
+    else if (value == "never") options.color = ColorChoice::Never;
+    else return "unknown value for --color: '" + value + "' (use auto, always or never)";
+  } else if (name == "lang") {
+    if (value == "pascal") options.language = Language::Pascal;
+    else if (value == "cpp") options.language = Language::Cpp;
+    else return "unknown value for --lang: '" + value + "' (use pascal or cpp)";
+  } else if (name == "name") {
+    if (!IsIdentifier(value) || IsReservedWord(value)) {
+      return "--name takes an identifier (letters, digits and _, not starting with a digit, "
+             "not a reserved word): '" + value + "'";
+    }
+    options.name = value;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::span<const std::string_view> HelpLines() {
+  return kHelp;
+}
+
+ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
+  ParsedCommandLine parsed;
+  Options& options = parsed.options;
+  bool longOptionsEnded = false;
+  for (std::size_t i = 0; i < parameters.size(); ++i) {
+    const std::string& parameter = parameters[i];
+    if (longOptionsEnded || parameter.size() < 2 || parameter.compare(0, 2, "--") != 0) {
+      options.ordinary.push_back(parameter);
+      continue;
+    }
+    if (parameter == "--") {
+      longOptionsEnded = true;
+      continue;
+    }
+    const std::string_view body = std::string_view(parameter).substr(2);
+    const std::size_t equals = body.find('=');
+    const std::string_view name = body.substr(0, equals);
+    const LongOption* option = FindLongOption(name);
+    if (option == nullptr) {
+      parsed.error = "unknown option --" + std::string(name);
+      return parsed;
+    }
+    std::string value;
+    if (option->takes == Takes::Value) {
+      if (equals != std::string_view::npos) {
+        value = std::string(body.substr(equals + 1));
+      } else if (i + 1 < parameters.size()) {
+        value = parameters[++i];
+      } else {
+        parsed.error = "option --" + std::string(name) + " needs a value";
+        return parsed;
+      }
+    } else if (equals != std::string_view::npos) {
+      parsed.error = "option --" + std::string(name) + " takes no value";
+      return parsed;
+    }
+    if (std::string error = Apply(name, value, options); !error.empty()) {
+      parsed.error = std::move(error);
+      return parsed;
+    }
+  }
+  if (options.help || options.version) {
+    return parsed;
+  }
+  if (options.ordinary.empty()) {
+    parsed.error = "no design file given";
+  } else if (options.unit && ParseOptions(options.ordinary) != RunMode::Fragment) {
+    parsed.error = "--unit writes a unit in place of the procedure: it does not go with -P or -R";
+  }
+  return parsed;
+}
+
+}  // namespace boxsmith

@@ -1,0 +1,77 @@
+#include "model/data_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/model_fixtures.h"
+
+namespace boxsmith {
+namespace {
+
+using model_test::ButtonRecord;
+using model_test::ClusterRecord;
+using model_test::InputLineRecord;
+using model_test::ModelOf;
+using model_test::StaticTextRecord;
+
+TEST(DecideFields, OneFieldPerDataControlNumberedPerKindInTableOrder) {
+  const DialogModel model = ModelOf({
+      InputLineRecord(12, 2, 33, 3, "Name:", {5, 2, 11, 3}),
+      ClusterRecord(ControlKind::RadioButtons, 3, 5, 15, 7, {"One", "Two"}),
+      ButtonRecord(20, 5, 26, 7, "Ok"),
+      InputLineRecord(12, 8, 14, 9),
+      ClusterRecord(ControlKind::CheckBoxes, 3, 10, 15, 11, {"Three"}),
+      StaticTextRecord(2, 1, 9, 2, "Hello"),
+  });
+  ASSERT_EQ(model.fields.size(), 4u);
+  const char* names[] = {"InpLineData1", "RButtonData1", "InpLineData2", "CBoxData1"};
+  const int records[] = {1, 2, 4, 5};
+  const int lengths[] = {19, 0, 1, 0};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(model.fields[i].name, names[i]);
+    EXPECT_EQ(model.fields[i].record, records[i]);
+    EXPECT_EQ(model.fields[i].length, lengths[i]);
+    EXPECT_EQ(model.Decisions(records[i]).field, static_cast<int>(i));
+  }
+  EXPECT_EQ(model.Decisions(3).field, -1);
+  EXPECT_EQ(model.Decisions(6).field, -1);
+}
+
+// A program's own record names a field after its label, made an identifier
+// that neither Pascal nor C++ reserves; without a usable label the field
+// keeps the data record's name; clashes, letter case ignored, are numbered.
+TEST(DecideFields, MemberNamesFromLabels) {
+  struct Case {
+    const char* label;
+    const char* member;
+  };
+  const Case cases[] = {
+      {"User name:", "UserName"},
+      {"user name:", "UserName2"},
+      {"Size (cm):", "SizeCm"},
+      {"E-mail:", "EMail"},
+      {"Type:", "TypeField"},
+      {"begin:", "BeginField"},
+      {"Class:", "ClassField"},
+      {"2nd line:", "InpLineData8"},
+      {":", "InpLineData9"},
+      {"InpLineData11:", "InpLineData11"},
+      {"", "InpLineData112"},
+  };
+  std::vector<ControlRecord> records;
+  int y = 1;
+  for (const Case& c : cases) {
+    records.push_back(InputLineRecord(20, y, 30, y + 1, c.label, {2, y, 10, y + 1}));
+    ++y;
+  }
+  const DialogModel model = ModelOf(records);
+  ASSERT_EQ(model.fields.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(model.fields[i].memberName, cases[i].member) << cases[i].label;
+  }
+}
+
+}  // namespace
+}  // namespace boxsmith

@@ -1,0 +1,152 @@
+// Each small drawing with the warnings it must give, at their places, and
+// only those: a warning that fires where the drawing is read as it looks
+// fails here as surely as one that is missing.
+#include "design/diagnostics.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "design/byte_source.h"
+#include "run/pipeline.h"
+
+namespace boxsmith {
+namespace {
+
+struct Expected {
+  const char* name;
+  int line;
+  int column;
+};
+
+struct DrawingCase {
+  const char* name;
+  std::string drawing;
+  std::vector<Expected> warnings;  // all of them, in the order of their places
+};
+
+const DrawingCase kCases[] = {
+    {"CleanDialog",
+     "Name: <          >    \n"
+     "\n"
+     "( ) Red   [ ] Bold\n"
+     "( ) Blue\n"
+     "{ Ok }  { Cancel }\n"
+     "\n",
+     {}},
+    {"MarkerEndsItemAndStartsACluster",
+     "[ ] Make backup (.BAK)  \n\n",
+     {{"marker-in-text", 1, 17}, {"marks-ignored", 1, 18}}},
+    {"MarkerEndsStaticText",
+     "Note <     >\n",
+     {{"marker-in-text", 1, 6}}},
+    {"LowerCaseTextIsLeftOut",
+     "Auto-save every: <   > minutes\n",
+     {{"ignored-text", 1, 24}}},
+    {"AllLowerCase",
+     "hello world\n",
+     {{"ignored-text", 1, 1}, {"no-controls", 1, 1}}},
+    {"WordInsideAWord",
+     "eMail\n",
+     {{"ignored-text", 1, 1}}},
+    {"CapitalInTheLastColumn",
+     "Save all  X\n",
+     {{"ignored-text", 1, 11}}},
+    {"ClusterOnTheWidestLineReachesTheRightFrame",
+     "( ) Red\n",
+     {{"on-frame", 1, 1}}},
+    {"ButtonOnTheLastLineReachesTheBottomFrame",
+     "  { Ok }   \n",
+     {{"on-frame", 1, 3}}},
+    {"TabAndWideCharacters",
+     "Size:\t<   >\nGr\xc3\xb6\xc3\x9f" "e: <   >\n",
+     {{"tab", 1, 6}, {"non-ascii", 2, 3}}},
+    {"UnclosedInputLineAndButton",
+     "Name: <      \n\n{ Ok  \n\n",
+     {{"unclosed", 1, 7}, {"unclosed", 3, 1}}},
+    {"LabelTakenTwice",
+     "Name: <   >\n[ ] Remember   \n",
+     {{"label-twice", 1, 1}}},
+    {"TwoButtonsSendOneCommandAndAnEmptyOne",
+     "{ Print }  { PRINT }  { ?? }  \n\n",
+     {{"same-command", 1, 12}, {"empty-command", 1, 23}}},
+    {"OkInAnotherCase",
+     "{ OK }  { ok }  \n\n",
+     {{"not-default", 1, 1}, {"same-command", 1, 9}, {"not-default", 1, 9}}},
+    {"ItemCutToForty",
+     "( ) " + std::string(45, 'a') + "          \n",
+     {{"cut-text", 1, 5}, {"ignored-text", 1, 47}}},
+    {"MarkInsideTheBox",
+     "(*) Red     \n( ) Blue\n[X] Bold\n",
+     {{"marks-ignored", 1, 2}, {"marks-ignored", 3, 2}}},
+    {"NoControlAtAll", "", {{"no-controls", 1, 1}}},
+};
+
+
+void PrintTo(const DrawingCase& c, std::ostream* os) { *os << c.name; }
+
+class DiagnosticsCase : public testing::TestWithParam<DrawingCase> {};
+
+std::string Listed(const std::vector<Diagnostic>& diagnostics) {
+  std::ostringstream text;
+  for (const Diagnostic& d : diagnostics) {
+    text << WarningName(d.warning) << " at " << d.line << ":" << d.column << "\n";
+  }
+  return text.str();
+}
+
+TEST_P(DiagnosticsCase, GivesExactlyTheseWarnings) {
+  const DrawingCase& c = GetParam();
+  MemorySource source(c.drawing);
+  const std::optional<DialogModel> model = AnalyseDesign(source, {});
+  ASSERT_TRUE(model);
+  std::ostringstream expected;
+  for (const Expected& e : c.warnings) {
+    expected << e.name << " at " << e.line << ":" << e.column << "\n";
+  }
+  EXPECT_EQ(Listed(model->diagnostics().all()), expected.str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawings, DiagnosticsCase, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<DrawingCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(Diagnostics, PartsNeverReadAndTheDesktopOverrun) {
+  std::string drawing;
+  for (int i = 1; i <= 26; ++i) {
+    drawing += i == 3 ? std::string(81, 'x') + "\n" : "\n";
+  }
+  MemorySource source(drawing);
+  const std::optional<DialogModel> model = AnalyseDesign(source, {});
+  ASSERT_TRUE(model);
+  EXPECT_EQ(Listed(model->diagnostics().all()),
+            "no-controls at 1:1\n"
+            "ignored-text at 3:1\n"
+            "off-desktop at 3:78\n"
+            "past-column-80 at 3:81\n"
+            "off-desktop at 22:1\n"
+            "past-line-25 at 26:1\n");
+}
+
+// Every bundled example reads as it looks.
+TEST(Diagnostics, EveryExampleIsClean) {
+  for (const auto& entry : std::filesystem::directory_iterator(BOXSMITH_EXAMPLES)) {
+    if (entry.path().extension() != ".txt") {
+      continue;
+    }
+    std::ifstream file(entry.path(), std::ios::binary);
+    const std::string drawing((std::istreambuf_iterator<char>(file)), {});
+    MemorySource source(drawing);
+    const std::optional<DialogModel> model = AnalyseDesign(source, {});
+    ASSERT_TRUE(model);
+    EXPECT_EQ(Listed(model->diagnostics().all()), "") << entry.path();
+  }
+}
+
+}  // namespace
+}  // namespace boxsmith

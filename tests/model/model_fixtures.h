@@ -1,0 +1,107 @@
+// Records and models built by hand, for the tests of the decisions and of
+// the writers that read them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "design/control_table.h"
+#include "model/dialog_model.h"
+#include "model/hotkeys.h"
+
+namespace boxsmith::model_test {
+
+// The members of a HotkeySet, in code order.
+inline std::string HotkeyMembers(const HotkeySet& hotkeys) {
+  std::string members;
+  for (int code = 0; code < 256; ++code) {
+    if (hotkeys.Contains(static_cast<char>(code))) {
+      members.push_back(static_cast<char>(code));
+    }
+  }
+  return members;
+}
+
+// A HotkeySet holding these characters.
+inline HotkeySet HotkeysOf(std::string_view used) {
+  HotkeySet hotkeys;
+  for (char c : used) {
+    hotkeys.Add(c);
+  }
+  return hotkeys;
+}
+
+inline ControlRecord StaticTextRecord(int ax, int ay, int bx, int by, std::string_view text) {
+  ControlRecord r;
+  r.kind = ControlKind::StaticText;
+  r.ax = ax;
+  r.ay = ay;
+  r.bx = bx;
+  r.by = by;
+  r.text = text;
+  return r;
+}
+
+inline ControlRecord ButtonRecord(int ax, int ay, int bx, int by, std::string_view title) {
+  ControlRecord r = StaticTextRecord(ax, ay, bx, by, title);
+  r.kind = ControlKind::Button;
+  return r;
+}
+
+struct LabelPlace {
+  int ax = 0;
+  int ay = 0;
+  int bx = 0;
+  int by = 0;
+};
+
+inline ControlRecord InputLineRecord(int ax, int ay, int bx, int by, std::string_view label = "",
+                                     LabelPlace place = {}) {
+  ControlRecord r = StaticTextRecord(ax, ay, bx, by, label);
+  r.kind = ControlKind::InputLine;
+  r.labelAx = place.ax;
+  r.labelAy = place.ay;
+  r.labelBx = place.bx;
+  r.labelBy = place.by;
+  return r;
+}
+
+inline ControlRecord ClusterRecord(ControlKind kind, int ax, int ay, int bx, int by,
+                                   const std::vector<std::string>& items,
+                                   std::string_view label = "", LabelPlace place = {}) {
+  ControlRecord r = InputLineRecord(ax, ay, bx, by, label, place);
+  r.kind = kind;
+  for (const std::string& item : items) {
+    r.items.emplace_back(item);
+  }
+  r.itemCount = static_cast<int>(items.size());
+  return r;
+}
+
+inline ControlTable TableOf(const std::vector<ControlRecord>& records) {
+  ControlTable table;
+  for (const ControlRecord& record : records) {
+    table.Add() = record;
+  }
+  return table;
+}
+
+// The model of a hand-built table, decided as a run decides it; captions
+// draw their hotkeys from what used does not hold, and hotkeysAfter, when
+// given, receives the set as the hand-out left it.
+inline DialogModel ModelOf(const std::vector<ControlRecord>& records, DialogFrame frame = {},
+                           std::string_view used = "", HotkeySet* hotkeysAfter = nullptr,
+                           const ModelOptions& options = {}) {
+  DialogModel model;
+  model.design.frame = frame;
+  model.design.table = TableOf(records);
+  HotkeySet hotkeys = HotkeysOf(used);
+  Decide(model, options, hotkeys);
+  if (hotkeysAfter != nullptr) {
+    *hotkeysAfter = hotkeys;
+  }
+  return model;
+}
+
+}  // namespace boxsmith::model_test
