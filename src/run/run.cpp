@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "emit/diagnostics/diagnostic_text.h"
+#include "emit/explain/explanation.h"
 #include "emit/pascal/pascal_output.h"
 #include "run/banner.h"
 #include "run/options.h"
@@ -144,8 +145,8 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
   if (options.language == Language::Cpp) {
     return UsageError(platform, "--lang=cpp is not available in this build");
   }
-  if (options.explain || options.preview) {
-    return UsageError(platform, "--explain and --preview are not available in this build");
+  if (options.preview) {
+    return UsageError(platform, "--preview is not available in this build");
   }
 
   RunState state;
@@ -160,7 +161,7 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
   SetFileNames(options, platform, state, modelOptions);
   modelOptions.designFile = options.ordinary[0];
   modelOptions.regenerate = RegenerateCommand(parameters);
-  const bool writesFile = !options.check;
+  const bool writesFile = !options.check && !options.explain;
 
   state.inputText = platform.OpenInput(state.inputName);
   if (!state.inputText) {
@@ -190,7 +191,16 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
   if (!state.inputText->Close()) {
     return RuntimeError(platform, kReadError, state.inputName);
   }
-  if (options.check || options.warnings) {
+  if (options.explain) {
+    for (const std::string& line : ExplanationLines(*model, modelOptions.designFile)) {
+      if (!platform.WriteConsoleLine(line)) {
+        return RuntimeError(platform, kWriteError, kConsole);
+      }
+    }
+    if (!platform.FlushConsole()) {
+      return RuntimeError(platform, kWriteError, kConsole);
+    }
+  } else if (options.check || options.warnings) {
     ShowDiagnostics(platform, *model, modelOptions.designFile, nullptr);
   }
   if (writesFile && (!state.outputText->Write(out.Text()) || !state.outputText->Close())) {

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "design/diagnostics.h"
 #include "run/banner.h"
+#include "run/options.h"
 #include "run/paths.h"
 
 namespace boxsmith {
@@ -278,6 +280,107 @@ TEST(Run, FailingConsoleGivesError101) {
   Fixture missing;
   missing.files.failConsole = true;
   EXPECT_EQ(missing.Run({"none.txt"}), 101);
+}
+
+// The long options of a modern tool; none of them opens a file that it
+// does not need, and usage errors say so on standard error with status 2.
+TEST(Run, HelpVersionAndUsageErrorsOpenNoFile) {
+  struct Case {
+    std::vector<std::string> parameters;
+    int status;
+    std::string consoleStart;
+    std::string errors;
+  };
+  const Case cases[] = {
+      {{"--help"}, 0, "usage: boxsmith DESIGN [-P | -R] [options]\n", ""},
+      {{"design.txt", "--help", "-P"}, 0, "usage: boxsmith DESIGN [-P | -R] [options]\n", ""},
+      {{"--version"}, 0, "boxsmith 1.03\n", ""},
+      {{"design.txt", "--bogus"}, 2, "",
+       "boxsmith: unknown option --bogus\n" + std::string(kUsageLine) + "\n"},
+      {{"design.txt", "--title"}, 2, "",
+       "boxsmith: option --title needs a value\n" + std::string(kUsageLine) + "\n"},
+      {{"design.txt", "--color=blue", "--preview"}, 2, "",
+       "boxsmith: unknown value for --color: 'blue' (use auto, always or never)\n" +
+           std::string(kUsageLine) + "\n"},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.files.contents["/work/design.txt"] = kDesign;
+    EXPECT_EQ(f.Run(c.parameters), c.status) << c.parameters.back();
+    EXPECT_EQ(f.platform.console.substr(0, c.consoleStart.size()), c.consoleStart);
+    EXPECT_EQ(f.platform.errors, c.errors);
+    EXPECT_TRUE(f.platform.opened.empty());
+    EXPECT_EQ(f.files.contents.size(), 1u);
+  }
+}
+
+TEST(Run, HelpListsEveryOptionAndWarning) {
+  Fixture f;
+  ASSERT_EQ(f.Run({"--help"}), 0);
+  for (const char* option : {"--unit", "--lang=", "--title=", "--name=", "--check", "--warnings",
+                             "--explain", "--preview", "--color=", "--version", "man boxsmith"}) {
+    EXPECT_NE(f.platform.console.find(option), std::string::npos) << option;
+  }
+  for (Warning w : kAllWarnings) {
+    EXPECT_NE(f.platform.console.find("  " + std::string(WarningName(w)) + " "),
+              std::string::npos)
+        << WarningName(w);
+  }
+}
+
+constexpr const char* kUnclosedDesign = " Name: <      \r\n   { Ok }\r\n\r\n";
+
+TEST(Run, CheckReportsOnStandardErrorWritesNothingAndGivesTheStatus) {
+  {
+    Fixture f;
+    f.files.contents["/work/design.txt"] = std::string(kDesign) + "\r\n";
+    EXPECT_EQ(f.Run({"design.txt", "--check"}), 0);
+    EXPECT_EQ(f.platform.errors, "");
+    EXPECT_EQ(f.files.contents.size(), 1u);
+  }
+  Fixture f;
+  f.files.contents["/work/design.txt"] = kUnclosedDesign;
+  EXPECT_EQ(f.Run({"design.txt", "-P", "--check"}), 1);
+  EXPECT_EQ(f.platform.errors,
+            "design.txt:1:8: warning: no closing \">\" on this line: an input line that runs to "
+            "the line's end [-Wunclosed]\n"
+            " Name: <      \n"
+            "       ^\n");
+  EXPECT_EQ(f.platform.console, "");
+  EXPECT_EQ(f.files.contents.size(), 1u);
+}
+
+TEST(Run, WarningsAddTheDiagnosticsToAPlainRun) {
+  Fixture f;
+  f.files.contents["/work/design.txt"] = kUnclosedDesign;
+  EXPECT_EQ(f.Run({"--warnings", "design.txt"}), 0);
+  EXPECT_NE(f.platform.errors.find("design.txt:1:8: warning:"), std::string::npos);
+  EXPECT_TRUE(f.files.contents.count("/work/design.BXS"));
+  Fixture plain;
+  plain.files.contents["/work/design.txt"] = kUnclosedDesign;
+  EXPECT_EQ(plain.Run({"design.txt"}), 0);
+  EXPECT_EQ(plain.platform.errors, "");
+  EXPECT_EQ(plain.files.contents["/work/design.BXS"], f.files.contents["/work/design.BXS"]);
+}
+
+TEST(Run, ExplainPrintsOnStandardOutputAndWritesNoFile) {
+  Fixture f;
+  f.files.contents["/work/design.txt"] = kUnclosedDesign;
+  EXPECT_EQ(f.Run({"design.txt", "--explain"}), 0);
+  EXPECT_EQ(f.platform.console.substr(0, 44), "design.txt: 3 lines, the longest 14 columns\n");
+  EXPECT_NE(f.platform.console.find("design.txt:1:8: warning:"), std::string::npos);
+  EXPECT_EQ(f.platform.errors, "");
+  EXPECT_EQ(f.files.contents.size(), 1u);
+}
+
+TEST(Run, NameAndTitleReachTheFragment) {
+  Fixture f;
+  f.files.contents["/work/design.txt"] = kDesign;
+  EXPECT_EQ(f.Run({"design.txt", "--name=AskName", "--title=Who's there"}), 0);
+  const std::string& text = f.files.contents["/work/design.BXS"];
+  EXPECT_NE(text.find("\r\nprocedure AskName;\r\n"), std::string::npos);
+  EXPECT_NE(text.find("Init(R,'Who''s there'));"), std::string::npos);
+  EXPECT_NE(text.find("   end; {AskName}\r\n"), std::string::npos);
 }
 
 TEST(RuntimeErrorLine, HasThreeDigitsAndEndsWithAStop) {

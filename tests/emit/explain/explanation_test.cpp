@@ -1,0 +1,84 @@
+#include "emit/explain/explanation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "design/byte_source.h"
+#include "run/pipeline.h"
+
+namespace boxsmith {
+namespace {
+
+std::vector<std::string> Explain(std::string_view drawing) {
+  MemorySource source(drawing);
+  std::optional<DialogModel> model = AnalyseDesign(source, {});
+  EXPECT_TRUE(model);
+  return ExplanationLines(*model, "prefs.txt");
+}
+
+bool Has(const std::vector<std::string>& lines, std::string_view line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The explanation must make a misreading plain: the marker that started a
+// cluster inside a check box's text, the item the cluster got, where both
+// stand, and the warning with its place.
+TEST(Explanation, ShowsWhyATextBecameACluster) {
+  const std::vector<std::string> lines = Explain(" [ ] Make backup (.BAK)   \n\n");
+  for (const char* expected : {
+           "prefs.txt: 2 lines, the longest 26 columns",
+           "     ....+....1....+....2....+.",
+           "   1| [ ] Make backup (.BAK)   ",
+           "   1|.111111111111111122222222.",
+           "   1 1 check boxes, columns 2-18, line 1",
+           "       items   \"Make backup\"",
+           "   2 2 radio buttons, columns 18-25, line 1",
+           "       items   \"K)\"",
+           "       field   RButtonData1: Sw_Word (word under Turbo Pascal); RButtonData1 in a "
+           "unit's record",
+           "prefs.txt:1:18: warning: \"(\" ends the text \"Make backup\" and starts a "
+           "radio-button cluster [-Wmarker-in-text]",
+       }) {
+    EXPECT_TRUE(Has(lines, expected)) << expected;
+  }
+}
+
+TEST(Explanation, LabelsHotkeysCommandsAndFields) {
+  const std::vector<std::string> lines = Explain(
+      " User name: <          >  \n"
+      "\n"
+      "   { Print }  { Ok }      \n"
+      "\n");
+  for (const char* expected : {
+           "   1 1 input line, columns 13-24, line 1",
+           "       label   \"User name:\", columns 2-12, line 1, shown as \"~U~ser name:\", "
+           "hotkey U",
+           "       field   InpLineData1: string[10], up to 10 characters; UserName in a unit's "
+           "record",
+           "       title   \"Print\", shown as \"~P~rint\", hotkey P",
+           "       command cmPrint = 101 in the whole programs; a normal button",
+           "       command cmOk, declared by the library or an earlier button; the default "
+           "button",
+           "On the 80 by 23 desktop: columns 27-55, lines 8-13 (R.Assign(27,8,56,14)); on the "
+           "screen one line lower, below the menu bar.",
+           "No warnings.",
+       }) {
+    EXPECT_TRUE(Has(lines, expected)) << expected;
+  }
+}
+
+TEST(RecordMark, DigitsThenLettersThenHash) {
+  EXPECT_EQ(RecordMark(1), '1');
+  EXPECT_EQ(RecordMark(9), '9');
+  EXPECT_EQ(RecordMark(10), 'a');
+  EXPECT_EQ(RecordMark(35), 'z');
+  EXPECT_EQ(RecordMark(36), 'A');
+  EXPECT_EQ(RecordMark(61), 'Z');
+  EXPECT_EQ(RecordMark(62), '#');
+}
+
+}  // namespace
+}  // namespace boxsmith

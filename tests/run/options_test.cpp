@@ -1,0 +1,83 @@
+#include "run/options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace boxsmith {
+namespace {
+
+ParsedCommandLine Parse(std::vector<std::string> parameters) {
+  return ParseCommandLine(parameters);
+}
+
+TEST(ParseCommandLine, LongOptionsStandAnywhereAndTheRestKeepTheirPlaces) {
+  const ParsedCommandLine parsed =
+      Parse({"--title=Log in", "-p", "--check", "design.txt", "--name", "AskLogin", "-R"});
+  ASSERT_EQ(parsed.error, "");
+  const Options& o = parsed.options;
+  EXPECT_EQ(o.ordinary, (std::vector<std::string>{"-p", "design.txt", "-R"}));
+  EXPECT_TRUE(o.check);
+  EXPECT_EQ(o.title, "Log in");
+  EXPECT_EQ(o.name, "AskLogin");
+}
+
+TEST(ParseCommandLine, DoubleDashEndsTheLongOptions) {
+  const ParsedCommandLine parsed = Parse({"--explain", "--", "--check", "-P"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_TRUE(parsed.options.explain);
+  EXPECT_FALSE(parsed.options.check);
+  EXPECT_EQ(parsed.options.ordinary, (std::vector<std::string>{"--check", "-P"}));
+}
+
+TEST(ParseCommandLine, ValuesOfTheChoiceOptions) {
+  EXPECT_EQ(Parse({"d", "--color=always"}).options.color, ColorChoice::Always);
+  EXPECT_EQ(Parse({"d", "--color", "never"}).options.color, ColorChoice::Never);
+  EXPECT_EQ(Parse({"d"}).options.color, ColorChoice::Auto);
+  EXPECT_EQ(Parse({"d", "--lang=cpp"}).options.language, Language::Cpp);
+  EXPECT_EQ(Parse({"d"}).options.language, Language::Pascal);
+  EXPECT_EQ(Parse({"d", "--title="}).options.title, "");
+}
+
+TEST(ParseCommandLine, UsageErrors) {
+  struct Case {
+    std::vector<std::string> parameters;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"d", "--bogus"}, "unknown option --bogus"},
+      {{"d", "--bogus=1"}, "unknown option --bogus"},
+      {{"d", "--title"}, "option --title needs a value"},
+      {{"d", "--check=yes"}, "option --check takes no value"},
+      {{"d", "--color=blue"}, "unknown value for --color: 'blue' (use auto, always or never)"},
+      {{"d", "--lang=java"}, "unknown value for --lang: 'java' (use pascal or cpp)"},
+      {{"d", "--name=2nd"},
+       "--name takes an identifier (letters, digits and _, not starting with a digit, not a "
+       "reserved word): '2nd'"},
+      {{"d", "--name=Begin"},
+       "--name takes an identifier (letters, digits and _, not starting with a digit, not a "
+       "reserved word): 'Begin'"},
+      {{"d", "--name=a-b"},
+       "--name takes an identifier (letters, digits and _, not starting with a digit, not a "
+       "reserved word): 'a-b'"},
+      {{"--check"}, "no design file given"},
+      {{"d", "--unit", "-P"},
+       "--unit writes a unit in place of the procedure: it does not go with -P or -R"},
+      {{"-r", "--unit"},
+       "--unit writes a unit in place of the procedure: it does not go with -P or -R"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Parse(c.parameters).error, c.error) << c.parameters.back();
+  }
+}
+
+TEST(ParseCommandLine, HelpAndVersionNeedNoDesign) {
+  EXPECT_EQ(Parse({"--help"}).error, "");
+  EXPECT_TRUE(Parse({"--help"}).options.help);
+  EXPECT_EQ(Parse({"--version"}).error, "");
+  EXPECT_TRUE(Parse({"--version"}).options.version);
+}
+
+}  // namespace
+}  // namespace boxsmith
