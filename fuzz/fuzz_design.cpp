@@ -5,13 +5,20 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <set>
+#include <tuple>
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "design/byte_source.h"
 #include "design/design.h"
+#include "design/diagnostics.h"
+#include "emit/diagnostics/diagnostic_text.h"
+#include "emit/explain/explanation.h"
+#include "emit/pascal/dialog_procedure.h"
 #include "emit/source_writer.h"
 #include "run/pipeline.h"
 #include "run/run_mode.h"
@@ -158,10 +165,10 @@ void CollectField(std::string_view line, OutputFacts& facts) {
     Check(StartsWith(type, "string["), "input line field type", line);
     facts.fields.push_back({"PInputLine", Between(type, "[", "]")});
   } else if (StartsWith(name, "CBoxData")) {
-    Check(type == "word", "check box field type", line);
+    Check(type == kClusterFieldType, "check box field type", line);
     facts.fields.push_back({"PCheckBoxes", ""});
   } else if (StartsWith(name, "RButtonData")) {
-    Check(type == "word", "radio button field type", line);
+    Check(type == kClusterFieldType, "radio button field type", line);
     facts.fields.push_back({"PRadioButtons", ""});
   } else {
     Broken("unknown data record field", line);
@@ -208,7 +215,7 @@ OutputFacts Collect(const std::vector<std::string_view>& lines) {
       section = Section::Constants;
       continue;
     }
-    if (line == "       DataRecord : record") {
+    if (line == "       DataRecord : packed record") {
       Check(!facts.hasDataRecord, "two data records", line);
       facts.hasDataRecord = true;
       section = Section::Fields;
@@ -289,8 +296,65 @@ void CheckOutput(RunMode mode, const Design& design, const std::string& text) {
   for (const std::string& command : facts.buttonCommands) {
     Check(IsIdentifier(command), "button command not an identifier", command);
     const std::string upper = UpperCase(command);
-    Check(!withConstants || upper == "CMOK" || upper == "CMCANCEL" || facts.constants.count(upper),
+    Check(!withConstants || upper == "CMOK" || upper == "CMCANCEL" || upper == "CMYES" ||
+              upper == "CMNO" || facts.constants.count(upper),
           "button command never declared", command);
+  }
+}
+
+// The lines of the file as the diagnostics count them: CR, CR LF or LF ends
+// one, a Ctrl-Z ends the text.
+std::vector<std::size_t> LineLengths(std::string_view bytes) {
+  std::vector<std::size_t> lengths;
+  std::size_t length = 0;
+  std::size_t i = 0;
+  for (; i < bytes.size() && bytes[i] != 26; ++i) {
+    if (bytes[i] == '\r' || bytes[i] == '\n') {
+      lengths.push_back(length);
+      length = 0;
+      if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+        ++i;
+      }
+    } else {
+      ++length;
+    }
+  }
+  if (length > 0) {
+    lengths.push_back(length);
+  }
+  return lengths;
+}
+
+// What --check and --explain show: every place lies inside the file (a
+// line it has, a column of that line or the one after its 80th), no
+// warning repeats, and the explanation carries every diagnostic.
+void CheckDiagnostics(std::string_view bytes) {
+  MemorySource source(bytes);
+  const std::optional<DialogModel> model = AnalyseDesign(source, {});
+  Check(model.has_value(), "a memory design failed to read");
+  const std::vector<std::size_t> lengths = LineLengths(bytes);
+  std::set<std::tuple<int, int, int>> seen;
+  for (const Diagnostic& d : model->diagnostics().all()) {
+    const std::string name(WarningName(d.warning));
+    Check(seen.insert({static_cast<int>(d.warning), d.line, d.column}).second,
+          "a warning repeats", name);
+    if (d.line == 0) {
+      Check(d.warning == Warning::CutText, "a warning without a place", name);
+      continue;
+    }
+    const bool firstOfEmptyFile = lengths.empty() && d.line == 1 && d.column == 1;
+    Check(firstOfEmptyFile || (d.line >= 1 && static_cast<std::size_t>(d.line) <= lengths.size()),
+          "a warning on a line the file does not have", name);
+    const std::size_t length =
+        firstOfEmptyFile ? 0 : lengths[static_cast<std::size_t>(d.line - 1)];
+    Check(d.column >= 1 && static_cast<std::size_t>(d.column) <= std::max<std::size_t>(length, 1),
+          "a warning past its line's end", name);
+  }
+  const std::vector<std::string> explanation = ExplanationLines(*model, "design.txt");
+  for (const Diagnostic& d : model->diagnostics().all()) {
+    const std::string head = DiagnosticLines(d, "design.txt", model->design.sourceLines).front();
+    Check(std::find(explanation.begin(), explanation.end(), head) != explanation.end(),
+          "a diagnostic missing from the explanation", head);
   }
 }
 
@@ -308,5 +372,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckModel(design);
     CheckOutput(mode, design, out.Text());
   }
+  CheckDiagnostics(bytes);
   return 0;
 }
