@@ -181,6 +181,39 @@ same "drive with a relative part: output on C:" "$drive_c/boxes/LOGIN.BXS" "$n/f
 win "$w" 'c:\boxes\..\nothere\design.txt'
 expect "missing design on a given drive" 1 "Couldn't open C:\\NOTHERE\\DESIGN.TXT"
 
+echo "-- long options"
+# crlf FILE: the native build's lines as the Windows build writes them.
+crlf() { sed 's/$/\r/' "$1"; }
+win "$w" --version
+expect "--version" 0 "$("$native" --version)"
+win "$w" --help
+"$native" --help >"$scratch/help"
+[ "$status" = 0 ] && cmp -s "$out" <(crlf "$scratch/help") && ok "--help: the native help, CR LF" ||
+  fail "--help: status $status or its lines differ"
+win "$w" 'forms\login.txt' --bogus
+grep -q "^boxsmith: unknown option --bogus" "$scratch/wine.err" && [ "$status" = 2 ] && [ ! -s "$out" ] &&
+  ok "unknown option: status 2 and the message on standard error" ||
+  fail "unknown option: status $status, error output: $(head -c 200 "$scratch/wine.err")"
+printf 'Name: <      \r\n' >"$w/forms/open.txt"
+cp "$w/forms/open.txt" "$n/forms/open.txt"
+win "$w" --check 'forms\open.txt'
+(cd "$n" && "$native" --check forms/open.txt 2>"$scratch/check" >/dev/null)
+[ "$status" = 1 ] && grep -q '^forms\\open.txt:1:7: warning: ' "$scratch/wine.err" &&
+  [ ! -e "$w/forms/OPEN.BXS" ] &&
+  ok "--check: status 1, the diagnostic on standard error, no file" ||
+  fail "--check: status $status, error output: $(head -c 300 "$scratch/wine.err")"
+win "$w" --explain forms/login.txt
+(cd "$n" && "$native" --explain forms/login.txt) >"$scratch/explain"
+if [ "$status" = 0 ] && cmp -s "$out" <(crlf "$scratch/explain"); then
+  ok "--explain: the native explanation, CR LF"
+else
+  fail "--explain: status $status or lines differ"
+  diff <(cat -A "$out") <(crlf "$scratch/explain" | cat -A) | head -5
+fi
+win "$w" 'forms\login.txt' --name=AskLogin '--title=Log in'
+(cd "$n" && "$native" forms/login.txt --name=AskLogin '--title=Log in')
+same "--name and --title: fragment" "$w/forms/LOGIN.BXS" "$n/forms/login.BXS"
+
 echo "-- refusals and I/O errors"
 cp "$examples/login.txt" "$w/forms/form.bxs"
 win "$w" 'forms\form.bxs'
