@@ -39,6 +39,9 @@ void NoteFrameReach(const Design& design, DiagnosticList& notes) {
   // The frame runs along x = 0 and y = 0, and along x = width + 2 (one blank
   // column after the drawing) and y = lineCount + 1.
   for (const ControlRecord& record : design.table) {
+    if (record.by <= record.ay) {
+      continue;  // a cluster without items covers no cell
+    }
     if (record.bx > width + 2) {
       notes.Report(Warning::OnFrame, record.ay, record.ax, KindName(record.kind), "right");
     }

@@ -103,7 +103,10 @@ void AddCluster(const DesignGrid& grid, ControlKind kind, char marker, int x, in
     // An item's text begins behind its box, as in "( ) " or "[X] ".
     const int s = x + 4;
     Text40 item;
-    if (notes != nullptr && x + 1 <= grid.Length(r) && grid.At(x + 1, r) != ' ') {
+    // A box drawn with a mark, as "(*)" or "[X]".
+    const char close = marker == RadioOpen ? RadioClose : CheckClose;
+    if (notes != nullptr && x + 2 <= grid.Length(r) && grid.At(x + 1, r) != ' ' &&
+        grid.At(x + 2, r) == close) {
       notes->Report(Warning::MarksIgnored, r, x + 1, Columns(grid.Line(r), x + 1, x + 1));
     }
     if (s <= grid.Length(r)) {

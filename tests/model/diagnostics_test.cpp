@@ -40,7 +40,7 @@ const DrawingCase kCases[] = {
      {}},
     {"MarkerEndsItemAndStartsACluster",
      "[ ] Make backup (.BAK)  \n\n",
-     {{"marker-in-text", 1, 17}, {"marks-ignored", 1, 18}}},
+     {{"marker-in-text", 1, 17}}},
     {"MarkerEndsStaticText",
      "Note <     >\n",
      {{"marker-in-text", 1, 6}}},
@@ -84,6 +84,12 @@ const DrawingCase kCases[] = {
      "(*) Red     \n( ) Blue\n[X] Bold\n",
      {{"marks-ignored", 1, 2}, {"marks-ignored", 3, 2}}},
     {"NoControlAtAll", "", {{"no-controls", 1, 1}}},
+    {"MarkersRightAfterABoxAreNoMarks",
+     "(<  >  \n\n",
+     {}},
+    {"EmptyClusterAtTheLinesEndCoversNothing",
+     "Pick: (\n",
+     {{"ignored-text", 1, 7}}},
 };
 
 
