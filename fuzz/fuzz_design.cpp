@@ -1,16 +1,16 @@
 // Arbitrary bytes as a design, through the tool's own pipeline in all three
 // modes. Besides not crashing, the output must keep the properties every
 // design's output has; a broken one aborts with a message saying which.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <set>
-#include <tuple>
-#include <algorithm>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "design/byte_source.h"
@@ -336,8 +336,8 @@ void CheckDiagnostics(std::string_view bytes) {
   std::set<std::tuple<int, int, int>> seen;
   for (const Diagnostic& d : model->diagnostics().all()) {
     const std::string name(WarningName(d.warning));
-    Check(seen.insert({static_cast<int>(d.warning), d.line, d.column}).second,
-          "a warning repeats", name);
+    Check(seen.insert({static_cast<int>(d.warning), d.line, d.column}).second, "a warning repeats",
+          name);
     if (d.line == 0) {
       Check(d.warning == Warning::CutText, "a warning without a place", name);
       continue;
@@ -345,8 +345,7 @@ void CheckDiagnostics(std::string_view bytes) {
     const bool firstOfEmptyFile = lengths.empty() && d.line == 1 && d.column == 1;
     Check(firstOfEmptyFile || (d.line >= 1 && static_cast<std::size_t>(d.line) <= lengths.size()),
           "a warning on a line the file does not have", name);
-    const std::size_t length =
-        firstOfEmptyFile ? 0 : lengths[static_cast<std::size_t>(d.line - 1)];
+    const std::size_t length = firstOfEmptyFile ? 0 : lengths[static_cast<std::size_t>(d.line - 1)];
     Check(d.column >= 1 && static_cast<std::size_t>(d.column) <= std::max<std::size_t>(length, 1),
           "a warning past its line's end", name);
   }

@@ -55,7 +55,6 @@ class ControlTable {
   // Record i, 1-based.
   const ControlRecord& Record(int i) const { return records_[static_cast<std::size_t>(i - 1)]; }
 
-
   auto begin() const { return records_.begin(); }
   auto end() const { return records_.end(); }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "design/control_table.h"
-#include "design/diagnostics.h"
 #include "design/design_grid.h"
+#include "design/diagnostics.h"
 
 namespace boxsmith {
 

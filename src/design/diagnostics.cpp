@@ -6,22 +6,38 @@ namespace boxsmith {
 
 std::string_view WarningName(Warning warning) {
   switch (warning) {
-    case Warning::IgnoredText: return "ignored-text";
-    case Warning::MarkerInText: return "marker-in-text";
-    case Warning::PastColumn80: return "past-column-80";
-    case Warning::PastLine25: return "past-line-25";
-    case Warning::Tab: return "tab";
-    case Warning::NonAscii: return "non-ascii";
-    case Warning::Unclosed: return "unclosed";
-    case Warning::OnFrame: return "on-frame";
-    case Warning::OffDesktop: return "off-desktop";
-    case Warning::LabelTwice: return "label-twice";
-    case Warning::SameCommand: return "same-command";
-    case Warning::EmptyCommand: return "empty-command";
-    case Warning::NotDefault: return "not-default";
-    case Warning::CutText: return "cut-text";
-    case Warning::MarksIgnored: return "marks-ignored";
-    case Warning::NoControls: return "no-controls";
+    case Warning::IgnoredText:
+      return "ignored-text";
+    case Warning::MarkerInText:
+      return "marker-in-text";
+    case Warning::PastColumn80:
+      return "past-column-80";
+    case Warning::PastLine25:
+      return "past-line-25";
+    case Warning::Tab:
+      return "tab";
+    case Warning::NonAscii:
+      return "non-ascii";
+    case Warning::Unclosed:
+      return "unclosed";
+    case Warning::OnFrame:
+      return "on-frame";
+    case Warning::OffDesktop:
+      return "off-desktop";
+    case Warning::LabelTwice:
+      return "label-twice";
+    case Warning::SameCommand:
+      return "same-command";
+    case Warning::EmptyCommand:
+      return "empty-command";
+    case Warning::NotDefault:
+      return "not-default";
+    case Warning::CutText:
+      return "cut-text";
+    case Warning::MarksIgnored:
+      return "marks-ignored";
+    case Warning::NoControls:
+      return "no-controls";
   }
   return "";
 }
@@ -37,9 +53,12 @@ std::string Quote(std::string_view text) {
 
 // What an opening marker starts, in the user's words.
 std::string_view StartedBy(std::string_view marker) {
-  if (marker == "(") return "a radio-button cluster";
-  if (marker == "[") return "a check-box cluster";
-  if (marker == "{") return "a button";
+  if (marker == "(")
+    return "a radio-button cluster";
+  if (marker == "[")
+    return "a check-box cluster";
+  if (marker == "{")
+    return "a button";
   return "an input line";
 }
 
@@ -49,8 +68,9 @@ std::string DiagnosticMessage(const Diagnostic& d) {
   const std::string subject = Quote(d.subject);
   switch (d.warning) {
     case Warning::IgnoredText:
-      return subject + " is left out of the dialog: only text that starts with a capital letter "
-                       "becomes static text";
+      return subject +
+             " is left out of the dialog: only text that starts with a capital letter "
+             "becomes static text";
     case Warning::MarkerInText:
       return subject + " ends the text " + Quote(d.detail) + " and starts " +
              std::string(StartedBy(d.subject));
@@ -65,8 +85,8 @@ std::string DiagnosticMessage(const Diagnostic& d) {
              " counts as one column and goes into the source as it is; a character of several "
              "bytes takes several columns";
     case Warning::Unclosed:
-      return "no closing " + Quote(d.detail) + " on this line: " + std::string(StartedBy(d.subject)) +
-             " that runs to the line's end";
+      return "no closing " + Quote(d.detail) +
+             " on this line: " + std::string(StartedBy(d.subject)) + " that runs to the line's end";
     case Warning::OnFrame:
       return "the " + d.subject + " reaches the dialog's " + d.detail + " frame";
     case Warning::OffDesktop:
@@ -76,8 +96,9 @@ std::string DiagnosticMessage(const Diagnostic& d) {
     case Warning::SameCommand:
       return "the button " + subject + " sends " + d.detail + ", as an earlier button does";
     case Warning::EmptyCommand:
-      return "the button " + subject + " sends the command \"cm\": its title has no letter, digit "
-                                       "or underscore";
+      return "the button " + subject +
+             " sends the command \"cm\": its title has no letter, digit "
+             "or underscore";
     case Warning::NotDefault:
       return "the button " + subject + " is not the default button: only \"Ok\", written so, is";
     case Warning::CutText:

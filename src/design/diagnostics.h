@@ -12,23 +12,24 @@
 
 namespace boxsmith {
 
+// Each is reported by the rule it concerns:
 enum class Warning {
-  IgnoredText,
-  MarkerInText,
-  PastColumn80,
-  PastLine25,
-  Tab,
-  NonAscii,
-  Unclosed,
-  OnFrame,
-  OffDesktop,
-  LabelTwice,
-  SameCommand,
-  EmptyCommand,
-  NotDefault,
-  CutText,
-  MarksIgnored,
-  NoControls,
+  IgnoredText,   // AddStaticTexts (static_text.cpp)
+  MarkerInText,  // AddCluster (scan_markers.cpp), AddStaticTexts (static_text.cpp)
+  PastColumn80,  // ReadDesign (read_design.cpp)
+  PastLine25,    // ReadDesign
+  Tab,           // ReadDesign
+  NonAscii,      // ReadDesign
+  Unclosed,      // AddInputLine, AddButton (scan_markers.cpp)
+  OnFrame,       // NoteFrameReach (dialog_frame.cpp)
+  OffDesktop,    // NoteFrameReach
+  LabelTwice,    // NoteSharedLabels (labels.cpp)
+  SameCommand,   // DecideCommands (model/commands.cpp)
+  EmptyCommand,  // DecideCommands
+  NotDefault,    // DecideCommands
+  CutText,       // AddCluster (items), DecideCaptions and Decide (model/build_model.cpp)
+  MarksIgnored,  // AddCluster
+  NoControls,    // BuildModel (model/build_model.cpp)
 };
 
 // Every warning, in the order the manual lists them.
@@ -44,8 +45,8 @@ std::string_view WarningName(Warning warning);
 
 struct Diagnostic {
   Warning warning;
-  int line = 0;    // 1-based line of the design file; 0 for the command line
-  int column = 0;  // 1-based column (byte) of that line
+  int line = 0;         // 1-based line of the design file; 0 for the command line
+  int column = 0;       // 1-based column (byte) of that line
   std::string subject;  // the text, title or marker concerned
   std::string detail;   // a second piece some messages need
 };

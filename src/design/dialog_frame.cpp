@@ -23,11 +23,16 @@ namespace {
 
 std::string_view KindName(ControlKind kind) {
   switch (kind) {
-    case ControlKind::RadioButtons: return "radio-button cluster";
-    case ControlKind::CheckBoxes: return "check-box cluster";
-    case ControlKind::Button: return "button";
-    case ControlKind::InputLine: return "input line";
-    default: return "static text";
+    case ControlKind::RadioButtons:
+      return "radio-button cluster";
+    case ControlKind::CheckBoxes:
+      return "check-box cluster";
+    case ControlKind::Button:
+      return "button";
+    case ControlKind::InputLine:
+      return "input line";
+    default:
+      return "static text";
   }
 }
 

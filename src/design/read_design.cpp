@@ -25,7 +25,7 @@ bool EndsLineText(char c) { return EndsLine(static_cast<unsigned char>(c)) || c 
 constexpr std::size_t kShownLength = 160;
 
 struct ReadLineResult {
-  std::string shown;  // the first 160 characters; the grid keeps the first 80
+  std::string shown;    // the first 160 characters; the grid keeps the first 80
   bool longer = false;  // more than 80 characters
 };
 

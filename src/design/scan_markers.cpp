@@ -47,7 +47,8 @@ void NoteMarkerEndingText(const DesignGrid& grid, int start, int e, int r, Diagn
   const int length = grid.Length(r);
   for (int m = e + 1; m <= std::min(e + 2, length); ++m) {
     const char c = grid.At(m, r);
-    const bool starts = c == InputOpen || ((c == RadioOpen || c == CheckOpen) && StartsCluster(grid, c, m, r));
+    const bool starts =
+        c == InputOpen || ((c == RadioOpen || c == CheckOpen) && StartsCluster(grid, c, m, r));
     if (starts) {
       notes->Report(Warning::MarkerInText, r, m, std::string_view(&c, 1),
                     Columns(grid.Line(r), start, e));

@@ -41,10 +41,17 @@ class ControlStarts {
     for (const ControlRecord& record : table) {
       char marker = 0;
       switch (record.kind) {
-        case ControlKind::InputLine: marker = InputOpen; break;
-        case ControlKind::RadioButtons: marker = RadioOpen; break;
-        case ControlKind::CheckBoxes: marker = CheckOpen; break;
-        default: break;
+        case ControlKind::InputLine:
+          marker = InputOpen;
+          break;
+        case ControlKind::RadioButtons:
+          marker = RadioOpen;
+          break;
+        case ControlKind::CheckBoxes:
+          marker = CheckOpen;
+          break;
+        default:
+          break;
       }
       if (marker != 0 && record.ay >= 1 && record.ay <= kMaxDesignLines && record.ax >= 1 &&
           record.ax <= kMaxLineLength) {
@@ -105,8 +112,7 @@ void AddStaticTexts(DesignGrid& grid, ControlTable& table, DiagnosticList* notes
         if (starts) {
           for (int m = k + 1; m <= std::min(k + 2, length); ++m) {
             if (const char marker = starts->At(m, j); marker != 0) {
-              notes->Report(Warning::MarkerInText, j, m, std::string_view(&marker, 1),
-                            record.text);
+              notes->Report(Warning::MarkerInText, j, m, std::string_view(&marker, 1), record.text);
               break;
             }
           }

@@ -49,8 +49,8 @@ struct DialogNames {
 inline constexpr int kMenuCommand = 100;
 
 struct DialogModel {
-  Design design;        // the frame, the table, the blanked grid, the file's lines, the diagnostics
-  DesignGrid drawing;   // the grid as read, before the controls were blanked out
+  Design design;       // the frame, the table, the blanked grid, the file's lines, the diagnostics
+  DesignGrid drawing;  // the grid as read, before the controls were blanked out
   std::vector<ControlDecisions> decisions;  // one per record, in table order
   std::vector<DataField> fields;
   std::vector<UserCommand> commands;

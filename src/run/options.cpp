@@ -70,10 +70,10 @@ struct LongOption {
 };
 
 constexpr LongOption kLongOptions[] = {
-    {"help", Takes::Nothing},    {"version", Takes::Nothing}, {"check", Takes::Nothing},
+    {"help", Takes::Nothing},     {"version", Takes::Nothing}, {"check", Takes::Nothing},
     {"warnings", Takes::Nothing}, {"explain", Takes::Nothing}, {"preview", Takes::Nothing},
-    {"unit", Takes::Nothing},    {"color", Takes::Value},     {"lang", Takes::Value},
-    {"title", Takes::Value},     {"name", Takes::Value},
+    {"unit", Takes::Nothing},     {"color", Takes::Value},     {"lang", Takes::Value},
+    {"title", Takes::Value},      {"name", Takes::Value},
 };
 
 const LongOption* FindLongOption(std::string_view name) {
@@ -87,27 +87,43 @@ const LongOption* FindLongOption(std::string_view name) {
 
 // Sets one option; returns a usage error, or empty.
 std::string Apply(std::string_view name, const std::string& value, Options& options) {
-  if (name == "help") options.help = true;
-  else if (name == "version") options.version = true;
-  else if (name == "check") options.check = true;
-  else if (name == "warnings") options.warnings = true;
-  else if (name == "explain") options.explain = true;
-  else if (name == "preview") options.preview = true;
-  else if (name == "unit") options.unit = true;
-  else if (name == "title") options.title = value;
+  if (name == "help")
+    options.help = true;
+  else if (name == "version")
+    options.version = true;
+  else if (name == "check")
+    options.check = true;
+  else if (name == "warnings")
+    options.warnings = true;
+  else if (name == "explain")
+    options.explain = true;
+  else if (name == "preview")
+    options.preview = true;
+  else if (name == "unit")
+    options.unit = true;
+  else if (name == "title")
+    options.title = value;
   else if (name == "color") {
-    if (value == "auto") options.color = ColorChoice::Auto;
-    else if (value == "always") options.color = ColorChoice::Always;
-    else if (value == "never") options.color = ColorChoice::Never;
-    else return "unknown value for --color: '" + value + "' (use auto, always or never)";
+    if (value == "auto")
+      options.color = ColorChoice::Auto;
+    else if (value == "always")
+      options.color = ColorChoice::Always;
+    else if (value == "never")
+      options.color = ColorChoice::Never;
+    else
+      return "unknown value for --color: '" + value + "' (use auto, always or never)";
   } else if (name == "lang") {
-    if (value == "pascal") options.language = Language::Pascal;
-    else if (value == "cpp") options.language = Language::Cpp;
-    else return "unknown value for --lang: '" + value + "' (use pascal or cpp)";
+    if (value == "pascal")
+      options.language = Language::Pascal;
+    else if (value == "cpp")
+      options.language = Language::Cpp;
+    else
+      return "unknown value for --lang: '" + value + "' (use pascal or cpp)";
   } else if (name == "name") {
     if (!IsIdentifier(value) || IsReservedWord(value)) {
       return "--name takes an identifier (letters, digits and _, not starting with a digit, "
-             "not a reserved word): '" + value + "'";
+             "not a reserved word): '" +
+             value + "'";
     }
     options.name = value;
   }
@@ -116,9 +132,7 @@ std::string Apply(std::string_view name, const std::string& value, Options& opti
 
 }  // namespace
 
-std::span<const std::string_view> HelpLines() {
-  return kHelp;
-}
+std::span<const std::string_view> HelpLines() { return kHelp; }
 
 ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
   ParsedCommandLine parsed;

@@ -48,16 +48,11 @@ TEST(DecideFields, MemberNamesFromLabels) {
     const char* member;
   };
   const Case cases[] = {
-      {"User name:", "UserName"},
-      {"user name:", "UserName2"},
-      {"Size (cm):", "SizeCm"},
-      {"E-mail:", "EMail"},
-      {"Type:", "TypeField"},
-      {"begin:", "BeginField"},
-      {"Class:", "ClassField"},
-      {"2nd line:", "InpLineData8"},
-      {":", "InpLineData9"},
-      {"InpLineData11:", "InpLineData11"},
+      {"User name:", "UserName"}, {"user name:", "UserName2"},
+      {"Size (cm):", "SizeCm"},   {"E-mail:", "EMail"},
+      {"Type:", "TypeField"},     {"begin:", "BeginField"},
+      {"Class:", "ClassField"},   {"2nd line:", "InpLineData8"},
+      {":", "InpLineData9"},      {"InpLineData11:", "InpLineData11"},
       {"", "InpLineData112"},
   };
   std::vector<ControlRecord> records;

@@ -111,9 +111,8 @@ TEST(DecideCaptions, HandsOutInTableOrderAndRecordsTheLetter) {
     const char* caption;
     char hotkey;
   };
-  const Expected expected[] = {{"~N~ame:", 'N'}, {"N~e~xt", 'e'}, {"Ne~w~", 'w'},
-                               {"~O~k", 'O'},    {"Cancel", 0},   {"", 0},
-                               {"", 0}};
+  const Expected expected[] = {{"~N~ame:", 'N'}, {"N~e~xt", 'e'}, {"Ne~w~", 'w'}, {"~O~k", 'O'},
+                               {"Cancel", 0},    {"", 0},         {"", 0}};
   ASSERT_EQ(model.decisions.size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {
     EXPECT_EQ(model.decisions[i].caption, expected[i].caption) << "record " << i + 1;

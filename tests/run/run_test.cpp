@@ -295,11 +295,17 @@ TEST(Run, HelpVersionAndUsageErrorsOpenNoFile) {
       {{"--help"}, 0, "usage: boxsmith DESIGN [-P | -R] [options]\n", ""},
       {{"design.txt", "--help", "-P"}, 0, "usage: boxsmith DESIGN [-P | -R] [options]\n", ""},
       {{"--version"}, 0, "boxsmith 1.03\n", ""},
-      {{"design.txt", "--bogus"}, 2, "",
+      {{"design.txt", "--bogus"},
+       2,
+       "",
        "boxsmith: unknown option --bogus\n" + std::string(kUsageLine) + "\n"},
-      {{"design.txt", "--title"}, 2, "",
+      {{"design.txt", "--title"},
+       2,
+       "",
        "boxsmith: option --title needs a value\n" + std::string(kUsageLine) + "\n"},
-      {{"design.txt", "--color=blue", "--preview"}, 2, "",
+      {{"design.txt", "--color=blue", "--preview"},
+       2,
+       "",
        "boxsmith: unknown value for --color: 'blue' (use auto, always or never)\n" +
            std::string(kUsageLine) + "\n"},
   };
@@ -322,8 +328,7 @@ TEST(Run, HelpListsEveryOptionAndWarning) {
     EXPECT_NE(f.platform.console.find(option), std::string::npos) << option;
   }
   for (Warning w : kAllWarnings) {
-    EXPECT_NE(f.platform.console.find("  " + std::string(WarningName(w)) + " "),
-              std::string::npos)
+    EXPECT_NE(f.platform.console.find("  " + std::string(WarningName(w)) + " "), std::string::npos)
         << WarningName(w);
   }
 }

@@ -4,8 +4,8 @@ namespace boxsmith {
 
 std::vector<std::string> DiagnosticLines(const Diagnostic& d, std::string_view fileName,
                                          const std::vector<std::string>& sourceLines) {
-  const std::string tail = "warning: " + DiagnosticMessage(d) + " [-W" +
-                           std::string(WarningName(d.warning)) + "]";
+  const std::string tail =
+      "warning: " + DiagnosticMessage(d) + " [-W" + std::string(WarningName(d.warning)) + "]";
   if (d.line <= 0) {
     return {"boxsmith: " + tail};
   }

@@ -29,12 +29,18 @@ std::string Quoted(std::string_view text) {
 
 std::string_view KindName(ControlKind kind) {
   switch (kind) {
-    case ControlKind::StaticText: return "static text";
-    case ControlKind::RadioButtons: return "radio buttons";
-    case ControlKind::CheckBoxes: return "check boxes";
-    case ControlKind::Button: return "button";
-    case ControlKind::InputLine: return "input line";
-    case ControlKind::None: break;
+    case ControlKind::StaticText:
+      return "static text";
+    case ControlKind::RadioButtons:
+      return "radio buttons";
+    case ControlKind::CheckBoxes:
+      return "check boxes";
+    case ControlKind::Button:
+      return "button";
+    case ControlKind::InputLine:
+      return "input line";
+    case ControlKind::None:
+      break;
   }
   return "nothing";
 }
@@ -105,17 +111,19 @@ void AddFrame(const DialogModel& model, std::vector<std::string>& lines) {
                   std::to_string(f.right - 1) + ", lines " + std::to_string(f.top) + "-" +
                   std::to_string(f.bottom - 1) + " (R.Assign(" + std::to_string(f.left) + "," +
                   std::to_string(f.top) + "," + std::to_string(f.right) + "," +
-                  std::to_string(f.bottom) + ")); on the screen one line lower, below the menu bar.");
-  lines.push_back("Drawing column x, line y stands at dialog column x, line y; the frame runs "
-                  "along column 0 and line 0.");
+                  std::to_string(f.bottom) +
+                  ")); on the screen one line lower, below the menu bar.");
+  lines.push_back(
+      "Drawing column x, line y stands at dialog column x, line y; the frame runs "
+      "along column 0 and line 0.");
 }
 
 void AddRecord(const DialogModel& model, int i, std::vector<std::string>& lines) {
   const ControlRecord& r = model.Record(i);
   const ControlDecisions& d = model.Decisions(i);
   const std::string indent = "       ";
-  lines.push_back(Number(i, 4) + " " + RecordMark(i) + " " + std::string(KindName(r.kind)) +
-                  ", " + Place(r.ax, r.ay, r.bx, r.by));
+  lines.push_back(Number(i, 4) + " " + RecordMark(i) + " " + std::string(KindName(r.kind)) + ", " +
+                  Place(r.ax, r.ay, r.bx, r.by));
   switch (r.kind) {
     case ControlKind::StaticText:
       lines.push_back(indent + "text    " + Quoted(r.text));
@@ -133,9 +141,8 @@ void AddRecord(const DialogModel& model, int i, std::vector<std::string>& lines)
       lines.push_back(indent + "title   " + Quoted(r.text) + ", shown as " + Quoted(d.caption) +
                       (d.hotkey ? std::string(", hotkey ") + d.hotkey : ", no hotkey"));
       std::string command = indent + "command " + d.command;
-      const auto declared =
-          std::find_if(model.commands.begin(), model.commands.end(),
-                       [&](const UserCommand& c) { return c.name == d.command; });
+      const auto declared = std::find_if(model.commands.begin(), model.commands.end(),
+                                         [&](const UserCommand& c) { return c.name == d.command; });
       if (declared != model.commands.end()) {
         command += " = " + std::to_string(declared->value) + " in the whole programs";
       } else {
@@ -161,11 +168,10 @@ void AddRecord(const DialogModel& model, int i, std::vector<std::string>& lines)
   }
   if (d.field >= 0) {
     const DataField& field = model.fields[static_cast<std::size_t>(d.field)];
-    const std::string type =
-        field.kind == ControlKind::InputLine
-            ? "string[" + std::to_string(field.length) + "], up to " +
-                  std::to_string(field.length) + " characters"
-            : "Sw_Word (word under Turbo Pascal)";
+    const std::string type = field.kind == ControlKind::InputLine
+                                 ? "string[" + std::to_string(field.length) + "], up to " +
+                                       std::to_string(field.length) + " characters"
+                                 : "Sw_Word (word under Turbo Pascal)";
     lines.push_back(indent + "field   " + field.name + ": " + type + "; " + field.memberName +
                     " in a unit's record");
   }
@@ -174,9 +180,12 @@ void AddRecord(const DialogModel& model, int i, std::vector<std::string>& lines)
 }  // namespace
 
 char RecordMark(int i) {
-  if (i >= 1 && i <= 9) return static_cast<char>('0' + i);
-  if (i >= 10 && i <= 35) return static_cast<char>('a' + i - 10);
-  if (i >= 36 && i <= 61) return static_cast<char>('A' + i - 36);
+  if (i >= 1 && i <= 9)
+    return static_cast<char>('0' + i);
+  if (i >= 10 && i <= 35)
+    return static_cast<char>('a' + i - 10);
+  if (i >= 36 && i <= 61)
+    return static_cast<char>('A' + i - 36);
   return '#';
 }
 

@@ -31,8 +31,8 @@ void EmitCluster(SourceWriter& out, const ControlRecord& record, std::string_vie
     // Free Vision draws a cluster item through its string pointer, which an
     // empty text leaves nil: an empty item is written as one blank.
     const Text40& item = record.items[static_cast<std::size_t>(k)];
-    out.Line(kIndent, "  NewSItem(", PascalQuoted{item.empty() ? std::string_view(" ") : std::string_view(item)},
-             ',');
+    out.Line(kIndent, "  NewSItem(",
+             PascalQuoted{item.empty() ? std::string_view(" ") : std::string_view(item)}, ',');
   }
   constexpr std::string_view kParentheses = "))))))))))))))))))))))))))))))))))))))))";
   out.Line(kIndent, "  nil",

@@ -53,11 +53,8 @@ constexpr std::array<std::string_view, 3> kCreateDialogFrameRest = {
 };
 
 constexpr std::array<std::string_view, 5> kCreateDialogTail = {
-    "          SelectNext(False);",
-    "       end; {with}",
-    "     MyRez.Put(Dialog,Resname);",
-    "     Dispose(Dialog,Done);",
-    "   end; {CreateDialogBox}",
+    "          SelectNext(False);", "       end; {with}",        "     MyRez.Put(Dialog,Resname);",
+    "     Dispose(Dialog,Done);",   "   end; {CreateDialogBox}",
 };
 
 constexpr std::array<std::string_view, 23> kBuilderBody = {

@@ -32,7 +32,7 @@ TEST(DiagnosticLines, CaretKeepsTheTabsOfTheLine) {
 // 80th) the caret still stands at the column.
 TEST(DiagnosticLines, CaretPastTheLinesEnd) {
   const std::vector<std::string> source = {"abc"};
-  const Diagnostic d{Warning::PastColumn80, 1, 6};
+  const Diagnostic d{Warning::PastColumn80, 1, 6, "", ""};
   EXPECT_EQ(DiagnosticLines(d, "x.txt", source)[2], "     ^");
 }
 

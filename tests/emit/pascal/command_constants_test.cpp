@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "emit/pascal/control_statements.h"
-#include "model/commands.h"
 #include "emit_lines.h"
+#include "model/commands.h"
 #include "text/text_ops.h"
 
 namespace boxsmith {
@@ -53,11 +53,11 @@ TEST(CommandConstants, UserButtonsGetConsecutiveNumbers) {
       StaticTextRecord(2, 9, 8, 10, "About"),
   };
   ExpectWritten(Section(records), ListedLines({
-                                {1, 0, "const"},
-                                {2, 3, "   cmNow = 100;"},
-                                {3, 3, "   cmPrint = 101;"},
-                                {4, 3, "   cmSetup = 102;"},
-                            }));
+                                      {1, 0, "const"},
+                                      {2, 3, "   cmNow = 100;"},
+                                      {3, 3, "   cmPrint = 101;"},
+                                      {4, 3, "   cmSetup = 102;"},
+                                  }));
 }
 
 struct SectionCase {

@@ -29,18 +29,19 @@ TEST(EmitControl, RadioButtonsWithLabel) {
       ClusterRecord(ControlKind::RadioButtons, 2, 2, 18, 5, {"Male", "Female", "Not stated"},
                     "Sex:", {2, 1, 7, 2});
   HotkeySet hotkeys;
-  ExpectWritten(Statements({record}, "", &hotkeys), ListedLines({
-                                {1, 10, "          R.Assign(2,2,18,5);"},
-                                {2, 10, "          B:= New(PRadioButtons,Init(R,"},
-                                {3, 12, "            NewSItem('Male',"},
-                                {4, 12, "            NewSItem('Female',"},
-                                {5, 12, "            NewSItem('Not stated',"},
-                                {6, 12, "            nil)))"},
-                                {7, 10, "          ));"},
-                                {8, 10, "          Insert(B);"},
-                                {9, 10, "          R.Assign(2,1,7,2);"},
-                                {10, 10, "          Insert(New(PLabel,Init(R,'~S~ex:',B)));"},
-                            }));
+  ExpectWritten(Statements({record}, "", &hotkeys),
+                ListedLines({
+                    {1, 10, "          R.Assign(2,2,18,5);"},
+                    {2, 10, "          B:= New(PRadioButtons,Init(R,"},
+                    {3, 12, "            NewSItem('Male',"},
+                    {4, 12, "            NewSItem('Female',"},
+                    {5, 12, "            NewSItem('Not stated',"},
+                    {6, 12, "            nil)))"},
+                    {7, 10, "          ));"},
+                    {8, 10, "          Insert(B);"},
+                    {9, 10, "          R.Assign(2,1,7,2);"},
+                    {10, 10, "          Insert(New(PLabel,Init(R,'~S~ex:',B)));"},
+                }));
   EXPECT_EQ(HotkeyMembers(hotkeys), "S");
 }
 
@@ -48,15 +49,16 @@ TEST(EmitControl, CheckBoxesWithoutLabel) {
   const ControlRecord record =
       ClusterRecord(ControlKind::CheckBoxes, 14, 5, 30, 7, {"Member", "Newsletter"});
   HotkeySet hotkeys;
-  ExpectWritten(Statements({record}, "", &hotkeys), ListedLines({
-                                {1, 10, "          R.Assign(14,5,30,7);"},
-                                {2, 10, "          B:= New(PCheckBoxes,Init(R,"},
-                                {3, 12, "            NewSItem('Member',"},
-                                {4, 12, "            NewSItem('Newsletter',"},
-                                {5, 12, "            nil))"},
-                                {6, 10, "          ));"},
-                                {7, 10, "          Insert(B);"},
-                            }));
+  ExpectWritten(Statements({record}, "", &hotkeys),
+                ListedLines({
+                    {1, 10, "          R.Assign(14,5,30,7);"},
+                    {2, 10, "          B:= New(PCheckBoxes,Init(R,"},
+                    {3, 12, "            NewSItem('Member',"},
+                    {4, 12, "            NewSItem('Newsletter',"},
+                    {5, 12, "            nil))"},
+                    {6, 10, "          ));"},
+                    {7, 10, "          Insert(B);"},
+                }));
   EXPECT_EQ(HotkeyMembers(hotkeys), "");
 }
 
@@ -301,9 +303,10 @@ TEST(EmitControl, InputLineLengthIsAtLeastOne) {
   };
   const Case cases[] = {{1, 1}, {2, 1}, {3, 1}, {4, 2}, {5, 3}, {23, 21}, {78, 76}};
   for (const Case& c : cases) {
-    ExpectWritten(Statements({InputLineRecord(2, 4, 2 + c.width, 5)}), {S("R.Assign(2,4," + std::to_string(2 + c.width) + ",5);"),
-                               S("B:= New(PInputLine,Init(R," + std::to_string(c.length) + "));"),
-                               S("Insert(B);")});
+    ExpectWritten(
+        Statements({InputLineRecord(2, 4, 2 + c.width, 5)}),
+        {S("R.Assign(2,4," + std::to_string(2 + c.width) + ",5);"),
+         S("B:= New(PInputLine,Init(R," + std::to_string(c.length) + "));"), S("Insert(B);")});
   }
 }
 

@@ -17,13 +17,13 @@ using emit_test::ExpectWritten;
 using emit_test::InputLineRecord;
 using emit_test::kEmptyLine;
 using emit_test::ListedLines;
-using emit_test::SplitLines;
 using emit_test::ModelOf;
+using emit_test::SplitLines;
 using emit_test::Statements;
 using emit_test::StaticTextRecord;
 
-DialogModel DesignOf(const std::vector<ControlRecord>& records,
-                     DialogFrame frame = {30, 9, 53, 14}, const ModelOptions& options = {}) {
+DialogModel DesignOf(const std::vector<ControlRecord>& records, DialogFrame frame = {30, 9, 53, 14},
+                     const ModelOptions& options = {}) {
   return ModelOf(records, frame, "", nullptr, options);
 }
 
@@ -90,25 +90,27 @@ TEST(EmitDataRecordAndFrame, MixedTableGivesFieldsInTableOrder) {
   });
   SourceWriter out;
   EmitDataRecordAndFrame(out, design);
-  ExpectWritten(out.Text(), ListedLines({
-                                {1, 22, "                      InpLineData1: string[19];"},
-                                {2, 22, "                      RButtonData1: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF};"},
-                                {3, 22, "                      InpLineData2: string[6];"},
-                                {4, 22, "                      CBoxData1: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF};"},
-                                {5, 20, "                    end;"},
-                                {6, 1, " "},
-                                {7, 3, "   begin"},
-                                {8, 5, "     with DataRecord do begin"},
-                                {9, 7, "       InpLineData1:= '';"},
-                                {10, 7, "       RButtonData1:= 0;"},
-                                {11, 7, "       InpLineData2:= '';"},
-                                {12, 7, "       CBoxData1:= 0;"},
-                                {13, 5, "     end; {with}"},
-                                {14, 5, "     R.Assign(30,9,53,14);"},
-                                {15, 5, "     Dialog:= New(PDialog, Init(R,'Made by BOXSMITH'));"},
-                                {16, 5, "     with Dialog^ do"},
-                                {17, 7, "       begin"},
-                            }));
+  ExpectWritten(
+      out.Text(),
+      ListedLines({
+          {1, 22, "                      InpLineData1: string[19];"},
+          {2, 22, "                      RButtonData1: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF};"},
+          {3, 22, "                      InpLineData2: string[6];"},
+          {4, 22, "                      CBoxData1: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF};"},
+          {5, 20, "                    end;"},
+          {6, 1, " "},
+          {7, 3, "   begin"},
+          {8, 5, "     with DataRecord do begin"},
+          {9, 7, "       InpLineData1:= '';"},
+          {10, 7, "       RButtonData1:= 0;"},
+          {11, 7, "       InpLineData2:= '';"},
+          {12, 7, "       CBoxData1:= 0;"},
+          {13, 5, "     end; {with}"},
+          {14, 5, "     R.Assign(30,9,53,14);"},
+          {15, 5, "     Dialog:= New(PDialog, Init(R,'Made by BOXSMITH'));"},
+          {16, 5, "     with Dialog^ do"},
+          {17, 7, "       begin"},
+      }));
 }
 
 // Each kind counts on its own, and both walks count alike, past 10 too.
@@ -125,10 +127,12 @@ TEST(EmitDataRecordAndFrame, FieldsAreNumberedPerKindPastTen) {
   std::vector<std::string> fields = {"CBoxData1: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF};"};
   std::vector<std::string> inits = {"CBoxData1:= 0;"};
   for (int i = 1; i <= 11; ++i) {
-    fields.push_back("RButtonData" + std::to_string(i) + ": {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF};");
+    fields.push_back("RButtonData" + std::to_string(i) +
+                     ": {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF};");
     inits.push_back("RButtonData" + std::to_string(i) + ":= 0;");
   }
-  fields.insert(fields.end(), {"InpLineData1: string[8];", "CBoxData2: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF};"});
+  fields.insert(fields.end(),
+                {"InpLineData1: string[8];", "CBoxData2: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF};"});
   inits.insert(inits.end(), {"InpLineData1:= '';", "CBoxData2:= 0;"});
 
   std::vector<std::string> expected;
@@ -147,7 +151,8 @@ TEST(EmitDataRecordAndFrame, FieldsAreNumberedPerKindPastTen) {
   SourceWriter out;
   EmitDataRecordAndFrame(out, DesignOf(records));
   ExpectWritten(out.Text(), expected);
-  EXPECT_EQ(SplitLines(out.Text())[11], std::string(22, ' ') + "RButtonData11: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF};");
+  EXPECT_EQ(SplitLines(out.Text())[11],
+            std::string(22, ' ') + "RButtonData11: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF};");
 }
 
 // The declared length of an input line's field and the maximum length in
@@ -189,7 +194,8 @@ TEST(ShowDialogBox, NameAndTitleGiven) {
   ModelOptions options;
   options.procedureName = "AskLogin";
   options.title = "Bob's login";
-  const std::vector<std::string> lines = SplitLines(Procedure(DesignOf({}, {40, 10, 43, 12}, options)));
+  const std::vector<std::string> lines =
+      SplitLines(Procedure(DesignOf({}, {40, 10, 43, 12}, options)));
   EXPECT_EQ(lines[1], "procedure AskLogin;");
   EXPECT_EQ(lines[13], "     Dialog:= New(PDialog, Init(R,'Bob''s login'));");
   EXPECT_EQ(lines.back(), "   end; {AskLogin}");
