@@ -1,3 +1,4 @@
+#include <string>
 #include <utility>
 
 #include "design/labels.h"
@@ -14,8 +15,9 @@ namespace boxsmith {
 
 namespace {
 
-// The longest title a Pascal string literal holds.
-constexpr std::size_t kMaxTitle = 255;
+// The longest title the dialog keeps: TDialog.Init takes it as a TTitleStr,
+// a string[80], and drops the rest without a word.
+constexpr std::size_t kMaxTitle = 80;
 
 // Hotkeys are handed out once, in table order: a button's title, and the
 // label of a control that has one.
@@ -44,13 +46,15 @@ void DecideCaptions(const ControlTable& table, std::vector<ControlDecisions>& de
   }
 }
 
-// Login.txt gives Login; a name that is no identifier is made one.
+// Login.txt gives Login; a name that is no identifier is made one. A name
+// that would clash with a command or hide a name of the library takes
+// Dialog with it.
 std::string DialogNameFrom(std::string_view baseName) {
   std::string name = JoinedWords(baseName);
-  if (name.empty() || (name.front() >= '0' && name.front() <= '9')) {
+  if (name.empty() || (name.front() >= '0' && name.front() <= '9') || StartsLikeCommand(name)) {
     name = "Dialog" + name;
   }
-  if (IsReservedWord(name)) {
+  if (IsReservedWord(name) || IsLibraryName(name)) {
     name += "Dialog";
   }
   return name;
@@ -68,12 +72,13 @@ void Decide(DialogModel& model, const ModelOptions& options, HotkeySet& hotkeys)
   model.decisions.assign(static_cast<std::size_t>(table.controlCount()), ControlDecisions{});
   DecideCaptions(table, model.decisions, hotkeys, notes);
   model.commands = DecideCommands(table, &notes);
+  model.unitCommands = DecideUnitCommands(table, model.commands);
   model.fields = DecideFields(table, model.decisions);
 
   model.names.title = options.title;
   if (model.names.title.size() > kMaxTitle) {
     model.names.title.resize(kMaxTitle);
-    notes.Report(Warning::CutText, 0, 0, "title", "255");
+    notes.Report(Warning::CutText, 0, 0, "title", std::to_string(kMaxTitle));
   }
   model.names.procedure = options.procedureName;
   model.names.dialog = DialogNameFor(options);

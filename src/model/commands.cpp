@@ -1,6 +1,7 @@
 #include "model/commands.h"
 
 #include <set>
+#include <utility>
 
 #include "text/text_ops.h"
 
@@ -13,7 +14,8 @@ bool IsIdentifierChar(char c) {
 }
 
 // The library's own commands that buttons commonly send, and the menu's.
-constexpr std::string_view kPredeclared[] = {"CMOK", "CMCANCEL", "CMYES", "CMNO", "CMNOW"};
+constexpr std::string_view kMenuCommandName = "CMNOW";
+constexpr std::string_view kPredeclared[] = {"CMOK", "CMCANCEL", "CMYES", "CMNO", kMenuCommandName};
 
 }  // namespace
 
@@ -63,6 +65,23 @@ std::vector<UserCommand> DecideCommands(const ControlTable& table, DiagnosticLis
     }
   }
   return commands;
+}
+
+std::vector<UserCommand> DecideUnitCommands(const ControlTable& table,
+                                            const std::vector<UserCommand>& commands) {
+  std::vector<UserCommand> declared;
+  for (const ControlRecord& record : table) {
+    if (record.kind != ControlKind::Button) {
+      continue;
+    }
+    std::string name = CommandName(record.text);
+    if (UpperCase(name) == kMenuCommandName) {
+      declared.push_back({std::move(name), kMenuCommand});
+      break;
+    }
+  }
+  declared.insert(declared.end(), commands.begin(), commands.end());
+  return declared;
 }
 
 }  // namespace boxsmith

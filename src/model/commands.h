@@ -25,4 +25,10 @@ bool IsPredeclaredCommand(std::string_view command);
 // about, as is one whose title leaves the command "cm" alone.
 std::vector<UserCommand> DecideCommands(const ControlTable& table, DiagnosticList* notes = nullptr);
 
+// The commands a unit declares: the user commands, and before them the
+// test program's menu command, with its number there, when a button sends
+// it; nothing else declares it around a unit.
+std::vector<UserCommand> DecideUnitCommands(const ControlTable& table,
+                                            const std::vector<UserCommand>& commands);
+
 }  // namespace boxsmith

@@ -53,7 +53,8 @@ struct DialogModel {
   DesignGrid drawing;  // the grid as read, before the controls were blanked out
   std::vector<ControlDecisions> decisions;  // one per record, in table order
   std::vector<DataField> fields;
-  std::vector<UserCommand> commands;
+  std::vector<UserCommand> commands;      // what the whole programs declare
+  std::vector<UserCommand> unitCommands;  // what the unit declares, in the order written
   DialogNames names;
 
   const ControlTable& table() const { return design.table; }

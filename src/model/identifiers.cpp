@@ -168,6 +168,39 @@ constexpr auto kReserved = [] {
   return words;
 }();
 
+// Upper-cased and sorted. What the fragment, the unit and the test program
+// name from the runtime and the library outside a "with Dialog^" or a
+// method, and the units that they and the programs around them commonly use.
+constexpr auto kLibraryNames = [] {
+  std::array<std::string_view, 45> words = {
+      "APP", "BFDEFAULT", "BFNORMAL", "CRT", "DESKTOP", "DIALOGS", "DISPOSE", "DOS",
+      "DRIVERS", "EDITORS", "EVCOMMAND", "EXIT", "HCNOCONTEXT", "HISTLIST", "KBF2", "MEMORY",
+      "MENUS", "MSGBOX", "NEWITEM", "NEWMENU", "NEWSITEM", "NEWSUBMENU", "OBJECTS", "PBUTTON",
+      "PCHECKBOXES", "PDIALOG", "PINPUTLINE", "PLABEL", "PMENUBAR", "PRADIOBUTTONS",
+      "PSTATICTEXT", "PVIEW", "SFMODAL", "STDDLG", "STRINGS", "SW_WORD", "SYSTEM", "SYSUTILS",
+      "TAPPLICATION", "TDIALOG", "TEVENT", "TRECT", "VALIDATE", "VIEWS", "WORD",
+  };
+  std::sort(words.begin(), words.end());
+  return words;
+}();
+
+// Upper-cased and sorted: the test program's own declarations, and the
+// methods its calls of the dialog procedure would reach first.
+constexpr auto kTestProgramNames = [] {
+  std::array<std::string_view, 12> words = {
+      "CLEAREVENT", "DONE", "GETEXTENT", "HANDLEEVENT", "INIT", "INITMENUBAR",
+      "MENUBAR", "RUN", "SHOWDIALOG", "TEST", "TEST_DIALOG", "TTEST",
+  };
+  std::sort(words.begin(), words.end());
+  return words;
+}();
+
+template <std::size_t N>
+bool IsIn(const std::array<std::string_view, N>& words, std::string_view text) {
+  const std::string upper = UpperCase(text);
+  return std::binary_search(words.begin(), words.end(), std::string_view(upper));
+}
+
 }  // namespace
 
 bool IsIdentifier(std::string_view text) {
@@ -178,9 +211,14 @@ bool IsIdentifier(std::string_view text) {
                      [](char c) { return IsLetter(c) || IsDigit(c) || c == '_'; });
 }
 
-bool IsReservedWord(std::string_view text) {
-  const std::string upper = UpperCase(text);
-  return std::binary_search(kReserved.begin(), kReserved.end(), std::string_view(upper));
+bool IsReservedWord(std::string_view text) { return IsIn(kReserved, text); }
+
+bool IsLibraryName(std::string_view text) { return IsIn(kLibraryNames, text); }
+
+bool IsTestProgramName(std::string_view text) { return IsIn(kTestProgramNames, text); }
+
+bool StartsLikeCommand(std::string_view text) {
+  return text.size() >= 2 && (text[0] == 'c' || text[0] == 'C') && (text[1] == 'm' || text[1] == 'M');
 }
 
 std::string JoinedWords(std::string_view text) {

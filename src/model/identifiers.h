@@ -14,6 +14,21 @@ bool IsIdentifier(std::string_view text);
 // letter case ignored.
 bool IsReservedWord(std::string_view text);
 
+// An identifier the generated code takes from the runtime or the library
+// without qualifying it, a unit it or a program around it uses, or a name
+// the test program declares, letter case ignored. A dialog named so (its
+// procedure or its unit) would hide it, or its file would hide the unit.
+bool IsLibraryName(std::string_view text);
+
+// A name the test program declares or calls from inside its methods, where
+// its application's own names come first: a procedure named so would clash
+// or never be called.
+bool IsTestProgramName(std::string_view text);
+
+// Does it start with "cm", in any letter case, as the buttons' commands do?
+// A unit of that name could clash with the command it declares.
+bool StartsLikeCommand(std::string_view text);
+
 // The words of text (runs of letters and digits) joined, each begun with a
 // capital: "User name:" gives "UserName". Other characters are dropped;
 // the result may be empty or start with a digit.

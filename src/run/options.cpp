@@ -125,6 +125,14 @@ std::string Apply(std::string_view name, const std::string& value, Options& opti
              "not a reserved word): '" +
              value + "'";
     }
+    if (IsLibraryName(value)) {
+      return "--name=" + value + " would hide the library's " + value +
+             ", which the generated code uses: choose another name";
+    }
+    if (StartsLikeCommand(value)) {
+      return "--name=" + value +
+             " starts with cm, as the buttons' commands do: choose another name";
+    }
     options.name = value;
   }
   return {};
@@ -182,6 +190,10 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
     parsed.error = "no design file given";
   } else if (options.unit && ParseOptions(options.ordinary) != RunMode::Fragment) {
     parsed.error = "--unit writes a unit in place of the procedure: it does not go with -P or -R";
+  } else if (options.name && IsTestProgramName(*options.name) &&
+             ParseOptions(options.ordinary) == RunMode::TestApp) {
+    parsed.error = "--name=" + *options.name +
+                   " is a name of the test program's own: choose another name with -P";
   }
   return parsed;
 }

@@ -5,6 +5,7 @@
 
 #include "emit/diagnostics/diagnostic_text.h"
 #include "emit/explain/explanation.h"
+#include "emit/pascal/dialog_unit.h"
 #include "emit/pascal/pascal_output.h"
 #include "run/banner.h"
 #include "run/options.h"
@@ -72,12 +73,28 @@ std::string LowerCase(std::string_view text) {
   return lower;
 }
 
+// A parameter as a shell reads it back: in single quotes when it holds
+// anything but the characters of plain names, options and paths. A
+// backslash counts as plain, so that a Windows path reads as typed.
+std::string ShellWord(const std::string& parameter) {
+  constexpr std::string_view kPlain =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-+=.,/:@%\\";
+  if (!parameter.empty() && parameter.find_first_not_of(kPlain) == std::string::npos) {
+    return parameter;
+  }
+  std::string quoted = "'";
+  for (char c : parameter) {
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  }
+  return quoted + "'";
+}
+
 // The command line that writes the same output again.
 std::string RegenerateCommand(std::span<const std::string> parameters) {
   std::string command = "boxsmith";
   for (const std::string& parameter : parameters) {
     command += ' ';
-    command += parameter;
+    command += ShellWord(parameter);
   }
   return command;
 }
@@ -186,7 +203,11 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
   }
   SourceWriter out;
   if (writesFile) {
-    WritePascal(state.mode, *model, out);
+    if (options.unit) {
+      WritePascalUnit(*model, out);
+    } else {
+      WritePascal(state.mode, *model, out);
+    }
   }
   if (!state.inputText->Close()) {
     return RuntimeError(platform, kReadError, state.inputName);

@@ -35,25 +35,44 @@ using testing::TempDir;
 
 struct GoldenCase {
   const char* name;
-  const char* design;    // file in this folder, copied into the run's directory
-  const char* option;    // "" for the fragment, else "-P" or "-R"
-  const char* output;    // what the run writes, relative to its directory
-  const char* expected;  // file in this folder
+  const char* design;                // file in this folder, copied into the run's directory
+  std::vector<std::string> options;  // after the design's name: none for the fragment
+  const char* output;                // what the run writes, relative to its directory
+  const char* expected;              // file in this folder
 };
 
+// 80 characters, as many as the dialog keeps, apostrophes included.
+const std::string kLongestTitle =
+    "Bob's printer: choose the printer, the pages and the copies you'd like to print.";
+// 79 characters and an apostrophe, then more: the apostrophe is the last kept.
+const std::string kCutTitle =
+    "Cut at 80: the dialog keeps its title up to here, where an apostrophe ends: Bob's printer";
+
 const GoldenCase kCases[] = {
-    {"LoginBox", "login.txt", "", "login.BXS", "login.BXS"},
-    {"LoginBoxDrawnWithCrLf", "login_crlf.txt", "", "login_crlf.BXS", "login.BXS"},
-    {"PrintDialog", "print.txt", "", "print.BXS", "print.BXS"},
-    {"PersonalDataForm", "personal.txt", "", "personal.BXS", "personal.BXS"},
-    {"KeypadOfMoreThanFiftyControls", "keypad.txt", "", "keypad.BXS", "keypad.BXS"},
-    {"ApostrophesSaveAsAndEmptyInputLine", "quotes.txt", "", "quotes.BXS", "quotes.BXS"},
-    {"PrintDialogTestProgram", "print.txt", "-P", "TESTDIAL.PAS", "print.TESTDIAL.PAS"},
-    {"SearchDialogTestProgram", "search.txt", "-P", "TESTDIAL.PAS", "search.TESTDIAL.PAS"},
-    {"EmptyDesignTestProgram", "empty.txt", "-P", "TESTDIAL.PAS", "empty.TESTDIAL.PAS"},
-    {"PrintDialogResourceBuilder", "print.txt", "-R", "GENRES.PAS", "print.GENRES.PAS"},
-    {"SearchDialogResourceBuilder", "search.txt", "-R", "GENRES.PAS", "search.GENRES.PAS"},
-    {"EmptyDesignResourceBuilder", "empty.txt", "-R", "GENRES.PAS", "empty.GENRES.PAS"},
+    {"LoginBox", "login.txt", {}, "login.BXS", "login.BXS"},
+    {"LoginBoxDrawnWithCrLf", "login_crlf.txt", {}, "login_crlf.BXS", "login.BXS"},
+    {"PrintDialog", "print.txt", {}, "print.BXS", "print.BXS"},
+    {"PersonalDataForm", "personal.txt", {}, "personal.BXS", "personal.BXS"},
+    {"KeypadOfMoreThanFiftyControls", "keypad.txt", {}, "keypad.BXS", "keypad.BXS"},
+    {"ApostrophesSaveAsAndEmptyInputLine", "quotes.txt", {}, "quotes.BXS", "quotes.BXS"},
+    {"PrintDialogTestProgram", "print.txt", {"-P"}, "TESTDIAL.PAS", "print.TESTDIAL.PAS"},
+    {"SearchDialogTestProgram", "search.txt", {"-P"}, "TESTDIAL.PAS", "search.TESTDIAL.PAS"},
+    {"EmptyDesignTestProgram", "empty.txt", {"-P"}, "TESTDIAL.PAS", "empty.TESTDIAL.PAS"},
+    {"PrintDialogResourceBuilder", "print.txt", {"-R"}, "GENRES.PAS", "print.GENRES.PAS"},
+    {"SearchDialogResourceBuilder", "search.txt", {"-R"}, "GENRES.PAS", "search.GENRES.PAS"},
+    {"EmptyDesignResourceBuilder", "empty.txt", {"-R"}, "GENRES.PAS", "empty.GENRES.PAS"},
+    // A unit named after the design, beside it, in lower case.
+    {"LoginBoxUnit", "login.txt", {"--unit"}, "login.pas", "login.pas"},
+    // The name, the longest title and the buttons' own commands.
+    {"PrintDialogUnitNamedWithTheLongestTitle", "print.txt",
+     {"--unit", "--name=PrintSetup", "--title=" + kLongestTitle}, "printsetup.pas",
+     "printsetup.pas"},
+    {"PrintDialogTestProgramNamedAndTitled", "print.txt",
+     {"-P", "--name", "AskPrint", "--title=Bob's printer"}, "TESTDIAL.PAS",
+     "print.AskPrint.TESTDIAL.PAS"},
+    // Cut before it is quoted: the kept apostrophe is doubled, not split.
+    {"ApostrophesWithATitleCutAtItsApostrophe", "quotes.txt", {"--title=" + kCutTitle},
+     "quotes.BXS", "quotes.cut-title.BXS"},
 };
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
@@ -126,9 +145,7 @@ TEST_P(Golden, WrittenFileMatchesTheExpectedFile) {
   TempDir dir;
   fs::copy_file(data / c.design, dir.path() / c.design);
   std::vector<std::string> args = {c.design};
-  if (*c.option != '\0') {
-    args.emplace_back(c.option);
-  }
+  args.insert(args.end(), c.options.begin(), c.options.end());
 
   const auto result = RunTool(dir.path(), args);
 

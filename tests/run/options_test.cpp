@@ -79,5 +79,54 @@ TEST(ParseCommandLine, HelpAndVersionNeedNoDesign) {
   EXPECT_TRUE(Parse({"--version"}).options.version);
 }
 
+// The names a dialog may take, and the usage errors for those that could
+// not work.
+TEST(NameOption, AcceptedNames) {
+  for (const char* name : {"Login", "_x", "Dialog2", "ShowDialogBox", "Test", "c"}) {
+    const ParsedCommandLine parsed = Parse({"d.txt", std::string("--name=") + name});
+    EXPECT_EQ(parsed.error, "") << name;
+    EXPECT_EQ(parsed.options.name, name);
+  }
+}
+
+// A name that would hide one the generated code uses, or clash with a
+// command, is refused whatever the mode; the test program's own names only
+// with -P.
+TEST(NameOption, RefusedNamesAreUsageErrors) {
+  struct Case {
+    std::vector<std::string> parameters;
+    std::string errorStart;
+  };
+  const Case cases[] = {
+      {{"d.txt", "--name="}, "--name takes an identifier"},
+      {{"d.txt", "--name=class"}, "--name takes an identifier"},
+      {{"d.txt", "--name=Dialogs", "--unit"}, "--name=Dialogs would hide the library's Dialogs"},
+      {{"d.txt", "--name=desktop"}, "--name=desktop would hide the library's desktop"},
+      {{"d.txt", "--name=cmSave", "--unit"}, "--name=cmSave starts with cm"},
+      {{"d.txt", "--name=CMYK"}, "--name=CMYK starts with cm"},
+      {{"d.txt", "--name=ShowDialog", "-P"}, "--name=ShowDialog is a name of the test program's"},
+      {{"d.txt", "-p", "--name=test"}, "--name=test is a name of the test program's"},
+  };
+  for (const Case& c : cases) {
+    const ParsedCommandLine parsed = Parse(c.parameters);
+    EXPECT_EQ(parsed.error.substr(0, c.errorStart.size()), c.errorStart) << parsed.error;
+  }
+  // Outside the test program those names clash with nothing.
+  EXPECT_EQ(Parse({"d.txt", "--name=ShowDialog"}).error, "");
+  EXPECT_EQ(Parse({"d.txt", "--name=test", "--unit"}).error, "");
+  EXPECT_EQ(Parse({"d.txt", "--name=test", "-R"}).error, "");
+}
+
+// Any text is a title, apostrophes, blanks and line ends included: the
+// quoting of the output takes care of them.
+TEST(TitleOption, TakesAnyText) {
+  for (const std::string title : {"Bob's login", "", "  a  ", "--unit", "a\nb", "x=y"}) {
+    const ParsedCommandLine parsed = Parse({"d.txt", "--title=" + title});
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.title, title);
+  }
+  EXPECT_EQ(Parse({"d.txt", "--title", "-P"}).options.title, "-P");
+}
+
 }  // namespace
 }  // namespace boxsmith

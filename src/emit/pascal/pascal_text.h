@@ -1,5 +1,6 @@
-// Design text on its way into the generated Pascal: the one place it is
-// quoted.
+// Text on its way into the generated Pascal: the one place design text is
+// quoted, and the one place other text (file names, the command line) is
+// made fit to stand inside a comment.
 #pragma once
 
 #include <string>
@@ -7,7 +8,10 @@
 
 namespace boxsmith {
 
-// A text written between single quotes, every apostrophe inside doubled.
+// A text written between single quotes, every apostrophe inside doubled. A
+// CR, LF or Ctrl-Z cannot stand between quotes (the compiler ends the line
+// or the file there): each is written as its number, 'a'#10'b'. The design
+// never holds them; a title from the command line may.
 struct PascalQuoted {
   std::string_view text;
 };
@@ -16,5 +20,14 @@ void AppendPiece(std::string& out, PascalQuoted quoted);
 
 // The quoted text as a string of its own.
 std::string QuotedText(std::string_view text);
+
+// A text inside a { } comment: a brace would end the comment, or in Free
+// Pascal's own modes open a nested one, so braces become parentheses;
+// control characters become '?'.
+struct PascalCommentText {
+  std::string_view text;
+};
+
+void AppendPiece(std::string& out, PascalCommentText comment);
 
 }  // namespace boxsmith

@@ -37,10 +37,10 @@ TEST(DiagnosticLines, CaretPastTheLinesEnd) {
 }
 
 TEST(DiagnosticLines, CommandLineWarningHasNoPlace) {
-  const Diagnostic d{Warning::CutText, 0, 0, "title", "255"};
+  const Diagnostic d{Warning::CutText, 0, 0, "title", "80"};
   EXPECT_EQ(DiagnosticLines(d, "x.txt", {}),
             std::vector<std::string>{
-                "boxsmith: warning: the title is cut to its first 255 characters [-Wcut-text]"});
+                "boxsmith: warning: the title is cut to its first 80 characters [-Wcut-text]"});
 }
 
 TEST(WarningName, EveryWarningHasItsOwnName) {
