@@ -5,10 +5,10 @@
     builds each dialog without showing it and prints, for each, the size of
     its data record and what the dialog transfers, then the fields that come
     back through SetData and GetData into a record filled with other bytes.
-  UNITHOST login FILE
+  UNITHOST show FILE
     runs the login dialog twice on the desktop, each time with the user
-    name "preset", and appends what ExecLoginDialog returned and the fields
-    to FILE after each run. }
+    name "preset", then the prefs dialog with the tab size 8, and appends
+    what each run returned and the fields to FILE after it. }
 program UnitHost;
 
 uses Objects, Drivers, Views, Dialogs, App, Login, Prefs;
@@ -69,9 +69,10 @@ procedure Report(var F: Text; Command: Word; var L: TLoginData);
     writeln(F, 'CBoxData1=', L.CBoxData1);
   end;
 
-procedure RunLogin(const FileName: String);
+procedure ShowDialogs(const FileName: String);
   var Host: TApplication;
       L: TLoginData;
+      P: TPrefsData;
       F: Text;
       Command: Word;
       Run: Integer;
@@ -90,14 +91,21 @@ procedure RunLogin(const FileName: String);
         Report(F, Command, L);
         Close(F);
       end;
+    FillChar(P, SizeOf(P), 0);
+    P.TabSize:= '8';
+    Command:= ExecPrefsDialog(P);
+    Append(F);
+    writeln(F, 'command=', CommandName(Command));
+    writeln(F, 'TabSize=', P.TabSize);
+    Close(F);
     Host.Done;
   end;
 
 begin
   if ParamStr(1) = 'data' then
     CheckData
-  else if ParamStr(1) = 'login' then
-    RunLogin(ParamStr(2))
+  else if ParamStr(1) = 'show' then
+    ShowDialogs(ParamStr(2))
   else
-    writeln('usage: UNITHOST data | login FILE');
+    writeln('usage: UNITHOST data | show FILE');
 end.

@@ -1,8 +1,9 @@
-// A program that uses the login example's unit, run in a terminal as a
-// person uses it: ExecLoginDialog shows the dialog with a preset user name,
-// the test types and presses Enter, and the program reports what came back;
-// then the same dialog again, closed with Esc, must leave the data as it was
-// and return cmCancel.
+// A program that uses the login and prefs examples' units, run in a
+// terminal as a person uses it: ExecLoginDialog shows the dialog with a
+// preset user name, the test types and presses Enter, and the program
+// reports what came back; then the same dialog again, closed with Esc, must
+// leave the data as it was and return cmCancel. Last, the prefs dialog's
+// Help button, a command of the dialog's own, must close it and be returned.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,7 +100,7 @@ std::string WaitForLines(const fs::path& file, int lines, std::chrono::milliseco
   return text;
 }
 
-TEST(PascalUnitScreen, ExecLoginDialogGivesWhatWasTypedAndNothingOnEscape) {
+TEST(PascalUnitScreen, ExecGivesWhatWasTypedNothingOnEscapeAndTheButtonsCommand) {
   BOXSMITH_REQUIRE_TOOL(PascalUnavailable());
   BOXSMITH_REQUIRE_TOOL(TmuxUnavailable());
   TempDir dir;
@@ -114,7 +115,7 @@ TEST(PascalUnitScreen, ExecLoginDialogGivesWhatWasTypedAndNothingOnEscape) {
 
   const fs::path results = dir.path() / "results";
   const fs::path status = dir.path() / "status";
-  Terminal terminal(dir.path(), "cd '" + dir.path().string() + "' && out/UNITHOST login '" +
+  Terminal terminal(dir.path(), "cd '" + dir.path().string() + "' && out/UNITHOST show '" +
                                     results.string() + "'; echo $? > '" + status.string() + "'");
   ASSERT_TRUE(terminal.started());
 
@@ -139,9 +140,18 @@ TEST(PascalUnitScreen, ExecLoginDialogGivesWhatWasTypedAndNothingOnEscape) {
   terminal.Type("zzz");
   ASSERT_NE(terminal.SettledShowing("zzz"), "") << terminal.Capture();
   terminal.Keys({"Escape", "Escape"});
-  const std::string both = WaitForLines(results, 8);
-  EXPECT_EQ(both.substr(std::min(both.size(), both.find("command=", 1))),
+  std::string text = WaitForLines(results, 8);
+  EXPECT_EQ(text.substr(std::min(text.size(), text.find("command=", 1))),
             "command=cmCancel\nUserName=preset\nPassword=\nCBoxData1=0\n");
+
+  // Alt-H presses Help, which sends cmHelp: a TDialog alone would ignore it.
+  ASSERT_NE(terminal.SettledShowing("Editor preferences"), "") << "the prefs dialog never appeared:\n"
+                                                               << terminal.Capture();
+  terminal.Type("4");
+  terminal.Keys({"M-h"});
+  text = WaitForLines(results, 10);
+  EXPECT_EQ(text.substr(std::min(text.size(), text.rfind("command="))),
+            "command=cmHelp\nTabSize=4\n");
 
   const auto deadline = std::chrono::steady_clock::now() + 20s;
   while ((!fs::exists(status) || ReadFile(status).empty()) &&

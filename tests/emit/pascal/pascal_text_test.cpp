@@ -5,7 +5,7 @@
 namespace boxsmith {
 namespace {
 
-TEST(QuotedText, DoublesEveryApostropheAndNothingElse) {
+TEST(QuotedText, DoublesEveryApostropheAndKeepsOtherBytes) {
   struct Case {
     std::string_view text;
     std::string_view quoted;
@@ -24,6 +24,30 @@ TEST(QuotedText, DoublesEveryApostropheAndNothingElse) {
   for (const Case& c : cases) {
     EXPECT_EQ(QuotedText(c.text), c.quoted) << c.text;
   }
+}
+
+// What would end the line or the file inside quotes goes between them as
+// its number; the design never holds these, a title may.
+TEST(QuotedText, LineEndsAndCtrlZAsNumbers) {
+  struct Case {
+    std::string_view text;
+    std::string_view quoted;
+  };
+  const Case cases[] = {
+      {"a\nb", "'a'#10'b'"},
+      {"\r\n", "''#13''#10''"},
+      {"It's\x1a", "'It''s'#26''"},
+      {"\x1b\x7f", "'\x1b\x7f'"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(QuotedText(c.text), c.quoted);
+  }
+}
+
+TEST(PascalCommentText, BracesAndControlCharactersCannotEndTheComment) {
+  std::string out;
+  AppendPiece(out, PascalCommentText{"{a}.txt (*b*) it's\r\n\tx\x7f\xc3\xa4"});
+  EXPECT_EQ(out, "(a).txt (*b*) it's???x?\xc3\xa4");
 }
 
 }  // namespace
