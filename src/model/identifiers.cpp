@@ -173,12 +173,14 @@ constexpr auto kReserved = [] {
 // method, and the units that they and the programs around them commonly use.
 constexpr auto kLibraryNames = [] {
   std::array<std::string_view, 45> words = {
-      "APP", "BFDEFAULT", "BFNORMAL", "CRT", "DESKTOP", "DIALOGS", "DISPOSE", "DOS",
-      "DRIVERS", "EDITORS", "EVCOMMAND", "EXIT", "HCNOCONTEXT", "HISTLIST", "KBF2", "MEMORY",
-      "MENUS", "MSGBOX", "NEWITEM", "NEWMENU", "NEWSITEM", "NEWSUBMENU", "OBJECTS", "PBUTTON",
-      "PCHECKBOXES", "PDIALOG", "PINPUTLINE", "PLABEL", "PMENUBAR", "PRADIOBUTTONS",
-      "PSTATICTEXT", "PVIEW", "SFMODAL", "STDDLG", "STRINGS", "SW_WORD", "SYSTEM", "SYSUTILS",
-      "TAPPLICATION", "TDIALOG", "TEVENT", "TRECT", "VALIDATE", "VIEWS", "WORD",
+      "APP",         "BFDEFAULT", "BFNORMAL",     "CRT",        "DESKTOP",   "DIALOGS",
+      "DISPOSE",     "DOS",       "DRIVERS",      "EDITORS",    "EVCOMMAND", "EXIT",
+      "HCNOCONTEXT", "HISTLIST",  "KBF2",         "MEMORY",     "MENUS",     "MSGBOX",
+      "NEWITEM",     "NEWMENU",   "NEWSITEM",     "NEWSUBMENU", "OBJECTS",   "PBUTTON",
+      "PCHECKBOXES", "PDIALOG",   "PINPUTLINE",   "PLABEL",     "PMENUBAR",  "PRADIOBUTTONS",
+      "PSTATICTEXT", "PVIEW",     "SFMODAL",      "STDDLG",     "STRINGS",   "SW_WORD",
+      "SYSTEM",      "SYSUTILS",  "TAPPLICATION", "TDIALOG",    "TEVENT",    "TRECT",
+      "VALIDATE",    "VIEWS",     "WORD",
   };
   std::sort(words.begin(), words.end());
   return words;
@@ -188,8 +190,8 @@ constexpr auto kLibraryNames = [] {
 // methods its calls of the dialog procedure would reach first.
 constexpr auto kTestProgramNames = [] {
   std::array<std::string_view, 12> words = {
-      "CLEAREVENT", "DONE", "GETEXTENT", "HANDLEEVENT", "INIT", "INITMENUBAR",
-      "MENUBAR", "RUN", "SHOWDIALOG", "TEST", "TEST_DIALOG", "TTEST",
+      "CLEAREVENT", "DONE", "GETEXTENT",  "HANDLEEVENT", "INIT",        "INITMENUBAR",
+      "MENUBAR",    "RUN",  "SHOWDIALOG", "TEST",        "TEST_DIALOG", "TTEST",
   };
   std::sort(words.begin(), words.end());
   return words;
@@ -218,7 +220,8 @@ bool IsLibraryName(std::string_view text) { return IsIn(kLibraryNames, text); }
 bool IsTestProgramName(std::string_view text) { return IsIn(kTestProgramNames, text); }
 
 bool StartsLikeCommand(std::string_view text) {
-  return text.size() >= 2 && (text[0] == 'c' || text[0] == 'C') && (text[1] == 'm' || text[1] == 'M');
+  return text.size() >= 2 && (text[0] == 'c' || text[0] == 'C') &&
+         (text[1] == 'm' || text[1] == 'M');
 }
 
 std::string JoinedWords(std::string_view text) {

@@ -49,7 +49,8 @@ void ExpectUnitsCompile(const std::vector<fs::path>& designs) {
     std::string recordSize, dataSize, word;
     std::istringstream(run.output) >> word >> recordSize >> dataSize;
     EXPECT_EQ(word, "size") << run.output;
-    EXPECT_EQ(recordSize, dataSize) << "SizeOf(T" << unitName << "Data) against the dialog's DataSize";
+    EXPECT_EQ(recordSize, dataSize)
+        << "SizeOf(T" << unitName << "Data) against the dialog's DataSize";
   }
 }
 
@@ -86,7 +87,8 @@ TEST_F(PascalUnitHost, HostUsesBothAndTheirDataComesBackThroughTheDialogs) {
   BOXSMITH_REQUIRE_TOOL(PascalUnavailable());
   fs::copy_file(fs::path(BOXSMITH_TEST_DATA) / "UNITHOST.PAS", dir_.path() / "UNITHOST.PAS");
   for (const auto& mode : kPascalModes) {
-    const auto compiled = CompileInMode(dir_.path() / "UNITHOST.PAS", dir_.path() / mode.name, mode);
+    const auto compiled =
+        CompileInMode(dir_.path() / "UNITHOST.PAS", dir_.path() / mode.name, mode);
     ASSERT_TRUE(compiled.ok) << "mode " << mode.name << ":\n" << compiled.messages;
   }
   for (const auto& mode : kPascalModes) {

@@ -130,8 +130,7 @@ TEST(PascalUnitScreen, ExecGivesWhatWasTypedNothingOnEscapeAndTheButtonsCommand)
   terminal.Keys({"Tab", "Space"});
   ASSERT_NE(terminal.SettledShowing("[X]"), "") << terminal.Capture();
   terminal.Keys({"Enter"});
-  EXPECT_EQ(WaitForLines(results, 4),
-            "command=cmOk\nUserName=bob\nPassword=pw 1\nCBoxData1=1\n");
+  EXPECT_EQ(WaitForLines(results, 4), "command=cmOk\nUserName=bob\nPassword=pw 1\nCBoxData1=1\n");
 
   // The second run: typed text is thrown away with Esc. A lone Esc is held
   // back as the start of a key sequence: send two.
@@ -145,8 +144,9 @@ TEST(PascalUnitScreen, ExecGivesWhatWasTypedNothingOnEscapeAndTheButtonsCommand)
             "command=cmCancel\nUserName=preset\nPassword=\nCBoxData1=0\n");
 
   // Alt-H presses Help, which sends cmHelp: a TDialog alone would ignore it.
-  ASSERT_NE(terminal.SettledShowing("Editor preferences"), "") << "the prefs dialog never appeared:\n"
-                                                               << terminal.Capture();
+  ASSERT_NE(terminal.SettledShowing("Editor preferences"), "")
+      << "the prefs dialog never appeared:\n"
+      << terminal.Capture();
   terminal.Type("4");
   terminal.Keys({"M-h"});
   text = WaitForLines(results, 10);

@@ -18,7 +18,8 @@ CompileResult CompileInMode(const fs::path& source, const fs::path& outputDirect
   }
   argv.insert(argv.end(), {"-Sew", "-v0we", "-l-", "-B", "-FE" + outputDirectory.string(),
                            source.filename().string()});
-  const ProgramResult run = RunProgram(source.parent_path(), argv, {}, {}, std::chrono::seconds(300));
+  const ProgramResult run =
+      RunProgram(source.parent_path(), argv, {}, {}, std::chrono::seconds(300));
   CompileResult result;
   result.ok = run.status == 0 && !run.timedOut;
   result.messages = run.output;

@@ -78,8 +78,9 @@ SweepUnit Generate(std::uint32_t seed, int index) {
 }
 
 std::string Describe(const SweepUnit& u, const std::string& what) {
-  return "design seed " + std::to_string(u.seed) + " (replay: BOXSMITH_SWEEP_SEED=" +
-         std::to_string(u.seed) + " BOXSMITH_SWEEP_DESIGNS=1), unit " + u.name + ": " + what +
+  return "design seed " + std::to_string(u.seed) +
+         " (replay: BOXSMITH_SWEEP_SEED=" + std::to_string(u.seed) +
+         " BOXSMITH_SWEEP_DESIGNS=1), unit " + u.name + ": " + what +
          "\nbytes: " + EscapedBytes(u.bytes);
 }
 
@@ -129,9 +130,9 @@ std::vector<std::string> CompileBatch(const fs::path& dir, const std::vector<Swe
                           " failed in mode " + mode.name + ":\n" + compiled.messages);
         break;
       }
-      reports.push_back(Describe(units[static_cast<std::size_t>(*culprit)],
-                                 std::string("does not compile in mode ") + mode.name + ":\n" +
-                                     compiled.messages));
+      reports.push_back(Describe(
+          units[static_cast<std::size_t>(*culprit)],
+          std::string("does not compile in mode ") + mode.name + ":\n" + compiled.messages));
       members.erase(*culprit);
       continue;
     }
@@ -140,8 +141,8 @@ std::vector<std::string> CompileBatch(const fs::path& dir, const std::vector<Swe
     std::string name;
     long size = 0;
     long dataSize = 0;
-    while (static_cast<int>(reports.size()) < kMaxFailures && lines >> name &&
-           name != "checked" && lines >> size >> dataSize) {
+    while (static_cast<int>(reports.size()) < kMaxFailures && lines >> name && name != "checked" &&
+           lines >> size >> dataSize) {
       const int i = std::stoi(name.substr(1));
       reports.push_back(Describe(units[static_cast<std::size_t>(i)],
                                  "SizeOf(T" + name + "Data) is " + std::to_string(size) +
@@ -187,8 +188,8 @@ TEST(PascalUnitSweep, RandomDesignsCompileAsUnitsWithTheirDialogsDataSize) {
   BOXSMITH_REQUIRE_TOOL(PascalUnavailable());
   const std::uint32_t count = EnvironmentNumber("BOXSMITH_SWEEP_DESIGNS", 400);
   const std::uint32_t seed = EnvironmentNumber("BOXSMITH_SWEEP_SEED", 1);
-  std::cout << "unit sweep: " << count << " designs, seeds " << seed << " to "
-            << seed + count - 1 << "\n";
+  std::cout << "unit sweep: " << count << " designs, seeds " << seed << " to " << seed + count - 1
+            << "\n";
 
   TempDir dir;
   const std::size_t batches = (count + kDesignsPerBatch - 1) / kDesignsPerBatch;

@@ -64,15 +64,22 @@ const GoldenCase kCases[] = {
     // A unit named after the design, beside it, in lower case.
     {"LoginBoxUnit", "login.txt", {"--unit"}, "login.pas", "login.pas"},
     // The name, the longest title and the buttons' own commands.
-    {"PrintDialogUnitNamedWithTheLongestTitle", "print.txt",
-     {"--unit", "--name=PrintSetup", "--title=" + kLongestTitle}, "printsetup.pas",
+    {"PrintDialogUnitNamedWithTheLongestTitle",
+     "print.txt",
+     {"--unit", "--name=PrintSetup", "--title=" + kLongestTitle},
+     "printsetup.pas",
      "printsetup.pas"},
-    {"PrintDialogTestProgramNamedAndTitled", "print.txt",
-     {"-P", "--name", "AskPrint", "--title=Bob's printer"}, "TESTDIAL.PAS",
+    {"PrintDialogTestProgramNamedAndTitled",
+     "print.txt",
+     {"-P", "--name", "AskPrint", "--title=Bob's printer"},
+     "TESTDIAL.PAS",
      "print.AskPrint.TESTDIAL.PAS"},
     // Cut before it is quoted: the kept apostrophe is doubled, not split.
-    {"ApostrophesWithATitleCutAtItsApostrophe", "quotes.txt", {"--title=" + kCutTitle},
-     "quotes.BXS", "quotes.cut-title.BXS"},
+    {"ApostrophesWithATitleCutAtItsApostrophe",
+     "quotes.txt",
+     {"--title=" + kCutTitle},
+     "quotes.BXS",
+     "quotes.cut-title.BXS"},
 };
 
 std::vector<std::string_view> SplitLines(std::string_view text) {

@@ -62,8 +62,10 @@ TEST(UnitOption, TheUnitLandsBesideTheDesignUnderItsNameInLowerCase) {
 
 TEST(UnitOption, UsageErrorsOpenNothing) {
   for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"login.txt", "--unit", "-P"}, {"login.txt", "-r", "--unit"},
-        {"login.txt", "--unit", "--name=2fa"}, {"login.txt", "--unit", "--name=Views"}}) {
+       {std::vector<std::string>{"login.txt", "--unit", "-P"},
+        {"login.txt", "-r", "--unit"},
+        {"login.txt", "--unit", "--name=2fa"},
+        {"login.txt", "--unit", "--name=Views"}}) {
     TempDir dir;
     WriteFile(dir.path() / "login.txt", kDesign);
     const auto result = RunTool(dir.path(), args);

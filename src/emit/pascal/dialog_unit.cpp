@@ -13,6 +13,9 @@ namespace boxsmith {
 
 namespace {
 
+// The tables stand one line of the unit to a line.
+// clang-format off
+
 // Objects gives Sw_Word, Dialogs PDialog; the statements need the rest.
 constexpr std::array<std::string_view, 5> kInterfaceHead = {
     "",
@@ -96,6 +99,8 @@ constexpr std::array<std::string_view, 5> kExecBody = {
     "       then Dialog^.GetData(Data);",
     "     Dispose(Dialog,Done);",
 };
+
+// clang-format on
 
 constexpr std::string_view kFieldIndent = "      ";
 

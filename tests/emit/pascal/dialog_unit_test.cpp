@@ -163,8 +163,9 @@ TEST(WritePascalUnit, WholeUnitOfADialogWithACommandOfItsOwn) {
 // The library's commands end a TDialog already: without others there is
 // no const section and no type of the dialog's own.
 TEST(WritePascalUnit, OnlyLibraryCommandsGiveAPlainDialog) {
-  const std::string unit = UnitOf({ButtonRecord(3, 7, 9, 9, "Ok"), ButtonRecord(12, 7, 20, 9, "Cancel"),
-                                   ButtonRecord(22, 7, 28, 9, "Yes"), ButtonRecord(30, 7, 35, 9, "No")});
+  const std::string unit =
+      UnitOf({ButtonRecord(3, 7, 9, 9, "Ok"), ButtonRecord(12, 7, 20, 9, "Cancel"),
+              ButtonRecord(22, 7, 28, 9, "Yes"), ButtonRecord(30, 7, 35, 9, "No")});
   EXPECT_FALSE(HasLine(unit, "const"));
   EXPECT_TRUE(HasLine(unit, "   TAskData = packed record"));
   EXPECT_TRUE(HasLine(unit, "     Dialog:= New(PDialog, Init(R,'Bob''s question'));"));
@@ -175,7 +176,8 @@ TEST(WritePascalUnit, OnlyLibraryCommandsGiveAPlainDialog) {
 // No test program declares the menu's command around a unit, so a button
 // that sends it has it declared here, and it ends the dialog.
 TEST(WritePascalUnit, MenuCommandIsDeclaredAndEndsTheDialog) {
-  const std::string unit = UnitOf({ButtonRecord(3, 7, 9, 9, "Now"), ButtonRecord(12, 7, 20, 9, "Later")});
+  const std::string unit =
+      UnitOf({ButtonRecord(3, 7, 9, 9, "Now"), ButtonRecord(12, 7, 20, 9, "Later")});
   const std::vector<std::string> lines = SplitLines(unit);
   const auto at = std::find(lines.begin(), lines.end(), "const");
   ASSERT_NE(at, lines.end());
@@ -213,19 +215,23 @@ TEST(WritePascalUnit, RecordFieldsInTableOrderWithTheirMemberNames) {
   const std::vector<std::string> lines = SplitLines(unit);
   const auto head = std::find(lines.begin(), lines.end(), "   TAskData = packed record");
   ASSERT_NE(head, lines.end());
-  EXPECT_EQ(std::vector<std::string>(head + 1, head + 6),
-            (std::vector<std::string>{"      Style: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF};",
-                                      "      InpLineData1: string[1];",
-                                      "      BeginField: string[26];",
-                                      "      Style2: string[6];", "   end;"}));
+  EXPECT_EQ(
+      std::vector<std::string>(head + 1, head + 6),
+      (std::vector<std::string>{"      Style: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF};",
+                                "      InpLineData1: string[1];", "      BeginField: string[26];",
+                                "      Style2: string[6];", "   end;"}));
 }
 
 // The identifiers a Pascal text names on its own: not inside quotes or
 // comments, not after a "." (a field or method of something named before).
 std::set<std::string> UnqualifiedNames(std::string_view text) {
   std::set<std::string> names;
-  auto isStart = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_'; };
-  auto isPart = [&](char c) { return isStart(c) || std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  auto isStart = [](char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_';
+  };
+  auto isPart = [&](char c) {
+    return isStart(c) || std::isdigit(static_cast<unsigned char>(c)) != 0;
+  };
   for (std::size_t i = 0; i < text.size();) {
     const char c = text[i];
     if (c == '\'') {
