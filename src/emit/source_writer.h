@@ -20,7 +20,7 @@ inline void AppendPiece(std::string& out, char c) { out.push_back(c); }
 inline void AppendPiece(std::string& out, int n) {
   char digits[16];
   const auto result = std::to_chars(digits, digits + sizeof digits, n);
-  out.append(digits, result.ptr);
+  out.append(digits, static_cast<std::size_t>(result.ptr - digits));
 }
 
 class SourceWriter {
