@@ -1,0 +1,13 @@
+// How the library shows each byte of its code page on a UTF-8 terminal: the
+// line-drawing and other characters of the PC code page, and a picture for
+// each control character, so that no byte ever reaches the terminal raw.
+#pragma once
+
+#include <string_view>
+
+namespace boxsmith::preview {
+
+// The character as UTF-8 (one to three bytes).
+std::string_view Utf8Of(unsigned char code);
+
+}  // namespace boxsmith::preview

@@ -1,0 +1,54 @@
+// The dialog as the test program builds it: the views it inserts, in the
+// order it inserts them, each with what it draws. Later views lie on top.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace boxsmith::preview {
+
+enum class ViewKind { StaticText, Label, InputLine, RadioButtons, CheckBoxes, Button };
+
+// left, top inclusive; right, bottom exclusive, relative to the owner.
+struct ViewBounds {
+  int ax = 0;
+  int ay = 0;
+  int bx = 0;
+  int by = 0;
+
+  int Width() const { return bx - ax; }
+  int Height() const { return by - ay; }
+};
+
+struct DialogView {
+  ViewKind kind = ViewKind::StaticText;
+  ViewBounds bounds;
+  // The static text, the label's caption or the button's title, with its
+  // hotkey marked ~x~ as the dialog gets it.
+  std::string text;
+  // A cluster's items, as the dialog gets them.
+  std::vector<std::string> items;
+  // A button made the default one.
+  bool isDefault = false;
+  // A label's control: its index in the view list.
+  int link = -1;
+};
+
+struct DialogViews {
+  // Relative to the desktop, which starts on the screen's second row.
+  ViewBounds bounds;
+  std::string title;
+  std::vector<DialogView> views;
+};
+
+// Can the view take the focus?
+bool IsSelectable(ViewKind kind);
+
+}  // namespace boxsmith::preview
+
+namespace boxsmith {
+struct Design;
+}
+namespace boxsmith::preview {
+DialogViews ViewsOfDesign(const Design& design, std::string_view title);
+}

@@ -1,0 +1,58 @@
+#include <algorithm>
+#include <string>
+
+#include "emit/preview/draw_views.h"
+
+namespace boxsmith::preview {
+
+namespace {
+
+// The active frame's characters in the code page.
+constexpr unsigned char kTopLeft = 0xc9;      // ╔
+constexpr unsigned char kTopRight = 0xbb;     // ╗
+constexpr unsigned char kBottomLeft = 0xc8;   // ╚
+constexpr unsigned char kBottomRight = 0xbc;  // ╝
+constexpr unsigned char kHorizontal = 0xcd;   // ═
+constexpr unsigned char kVertical = 0xba;     // ║
+constexpr std::string_view kCloseBox = "[~\xfe~]";
+
+// A dialog can be closed and moved, not zoomed: its title gets the width
+// less 16 columns.
+constexpr int kTitleMargin = 16;
+
+void FrameLine(Canvas& canvas, int y, unsigned char left, unsigned char middle,
+               unsigned char right, std::uint8_t attr) {
+  canvas.Fill(0, y, middle, attr, canvas.width());
+  canvas.Fill(0, y, left, attr, 1);
+  canvas.Fill(canvas.width() - 1, y, right, attr, 1);
+}
+
+}  // namespace
+
+Canvas DrawFrame(const Palette& palette, int width, int height, std::string_view title) {
+  Canvas canvas(width, height);
+  const auto& own = view_palette::kFrame;
+  const ColorPair frame = ColorPairOf(palette, own, Owner::Dialog, 3, 5);
+  const std::uint8_t titleAttr = ColorOf(palette, own, Owner::Dialog, 4);
+
+  FrameLine(canvas, 0, kTopLeft, kHorizontal, kTopRight, frame.normal);
+  const int room = width - kTitleMargin;
+  const std::string_view shown = title.substr(0, static_cast<std::size_t>(std::max(0, room)));
+  if (!shown.empty()) {
+    const int length = static_cast<int>(shown.size());
+    const int at = (width - length) / 2;
+    canvas.Fill(at - 1, 0, ' ', titleAttr, 1);
+    canvas.Put(at, 0, shown, titleAttr);
+    canvas.Fill(at + length, 0, ' ', titleAttr, 1);
+  }
+  canvas.PutMarked(2, 0, kCloseBox, frame);
+  for (int y = 1; y < height - 1; ++y) {
+    FrameLine(canvas, y, kVertical, ' ', kVertical, frame.normal);
+  }
+  if (height > 0) {
+    FrameLine(canvas, height - 1, kBottomLeft, kHorizontal, kBottomRight, frame.normal);
+  }
+  return canvas;
+}
+
+}  // namespace boxsmith::preview

@@ -1,0 +1,33 @@
+// The whole screen of the test program once its dialog is open: the menu
+// bar, the desktop with the dialog and its shadow, the status line.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "emit/preview/dialog_views.h"
+#include "emit/preview/palette.h"
+#include "emit/preview/screen.h"
+
+namespace boxsmith::preview {
+
+// Which part of the picture a cell shows: one of these, or the index of the
+// dialog view on top there.
+enum : std::int16_t {
+  kPartBar = -1,  // menu bar, status line
+  kPartDesktop = -2,
+  kPartShadow = -3,
+  kPartFrame = -4,
+};
+
+struct DrawnScreen {
+  // What the library's screen buffer holds.
+  Screen screen;
+  std::array<std::array<std::int16_t, kScreenWidth>, kScreenHeight> part;
+  // The desktop's own cell, as it shows before the dialog opens.
+  Cell background;
+};
+
+DrawnScreen DrawScreen(const DialogViews& dialog, const Palette& palette);
+
+}  // namespace boxsmith::preview

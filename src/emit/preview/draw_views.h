@@ -1,0 +1,42 @@
+// Each kind of view drawn on its own canvas, the size of its bounds, in the
+// state the dialog shows it in when it opens.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "emit/preview/canvas.h"
+#include "emit/preview/palette.h"
+
+namespace boxsmith::preview {
+
+// The dialog's frame, active: double lines, the close box at the top left
+// and the title centred on the top line as far as there is room.
+Canvas DrawFrame(const Palette& palette, int width, int height, std::string_view title);
+
+// A static text, broken at blanks where it is wider than its bounds.
+Canvas DrawStaticText(const Palette& palette, int width, int height, std::string_view text);
+
+// A label, highlighted while its control has the focus.
+Canvas DrawLabel(const Palette& palette, int width, int height, std::string_view text,
+                 bool light);
+
+// An empty input line.
+Canvas DrawInputLine(const Palette& palette, int width, int height, bool focused);
+
+enum class ClusterKind { RadioButtons, CheckBoxes };
+
+// A cluster with its first item current and, for radio buttons, pressed;
+// no check box is checked.
+Canvas DrawCluster(const Palette& palette, int width, int height, ClusterKind kind,
+                   const std::vector<std::string>& items, bool focused);
+
+enum class ButtonLook { Normal, Default, Selected };
+
+// A button and its shadow: the title on the top line, the shadow to its
+// right and on the line below.
+Canvas DrawButton(const Palette& palette, int width, int height, std::string_view title,
+                  ButtonLook look);
+
+}  // namespace boxsmith::preview

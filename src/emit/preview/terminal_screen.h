@@ -1,0 +1,19 @@
+// What a terminal shows once the library has written the screen to it.
+//
+// The library sends only the cells that changed since its last update, and
+// sends a run of blanks on one background in the colour of the run's first
+// blank; a run ends at a cell it does not send. A blank's foreground, which
+// no one sees, therefore depends on the order of the updates, and a later
+// update puts right the blanks that an earlier one coloured so. Opening the
+// dialog updates the screen with the whole dialog, then its shadow, then
+// each button again once the commands that the dialog enables are announced.
+#pragma once
+
+#include "emit/preview/dialog_views.h"
+#include "emit/preview/draw_screen.h"
+
+namespace boxsmith::preview {
+
+Screen TerminalScreen(const DrawnScreen& drawn, const DialogViews& dialog);
+
+}  // namespace boxsmith::preview
