@@ -7,6 +7,7 @@
 #include "emit/explain/explanation.h"
 #include "emit/pascal/dialog_unit.h"
 #include "emit/pascal/pascal_output.h"
+#include "emit/preview/preview.h"
 #include "run/banner.h"
 #include "run/options.h"
 #include "run/pipeline.h"
@@ -42,6 +43,16 @@ int ConsoleLines(Platform& platform, std::span<const std::string_view> lines) {
     }
   }
   return platform.FlushConsole() ? kExitOk : RuntimeError(platform, kWriteError, kConsole);
+}
+
+// Writes lines to standard output and pushes them out; false on a failure.
+bool WriteLines(Platform& platform, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    if (!platform.WriteConsoleLine(line)) {
+      return false;
+    }
+  }
+  return platform.FlushConsole();
 }
 
 int ShowBanner(Platform& platform) {
@@ -162,9 +173,6 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
   if (options.language == Language::Cpp) {
     return UsageError(platform, "--lang=cpp is not available in this build");
   }
-  if (options.preview) {
-    return UsageError(platform, "--preview is not available in this build");
-  }
 
   RunState state;
   ModelOptions modelOptions;
@@ -178,7 +186,7 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
   SetFileNames(options, platform, state, modelOptions);
   modelOptions.designFile = options.ordinary[0];
   modelOptions.regenerate = RegenerateCommand(parameters);
-  const bool writesFile = !options.check && !options.explain;
+  const bool writesFile = !options.check && !options.explain && !options.preview;
 
   state.inputText = platform.OpenInput(state.inputName);
   if (!state.inputText) {
@@ -212,17 +220,27 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
   if (!state.inputText->Close()) {
     return RuntimeError(platform, kReadError, state.inputName);
   }
-  if (options.explain) {
-    for (const std::string& line : ExplanationLines(*model, modelOptions.designFile)) {
-      if (!platform.WriteConsoleLine(line)) {
-        return RuntimeError(platform, kWriteError, kConsole);
-      }
-    }
-    if (!platform.FlushConsole()) {
+  if (options.explain && !WriteLines(platform, ExplanationLines(*model, modelOptions.designFile))) {
+    return RuntimeError(platform, kWriteError, kConsole);
+  }
+  if (options.preview) {
+    const bool colors = options.color == ColorChoice::Always ||
+                        (options.color == ColorChoice::Auto && platform.IsConsoleTerminal());
+    if (!WriteLines(platform, preview::PreviewLines(*model, colors ? preview::Colors::Terminal
+                                                                   : preview::Colors::Plain))) {
       return RuntimeError(platform, kWriteError, kConsole);
     }
-  } else if (options.check || options.warnings) {
-    ShowDiagnostics(platform, *model, modelOptions.designFile, nullptr);
+  }
+  // An explanation ends with the diagnostics itself.
+  if (!options.explain) {
+    if (options.check || options.warnings) {
+      ShowDiagnostics(platform, *model, modelOptions.designFile, nullptr);
+    } else if (options.preview) {
+      // The one warning about what a preview shows: the dialog cut at the
+      // desktop's edges.
+      ShowDiagnostics(platform, *model, modelOptions.designFile,
+                      [](const Diagnostic& d) { return d.warning == Warning::OffDesktop; });
+    }
   }
   if (writesFile && (!state.outputText->Write(out.Text()) || !state.outputText->Close())) {
     return RuntimeError(platform, kWriteError, state.outputName);

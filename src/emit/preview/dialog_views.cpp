@@ -1,11 +1,14 @@
 #include "emit/preview/dialog_views.h"
 
-#include "design/design.h"
-#include "emit/hotkeys.h"
+#include <string_view>
+#include <utility>
 
 namespace boxsmith::preview {
 
 namespace {
+
+// The library keeps this much of a window's title.
+constexpr std::size_t kTitleLength = 80;
 
 // Free Pascal reads a NUL byte inside a quoted literal as a blank.
 std::string AsCompiled(std::string_view text) {
@@ -18,50 +21,58 @@ std::string AsCompiled(std::string_view text) {
   return compiled;
 }
 
-ViewBounds BoundsOf(const ControlRecord& r) { return {r.ax, r.ay, r.bx, r.by}; }
+ViewKind KindOf(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::RadioButtons:
+      return ViewKind::RadioButtons;
+    case ControlKind::CheckBoxes:
+      return ViewKind::CheckBoxes;
+    case ControlKind::Button:
+      return ViewKind::Button;
+    case ControlKind::InputLine:
+      return ViewKind::InputLine;
+    case ControlKind::StaticText:
+    case ControlKind::None:
+      break;
+  }
+  return ViewKind::StaticText;
+}
 
 }  // namespace
 
-DialogViews ViewsOfDesign(const Design& design, std::string_view title) {
+DialogViews ViewsOf(const DialogModel& model) {
   DialogViews dialog;
-  dialog.bounds = {design.frame.left, design.frame.top, design.frame.right, design.frame.bottom};
-  dialog.title = std::string(title);
-  HotkeySet hotkeys;
-  for (const ControlRecord& r : design.table) {
-    DialogView view;
-    view.bounds = BoundsOf(r);
-    switch (r.kind) {
-      case ControlKind::StaticText:
-        view.kind = ViewKind::StaticText;
-        view.text = AsCompiled(r.text);
-        break;
-      case ControlKind::InputLine:
-        view.kind = ViewKind::InputLine;
-        break;
-      case ControlKind::RadioButtons:
-      case ControlKind::CheckBoxes:
-        view.kind = r.kind == ControlKind::RadioButtons ? ViewKind::RadioButtons : ViewKind::CheckBoxes;
-        for (int k = 0; k < r.itemCount; ++k) {
-          const Text40& item = r.items[static_cast<std::size_t>(k)];
-          view.items.push_back(AsCompiled(item.empty() ? " " : item.str()));
-        }
-        break;
-      case ControlKind::Button:
-        view.kind = ViewKind::Button;
-        view.isDefault = r.text == "Ok";
-        view.text = AsCompiled(MarkHotkey(r.text, hotkeys));
-        break;
-      case ControlKind::None:
-        continue;
+  const DialogFrame& frame = model.frame();
+  dialog.bounds = {frame.left, frame.top, frame.right, frame.bottom};
+  dialog.title = AsCompiled(std::string_view(model.names.title).substr(0, kTitleLength));
+  for (int i = 1; i <= model.table().controlCount(); ++i) {
+    const ControlRecord& r = model.Record(i);
+    const ControlDecisions& decided = model.Decisions(i);
+    if (r.kind == ControlKind::None) {
+      continue;
     }
-    dialog.views.push_back(view);
+    DialogView view;
+    view.kind = KindOf(r.kind);
+    view.bounds = {r.ax, r.ay, r.bx, r.by};
+    if (r.kind == ControlKind::StaticText) {
+      view.text = AsCompiled(r.text);
+    } else if (r.kind == ControlKind::Button) {
+      view.text = AsCompiled(decided.caption);
+      view.isDefault = decided.isDefault;
+    }
+    for (int k = 0; k < r.itemCount; ++k) {
+      // An empty item is written as one blank.
+      const std::string_view item = r.items[static_cast<std::size_t>(k)];
+      view.items.push_back(AsCompiled(item.empty() ? " " : item));
+    }
+    dialog.views.push_back(std::move(view));
     if (r.HasLabel()) {
       DialogView label;
       label.kind = ViewKind::Label;
       label.bounds = {r.labelAx, r.labelAy, r.labelBx, r.labelBy};
-      label.text = AsCompiled(MarkHotkey(r.text, hotkeys));
+      label.text = AsCompiled(decided.caption);
       label.link = static_cast<int>(dialog.views.size()) - 1;
-      dialog.views.push_back(label);
+      dialog.views.push_back(std::move(label));
     }
   }
   return dialog;

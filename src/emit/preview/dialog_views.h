@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/dialog_model.h"
+
 namespace boxsmith::preview {
 
 enum class ViewKind { StaticText, Label, InputLine, RadioButtons, CheckBoxes, Button };
@@ -44,11 +46,9 @@ struct DialogViews {
 // Can the view take the focus?
 bool IsSelectable(ViewKind kind);
 
-}  // namespace boxsmith::preview
+// The views the test program inserts for model: each control in table order,
+// a label right after its control, every text as the compiled program holds
+// it.
+DialogViews ViewsOf(const DialogModel& model);
 
-namespace boxsmith {
-struct Design;
-}
-namespace boxsmith::preview {
-DialogViews ViewsOfDesign(const Design& design, std::string_view title);
-}
+}  // namespace boxsmith::preview
