@@ -1,0 +1,295 @@
+// The preview is the real program's screen. For every example, golden,
+// regression and preview design (some with a title of their own) and for a
+// seeded set of random designs, the test program is compiled, run in a
+// terminal of its own, and F2 opens the dialog. Then the screen must equal
+// `--preview` line for line, and `--preview --color=always` cell for cell,
+// foreground and background. A difference names the design and the first
+// cell that differs, with both values.
+//
+// BOXSMITH_PREVIEW_DESIGNS sets the number of random designs (100),
+// BOXSMITH_PREVIEW_SEED the seed of the first (1); BOXSMITH_PREVIEW_JOBS the
+// programs run side by side (6).
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "compile/generated_sources.h"
+#include "compile/pascal_tools.h"
+#include "compile/random_design.h"
+#include "compile/terminal_capture.h"
+#include "support/run_tool.h"
+
+namespace boxsmith {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::TerminalCell;
+using testing::TerminalRows;
+
+constexpr int kRows = 25;
+constexpr int kColumns = 80;
+
+struct PreviewCase {
+  std::string name;
+  std::string bytes;
+  std::vector<std::string> options;  // given to both the -P run and the preview
+};
+
+std::uint32_t EnvironmentNumber(const char* name, std::uint32_t fallback) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? static_cast<std::uint32_t>(std::stoul(value))
+                                            : fallback;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    start = end == std::string::npos ? text.size() : end + 1;
+  }
+  return lines;
+}
+
+// Where the program's plain screen first differs from the preview's.
+std::string FirstLineDifference(const std::string& program, const std::string& preview) {
+  const std::vector<std::string> a = Lines(program);
+  const std::vector<std::string> b = Lines(preview);
+  for (std::size_t y = 0; y < std::max(a.size(), b.size()); ++y) {
+    const std::string shown = y < a.size() ? a[y] : "(no line)";
+    const std::string previewed = y < b.size() ? b[y] : "(no line)";
+    if (shown != previewed) {
+      return "line " + std::to_string(y + 1) + ": the program shows\n  \"" + shown +
+             "\"\nthe preview\n  \"" + previewed + "\"";
+    }
+  }
+  return {};
+}
+
+// Where the program's cells first differ from the preview's, row by row.
+std::string FirstCellDifference(const TerminalRows& program, const TerminalRows& preview) {
+  const TerminalCell none{"(none)", -1, -1};
+  for (std::size_t y = 0; y < kRows; ++y) {
+    for (std::size_t x = 0; x < kColumns; ++x) {
+      const TerminalCell& shown =
+          y < program.size() && x < program[y].size() ? program[y][x] : none;
+      const TerminalCell& previewed =
+          y < preview.size() && x < preview[y].size() ? preview[y][x] : none;
+      if (!(shown == previewed)) {
+        return "line " + std::to_string(y + 1) + ", column " + std::to_string(x + 1) +
+               ": the program shows " + testing::DescribeCell(shown) + ", the preview " +
+               testing::DescribeCell(previewed);
+      }
+    }
+  }
+  return {};
+}
+
+bool Shows(const std::string& screen, std::string_view text) {
+  return screen.find(text) != std::string::npos;
+}
+
+// The tool's standard output alone: its warnings go to a file.
+testing::ProgramResult RunPreview(const fs::path& dir, const std::vector<std::string>& options) {
+  std::vector<std::string> argv = {"sh", "-c", "exec \"$0\" \"$@\" 2>preview.err",
+                                   BOXSMITH_BINARY, testing::kDesignName, "--preview"};
+  argv.insert(argv.end(), options.begin(), options.end());
+  return testing::RunProgram(dir, argv);
+}
+
+// Empty when the program's screen is the preview, else what differs.
+std::string CheckCase(const PreviewCase& c, const fs::path& dir) {
+  fs::create_directories(dir);
+  testing::WriteFile(dir / testing::kDesignName, c.bytes);
+  std::vector<std::string> programArgs = {testing::kDesignName, "-P"};
+  programArgs.insert(programArgs.end(), c.options.begin(), c.options.end());
+  const testing::ToolResult program = testing::RunTool(dir, programArgs);
+  if (program.status != 0) {
+    return "writing TESTDIAL.PAS ended with status " + std::to_string(program.status);
+  }
+  std::vector<std::string> plainArgs = c.options;
+  plainArgs.push_back("--color=never");
+  std::vector<std::string> colorArgs = c.options;
+  colorArgs.push_back("--color=always");
+  const testing::ProgramResult plain = RunPreview(dir, plainArgs);
+  const testing::ProgramResult colored = RunPreview(dir, colorArgs);
+  if (plain.status != 0 || colored.status != 0) {
+    return "--preview ended with status " + std::to_string(plain.status) + " and " +
+           std::to_string(colored.status);
+  }
+  const TerminalRows previewCells = testing::ParseTerminalText(colored.output);
+  if (Lines(plain.output).size() != kRows || previewCells.size() != kRows) {
+    return "the preview has " + std::to_string(Lines(plain.output).size()) + " plain and " +
+           std::to_string(previewCells.size()) + " coloured lines, not 25";
+  }
+  for (const auto& row : previewCells) {
+    if (row.size() != kColumns) {
+      return "a coloured preview line has " + std::to_string(row.size()) + " cells, not 80";
+    }
+  }
+
+  const testing::CompileResult compiled = testing::CompilePascal(dir / "TESTDIAL.PAS", dir / "out");
+  if (!compiled.ok) {
+    return "TESTDIAL.PAS does not compile:\n" + compiled.messages;
+  }
+  testing::TmuxTerminal terminal(dir, (dir / "out" / "TESTDIAL").string());
+  if (!terminal.started()) {
+    return "tmux did not start";
+  }
+  auto deadline = std::chrono::steady_clock::now() + 15s;
+  while (!Shows(terminal.Plain(), "See It")) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      return "the program's menu bar never appeared";
+    }
+    std::this_thread::sleep_for(50ms);
+  }
+  terminal.Keys({"F2"});
+  // Until the screen is the preview, and still is a moment later; or until
+  // the open dialog has stood still for a second.
+  std::string screen;
+  std::string previous;
+  auto stillSince = std::chrono::steady_clock::now();
+  deadline = std::chrono::steady_clock::now() + 15s;
+  for (;;) {
+    std::this_thread::sleep_for(50ms);
+    screen = terminal.Colored();
+    const auto now = std::chrono::steady_clock::now();
+    if (screen != previous) {
+      stillSince = now;
+      previous = screen;
+    }
+    if (testing::ParseTerminalText(screen) == previewCells) {
+      std::this_thread::sleep_for(100ms);
+      screen = terminal.Colored();
+      break;
+    }
+    if ((Shows(screen, "╔") && now - stillSince > 1s) || now > deadline) {
+      break;
+    }
+  }
+  std::string difference =
+      FirstCellDifference(testing::ParseTerminalText(screen), previewCells);
+  if (difference.empty()) {
+    difference = FirstLineDifference(terminal.Plain(), plain.output);
+  }
+  return difference;
+}
+
+std::string CaseName(const PreviewCase& c) {
+  std::string name = c.name;
+  for (const std::string& option : c.options) {
+    name += " " + option;
+  }
+  return name;
+}
+
+// Runs every case, jobs at a time, each in a directory of its own.
+std::vector<std::string> CheckCases(const std::vector<PreviewCase>& cases) {
+  const unsigned jobs = EnvironmentNumber("BOXSMITH_PREVIEW_JOBS", 6);
+  testing::TempDir dir;
+  std::atomic<std::size_t> next = 0;
+  std::mutex lock;
+  std::vector<std::string> failures;
+  auto worker = [&] {
+    for (std::size_t i; (i = next++) < cases.size();) {
+      const fs::path caseDir = dir.path() / std::to_string(i);
+      const std::string difference = CheckCase(cases[i], caseDir);
+      fs::remove_all(caseDir);
+      if (!difference.empty()) {
+        const std::lock_guard<std::mutex> hold(lock);
+        failures.push_back(CaseName(cases[i]) + ": " + difference);
+      }
+    }
+  };
+  std::vector<std::thread> helpers;
+  for (unsigned k = 1; k < std::max(1u, jobs); ++k) {
+    helpers.emplace_back(worker);
+  }
+  worker();
+  for (std::thread& helper : helpers) {
+    helper.join();
+  }
+  return failures;
+}
+
+std::vector<PreviewCase> DesignCases() {
+  std::vector<PreviewCase> cases;
+  const fs::path tests = BOXSMITH_TESTS_ROOT;
+  for (const fs::path& folder : {fs::path(BOXSMITH_EXAMPLES), tests / "golden",
+                                 tests / "compile" / "designs", tests / "compile" / "preview_designs"}) {
+    for (const fs::path& design : testing::DesignFiles(folder, false)) {
+      cases.push_back({(folder.filename() / design.filename()).string(),
+                       testing::ReadFile(design), {}});
+    }
+  }
+  // Titles: one cut to the room the frame leaves, one with tildes, which a
+  // title shows as they are, and none at all.
+  const std::string login = testing::ReadFile(fs::path(BOXSMITH_EXAMPLES) / "login.txt");
+  const std::string narrow = testing::ReadFile(tests / "compile" / "preview_designs" / "focus_ok.txt");
+  cases.push_back({"login.txt", login, {"--title=A title much longer than the room that the frame leaves for it"}});
+  cases.push_back({"focus_ok.txt", narrow, {"--title=~T~ilde"}});
+  cases.push_back({"login.txt", login, {"--title="}});
+  return cases;
+}
+
+TEST(PreviewIdentity, EveryBundledDesignPreviewsAsTheProgramShowsIt) {
+  BOXSMITH_REQUIRE_TOOL(testing::PascalUnavailable());
+  BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
+  const std::vector<PreviewCase> cases = DesignCases();
+  ASSERT_GT(cases.size(), 20u);
+  for (const std::string& failure : CheckCases(cases)) {
+    ADD_FAILURE() << failure;
+  }
+}
+
+TEST(PreviewIdentity, RandomDesignsPreviewAsTheProgramShowsThem) {
+  BOXSMITH_REQUIRE_TOOL(testing::PascalUnavailable());
+  BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
+  const std::uint32_t count = EnvironmentNumber("BOXSMITH_PREVIEW_DESIGNS", 100);
+  const std::uint32_t seed = EnvironmentNumber("BOXSMITH_PREVIEW_SEED", 1);
+  std::vector<PreviewCase> cases;
+  for (std::uint32_t s = seed; s < seed + count; ++s) {
+    cases.push_back({"random design, seed " + std::to_string(s), testing::RandomDesign(s), {}});
+  }
+  for (const std::string& failure : CheckCases(cases)) {
+    ADD_FAILURE() << failure;
+  }
+}
+
+// The comparison itself: colours read from the codes both sides use, and a
+// difference found where it is.
+TEST(PreviewIdentity, ReadsColoursAsATerminalDoes) {
+  const TerminalRows rows = testing::ParseTerminalText(
+      "\x1b[0;30;47m a\x1b[1;34mb\x1b[22;5;31mc\n"
+      "d\x1b[0m\x1b[97;104me\x1b[39;49mf\x1b[38;5;200mg\n");
+  ASSERT_EQ(rows.size(), 2u);
+  const std::vector<TerminalCell> first = {
+      {" ", 0, 7}, {"a", 0, 7}, {"b", 12, 7}, {"c", 1, 15}};
+  const std::vector<TerminalCell> second = {
+      {"d", 1, 15}, {"e", 15, 12}, {"f", -1, -1}, {"g", 200, -1}};
+  EXPECT_EQ(rows[0], first);
+  EXPECT_EQ(rows[1], second);
+  EXPECT_EQ(testing::ParseTerminalText("╔═")[0][1].character, "═");
+
+  TerminalRows other = rows;
+  other[1][2].background = 4;
+  EXPECT_EQ(FirstCellDifference(rows, other),
+            "line 2, column 3: the program shows 'f' in -1 on -1, the preview 'f' in -1 on 4");
+  EXPECT_EQ(FirstLineDifference("a\nb\n", "a\nc\n"),
+            "line 2: the program shows\n  \"b\"\nthe preview\n  \"c\"");
+  EXPECT_EQ(FirstLineDifference("a\nb\n", "a\nb\n"), "");
+}
+
+}  // namespace
+}  // namespace boxsmith
