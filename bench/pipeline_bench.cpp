@@ -1,14 +1,19 @@
 // The whole in-memory pipeline (reading, recognition, every writer) on three
-// kinds of design, in each mode: what one run costs apart from the system.
+// kinds of design, in each mode and as a preview: what one run costs apart
+// from the system.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "design/byte_source.h"
 #include "design/design.h"
+#include "emit/preview/preview.h"
 #include "emit/source_writer.h"
+#include "model/dialog_model.h"
 #include "run/pipeline.h"
 #include "run/run_mode.h"
 
@@ -67,10 +72,37 @@ void BM_ButtonsAndLabels(benchmark::State& state) {
   RunDesign(state, ButtonsAndLabels(), static_cast<RunMode>(state.range(0)));
 }
 
+// What --preview does in memory: the model and the screen, 0 plain or 1 in
+// colour.
+void PreviewDesign(benchmark::State& state, const std::string& bytes) {
+  const auto colors = state.range(0) == 0 ? preview::Colors::Plain : preview::Colors::Terminal;
+  std::size_t written = 0;
+  for (auto _ : state) {
+    MemorySource source(bytes);
+    const std::optional<DialogModel> model = AnalyseDesign(source, ModelOptions{});
+    const std::vector<std::string> lines = preview::PreviewLines(*model, colors);
+    written = 0;
+    for (const std::string& line : lines) {
+      written += line.size() + 1;
+    }
+    benchmark::DoNotOptimize(lines.data());
+  }
+  state.counters["output_bytes"] = static_cast<double>(written);
+}
+
+void BM_PreviewLogin(benchmark::State& state) { PreviewDesign(state, LoginDesign()); }
+void BM_PreviewDensest(benchmark::State& state) { PreviewDesign(state, DensestDesign()); }
+void BM_PreviewButtonsAndLabels(benchmark::State& state) {
+  PreviewDesign(state, ButtonsAndLabels());
+}
+
 // 0 Fragment, 1 TestApp (-P), 2 ResourceBuilder (-R).
 BENCHMARK(BM_Login)->DenseRange(0, 2)->ArgName("mode");
 BENCHMARK(BM_Densest)->DenseRange(0, 2)->ArgName("mode");
 BENCHMARK(BM_ButtonsAndLabels)->DenseRange(0, 2)->ArgName("mode");
+BENCHMARK(BM_PreviewLogin)->DenseRange(0, 1)->ArgName("colour");
+BENCHMARK(BM_PreviewDensest)->DenseRange(0, 1)->ArgName("colour");
+BENCHMARK(BM_PreviewButtonsAndLabels)->DenseRange(0, 1)->ArgName("colour");
 
 }  // namespace
 }  // namespace boxsmith

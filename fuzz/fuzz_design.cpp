@@ -1,6 +1,7 @@
 // Arbitrary bytes as a design, through the tool's own pipeline in all three
-// modes. Besides not crashing, the output must keep the properties every
-// design's output has; a broken one aborts with a message saying which.
+// modes, the diagnostics and the preview. Besides not crashing, each output
+// must keep the properties every design's output has; a broken one aborts
+// with a message saying which.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include "emit/diagnostics/diagnostic_text.h"
 #include "emit/explain/explanation.h"
 #include "emit/pascal/dialog_procedure.h"
+#include "emit/preview/preview.h"
 #include "emit/source_writer.h"
 #include "run/pipeline.h"
 #include "run/run_mode.h"
@@ -357,6 +359,57 @@ void CheckDiagnostics(std::string_view bytes) {
   }
 }
 
+// Characters, not bytes: every byte but a UTF-8 continuation starts one.
+std::size_t CellCount(std::string_view text) {
+  std::size_t cells = 0;
+  for (unsigned char c : text) {
+    cells += (c & 0xc0) != 0x80;
+  }
+  return cells;
+}
+
+// A coloured line without its escapes, each of which must be a colour change.
+std::string WithoutEscapes(std::string_view line) {
+  std::string text;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != '\x1b') {
+      text += line[i];
+      continue;
+    }
+    const std::size_t end = line.find('m', i);
+    Check(i + 1 < line.size() && line[i + 1] == '[' && end != std::string_view::npos,
+          "escape that is no colour change", line);
+    Check(line.find_first_not_of("0123456789;", i + 2) == end, "colour change of other codes",
+          line);
+    i = end;
+  }
+  return text;
+}
+
+// The preview is always the whole screen: 25 lines; plain ones of at most 80
+// cells with no trailing blank, coloured ones of exactly 80 cells that start
+// and end with reset colours and show the same characters.
+void CheckPreview(std::string_view bytes) {
+  MemorySource source(bytes);
+  const std::optional<DialogModel> model = AnalyseDesign(source, {});
+  Check(model.has_value(), "a memory design failed to read");
+  const std::vector<std::string> plain = preview::PreviewLines(*model, preview::Colors::Plain);
+  const std::vector<std::string> colored =
+      preview::PreviewLines(*model, preview::Colors::Terminal);
+  Check(plain.size() == 25 && colored.size() == 25, "preview not of 25 lines");
+  for (std::size_t y = 0; y < plain.size(); ++y) {
+    Check(CellCount(plain[y]) <= 80, "plain preview line over 80 cells", plain[y]);
+    Check(plain[y].empty() || plain[y].back() != ' ', "plain preview line ends in a blank",
+          plain[y]);
+    Check(colored[y].starts_with("\x1b[0;") && colored[y].ends_with("\x1b[0m"),
+          "coloured preview line not between resets", colored[y]);
+    std::string text = WithoutEscapes(colored[y]);
+    Check(CellCount(text) == 80, "coloured preview line not of 80 cells", colored[y]);
+    text.erase(text.find_last_not_of(' ') + 1);
+    Check(text == plain[y], "plain and coloured previews show different characters", plain[y]);
+  }
+}
+
 }  // namespace
 }  // namespace boxsmith
 
@@ -372,5 +425,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckOutput(mode, design, out.Text());
   }
   CheckDiagnostics(bytes);
+  CheckPreview(bytes);
   return 0;
 }

@@ -43,8 +43,24 @@ constexpr std::array<std::string_view, 256> kCharacters = {
     "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈", "°", "∙", "·", "√", "ⁿ", "²", "■", "\u00a0",
 };
 
+constexpr std::array<Utf8Character, 256> FixedWidth() {
+  std::array<Utf8Character, 256> table{};
+  for (std::size_t code = 0; code < table.size(); ++code) {
+    const std::string_view utf8 = kCharacters[code];
+    for (std::size_t k = 0; k < utf8.size(); ++k) {
+      table[code].bytes[k] = utf8[k];
+    }
+    table[code].length = static_cast<std::uint8_t>(utf8.size());
+  }
+  return table;
+}
+
+constexpr std::array<Utf8Character, 256> kFixedWidth = FixedWidth();
+
 }  // namespace
 
 std::string_view Utf8Of(unsigned char code) { return kCharacters[code]; }
+
+const std::array<Utf8Character, 256>& Utf8Characters() { return kFixedWidth; }
 
 }  // namespace boxsmith::preview

@@ -3,11 +3,21 @@
 // each control character, so that no byte ever reaches the terminal raw.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace boxsmith::preview {
 
 // The character as UTF-8 (one to three bytes).
 std::string_view Utf8Of(unsigned char code);
+
+// The same in a fixed width, for copying a line at a time: the first length
+// of the three bytes.
+struct Utf8Character {
+  std::array<char, 3> bytes;
+  std::uint8_t length;
+};
+const std::array<Utf8Character, 256>& Utf8Characters();
 
 }  // namespace boxsmith::preview

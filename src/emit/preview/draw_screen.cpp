@@ -17,9 +17,6 @@ constexpr std::string_view kStatusLine = " ~Alt-X~ Exit ";
 constexpr unsigned char kDesktopPattern = 0xb0;  // ░
 constexpr int kDesktopTop = 1;
 constexpr int kDesktopHeight = kScreenHeight - 2;
-// A window's shadow: this many columns to its right, lines below it.
-constexpr int kShadowWidth = 2;
-constexpr int kShadowHeight = 1;
 
 void DrawBar(const Palette& palette, std::span<const std::uint8_t> own, std::string_view text,
              ScreenRow& row) {
@@ -104,13 +101,6 @@ DrawnDialog DrawDialog(const DialogViews& dialog, const Palette& palette) {
   return drawn;
 }
 
-bool InShadow(const ViewBounds& b, int x, int y) {
-  const bool right = x >= b.bx && x < b.bx + kShadowWidth && y >= b.ay + kShadowHeight && y < b.by;
-  const bool below = y >= b.by && y < b.by + kShadowHeight && x >= b.ax + kShadowWidth &&
-                     x < b.bx + kShadowWidth;
-  return right || below;
-}
-
 }  // namespace
 
 bool IsSelectable(ViewKind kind) {
@@ -130,25 +120,37 @@ DrawnScreen DrawScreen(const DialogViews& dialog, const Palette& palette) {
   const Cell background{kDesktopPattern,
                         ColorOf(palette, view_palette::kBackground, Owner::Application, 1)};
   drawn.background = background;
-  const DrawnDialog box = DrawDialog(dialog, palette);
+  for (int y = kDesktopTop; y < kDesktopTop + kDesktopHeight; ++y) {
+    screen[static_cast<std::size_t>(y)].fill(background);
+    drawn.part[static_cast<std::size_t>(y)].fill(kPartDesktop);
+  }
+  // Desktop coordinates, cut at the desktop's edges.
+  auto put = [&](int x, int y, Cell cell, std::int16_t part) {
+    if (x >= 0 && x < kScreenWidth && y >= 0 && y < kDesktopHeight) {
+      const auto row = static_cast<std::size_t>(kDesktopTop + y);
+      screen[row][static_cast<std::size_t>(x)] = cell;
+      drawn.part[row][static_cast<std::size_t>(x)] = part;
+    }
+  };
   const ViewBounds& b = dialog.bounds;
-  for (int y = 0; y < kDesktopHeight; ++y) {
-    auto& row = screen[static_cast<std::size_t>(kDesktopTop + y)];
-    auto& part = drawn.part[static_cast<std::size_t>(kDesktopTop + y)];
-    for (int x = 0; x < kScreenWidth; ++x) {
-      Cell& cell = row[static_cast<std::size_t>(x)];
-      std::int16_t& owner = part[static_cast<std::size_t>(x)];
-      if (x >= b.ax && x < b.bx && y >= b.ay && y < b.by) {
-        const int index = (y - b.ay) * b.Width() + (x - b.ax);
-        cell = box.canvas.At(x - b.ax, y - b.ay);
-        owner = box.part[static_cast<std::size_t>(index)];
-      } else if (InShadow(b, x, y)) {
-        cell = {background.code, kShadowAttribute};
-        owner = kPartShadow;
-      } else {
-        cell = background;
-        owner = kPartDesktop;
-      }
+  const Cell shadow{background.code, kShadowAttribute};
+  // Right of the dialog from its second line, and below it from its third
+  // column, each as far as the shadow reaches.
+  for (int y = b.ay + kShadowHeight; y < b.by; ++y) {
+    for (int x = b.bx; x < b.bx + kShadowWidth; ++x) {
+      put(x, y, shadow, kPartShadow);
+    }
+  }
+  for (int y = b.by; y < b.by + kShadowHeight; ++y) {
+    for (int x = b.ax + kShadowWidth; x < b.bx + kShadowWidth; ++x) {
+      put(x, y, shadow, kPartShadow);
+    }
+  }
+  const DrawnDialog box = DrawDialog(dialog, palette);
+  for (int y = 0; y < b.Height(); ++y) {
+    for (int x = 0; x < b.Width(); ++x) {
+      put(b.ax + x, b.ay + y, box.canvas.At(x, y),
+          box.part[static_cast<std::size_t>(y * b.Width() + x)]);
     }
   }
   return drawn;

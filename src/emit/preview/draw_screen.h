@@ -11,6 +11,10 @@
 
 namespace boxsmith::preview {
 
+// A window's shadow: this many columns to its right, lines below it.
+constexpr int kShadowWidth = 2;
+constexpr int kShadowHeight = 1;
+
 // Which part of the picture a cell shows: one of these, or the index of the
 // dialog view on top there.
 enum : std::int16_t {

@@ -1,6 +1,8 @@
 #include "emit/preview/screen_text.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "emit/preview/code_page.h"
 
@@ -11,34 +13,49 @@ namespace {
 // The terminal's colour numbers of the library's colours 0..7.
 constexpr std::array<char, 8> kTerminalColor = {'0', '4', '2', '6', '1', '5', '3', '7'};
 
-void AddParameter(std::string& parameters, std::string_view parameter) {
-  if (!parameters.empty()) {
-    parameters += ';';
-  }
-  parameters += parameter;
-}
-
-// The parameters that take a terminal from previous to attr; from reset
-// colours (fresh) every part of attr is set.
-std::string ColorChange(std::uint8_t attr, std::uint8_t previous, bool fresh) {
+// Writes the escape that takes a terminal from previous to attr; from reset
+// colours (fresh) every part of attr is set. At most 17 bytes.
+char* PutColorChange(char* out, std::uint8_t attr, std::uint8_t previous, bool fresh) {
   const int fg = attr & 0x0f;
   const int bg = attr >> 4;
   const int oldFg = fresh ? 0 : previous & 0x0f;
   const int oldBg = fresh ? 0 : previous >> 4;
-  std::string parameters = fresh ? "0" : "";
+  *out++ = '\x1b';
+  *out++ = '[';
+  char* const start = out;
+  auto add = [&](std::string_view parameter) {
+    if (out != start) {
+      *out++ = ';';
+    }
+    out = std::copy(parameter.begin(), parameter.end(), out);
+  };
+  if (fresh) {
+    add("0");
+  }
   if ((fg & 8) != (oldFg & 8)) {
-    AddParameter(parameters, (fg & 8) != 0 ? "1" : "22");
+    add((fg & 8) != 0 ? "1" : "22");
   }
   if ((bg & 8) != (oldBg & 8)) {
-    AddParameter(parameters, (bg & 8) != 0 ? "5" : "25");
+    add((bg & 8) != 0 ? "5" : "25");
   }
   if (fresh || (fg & 7) != (oldFg & 7)) {
-    AddParameter(parameters, std::string{'3', kTerminalColor[static_cast<std::size_t>(fg & 7)]});
+    const char code[] = {'3', kTerminalColor[static_cast<std::size_t>(fg & 7)]};
+    add(std::string_view(code, 2));
   }
   if (fresh || (bg & 7) != (oldBg & 7)) {
-    AddParameter(parameters, std::string{'4', kTerminalColor[static_cast<std::size_t>(bg & 7)]});
+    const char code[] = {'4', kTerminalColor[static_cast<std::size_t>(bg & 7)]};
+    add(std::string_view(code, 2));
   }
-  return "\x1b[" + parameters + "m";
+  *out++ = 'm';
+  return out;
+}
+
+// Copies the character's three bytes and keeps as many as it has: out must
+// have room for three.
+char* PutCharacter(char* out, unsigned char code) {
+  const Utf8Character& character = Utf8Characters()[code];
+  std::memcpy(out, character.bytes.data(), 3);
+  return out + character.length;
 }
 
 }  // namespace
@@ -48,28 +65,31 @@ std::string PlainLine(const ScreenRow& row) {
   while (end > 0 && row[end - 1].code == ' ') {
     --end;
   }
-  std::string line;
+  std::array<char, 3 * kScreenWidth> buffer;
+  char* out = buffer.data();
   for (std::size_t x = 0; x < end; ++x) {
-    line += Utf8Of(row[x].code);
+    out = PutCharacter(out, row[x].code);
   }
-  return line;
+  return std::string(buffer.data(), out);
 }
 
 std::string ColorLine(const ScreenRow& row) {
-  std::string line;
+  // Each cell: its character and at most one colour change; then the reset.
+  std::array<char, (3 + 17) * kScreenWidth + 4> buffer;
+  char* out = buffer.data();
   bool fresh = true;
   std::uint8_t current = 0;
   for (const Cell& cell : row) {
-    const std::uint8_t attr = cell.attr;
-    if (fresh || attr != current) {
-      line += ColorChange(attr, current, fresh);
-      current = attr;
+    if (fresh || cell.attr != current) {
+      out = PutColorChange(out, cell.attr, current, fresh);
+      current = cell.attr;
       fresh = false;
     }
-    line += Utf8Of(cell.code);
+    out = PutCharacter(out, cell.code);
   }
-  line += "\x1b[0m";
-  return line;
+  constexpr std::string_view kReset = "\x1b[0m";
+  out = std::copy(kReset.begin(), kReset.end(), out);
+  return std::string(buffer.data(), out);
 }
 
 }  // namespace boxsmith::preview

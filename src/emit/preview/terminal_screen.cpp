@@ -1,20 +1,31 @@
 #include "emit/preview/terminal_screen.h"
 
-#include <functional>
+#include <algorithm>
 
 namespace boxsmith::preview {
 
 namespace {
 
-// One update: every cell of next that differs from what the terminal shows
-// is sent, each row from its left.
-void Update(Screen& shown, const Screen& next) {
-  for (std::size_t y = 0; y < shown.size(); ++y) {
+// Screen rows top..bottom-1, columns left..right-1.
+struct Area {
+  int left;
+  int top;
+  int right;
+  int bottom;
+};
+
+// One update of the cells in area that belong to the parts picked: each cell
+// that differs from what the terminal shows is sent, each row from its left.
+template <typename Picked>
+void Update(Screen& shown, const DrawnScreen& drawn, Area area, Picked picked) {
+  for (int y = std::max(0, area.top); y < std::min(kScreenHeight, area.bottom); ++y) {
+    const auto row = static_cast<std::size_t>(y);
     bool inBlanks = false;
     std::uint8_t blankAttr = 0;
-    for (std::size_t x = 0; x < shown[y].size(); ++x) {
-      Cell cell = next[y][x];
-      if (cell == shown[y][x]) {
+    for (int x = std::max(0, area.left); x < std::min(kScreenWidth, area.right); ++x) {
+      const auto column = static_cast<std::size_t>(x);
+      Cell cell = drawn.screen[row][column];
+      if (!picked(drawn.part[row][column]) || cell == shown[row][column]) {
         inBlanks = false;
         continue;
       }
@@ -27,25 +38,10 @@ void Update(Screen& shown, const Screen& next) {
       } else {
         inBlanks = false;
       }
-      shown[y][x] = cell;
+      shown[row][column] = cell;
     }
   }
 }
-
-// Updates the cells of the parts that redraw picks.
-void Redraw(Screen& shown, const DrawnScreen& drawn, const std::function<bool(int)>& redraw) {
-  Screen next = shown;
-  for (std::size_t y = 0; y < next.size(); ++y) {
-    for (std::size_t x = 0; x < next[y].size(); ++x) {
-      if (redraw(drawn.part[y][x])) {
-        next[y][x] = drawn.screen[y][x];
-      }
-    }
-  }
-  Update(shown, next);
-}
-
-bool InDialog(int part) { return part >= 0 || part == kPartFrame; }
 
 }  // namespace
 
@@ -58,11 +54,19 @@ Screen TerminalScreen(const DrawnScreen& drawn, const DialogViews& dialog) {
       }
     }
   }
-  Redraw(shown, drawn, InDialog);
-  Redraw(shown, drawn, [](int part) { return part == kPartShadow; });
+  // The desktop starts on the screen's second row.
+  const int left = dialog.bounds.ax;
+  const int top = dialog.bounds.ay + 1;
+  const Area box{left, top, dialog.bounds.bx, dialog.bounds.by + 1};
+  Update(shown, drawn, box, [](int part) { return part >= 0 || part == kPartFrame; });
+  const Area shadow{box.left, box.top, box.right + kShadowWidth, box.bottom + kShadowHeight};
+  Update(shown, drawn, shadow, [](int part) { return part == kPartShadow; });
   for (std::size_t i = dialog.views.size(); i-- > 0;) {
-    if (dialog.views[i].kind == ViewKind::Button) {
-      Redraw(shown, drawn, [i](int part) { return part == static_cast<int>(i); });
+    const DialogView& view = dialog.views[i];
+    if (view.kind == ViewKind::Button) {
+      const Area area{left + view.bounds.ax, top + view.bounds.ay, left + view.bounds.bx,
+                      top + view.bounds.by};
+      Update(shown, drawn, area, [i](int part) { return part == static_cast<int>(i); });
     }
   }
   return shown;
