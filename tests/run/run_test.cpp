@@ -388,6 +388,68 @@ TEST(Run, NameAndTitleReachTheFragment) {
   EXPECT_NE(text.find("   end; {AskName}\r\n"), std::string::npos);
 }
 
+// The preview: 25 lines on standard output and no file, in colour on a
+// terminal unless --color says otherwise, the same in every mode.
+TEST(Run, PreviewPrintsTheScreenInColourOnATerminalAndWritesNoFile) {
+  struct Case {
+    std::vector<std::string> parameters;
+    bool terminal;
+    bool colored;
+  };
+  const Case cases[] = {
+      {{"design.txt", "--preview"}, false, false},
+      {{"design.txt", "--preview"}, true, true},
+      {{"design.txt", "--preview", "--color=always"}, false, true},
+      {{"design.txt", "--preview", "--color=never"}, true, false},
+      {{"design.txt", "-P", "--preview", "--color=auto"}, true, true},
+      {{"--preview", "design.txt", "-R"}, false, false},
+  };
+  std::string plain;
+  std::string colored;
+  for (const Case& c : cases) {
+    Fixture f;
+    f.files.contents["/work/design.txt"] = kUnclosedDesign;
+    f.files.terminal = c.terminal;
+    EXPECT_EQ(f.Run(c.parameters), 0);
+    const std::string& console = f.platform.console;
+    EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 25);
+    EXPECT_EQ(console.find('\x1b') != std::string::npos, c.colored) << c.parameters.back();
+    EXPECT_NE(console.find("ee It"), std::string::npos);
+    // Only an off-desktop dialog is worth a word here.
+    EXPECT_EQ(f.platform.errors, "");
+    EXPECT_EQ(f.files.contents.size(), 1u);
+    std::string& same = c.colored ? colored : plain;
+    if (same.empty()) {
+      same = console;
+    }
+    EXPECT_EQ(console, same) << c.parameters.back();
+  }
+}
+
+TEST(Run, PreviewOfADialogOffTheDesktopWarnsOfItAlone) {
+  std::string design;
+  for (int i = 0; i < 25; ++i) {
+    design += "Line " + std::to_string(i) + std::string(30, ' ') + "<\r\n";
+  }
+  Fixture f;
+  f.files.contents["/work/design.txt"] = design;
+  EXPECT_EQ(f.Run({"design.txt", "--preview", "--title=Tall"}), 0);
+  EXPECT_NE(f.platform.console.find(" Tall "), std::string::npos);
+  EXPECT_NE(f.platform.errors.find("[-Woff-desktop]\n"), std::string::npos);
+  EXPECT_EQ(f.platform.errors.find("[-Wunclosed]"), std::string::npos);
+  Fixture all;
+  all.files.contents["/work/design.txt"] = design;
+  EXPECT_EQ(all.Run({"design.txt", "--preview", "--warnings"}), 0);
+  EXPECT_NE(all.platform.errors.find("[-Wunclosed]"), std::string::npos);
+}
+
+TEST(Run, PreviewThatCannotBeWrittenEndsInAWriteError) {
+  Fixture f;
+  f.files.contents["/work/design.txt"] = kDesign;
+  f.files.failConsole = true;
+  EXPECT_EQ(f.Run({"design.txt", "--preview"}), kWriteError);
+}
+
 TEST(RuntimeErrorLine, HasThreeDigitsAndEndsWithAStop) {
   EXPECT_EQ(RuntimeErrorLine(101, "GENRES.PAS"), "Runtime error 101 at GENRES.PAS.");
   EXPECT_EQ(RuntimeErrorLine(5, "standard output"), "Runtime error 005 at standard output.");
