@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Whole-process comparison on the same designs: `boxsmith design.txt -P`
-# against the statically linked minimal copy program and against cp, timed
+# Whole-process comparison on the same designs: `boxsmith design.txt -P` and
+# `--preview` against the statically linked minimal copy program and cp, timed
 # with hyperfine, and their peak memory (maximum resident set) taken with
 # /usr/bin/time over several runs.
 #   bench/compare.sh [build-dir]      (configured with -DBOXSMITH_BENCHMARKS=ON)
@@ -36,11 +36,13 @@ printf '%-12s %-10s %12s %12s %10s\n' design program mean_us stddev_us peak_KiB
 for design in login densest buttons; do
   hyperfine -N --warmup 200 --runs 2000 --export-json "$work/$design.json" \
     -n boxsmith "$tool $design.txt -P" \
+    -n preview "$tool $design.txt --preview --color=always" \
     -n copy "$copy $design.txt copy.txt" \
     -n cp "$cp_bin $design.txt copy.txt" >/dev/null
-  for program in boxsmith copy cp; do
+  for program in boxsmith preview copy cp; do
     case $program in
       boxsmith) kib=$(peak "$tool" "$design.txt" -P) ;;
+      preview) kib=$(peak "$tool" "$design.txt" --preview --color=always) ;;
       copy) kib=$(peak "$copy" "$design.txt" copy.txt) ;;
       cp) kib=$(peak "$cp_bin" "$design.txt" copy.txt) ;;
     esac

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes docs/gallery.md: each example design beside the dialog it gives.
 
-For every examples/*.txt the built tool writes TESTDIAL.PAS, Free Pascal
-compiles it, and the program runs in a private tmux server: F2 opens the
-dialog, and the screen, cut to the dialog's frame, goes beside the drawing.
+For every examples/*.txt the built tool's preview, cut to the dialog's frame,
+goes beside the drawing. The preview is checked against the real program
+first: the tool writes TESTDIAL.PAS, Free Pascal compiles it, the program
+runs in a private tmux server, F2 opens the dialog, and its screen must be
+the preview's, line for line; otherwise no page is written.
 
 Usage: tools/gallery.py [--tool build/boxsmith] [--output docs/gallery.md]
 Needs fpc with Free Vision, and tmux.
@@ -67,34 +69,56 @@ class Terminal:
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-def dialog_screen(tool, design, work):
-    """The running dialog of design, cut to its frame, as lines of text."""
-    shutil.copy(design, work / "DESIGN.TXT")
+def preview_screen(tool, work):
+    """What `--preview` prints for the design in work, as 25 lines."""
+    printed = run([str(tool), "DESIGN.TXT", "--preview", "--color=never"], work,
+                  capture_output=True).stdout.decode("utf-8")
+    return printed.split("\n")[:25]
+
+
+def program_screen(tool, work, preview):
+    """The test program's screen once F2 has opened the dialog, as 25 lines."""
     run([str(tool), "DESIGN.TXT", "-P"], work)
     (work / "out").mkdir()
     run(["fpc", "-Mtp", "-Sew", "-v0we", "-l-", "-FEout", "TESTDIAL.PAS"], work,
         stdout=subprocess.DEVNULL)
-    source = (work / "TESTDIAL.PAS").read_text(encoding="latin-1")
-    left, top, right, bottom = (int(n) for n in FRAME_LINE.search(source).groups())
     terminal = Terminal(work, "cd out && ./TESTDIAL")
     try:
         terminal.settled(lambda s: "See It" in s)
         terminal.keys("F2")
-        screen = terminal.settled(lambda s: "Made by BOXSMITH" in s)
+        screen = terminal.settled(lambda s: s.split("\n")[:25] == preview or "╔" in s)
         terminal.keys("Escape", "Escape")
-        terminal.settled(lambda s: "Made by BOXSMITH" not in s)
+        terminal.settled(lambda s: "╔" not in s)
         terminal.keys("M-x")
     finally:
         terminal.close()
+    return screen.split("\n")[:25]
+
+
+def dialog_part(screen, source):
+    """The screen cut to the dialog's frame, as R.Assign places it."""
+    left, top, right, bottom = (int(n) for n in FRAME_LINE.search(source).groups())
     # The desktop begins on screen row 1.
-    rows = screen.split("\n")[top + 1:bottom + 1]
-    return [row[left:right].rstrip() for row in rows]
+    return [row[left:right].rstrip() for row in screen[top + 1:bottom + 1]]
+
+
+def checked_preview(tool, design, work):
+    """The preview of design cut to its frame, once the program shows the same."""
+    shutil.copy(design, work / "DESIGN.TXT")
+    preview = preview_screen(tool, work)
+    shown = program_screen(tool, work, preview)
+    for number, (previewed, seen) in enumerate(zip(preview, shown), 1):
+        if previewed != seen:
+            sys.exit(f"{design.name}: line {number} of the preview differs from the program's:\n"
+                     f"  preview: {previewed!r}\n  program: {seen!r}")
+    source = (work / "TESTDIAL.PAS").read_text(encoding="latin-1")
+    return dialog_part(preview, source)
 
 
 def section(name, drawing, dialog):
     cells = [html.escape("\n".join(drawing)), html.escape("\n".join(dialog))]
     return (f"## {name}\n\n<table>\n<tr><th>Drawing (examples/{name}.txt)</th>"
-            f"<th>Running dialog (TESTDIAL, F2)</th></tr>\n"
+            f"<th>Preview (boxsmith {name}.txt --preview)</th></tr>\n"
             f"<tr><td><pre>\n{cells[0]}\n</pre></td><td><pre>\n{cells[1]}\n</pre></td></tr>\n"
             f"</table>\n")
 
@@ -112,19 +136,18 @@ def main():
         sys.exit(f"{tool} not found: build the tool first, or name it with --tool")
 
     parts = ["# Gallery\n\n"
-             "Each bundled example design beside the dialog it gives: the test program that\n"
-             "`boxsmith design.txt -P` writes, compiled with Free Pascal and Free Vision and\n"
-             "run in an 80 by 25 terminal, after F2. Colours do not show in text: input lines\n"
+             "Each bundled example design beside its preview: what `boxsmith design.txt\n"
+             "--preview` shows of the screen of the test program (`-P`) once F2 has opened the\n"
+             "dialog, cut here to the dialog's frame. Colours do not show in text: input lines\n"
              "are blank here, and hotkey letters plain. Regenerate this page with\n"
-             "`tools/gallery.py` (it needs fpc with Free Vision, and tmux).\n\n"
-             "On 64-bit Free Pascal, Free Vision transfers 4 bytes for a radio or check\n"
-             "cluster where the generated data record declares a word (2 bytes): an input\n"
-             "line whose field follows a cluster's is then filled from the wrong bytes, as the\n"
-             "Default directory line of prefs shows (its contents differ from run to run).\n"]
+             "`tools/gallery.py`; before it writes the page it compiles each test program with\n"
+             "Free Pascal and Free Vision, runs it in an 80 by 25 terminal, presses F2 and\n"
+             "checks that the screen is the preview, line for line (it needs fpc with Free\n"
+             "Vision, and tmux).\n"]
     for design in sorted((ROOT / "examples").glob("*.txt")):
         drawing = design.read_text(encoding="latin-1").splitlines()
         with tempfile.TemporaryDirectory(prefix="boxsmith-gallery-") as work:
-            dialog = dialog_screen(tool, design, Path(work))
+            dialog = checked_preview(tool, design, Path(work))
         parts.append(section(design.stem, drawing, dialog))
     Path(options.output).parent.mkdir(parents=True, exist_ok=True)
     Path(options.output).write_text("\n".join(parts), encoding="utf-8")
