@@ -230,7 +230,32 @@ bool WindowsPlatform::FlushConsole() {
   return !consoleFailed_;
 }
 
-bool WindowsPlatform::IsConsoleTerminal() { return outputIsConsole_; }
+WindowsPlatform::~WindowsPlatform() {
+  if (colorsTurnedOn_) {
+    ::SetConsoleMode(standardOutput_, consoleMode_);
+  }
+}
+
+// A console shows colour codes once it is told to; one that cannot be told
+// (before Windows 10) counts as no terminal, so that it gets plain text.
+bool WindowsPlatform::IsConsoleTerminal() {
+  if (!outputIsConsole_) {
+    return false;
+  }
+  DWORD mode = 0;
+  if (!::GetConsoleMode(standardOutput_, &mode)) {
+    return false;
+  }
+  if ((mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0) {
+    return true;
+  }
+  if (!::SetConsoleMode(standardOutput_, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING)) {
+    return false;
+  }
+  consoleMode_ = mode;
+  colorsTurnedOn_ = true;
+  return true;
+}
 
 bool WindowsPlatform::WriteErrorLine(std::string_view text) {
   const HANDLE error = ::GetStdHandle(STD_ERROR_HANDLE);

@@ -15,6 +15,7 @@ std::vector<std::string> ParametersFromWide(int argc, wchar_t** argv);
 class WindowsPlatform final : public Platform {
  public:
   WindowsPlatform();
+  ~WindowsPlatform() override;
 
   bool ClearScreen() override;
   bool WriteConsoleLine(std::string_view text) override;
@@ -29,6 +30,9 @@ class WindowsPlatform final : public Platform {
  private:
   void* standardOutput_;
   bool outputIsConsole_;
+  // The console's mode before colour codes were turned on, to restore.
+  unsigned long consoleMode_ = 0;
+  bool colorsTurnedOn_ = false;
   std::string console_;
   bool consoleFailed_ = false;
 };

@@ -135,6 +135,21 @@ for design in "$examples"/*.txt; do
   done
 done
 
+echo "-- the preview of every bundled design, plain and in colour"
+for design in "$examples"/*.txt; do
+  name=$(basename "$design" .txt)
+  for color in never always; do
+    win "$w" "forms\\$name.txt" --preview --color=$color
+    (cd "$n" && "$native" "forms/$name.txt" --preview --color=$color) | sed 's/$/\r/' \
+      >"$scratch/preview"
+    if [ "$status" = 0 ] && cmp -s "$out" "$scratch/preview"; then
+      ok "$name --preview --color=$color: the same 25 lines"
+    else
+      fail "$name --preview --color=$color: status $status or its lines differ"
+    fi
+  done
+done
+
 here=$(upper "$(cd "$w" && wine winepath -w "$w" 2>/dev/null | tr -d '\r')")
 echo "-- names (the current directory is $here)"
 win "$w" missing.txt
