@@ -102,8 +102,9 @@ bool Shows(const std::string& screen, std::string_view text) {
 
 // The tool's standard output alone: its warnings go to a file.
 testing::ProgramResult RunPreview(const fs::path& dir, const std::vector<std::string>& options) {
-  std::vector<std::string> argv = {"sh", "-c", "exec \"$0\" \"$@\" 2>preview.err",
-                                   BOXSMITH_BINARY, testing::kDesignName, "--preview"};
+  std::vector<std::string> argv = {
+      "sh",       "-c", "exec \"$0\" \"$@\" 2>preview.err", BOXSMITH_BINARY, testing::kDesignName,
+      "--preview"};
   argv.insert(argv.end(), options.begin(), options.end());
   return testing::RunProgram(dir, argv);
 }
@@ -178,8 +179,7 @@ std::string CheckCase(const PreviewCase& c, const fs::path& dir) {
       break;
     }
   }
-  std::string difference =
-      FirstCellDifference(testing::ParseTerminalText(screen), previewCells);
+  std::string difference = FirstCellDifference(testing::ParseTerminalText(screen), previewCells);
   if (difference.empty()) {
     difference = FirstLineDifference(terminal.Plain(), plain.output);
   }
@@ -226,18 +226,22 @@ std::vector<std::string> CheckCases(const std::vector<PreviewCase>& cases) {
 std::vector<PreviewCase> DesignCases() {
   std::vector<PreviewCase> cases;
   const fs::path tests = BOXSMITH_TESTS_ROOT;
-  for (const fs::path& folder : {fs::path(BOXSMITH_EXAMPLES), tests / "golden",
-                                 tests / "compile" / "designs", tests / "compile" / "preview_designs"}) {
+  for (const fs::path& folder :
+       {fs::path(BOXSMITH_EXAMPLES), tests / "golden", tests / "compile" / "designs",
+        tests / "compile" / "preview_designs"}) {
     for (const fs::path& design : testing::DesignFiles(folder, false)) {
-      cases.push_back({(folder.filename() / design.filename()).string(),
-                       testing::ReadFile(design), {}});
+      cases.push_back(
+          {(folder.filename() / design.filename()).string(), testing::ReadFile(design), {}});
     }
   }
   // Titles: one cut to the room the frame leaves, one with tildes, which a
   // title shows as they are, and none at all.
   const std::string login = testing::ReadFile(fs::path(BOXSMITH_EXAMPLES) / "login.txt");
-  const std::string narrow = testing::ReadFile(tests / "compile" / "preview_designs" / "focus_ok.txt");
-  cases.push_back({"login.txt", login, {"--title=A title much longer than the room that the frame leaves for it"}});
+  const std::string narrow =
+      testing::ReadFile(tests / "compile" / "preview_designs" / "focus_ok.txt");
+  cases.push_back({"login.txt",
+                   login,
+                   {"--title=A title much longer than the room that the frame leaves for it"}});
   cases.push_back({"focus_ok.txt", narrow, {"--title=~T~ilde"}});
   cases.push_back({"login.txt", login, {"--title="}});
   return cases;
@@ -274,8 +278,7 @@ TEST(PreviewIdentity, ReadsColoursAsATerminalDoes) {
       "\x1b[0;30;47m a\x1b[1;34mb\x1b[22;5;31mc\n"
       "d\x1b[0m\x1b[97;104me\x1b[39;49mf\x1b[38;5;200mg\n");
   ASSERT_EQ(rows.size(), 2u);
-  const std::vector<TerminalCell> first = {
-      {" ", 0, 7}, {"a", 0, 7}, {"b", 12, 7}, {"c", 1, 15}};
+  const std::vector<TerminalCell> first = {{" ", 0, 7}, {"a", 0, 7}, {"b", 12, 7}, {"c", 1, 15}};
   const std::vector<TerminalCell> second = {
       {"d", 1, 15}, {"e", 15, 12}, {"f", -1, -1}, {"g", 200, -1}};
   EXPECT_EQ(rows[0], first);

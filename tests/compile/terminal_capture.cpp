@@ -60,7 +60,9 @@ struct Pen {
     }
   }
 
-  static int Bright(int color, bool on) { return on && color >= 0 && color < 8 ? color + 8 : color; }
+  static int Bright(int color, bool on) {
+    return on && color >= 0 && color < 8 ? color + 8 : color;
+  }
   TerminalCell Cell(std::string character) const {
     return {std::move(character), Bright(foreground, bold), Bright(background, blink)};
   }
@@ -91,7 +93,8 @@ TerminalRows ParseTerminalText(std::string_view text) {
       }
       i = end + 1;
     } else {
-      const std::size_t length = std::min(Utf8Length(static_cast<unsigned char>(c)), text.size() - i);
+      const std::size_t length =
+          std::min(Utf8Length(static_cast<unsigned char>(c)), text.size() - i);
       rows.back().push_back(pen.Cell(std::string(text.substr(i, length))));
       i += length;
     }

@@ -69,7 +69,8 @@ void Canvas::Overlay(const Canvas& view, int x, int y) {
 }
 
 int MarkedLength(std::string_view text) {
-  return static_cast<int>(text.size() - static_cast<std::size_t>(std::count(text.begin(), text.end(), '~')));
+  return static_cast<int>(text.size() -
+                          static_cast<std::size_t>(std::count(text.begin(), text.end(), '~')));
 }
 
 }  // namespace boxsmith::preview

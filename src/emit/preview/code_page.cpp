@@ -8,6 +8,7 @@ namespace {
 
 // Byte 0 shows as a figure space, not as a blank: the terminal keeps it
 // where a trailing blank would be dropped.
+// clang-format off
 constexpr std::array<std::string_view, 256> kCharacters = {
     // 0x00
     "\u2007", "☺", "☻", "♥", "♦", "♣", "♠", "•", "◘", "○", "◙", "♂", "♀", "♪", "♫", "☼",
@@ -42,6 +43,7 @@ constexpr std::array<std::string_view, 256> kCharacters = {
     // 0xF0
     "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈", "°", "∙", "·", "√", "ⁿ", "²", "■", "\u00a0",
 };
+// clang-format on
 
 constexpr std::array<Utf8Character, 256> FixedWidth() {
   std::array<Utf8Character, 256> table{};

@@ -40,6 +40,11 @@ ViewKind KindOf(ControlKind kind) {
 
 }  // namespace
 
+bool IsSelectable(ViewKind kind) {
+  return kind == ViewKind::InputLine || kind == ViewKind::RadioButtons ||
+         kind == ViewKind::CheckBoxes || kind == ViewKind::Button;
+}
+
 DialogViews ViewsOf(const DialogModel& model) {
   DialogViews dialog;
   const DialogFrame& frame = model.frame();

@@ -8,8 +8,8 @@ namespace boxsmith::preview {
 namespace {
 
 constexpr unsigned char kRightArrow = '>';
-constexpr unsigned char kShadowTop = 0xdc;          // ▄
-constexpr unsigned char kShadowBottom = 0xdf;       // ▀
+constexpr unsigned char kShadowTop = 0xdc;     // ▄
+constexpr unsigned char kShadowBottom = 0xdf;  // ▀
 constexpr std::string_view kRadioIcon = " ( ) ";
 constexpr std::string_view kCheckIcon = " [ ] ";
 // The library's draw buffer: an item that would end past it is not drawn.
@@ -91,10 +91,10 @@ Canvas DrawButton(const Palette& palette, int width, int height, std::string_vie
                   ButtonLook look) {
   Canvas canvas(width, height);
   const auto& own = view_palette::kButton;
-  const ColorPair colors = look == ButtonLook::Selected ? ColorPairOf(palette, own, Owner::Dialog, 3, 7)
-                           : look == ButtonLook::Default
-                               ? ColorPairOf(palette, own, Owner::Dialog, 2, 6)
-                               : ColorPairOf(palette, own, Owner::Dialog, 1, 5);
+  const ColorPair colors =
+      look == ButtonLook::Selected  ? ColorPairOf(palette, own, Owner::Dialog, 3, 7)
+      : look == ButtonLook::Default ? ColorPairOf(palette, own, Owner::Dialog, 2, 6)
+                                    : ColorPairOf(palette, own, Owner::Dialog, 1, 5);
   const std::uint8_t shadow = ColorOf(palette, own, Owner::Dialog, 8);
   canvas.Fill(0, 0, ' ', colors.normal, width - 1);
   if (!title.empty()) {

@@ -20,8 +20,8 @@ constexpr std::string_view kCloseBox = "[~\xfe~]";
 // less 16 columns.
 constexpr int kTitleMargin = 16;
 
-void FrameLine(Canvas& canvas, int y, unsigned char left, unsigned char middle,
-               unsigned char right, std::uint8_t attr) {
+void FrameLine(Canvas& canvas, int y, unsigned char left, unsigned char middle, unsigned char right,
+               std::uint8_t attr) {
   canvas.Fill(0, y, middle, attr, canvas.width());
   canvas.Fill(0, y, left, attr, 1);
   canvas.Fill(canvas.width() - 1, y, right, attr, 1);

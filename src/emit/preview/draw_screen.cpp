@@ -58,7 +58,8 @@ Canvas DrawView(const Palette& palette, const DialogView& view, int index,
     case ViewKind::StaticText:
       return DrawStaticText(palette, width, height, view.text);
     case ViewKind::Label:
-      return DrawLabel(palette, width, height, view.text, view.link >= 0 && view.link == focus.focused);
+      return DrawLabel(palette, width, height, view.text,
+                       view.link >= 0 && view.link == focus.focused);
     case ViewKind::InputLine:
       return DrawInputLine(palette, width, height, focused);
     case ViewKind::RadioButtons:
@@ -66,7 +67,7 @@ Canvas DrawView(const Palette& palette, const DialogView& view, int index,
     case ViewKind::CheckBoxes:
       return DrawCluster(palette, width, height, ClusterKind::CheckBoxes, view.items, focused);
     case ViewKind::Button: {
-      const ButtonLook look = focused                                   ? ButtonLook::Selected
+      const ButtonLook look = focused                                 ? ButtonLook::Selected
                               : view.isDefault && !focus.defaultTaken ? ButtonLook::Default
                                                                       : ButtonLook::Normal;
       return DrawButton(palette, width, height, view.text, look);
@@ -84,9 +85,9 @@ struct DrawnDialog {
 DrawnDialog DrawDialog(const DialogViews& dialog, const Palette& palette) {
   const int width = dialog.bounds.Width();
   const int height = dialog.bounds.Height();
-  DrawnDialog drawn{DrawFrame(palette, width, height, dialog.title),
-                    std::vector<std::int16_t>(static_cast<std::size_t>(std::max(0, width * height)),
-                                              kPartFrame)};
+  DrawnDialog drawn{
+      DrawFrame(palette, width, height, dialog.title),
+      std::vector<std::int16_t>(static_cast<std::size_t>(std::max(0, width * height)), kPartFrame)};
   const FocusState focus = InitialFocus(dialog);
   for (std::size_t i = 0; i < dialog.views.size(); ++i) {
     const DialogView& view = dialog.views[i];
@@ -102,11 +103,6 @@ DrawnDialog DrawDialog(const DialogViews& dialog, const Palette& palette) {
 }
 
 }  // namespace
-
-bool IsSelectable(ViewKind kind) {
-  return kind == ViewKind::InputLine || kind == ViewKind::RadioButtons ||
-         kind == ViewKind::CheckBoxes || kind == ViewKind::Button;
-}
 
 DrawnScreen DrawScreen(const DialogViews& dialog, const Palette& palette) {
   DrawnScreen drawn;

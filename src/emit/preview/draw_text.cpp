@@ -52,7 +52,8 @@ Canvas DrawStaticText(const Palette& palette, int width, int height, std::string
     }
     const int shown = p - start;
     const int x = justify == 0 ? 0 : justify == 1 ? (width - shown) / 2 : width - shown;
-    canvas.Put(x, y, text.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(shown)),
+    canvas.Put(x, y,
+               text.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(shown)),
                attr);
     while (p <= length && p - start <= width && (at(p) == kReturn || at(p) == kLineFeed)) {
       ++p;
@@ -61,8 +62,7 @@ Canvas DrawStaticText(const Palette& palette, int width, int height, std::string
   return canvas;
 }
 
-Canvas DrawLabel(const Palette& palette, int width, int height, std::string_view text,
-                 bool light) {
+Canvas DrawLabel(const Palette& palette, int width, int height, std::string_view text, bool light) {
   Canvas canvas(width, height);
   const auto& own = view_palette::kLabel;
   const ColorPair colors = light ? ColorPairOf(palette, own, Owner::Dialog, 2, 4)

@@ -19,8 +19,7 @@ Canvas DrawFrame(const Palette& palette, int width, int height, std::string_view
 Canvas DrawStaticText(const Palette& palette, int width, int height, std::string_view text);
 
 // A label, highlighted while its control has the focus.
-Canvas DrawLabel(const Palette& palette, int width, int height, std::string_view text,
-                 bool light);
+Canvas DrawLabel(const Palette& palette, int width, int height, std::string_view text, bool light);
 
 // An empty input line.
 Canvas DrawInputLine(const Palette& palette, int width, int height, bool focused);

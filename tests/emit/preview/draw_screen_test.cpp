@@ -72,7 +72,8 @@ TEST(DrawScreen, BarsDesktopDialogAndItsShadow) {
       const bool inDialog = x >= 10 && x < 20 && y >= 6 && y < 10;
       if (!inDialog) {
         EXPECT_EQ(AttrAt(drawn, x, y), right || below ? 0x08 : 0x71) << x << "," << y;
-        EXPECT_EQ(drawn.screen[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)].code, 0xb0);
+        EXPECT_EQ(drawn.screen[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)].code,
+                  0xb0);
       }
     }
   }
@@ -97,8 +98,11 @@ TEST(DrawScreen, FirstSelectableViewHasTheFocusAndItsLabelLights) {
   text.kind = ViewKind::StaticText;
   text.bounds = {1, 1, 5, 2};
   text.text = "Text";
-  dialog.views = {text, Input({8, 2, 14, 3}), Label({1, 2, 7, 3}, "~N~ame:", 1),
-                  Input({8, 3, 14, 4}), Label({1, 3, 7, 4}, "~C~ity:", 3),
+  dialog.views = {text,
+                  Input({8, 2, 14, 3}),
+                  Label({1, 2, 7, 3}, "~N~ame:", 1),
+                  Input({8, 3, 14, 4}),
+                  Label({1, 3, 7, 4}, "~C~ity:", 3),
                   Button({2, 5, 8, 7}, "~O~k", true)};
   const DrawnScreen drawn = DrawScreen(dialog, kColorPalette);
   EXPECT_EQ(AttrAt(drawn, 3, 3), 0x7f);  // the focused input line's label
@@ -117,7 +121,8 @@ TEST(DrawScreen, AFocusedButtonTakesTheDefaultLookFromOk) {
     dialog.bounds = {0, 0, 30, 6};
     const DialogView ok = Button({2, 1, 8, 3}, "~O~k", true);
     const DialogView apply = Button({10, 1, 19, 3}, "~A~pply", false);
-    dialog.views = c.focusOnOk ? std::vector<DialogView>{ok, apply} : std::vector<DialogView>{apply, ok};
+    dialog.views =
+        c.focusOnOk ? std::vector<DialogView>{ok, apply} : std::vector<DialogView>{apply, ok};
     const DrawnScreen drawn = DrawScreen(dialog, kColorPalette);
     EXPECT_EQ(AttrAt(drawn, 2 + 4, 2), c.okAttr) << c.focusOnOk;
     EXPECT_EQ(AttrAt(drawn, 10 + 4, 2), c.otherAttr) << c.focusOnOk;

@@ -36,7 +36,8 @@ TEST(DrawFrame, TitleGetsTheWidthLessSixteenAndTheCloseBoxComesLast) {
     std::string top;
   };
   const Case cases[] = {
-      {34, "Made by BOXSMITH", "\xc9\xcd[\xfe]\xcd\xcd\xcd Made by BOXSMITH \xcd\xcd\xcd\xcd\xcd\xcd\xcd\xbb"},
+      {34, "Made by BOXSMITH",
+       "\xc9\xcd[\xfe]\xcd\xcd\xcd Made by BOXSMITH \xcd\xcd\xcd\xcd\xcd\xcd\xcd\xbb"},
       {24, "Made by BOXSMITH", "\xc9\xcd[\xfe]\xcd\xcd Made by  \xcd\xcd\xcd\xcd\xcd\xcd\xbb"},
       {16, "Made by BOXSMITH", "\xc9\xcd[\xfe]\xcd\xcd\xcd\xcd\xcd\xcd\xcd\xcd\xcd\xcd\xbb"},
       // Too narrow for the close box: it covers the corner and is cut.
@@ -70,15 +71,15 @@ TEST(DrawButton, TitleCentredShadowRightAndBelowInTheLookOfItsState) {
 }
 
 TEST(DrawCluster, FirstRadioPressedFocusedItemHighlightedTildesSwitchColours) {
-  const Canvas radio =
-      DrawCluster(P(), 12, 2, ClusterKind::RadioButtons, {"Red", "G~r~een"}, true);
+  const Canvas radio = DrawCluster(P(), 12, 2, ClusterKind::RadioButtons, {"Red", "G~r~een"}, true);
   EXPECT_EQ(Row(radio, 0), " (*) Red    ");
   EXPECT_EQ(Row(radio, 1), " ( ) Green  ");
   EXPECT_EQ(Colors(radio, 0), std::vector<int>(12, 0x3f));
   EXPECT_EQ(radio.At(6, 1).attr, 0x3e);
   EXPECT_EQ(radio.At(5, 1).attr, 0x30);
 
-  const Canvas boxes = DrawCluster(P(), 9, 2, ClusterKind::CheckBoxes, {"Bold", "An item cut"}, false);
+  const Canvas boxes =
+      DrawCluster(P(), 9, 2, ClusterKind::CheckBoxes, {"Bold", "An item cut"}, false);
   EXPECT_EQ(Row(boxes, 0), " [ ] Bold");
   EXPECT_EQ(Row(boxes, 1), " [ ] An i");
   EXPECT_EQ(Colors(boxes, 0), std::vector<int>(9, 0x30));

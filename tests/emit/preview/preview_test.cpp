@@ -63,7 +63,10 @@ TEST(Preview, TheScreenOfASmallDialog) {
 TEST(Preview, ViewsInTheOrderInsertedWithTheirTextsAsCompiled) {
   ModelOptions options;
   options.title = std::string(90, 'T');
-  const DialogModel model = ModelOf("Name: <    >\n\n( )\n( ) Re\x01" "d\n{ Ok }\n\nA\x00z\n"sv, options);
+  const DialogModel model = ModelOf(
+      "Name: <    >\n\n( )\n( ) Re\x01"
+      "d\n{ Ok }\n\nA\x00z\n"sv,
+      options);
   const DialogViews views = ViewsOf(model);
   ASSERT_EQ(views.views.size(), 5u);
   EXPECT_EQ(views.views[0].kind, ViewKind::InputLine);
@@ -71,7 +74,9 @@ TEST(Preview, ViewsInTheOrderInsertedWithTheirTextsAsCompiled) {
   EXPECT_EQ(views.views[1].link, 0);
   EXPECT_EQ(views.views[1].text, "~N~ame:");
   EXPECT_EQ(views.views[2].kind, ViewKind::RadioButtons);
-  EXPECT_EQ(views.views[2].items, (std::vector<std::string>{" ", "Re\x01" "d"}));
+  EXPECT_EQ(views.views[2].items, (std::vector<std::string>{" ",
+                                                            "Re\x01"
+                                                            "d"}));
   EXPECT_EQ(views.views[3].kind, ViewKind::Button);
   EXPECT_TRUE(views.views[3].isDefault);
   EXPECT_EQ(views.views[3].text, "~O~k");

@@ -22,9 +22,9 @@ TEST(CodePage, ControlBytesAndTheUpperHalfShowAsThePcCharacters) {
     unsigned char code;
     std::string_view utf8;
   };
-  const Case cases[] = {{0x00, "\u2007"}, {0x01, "☺"}, {0x09, "○"}, {0x1b, "←"}, {'A', "A"},
-                        {0x7f, "⌂"},      {0x80, "Ç"}, {0xb0, "░"}, {0xc9, "╔"}, {0xe9, "Θ"},
-                        {0xfe, "■"},      {0xff, "\u00a0"}};
+  const Case cases[] = {{0x00, "\u2007"}, {0x01, "☺"}, {0x09, "○"}, {0x1b, "←"},
+                        {'A', "A"},       {0x7f, "⌂"}, {0x80, "Ç"}, {0xb0, "░"},
+                        {0xc9, "╔"},      {0xe9, "Θ"}, {0xfe, "■"}, {0xff, "\u00a0"}};
   for (const Case& c : cases) {
     EXPECT_EQ(Utf8Of(c.code), c.utf8) << int(c.code);
     EXPECT_EQ(Utf8Characters()[c.code].length, c.utf8.size());
@@ -43,7 +43,8 @@ TEST(ScreenText, ColoursAsTheLibrarySendsThemFromResetToReset) {
   row[2].attr = 0xf0;  // bright background: blink
   row[3].attr = 0x1a;  // both back to normal, new colours
   const std::string line = ColorLine(row);
-  const std::string start = "\x1b[0;30;47ma\x1b[1;37mb\x1b[22;5;30m \x1b[1;25;32;44m \x1b[22;30;47m ";
+  const std::string start =
+      "\x1b[0;30;47ma\x1b[1;37mb\x1b[22;5;30m \x1b[1;25;32;44m \x1b[22;30;47m ";
   EXPECT_EQ(line.substr(0, start.size()), start);
   EXPECT_EQ(line.substr(line.size() - 4), "\x1b[0m");
   EXPECT_EQ(line.size(), start.size() + 75 + 4);
