@@ -7,9 +7,6 @@ namespace boxsmith::preview {
 
 namespace {
 
-// The library keeps this much of a window's title.
-constexpr std::size_t kTitleLength = 80;
-
 // Free Pascal reads a NUL byte inside a quoted literal as a blank.
 std::string AsCompiled(std::string_view text) {
   std::string compiled(text);
@@ -49,7 +46,7 @@ DialogViews ViewsOf(const DialogModel& model) {
   DialogViews dialog;
   const DialogFrame& frame = model.frame();
   dialog.bounds = {frame.left, frame.top, frame.right, frame.bottom};
-  dialog.title = AsCompiled(std::string_view(model.names.title).substr(0, kTitleLength));
+  dialog.title = AsCompiled(model.names.title);
   for (int i = 1; i <= model.table().controlCount(); ++i) {
     const ControlRecord& r = model.Record(i);
     const ControlDecisions& decided = model.Decisions(i);

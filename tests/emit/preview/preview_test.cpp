@@ -82,7 +82,7 @@ TEST(Preview, ViewsInTheOrderInsertedWithTheirTextsAsCompiled) {
   EXPECT_EQ(views.views[3].text, "~O~k");
   // Free Pascal reads a NUL in a literal as a blank.
   EXPECT_EQ(views.views[4].text, "A z");
-  // The dialog keeps 80 characters of its title.
+  // The model keeps the 80 characters of the title that the dialog keeps.
   EXPECT_EQ(views.title, std::string(80, 'T'));
   EXPECT_EQ(views.bounds.ax, model.frame().left);
   EXPECT_EQ(views.bounds.by, model.frame().bottom);
