@@ -66,6 +66,8 @@ TEST(PascalCompile, WrapperDeclaresEachUserCommandOnce) {
       "          Insert(New(PButton,Init(R,'Cancel',cmCancel,bfNormal)));\r\n"
       "          Insert(New(PButton,Init(R,'SAVE',cmSAVE,bfNormal)));\r\n"
       "          Insert(New(PButton,Init(R,'Now',cmNow,bfNormal)));\r\n"
+      "          Insert(New(PButton,Init(R,'~Y~es',cmYes,bfNormal)));\r\n"
+      "          Insert(New(PButton,Init(R,'NO',cmNO,bfNormal)));\r\n"
       "          Insert(New(PButton,Init(R,'',cm,bfNormal)));\r\n";
   EXPECT_EQ(testing::CommandConstants(fragment),
             "const\r\n   cmNow = 100;\r\n   cmSave = 101;\r\n   cmIts = 102;\r\n   cm = 103;\r\n");

@@ -278,7 +278,7 @@ std::string CommandOfButton(std::string_view line, std::size_t at) {
 std::vector<std::string> UserCommands(std::string_view source) {
   static constexpr std::string_view kButton = "Insert(New(PButton,Init(R,";
   std::vector<std::string> commands;
-  std::set<std::string> seen = {"CMOK", "CMCANCEL", "CMNOW"};
+  std::set<std::string> seen = {"CMOK", "CMCANCEL", "CMYES", "CMNO", "CMNOW"};
   for (std::size_t at = source.find(kButton); at != std::string_view::npos;
        at = source.find(kButton, at + 1)) {
     const std::size_t lineEnd = source.find('\n', at);

@@ -53,8 +53,8 @@ CompileResult CompilePascal(const std::filesystem::path& source,
                             const std::filesystem::path& outputDirectory);
 
 // The commands the button statements of a generated source send, each once
-// (letter case ignored), leaving out cmOk, cmCancel and cmNow, which the
-// library or the wrapper declares.
+// (letter case ignored), leaving out cmOk, cmCancel, cmYes and cmNo, which
+// the library declares, and cmNow, which the wrapper declares.
 std::vector<std::string> UserCommands(std::string_view source);
 
 // The constant section a fragment needs: cmNow and every user command of

@@ -1,7 +1,9 @@
-// Random designs, in all three modes, must give sources that compile. Many
+// Random designs, in all three modes, must give sources that compile, and
+// each fragment's data record must fit its dialog (the data check). Many
 // designs share one compile: each output becomes a procedure of one batch
 // program, its text included from a file of its own so that a compiler
-// message names the design it comes from.
+// message names the design it comes from; the batch program then runs the
+// data check of every design in turn.
 //
 // BOXSMITH_SWEEP_DESIGNS sets the number of designs (a long run: thousands),
 // BOXSMITH_SWEEP_SEED the seed of the first; design i has seed + i, so a
@@ -22,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "compile/data_check.h"
 #include "compile/pascal_tools.h"
 #include "compile/random_design.h"
 #include "design/byte_source.h"
@@ -34,6 +37,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::CommandConstants;
 using testing::CompilePascal;
+using testing::DataCheckProblem;
+using testing::DataCheckProcedure;
+using testing::DataCheckResults;
 using testing::EscapedBytes;
 using testing::FragmentWrapper;
 using testing::PascalUnavailable;
@@ -45,8 +51,10 @@ using testing::WriteFile;
 constexpr std::array<RunMode, 3> kModes = {RunMode::Fragment, RunMode::TestApp,
                                            RunMode::ResourceBuilder};
 constexpr std::array<const char*, 3> kModeNames = {"fragment", "-P", "-R"};
-// The include file of design i in mode m is D<i><suffix>.
-constexpr std::array<const char*, 3> kSuffixes = {".BXS", "P.INC", "R.INC"};
+// Failures and include files of the fragment's data check go with this fourth mode number.
+constexpr int kDataCheck = 3;
+// The include file of design i in mode m is D<i><suffix>; its data check's is D<i>S.INC.
+constexpr std::array<const char*, 4> kSuffixes = {".BXS", "P.INC", "R.INC", "S.INC"};
 constexpr int kDesignsPerBatch = 100;
 // Every so many designs are also compiled as whole files, exactly as written.
 constexpr int kWholeFileEvery = 50;
@@ -120,9 +128,11 @@ std::string ProcedureFor(int design, int mode, const SweepDesign& d) {
 std::string WriteBatch(const fs::path& dir, const std::vector<SweepDesign>& designs,
                        const std::set<int>& members, std::vector<Failure>& failures) {
   std::string program =
-      "program SweepBatch;\r\n\r\nuses objects,views,app,drivers,menus,dialogs;\r\n\r\n"
+      "program SweepBatch;\r\n\r\nuses objects,views,app,drivers,menus,dialogs;\r\n\r\n" +
+      std::string(testing::kDataCheckTypes) +
       "var\r\n   MyRez: TResourceFile;\r\n   MyStrm: PBufStream;\r\n"
       "   ResName,ResFileName: String;\r\n\r\n";
+  std::string checks;
   static constexpr std::array<std::string_view, 3> kLastLines = {"", "   end; {ShowDialogBox}\r\n",
                                                                  "   end; {CreateDialogBox}\r\n"};
   for (int i : members) {
@@ -139,20 +149,32 @@ std::string WriteBatch(const fs::path& dir, const std::vector<SweepDesign>& desi
       WriteFile(dir / IncludeName(i, m), *text);
       program += ProcedureFor(i, m, d);
     }
+    const auto check = DataCheckProcedure(d.outputs[0], "DataCheck" + std::to_string(i), i);
+    if (!check.problem.empty()) {
+      failures.push_back({i, kDataCheck, "no data check could be written: " + check.problem});
+      continue;
+    }
+    WriteFile(dir / IncludeName(i, kDataCheck), check.text);
+    program += "{$I " + IncludeName(i, kDataCheck) + "}\r\n";
+    checks += "  DataCheck" + std::to_string(i) + ";\r\n";
   }
-  // Never run; as in the resource builder, the main block sets up MyRez.
-  return program +
-         "begin\r\n  ResName:= '';\r\n  MyStrm:= nil;\r\n  MyRez.Init(MyStrm);\r\nend.\r\n";
+  // As in the resource builder, the main block sets up MyRez; never run.
+  return program + "begin\r\n" + checks +
+         "  if ParamCount > 0 then begin\r\n    ResName:= '';\r\n    MyStrm:= nil;\r\n"
+         "    MyRez.Init(MyStrm);\r\n  end;\r\nend.\r\n";
 }
 
 // The design and mode a compiler message points at: "D17P.INC(12,5) Error".
 std::optional<std::pair<int, int>> Culprit(const std::string& messages) {
-  static const std::regex kWhere(R"(D([0-9]+)(\.BXS|P\.INC|R\.INC)\([0-9]+,[0-9]+\))");
+  static const std::regex kWhere(R"(D([0-9]+)(\.BXS|P\.INC|R\.INC|S\.INC)\([0-9]+,[0-9]+\))");
   std::smatch match;
   if (!std::regex_search(messages, match, kWhere)) {
     return std::nullopt;
   }
-  const int mode = match[2] == ".BXS" ? 0 : match[2] == "P.INC" ? 1 : 2;
+  const int mode = match[2] == ".BXS"    ? 0
+                   : match[2] == "P.INC" ? 1
+                   : match[2] == "R.INC" ? 2
+                                         : kDataCheck;
   return std::make_pair(std::stoi(match[1]), mode);
 }
 
@@ -177,8 +199,33 @@ std::string WithSourceLine(const fs::path& dir, const std::string& messages) {
          testing::EscapedBytes(line) + "\n";
 }
 
-// Compiles the designs of one batch; the compiler stops at the first error,
-// so a failing design is taken out and the rest compiled again.
+// Runs the data checks of a compiled batch. Returns the design whose check
+// ended the program early, if one did, as the one failure; otherwise every
+// failed check is added.
+std::optional<int> RunDataChecks(const fs::path& dir, const std::set<int>& members,
+                                 std::vector<Failure>& failures) {
+  const auto run = testing::RunProgram(dir, {(dir / "out" / "BATCH").string()});
+  const auto results = DataCheckResults(run.output);
+  for (int i : members) {
+    if (!results.contains(i)) {
+      failures.push_back({i, kDataCheck,
+                          "the batch program ended in this design's check, with status " +
+                              std::to_string(run.status) + ":\n" + run.output});
+      return i;
+    }
+  }
+  for (int i : members) {
+    const std::string problem = DataCheckProblem(results.at(i));
+    if (!problem.empty()) {
+      failures.push_back({i, kDataCheck, problem});
+    }
+  }
+  return std::nullopt;
+}
+
+// Compiles and runs the designs of one batch; the compiler stops at the
+// first error, and a crash ends the checks, so a failing design is taken
+// out and the rest compiled again.
 std::vector<Failure> CompileBatch(const fs::path& dir, const std::vector<SweepDesign>& designs,
                                   std::set<int> members) {
   std::vector<Failure> failures;
@@ -194,7 +241,12 @@ std::vector<Failure> CompileBatch(const fs::path& dir, const std::vector<SweepDe
     WriteFile(dir / "BATCH.PAS", program);
     const auto compiled = CompilePascal(dir / "BATCH.PAS", dir / "out");
     if (compiled.ok) {
-      break;
+      const auto ended = RunDataChecks(dir, members, failures);
+      if (!ended) {
+        break;
+      }
+      members.erase(*ended);
+      continue;
     }
     const auto culprit = Culprit(compiled.messages);
     if (!culprit || !members.contains(culprit->first)) {
@@ -231,7 +283,9 @@ std::string Describe(const Failure& f, const SweepDesign& d) {
   std::string text = "design seed " + std::to_string(d.seed) +
                      " (replay: BOXSMITH_SWEEP_SEED=" + std::to_string(d.seed) +
                      " BOXSMITH_SWEEP_DESIGNS=1)";
-  text += ", mode " + std::string(kModeNames[static_cast<std::size_t>(f.mode)]);
+  text += f.mode == kDataCheck
+              ? std::string(", the fragment's data check")
+              : ", mode " + std::string(kModeNames[static_cast<std::size_t>(f.mode)]);
   return text + "\nbytes: " + EscapedBytes(d.bytes) + "\n" + f.messages;
 }
 
