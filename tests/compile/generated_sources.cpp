@@ -1,6 +1,7 @@
 #include "compile/generated_sources.h"
 
 #include <algorithm>
+#include <regex>
 
 #include "compile/pascal_tools.h"
 #include "support/run_tool.h"
@@ -60,6 +61,65 @@ std::vector<fs::path> DesignFiles(const fs::path& folder, bool recursive) {
   }
   std::sort(designs.begin(), designs.end());
   return designs;
+}
+
+namespace {
+
+std::vector<std::string> Lines(std::string_view source) {
+  std::vector<std::string> lines;
+  while (!source.empty()) {
+    const std::size_t end = source.find('\n');
+    std::string line(source.substr(0, end));
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+    }
+    lines.push_back(std::move(line));
+    source.remove_prefix(end == std::string_view::npos ? source.size() : end + 1);
+  }
+  return lines;
+}
+
+std::optional<Rectangle> AssignedRectangle(const std::string& line) {
+  static const std::regex kAssign(
+      R"(^ *R\.Assign\((-?[0-9]+),(-?[0-9]+),(-?[0-9]+),(-?[0-9]+)\);$)");
+  std::smatch match;
+  if (!std::regex_match(line, match, kAssign)) {
+    return std::nullopt;
+  }
+  return Rectangle{std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3]),
+                   std::stoi(match[4])};
+}
+
+}  // namespace
+
+std::optional<Rectangle> FrameInSource(std::string_view source) {
+  const std::vector<std::string> lines = Lines(source);
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    const auto rectangle = AssignedRectangle(lines[i]);
+    if (rectangle && lines[i + 1].find("New(PDialog, Init(R,") != std::string::npos) {
+      return rectangle;
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<PlacedView> ViewsInSource(std::string_view source) {
+  static const std::regex kCreate(R"(New\((P[A-Za-z]+),Init\(R,)");
+  const std::vector<std::string> lines = Lines(source);
+  std::vector<PlacedView> views;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    const auto rectangle = AssignedRectangle(lines[i]);
+    std::smatch match;
+    if (rectangle && std::regex_search(lines[i + 1], match, kCreate)) {
+      views.push_back({match[1], *rectangle});
+    }
+  }
+  return views;
+}
+
+bool Selectable(const PlacedView& view) {
+  return view.type == "PInputLine" || view.type == "PButton" || view.type == "PRadioButtons" ||
+         view.type == "PCheckBoxes";
 }
 
 }  // namespace boxsmith::testing

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace boxsmith::testing {
@@ -27,5 +29,32 @@ std::vector<std::string> CompileAllOutputs(const std::filesystem::path& director
 // The design files of a folder, sorted; with recursive, of its subfolders
 // too. Designs are the *.txt files other than CMakeLists.txt.
 std::vector<std::filesystem::path> DesignFiles(const std::filesystem::path& folder, bool recursive);
+
+// A rectangle as a generated R.Assign line gives it: left, top, right and
+// bottom, the right and bottom bounds exclusive.
+struct Rectangle {
+  int ax = 0;
+  int ay = 0;
+  int bx = 0;
+  int by = 0;
+};
+
+// A view that a generated source inserts into the dialog, read from its
+// lines: the type it creates (PInputLine, PButton, PLabel, ...) and its
+// rectangle inside the dialog.
+struct PlacedView {
+  std::string type;
+  Rectangle rectangle;
+};
+
+// The dialog's frame on the desktop: the R.Assign line that comes before
+// the dialog is created. Nothing when the source has no such line.
+std::optional<Rectangle> FrameInSource(std::string_view source);
+
+// Every view the source inserts, in the order inserted.
+std::vector<PlacedView> ViewsInSource(std::string_view source);
+
+// Whether a view of this type can take the focus (labels and static texts cannot).
+bool Selectable(const PlacedView& view);
 
 }  // namespace boxsmith::testing

@@ -1,0 +1,188 @@
+#include "compile/terminal.h"
+
+#include <thread>
+
+#include "compile/pascal_tools.h"
+#include "support/run_tool.h"
+
+namespace boxsmith::testing {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Free Vision needs a terminal it knows, where an Esc reaches the program,
+// and a UTF-8 locale to draw its frames in line characters.
+const std::vector<std::string> kTerminal = {"TERM=tmux-256color", "LANG=C.UTF-8"};
+
+constexpr auto kPollInterval = 50ms;
+
+// Shell quoting for a path put into the pane's command.
+std::string Quoted(const fs::path& path) {
+  std::string quoted = "'";
+  for (char c : path.string()) {
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  }
+  return quoted + "'";
+}
+
+}  // namespace
+
+Screen Decode(const std::string& capture) {
+  Screen screen(1);
+  for (std::size_t i = 0; i < capture.size();) {
+    const auto c = static_cast<unsigned char>(capture[i]);
+    const int length = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
+    char32_t code = length == 1 ? c : c & (0x3f >> (length - 1));
+    for (int k = 1; k < length && i + k < capture.size(); ++k) {
+      code = (code << 6) | (static_cast<unsigned char>(capture[i + k]) & 0x3f);
+    }
+    i += static_cast<std::size_t>(length);
+    if (code == U'\n') {
+      screen.emplace_back();
+    } else {
+      screen.back().push_back(code);
+    }
+  }
+  return screen;
+}
+
+std::string Encode(const std::u32string& text) {
+  std::string out;
+  for (char32_t c : text) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xc0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xe0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+      out += static_cast<char>(0x80 | (c & 0x3f));
+    } else {
+      out += static_cast<char>(0xf0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+      out += static_cast<char>(0x80 | (c & 0x3f));
+    }
+  }
+  return out;
+}
+
+std::string Shown(const Screen& screen) {
+  std::string all;
+  for (const auto& row : screen) {
+    all += Encode(row) + "\n";
+  }
+  return all;
+}
+
+bool Shows(const Screen& screen, std::u32string_view text) {
+  for (const auto& row : screen) {
+    if (row.find(text) != std::u32string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::u32string At(const Screen& screen, int row, int column, std::size_t length) {
+  if (row < 0 || row >= static_cast<int>(screen.size()) || column < 0 ||
+      column >= static_cast<int>(screen[static_cast<std::size_t>(row)].size())) {
+    return {};
+  }
+  return screen[static_cast<std::size_t>(row)].substr(static_cast<std::size_t>(column), length);
+}
+
+Terminal::Terminal(const fs::path& directory, const std::string& command)
+    : directory_(directory), socket_(directory / "tmux"), config_(directory / "tmux.conf") {
+  WriteFile(config_, "set -g remain-on-exit on\n");
+  // The server stays behind with the output of the command that started it.
+  started_ = RunDetached(directory_,
+                         {"tmux", "-S", socket_.string(), "-f", config_.string(), "new-session",
+                          "-d", "-x", "80", "-y", "25", command},
+                         kTerminal) == 0;
+}
+
+Terminal::~Terminal() { Tmux({"kill-server"}); }
+
+void Terminal::Keys(const std::vector<std::string>& keys) {
+  std::vector<std::string> args = {"send-keys"};
+  args.insert(args.end(), keys.begin(), keys.end());
+  Tmux(args);
+}
+
+void Terminal::Type(const std::string& text) { Tmux({"send-keys", "-l", text}); }
+
+Screen Terminal::Capture() { return Decode(Tmux({"capture-pane", "-p"})); }
+
+std::optional<Screen> Terminal::Settled(const std::function<bool(const Screen&)>& ready,
+                                        std::chrono::milliseconds timeout,
+                                        const std::function<bool()>& stop) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  std::string previous;
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(kPollInterval);
+    if (stop && stop()) {
+      return std::nullopt;
+    }
+    const std::string capture = Tmux({"capture-pane", "-p"});
+    if (capture == previous && ready(Decode(capture))) {
+      return Decode(capture);
+    }
+    previous = capture;
+  }
+  return std::nullopt;
+}
+
+std::string Terminal::Tmux(std::vector<std::string> args) {
+  args.insert(args.begin(), {"tmux", "-S", socket_.string(), "-f", config_.string()});
+  return RunProgram(directory_, args, {}, kTerminal, 10s).output;
+}
+
+RunningProgram::RunningProgram(const fs::path& executable)
+    : status_(executable.parent_path().parent_path() / "status"),
+      terminal_(executable.parent_path().parent_path(),
+                "cd " + Quoted(executable.parent_path()) + " && ./" +
+                    executable.filename().string() + "; echo $? > " + Quoted(status_) + ".new" +
+                    " && mv " + Quoted(status_) + ".new " + Quoted(status_)) {}
+
+std::optional<int> RunningProgram::Status() const {
+  const std::string text = ReadFile(status_);
+  if (text.empty()) {
+    return std::nullopt;
+  }
+  return std::stoi(text);
+}
+
+std::string RunningProgram::WaitFor(std::string_view what,
+                                    const std::function<bool(const Screen&)>& ready,
+                                    std::chrono::milliseconds timeout) {
+  if (terminal_.Settled(ready, timeout, [this] { return Status().has_value(); })) {
+    return {};
+  }
+  const auto status = Status();
+  const std::string why =
+      status ? "the program ended with status " + std::to_string(*status) : "the time ran out";
+  return "waiting for " + std::string(what) + ", " + why + "; the screen:\n" +
+         Shown(terminal_.Capture());
+}
+
+std::string RunningProgram::WaitForExit(std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!Status() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  const auto status = Status();
+  if (status == 0) {
+    return {};
+  }
+  return (status ? "the program ended with status " + std::to_string(*status)
+                 : std::string("the program did not end")) +
+         "; the screen:\n" + Shown(terminal_.Capture());
+}
+
+bool MenuBarShown(const Screen& screen) { return Shows(screen, U"See It"); }
+
+}  // namespace boxsmith::testing

@@ -1,0 +1,106 @@
+// A generated program run as a person runs it: in a terminal of its own (a
+// private tmux server), driven by keys, its screen read back as characters.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace boxsmith::testing {
+
+// The screen as rows of characters, one per cell.
+using Screen = std::vector<std::u32string>;
+
+Screen Decode(const std::string& capture);
+std::string Encode(const std::u32string& text);
+// The whole screen as UTF-8 lines, for a failure message.
+std::string Shown(const Screen& screen);
+
+bool Shows(const Screen& screen, std::u32string_view text);
+
+// The characters at one cell onward, at most length of them; empty off the screen.
+std::u32string At(const Screen& screen, int row, int column, std::size_t length);
+
+// One tmux server on a socket of its own, 80 by 25, running one shell
+// command in directory; the server goes with the object. The pane stays
+// after the command ends, so that its last screen can still be read.
+class Terminal {
+ public:
+  Terminal(const std::filesystem::path& directory, const std::string& command);
+  ~Terminal();
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  bool started() const { return started_; }
+
+  // Sends tmux key names ("F2", "Escape", "M-x", "Enter").
+  void Keys(const std::vector<std::string>& keys);
+  // Types text character by character.
+  void Type(const std::string& text);
+
+  Screen Capture();
+
+  // The screen once two captures a poll interval apart agree and it shows
+  // what ready looks for; nothing when the time is up first, or when stop
+  // holds before (stop is asked at every poll).
+  std::optional<Screen> Settled(const std::function<bool(const Screen&)>& ready,
+                                std::chrono::milliseconds timeout = std::chrono::seconds(20),
+                                const std::function<bool()>& stop = {});
+
+ private:
+  std::string Tmux(std::vector<std::string> args);
+
+  std::filesystem::path directory_;
+  std::filesystem::path socket_;
+  std::filesystem::path config_;
+  bool started_ = false;
+};
+
+// A compiled test program (TESTDIAL) running in a Terminal. Its exit status
+// is written to a file when it ends.
+class RunningProgram {
+ public:
+  // executable lies in a directory of its own; the terminal's files go
+  // beside that directory.
+  explicit RunningProgram(const std::filesystem::path& executable);
+
+  bool started() const { return terminal_.started(); }
+  Terminal& terminal() { return terminal_; }
+
+  // The exit status once the program has ended.
+  std::optional<int> Status() const;
+
+  // Waits for a settled screen on which ready holds. On failure returns a
+  // description: the program ended (with its status), or the time ran out;
+  // the last screen follows in either case. Empty on success.
+  std::string WaitFor(std::string_view what, const std::function<bool(const Screen&)>& ready,
+                      std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
+  // Waits for the program to end and gives a description unless it ended
+  // with status 0.
+  std::string WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
+ private:
+  std::filesystem::path status_;
+  Terminal terminal_;
+};
+
+// The test program's menu bar is up: it is ready for F2.
+bool MenuBarShown(const Screen& screen);
+
+// A described wait as a test assertion: it passes when there is no
+// problem, and fails with the description, the screen shown plainly.
+inline ::testing::AssertionResult Done(const std::string& problem) {
+  if (problem.empty()) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << problem;
+}
+
+}  // namespace boxsmith::testing
