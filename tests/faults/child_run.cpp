@@ -29,8 +29,9 @@ struct Pipe {
 // Only async-signal-safe calls between fork and exec.
 [[noreturn]] void StartTool(const ChildRun& run, const Pipe& out, const Pipe& err, char** argv) {
   ::signal(SIGPIPE, SIG_DFL);
-  if (::chdir(run.directory.c_str()) != 0 ||
-      (run.removeDirectory && ::rmdir(run.directory.c_str()) != 0)) {
+  const int changed =
+      run.directoryFd >= 0 ? ::fchdir(run.directoryFd) : ::chdir(run.directory.c_str());
+  if (changed != 0 || (run.removeDirectory && ::rmdir(run.directory.c_str()) != 0)) {
     ::_exit(126);
   }
   switch (run.console) {

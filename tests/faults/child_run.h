@@ -17,6 +17,9 @@ struct ChildRun {
   Console console = Console::Captured;
   // The child removes its working directory before it starts the tool.
   bool removeDirectory = false;
+  // When not -1, an open directory the child works in instead of directory,
+  // for a directory whose name is too long to pass.
+  int directoryFd = -1;
   // Standard input is closed as well.
   bool closeInput = false;
 };

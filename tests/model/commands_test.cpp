@@ -34,6 +34,7 @@ TEST(CommandName, KeepsOnlyLettersDigitsAndUnderscores) {
       {"-", "cm"},
       {"A-B+C*D/E=F", "cmABCDEF"},
       {"Yes/No?", "cmYesNo"},
+      {" !\"#$%&'()*+,-./:;<=>?@[\\]^`{|}~\x7f", "cm"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CommandName(c.title), c.name) << c.title;
