@@ -62,7 +62,8 @@ SweepUnit Generate(std::uint32_t seed, int index) {
   SweepUnit u;
   u.seed = seed;
   u.bytes = RandomDesign(seed);
-  u.name = "D" + std::to_string(index);
+  u.name = "D";
+  u.name += std::to_string(index);
   ModelOptions options;
   options.dialogName = u.name;
   options.designFile = u.name + ".TXT";
