@@ -1,0 +1,218 @@
+#include "emit/cpp/cpp_dialog.h"
+
+#include <array>
+#include <string>
+
+#include "emit/cpp/cpp_names.h"
+#include "emit/cpp/cpp_text.h"
+
+namespace boxsmith {
+
+namespace {
+
+constexpr std::string_view kIndent = "    ";
+constexpr std::string_view kItemIndent = "        ";
+
+struct CppRect {
+  int ax, ay, bx, by;
+};
+
+void AppendPiece(std::string& out, CppRect r) {
+  using boxsmith::AppendPiece;
+  AppendPiece(out, "TRect(");
+  AppendPiece(out, r.ax);
+  AppendPiece(out, ", ");
+  AppendPiece(out, r.ay);
+  AppendPiece(out, ", ");
+  AppendPiece(out, r.bx);
+  AppendPiece(out, ", ");
+  AppendPiece(out, r.by);
+  AppendPiece(out, ')');
+}
+
+CppRect Bounds(const ControlRecord& r) { return {r.ax, r.ay, r.bx, r.by}; }
+CppRect LabelBounds(const ControlRecord& r) { return {r.labelAx, r.labelAy, r.labelBx, r.labelBy}; }
+
+constexpr std::array<std::string_view, 2> kStructTail = {
+    "};",
+    "#pragma pack(pop)",
+};
+
+// The dialog takes the focus on its first control once it is built.
+constexpr std::array<std::string_view, 3> kNewDialogTail = {
+    "    dialog->selectNext(False);",
+    "    return dialog;",
+    "}",
+};
+
+constexpr std::array<std::string_view, 8> kExecDialogBody = {
+    "{",
+    "    dialog->setData(&data);",
+    "    ushort command = TProgram::deskTop->execView(dialog);",
+    "    if (command != cmCancel)",
+    "        dialog->getData(&data);",
+    "    TObject::destroy(dialog);",
+    "    return command;",
+    "}",
+};
+
+void EmitLabel(SourceWriter& out, const ControlRecord& record, const ControlDecisions& decided) {
+  out.Line(kIndent, "dialog->insert(new TLabel(", LabelBounds(record), ", ",
+           CppQuoted{decided.caption}, ", control));");
+}
+
+// An input line or cluster with a label is kept in "control" for its label.
+void EmitDataControl(SourceWriter& out, const ControlRecord& record,
+                     const ControlDecisions& decided, std::string_view type, int limit) {
+  const bool labelled = record.HasLabel();
+  const std::string_view start = labelled ? "control = new " : "dialog->insert(new ";
+  const std::string_view end = labelled ? ");" : "));";
+  if (record.kind == ControlKind::InputLine) {
+    out.Line(kIndent, start, type, '(', Bounds(record), ", ", limit, end);
+  } else {
+    out.Line(kIndent, start, type, '(', Bounds(record), ',');
+    for (int k = 0; k < record.itemCount; ++k) {
+      out.Line(kItemIndent, "new TSItem(", CppQuoted{record.items[static_cast<std::size_t>(k)]},
+               ',');
+    }
+    out.Line(kItemIndent, "nullptr", std::string(static_cast<std::size_t>(record.itemCount), ')'),
+             end);
+  }
+  if (labelled) {
+    out.Line(kIndent, "dialog->insert(control);");
+    EmitLabel(out, record, decided);
+  }
+}
+
+void EmitControl(SourceWriter& out, const DialogModel& model, const ControlRecord& record,
+                 const ControlDecisions& decided) {
+  switch (record.kind) {
+    case ControlKind::StaticText:
+      out.Line(kIndent, "dialog->insert(new TStaticText(", Bounds(record), ", ",
+               CppQuoted{record.text}, "));");
+      break;
+    case ControlKind::Button:
+      out.Line(kIndent, "dialog->insert(new TButton(", Bounds(record), ", ",
+               CppQuoted{decided.caption}, ", ", CppCommand(model, decided.command), ", ",
+               decided.isDefault ? "bfDefault" : "bfNormal", "));");
+      break;
+    case ControlKind::RadioButtons:
+      EmitDataControl(out, record, decided, "TRadioButtons", 0);
+      break;
+    case ControlKind::CheckBoxes:
+      EmitDataControl(out, record, decided, "TCheckBoxes", 0);
+      break;
+    case ControlKind::InputLine:
+      // The limit counts the terminating null: the user types up to length characters.
+      EmitDataControl(out, record, decided, "TInputLine",
+                      model.fields[static_cast<std::size_t>(decided.field)].length + 1);
+      break;
+    case ControlKind::None:
+      break;
+  }
+}
+
+}  // namespace
+
+UsesSet DialogUses(const DialogModel& model) {
+  UsesSet uses = {"TDialog", "TRect"};
+  for (int i = 1; i <= model.table().controlCount(); ++i) {
+    const ControlRecord& record = model.Record(i);
+    switch (record.kind) {
+      case ControlKind::StaticText:
+        uses.insert("TStaticText");
+        break;
+      case ControlKind::Button: {
+        uses.insert("TButton");
+        const std::string_view library = LibraryCommandUses(model.Decisions(i).command);
+        if (!library.empty()) {
+          uses.insert(library);
+        }
+        break;
+      }
+      case ControlKind::RadioButtons:
+        uses.insert({"TRadioButtons", "TSItem"});
+        break;
+      case ControlKind::CheckBoxes:
+        uses.insert({"TCheckBoxes", "TSItem"});
+        break;
+      case ControlKind::InputLine:
+        uses.insert("TInputLine");
+        break;
+      case ControlKind::None:
+        break;
+    }
+    if (record.HasLabel()) {
+      uses.insert("TLabel");
+    }
+  }
+  return uses;
+}
+
+void EmitUses(SourceWriter& out, const UsesSet& uses) {
+  for (std::string_view name : uses) {
+    out.Line("#define Uses_", name);
+  }
+  out.Line("#include <tvision/tv.h>");
+}
+
+void EmitCommandConstant(SourceWriter& out, const UserCommand& command, bool guarded) {
+  if (guarded) {
+    out.Line("#ifndef BOXSMITH_DECLARED_", command.name);
+    out.Line("#define BOXSMITH_DECLARED_", command.name);
+  }
+  out.Line("const ushort ", command.name, " = ", command.value, ';');
+  if (guarded) {
+    out.Line("#endif");
+  }
+}
+
+void EmitDataStruct(SourceWriter& out, const DialogModel& model) {
+  out.Line("#pragma pack(push, 1)");
+  out.Line("struct ", DataStructName(model.names));
+  out.Line("{");
+  for (const DataField& field : model.fields) {
+    if (field.kind == ControlKind::InputLine) {
+      out.Line(kIndent, "char ", field.memberName, '[', field.length + 1, "];");
+    } else {
+      out.Line(kIndent, "ushort ", field.memberName, ';');
+    }
+  }
+  out.Lines(kStructTail);
+}
+
+void EmitNewDialog(SourceWriter& out, const DialogModel& model, std::string_view prefix,
+                   bool titleParameter) {
+  const DialogFrame& f = model.frame();
+  out.Line(prefix, "TDialog* ", NewDialogFunction(model.names),
+           titleParameter ? "(TStringView title)" : "()");
+  out.Line("{");
+  const CppRect frame{f.left, f.top, f.right, f.bottom};
+  if (titleParameter) {
+    out.Line(kIndent, "TDialog* dialog = new TDialog(", frame, ", title);");
+  } else {
+    out.Line(kIndent, "TDialog* dialog = new TDialog(", frame, ", ", CppQuoted{model.names.title},
+             ");");
+  }
+  bool anyLabel = false;
+  for (const ControlRecord& record : model.table()) {
+    anyLabel = anyLabel || record.HasLabel();
+  }
+  if (anyLabel) {
+    out.Line(kIndent, "TView* control;");
+  }
+  for (int i = 1; i <= model.table().controlCount(); ++i) {
+    EmitControl(out, model, model.Record(i), model.Decisions(i));
+  }
+  out.Lines(kNewDialogTail);
+}
+
+void EmitExecDialog(SourceWriter& out, const DialogModel& model, std::string_view prefix) {
+  out.Line(prefix, "ushort ", ExecDialogFunction(model.names), '(', DataStructName(model.names),
+           "& data)");
+  out.Line(kExecDialogBody[0]);
+  out.Line(kIndent, "TDialog* dialog = ", NewDialogFunction(model.names), "();");
+  out.Lines(std::span(kExecDialogBody).subspan(1));
+}
+
+}  // namespace boxsmith
