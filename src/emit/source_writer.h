@@ -1,4 +1,5 @@
-// The one place generated lines go: each line is its text followed by CR LF,
+// The one place generated lines go: each line is its text followed by its
+// line end (CR LF, unless a language's sources end lines otherwise),
 // collected in one piece for the platform layer to store. A line is built in
 // place from its pieces, with no temporary string.
 #pragma once
@@ -25,10 +26,13 @@ inline void AppendPiece(std::string& out, int n) {
 
 class SourceWriter {
  public:
+  SourceWriter() = default;
+  explicit SourceWriter(std::string_view lineEnd) : lineEnd_(lineEnd) {}
+
   template <typename... Pieces>
   void Line(const Pieces&... pieces) {
     (AppendPiece(buffer_, pieces), ...);
-    buffer_.append("\r\n");
+    buffer_.append(lineEnd_);
   }
 
   void Lines(std::span<const std::string_view> lines) {
@@ -45,6 +49,7 @@ class SourceWriter {
 
  private:
   std::string buffer_;
+  std::string_view lineEnd_ = "\r\n";
 };
 
 }  // namespace boxsmith

@@ -15,10 +15,6 @@ namespace boxsmith {
 
 namespace {
 
-// The longest title the dialog keeps: TDialog.Init takes it as a TTitleStr,
-// a string[80], and drops the rest without a word.
-constexpr std::size_t kMaxTitle = 80;
-
 // Hotkeys are handed out once, in table order: a button's title, and the
 // label of a control that has one.
 void DecideCaptions(const ControlTable& table, std::vector<ControlDecisions>& decisions,
@@ -76,9 +72,9 @@ void Decide(DialogModel& model, const ModelOptions& options, HotkeySet& hotkeys)
   model.fields = DecideFields(table, model.decisions);
 
   model.names.title = options.title;
-  if (model.names.title.size() > kMaxTitle) {
-    model.names.title.resize(kMaxTitle);
-    notes.Report(Warning::CutText, 0, 0, "title", std::to_string(kMaxTitle));
+  if (model.names.title.size() > options.titleLimit) {
+    model.names.title.resize(options.titleLimit);
+    notes.Report(Warning::CutText, 0, 0, "title", std::to_string(options.titleLimit));
   }
   model.names.procedure = options.procedureName;
   model.names.dialog = DialogNameFor(options);

@@ -74,6 +74,10 @@ struct ModelOptions {
   std::string designBaseName;
   std::string designFile;
   std::string regenerate;
+  // The longest title the dialog keeps: Free Vision's TDialog.Init takes it
+  // as a TTitleStr, a string[80], and drops the rest without a word; the C++
+  // library keeps a title of any length.
+  std::size_t titleLimit = 80;
 };
 
 // The dialog's identifier: the name given, or one made from the design's

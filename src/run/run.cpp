@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "emit/cpp/cpp_output.h"
 #include "emit/diagnostics/diagnostic_text.h"
 #include "emit/explain/explanation.h"
 #include "emit/pascal/dialog_unit.h"
@@ -170,9 +171,6 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
     const std::string_view lines[] = {line};
     return ConsoleLines(platform, lines);
   }
-  if (options.language == Language::Cpp) {
-    return UsageError(platform, "--lang=cpp is not available in this build");
-  }
 
   RunState state;
   ModelOptions modelOptions;
@@ -182,6 +180,10 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
   if (options.name) {
     modelOptions.procedureName = *options.name;
     modelOptions.dialogName = *options.name;
+  }
+  const bool cpp = options.language == Language::Cpp;
+  if (cpp) {
+    modelOptions.titleLimit = std::string::npos;
   }
   SetFileNames(options, platform, state, modelOptions);
   modelOptions.designFile = options.ordinary[0];
@@ -209,9 +211,11 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
   if (!model) {
     return RuntimeError(platform, kReadError, state.inputName);
   }
-  SourceWriter out;
+  SourceWriter out = cpp ? SourceWriter(kCppLineEnd) : SourceWriter();
   if (writesFile) {
-    if (options.unit) {
+    if (cpp) {
+      WriteCpp(state.mode, *model, out);
+    } else if (options.unit) {
       WritePascalUnit(*model, out);
     } else {
       WritePascal(state.mode, *model, out);

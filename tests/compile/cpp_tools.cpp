@@ -56,6 +56,8 @@ const std::string& TvisionUnavailable() {
   return reason;
 }
 
+fs::path TvisionIncludeDirectory() { return fs::path(kInclude); }
+
 CompileResult CompileCpp(const std::vector<fs::path>& sources, const fs::path& output,
                          bool objectOnly) {
   std::vector<std::string> argv = {"g++", "-std=c++17", "-Wall", "-Wextra", "-Werror",

@@ -14,6 +14,9 @@ namespace boxsmith::testing {
 // Why g++ with tvision cannot be used here, or empty when it can.
 const std::string& TvisionUnavailable();
 
+// The directory that holds the library's headers (tvision/tv.h).
+std::filesystem::path TvisionIncludeDirectory();
+
 // Compiles sources into one program the way a tvision user does, with
 // g++ -std=c++17 -Wall -Wextra -Werror, and links it with tvision; with
 // objectOnly it compiles the first source to an object and links nothing.

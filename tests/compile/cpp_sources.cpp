@@ -1,0 +1,102 @@
+#include "compile/cpp_sources.h"
+
+#include <optional>
+
+#include "design/byte_source.h"
+#include "emit/cpp/cpp_names.h"
+#include "emit/cpp/cpp_output.h"
+#include "run/pipeline.h"
+#include "support/run_tool.h"
+
+namespace boxsmith::testing {
+
+namespace fs = std::filesystem;
+
+std::string WriteCppOutputs(const fs::path& design, const fs::path& directory) {
+  fs::create_directories(directory);
+  const std::string name = design.filename().string();
+  fs::copy_file(design, directory / name, fs::copy_options::overwrite_existing);
+  const std::vector<std::vector<std::string>> runs = {
+      {name, "--lang=cpp"}, {name, "--lang=cpp", "-P"}, {name, "--lang=cpp", "-R"}};
+  const std::string outputs[] = {HeaderOf(design).string(), "testdial.cpp", "genres.cpp"};
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const ToolResult result = RunTool(directory, runs[i]);
+    if (result.status != 0 || !fs::exists(directory / outputs[i])) {
+      return "the tool ended with status " + std::to_string(result.status) + " writing " +
+             outputs[i] + ": " + result.console;
+    }
+  }
+  return {};
+}
+
+fs::path HeaderOf(const fs::path& design) {
+  return fs::path(design.filename()).replace_extension(".hpp");
+}
+
+DialogModel ModelOf(const std::string& bytes, const ModelOptions& options) {
+  MemorySource source(bytes);
+  std::optional<DialogModel> model = AnalyseDesign(source, options);
+  return model ? std::move(*model) : DialogModel{};
+}
+
+std::string CppOutput(RunMode mode, const DialogModel& model) {
+  SourceWriter out(kCppLineEnd);
+  WriteCpp(mode, model, out);
+  return out.Text();
+}
+
+namespace {
+
+// Distinct for each field and each position: a field read from the wrong
+// place of the struct shows up.
+std::string FieldText(std::size_t field, int length) {
+  std::string text;
+  for (int i = 0; i < length; ++i) {
+    text.push_back(static_cast<char>('a' + (field * 7 + static_cast<std::size_t>(i)) % 26));
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string HeaderCheckFunction(const DialogModel& model) {
+  const std::string type = DataStructName(model.names);
+  const std::string dialog = model.names.dialog;
+  std::string f = "static int check" + dialog + "()\n{\n";
+  f += "    TDialog* dialog = " + NewDialogFunction(model.names) + "();\n";
+  // C++ has no empty struct: without fields, the struct has one byte of its
+  // own and the dialog no data at all.
+  const std::string size = model.fields.empty() ? "0" : "sizeof(" + type + ")";
+  f += "    if (dialog->dataSize() != " + size + ")\n    {\n";
+  f += "        std::printf(\"" + dialog + ": sizeof %zu, dataSize %u\\n\", sizeof(" + type +
+       "), dialog->dataSize());\n";
+  f += "        TObject::destroy(dialog);\n        return 1;\n    }\n";
+  f += "    int failures = 0;\n";
+  f += "    " + type + " sent;\n    std::memset(&sent, 0, sizeof sent);\n";
+  for (std::size_t k = 0; k < model.fields.size(); ++k) {
+    const DataField& field = model.fields[k];
+    if (field.kind == ControlKind::InputLine) {
+      f += "    std::memcpy(sent." + field.memberName + ", \"" + FieldText(k, field.length) +
+           "\", " + std::to_string(field.length) + ");\n";
+    } else {
+      f += "    sent." + field.memberName + " = " + std::to_string(257 * (k + 1)) + ";\n";
+    }
+  }
+  f += "    dialog->setData(&sent);\n";
+  f += "    " + type + " got;\n    std::memset(&got, 0x55, sizeof got);\n";
+  f += "    dialog->getData(&got);\n";
+  for (const DataField& field : model.fields) {
+    const std::string& m = field.memberName;
+    const std::string differs =
+        field.kind == ControlKind::InputLine
+            ? "std::memcmp(sent." + m + ", got." + m + ", sizeof sent." + m + ") != 0"
+            : "sent." + m + " != got." + m;
+    f += "    if (" + differs + ")\n    {\n";
+    f += "        std::printf(\"" + dialog + ": " + m + " differs after getData\\n\");\n";
+    f += "        ++failures;\n    }\n";
+  }
+  f += "    TObject::destroy(dialog);\n    return failures;\n}\n";
+  return f;
+}
+
+}  // namespace boxsmith::testing
