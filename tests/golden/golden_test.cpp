@@ -174,5 +174,59 @@ TEST_P(Golden, WrittenFileMatchesTheExpectedFile) {
 INSTANTIATE_TEST_SUITE_P(golden, Golden, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The C++ outputs, worked out by hand in the same way from the same
+// designs, with the library's names: cmOK, and cmFind and cmReplace, which
+// the library declares; TInputLine's limit and the struct's arrays count the
+// terminating null. C++ sources end their lines in LF alone.
+struct CppGoldenCase {
+  const char* name;
+  const char* design;
+  std::vector<std::string> options;
+  const char* output;
+  const char* expected;
+};
+
+const CppGoldenCase kCppCases[] = {
+    {"LoginBoxHeader", "login.txt", {"--lang=cpp"}, "login.hpp", "login.hpp"},
+    {"LoginBoxHeaderTitledAndNamed",
+     "login.txt",
+     {"--lang=cpp", "--title=Say \"hi\" \\ to ?\?=", "--name=SignIn"},
+     "login.hpp",
+     "login.titled.hpp"},
+    {"SearchDialogHeader", "search.txt", {"--lang=cpp"}, "search.hpp", "search.hpp"},
+    {"SearchDialogTestProgram", "search.txt", {"--lang=cpp", "-P"}, "testdial.cpp",
+     "search.testdial.cpp"},
+    {"SearchDialogResourceBuilder", "search.txt", {"--lang=cpp", "-R"}, "genres.cpp",
+     "search.genres.cpp"},
+};
+
+void PrintTo(const CppGoldenCase& c, std::ostream* out) { *out << c.name; }
+
+class CppGolden : public ::testing::TestWithParam<CppGoldenCase> {};
+
+TEST_P(CppGolden, WrittenFileMatchesTheExpectedFile) {
+  const CppGoldenCase& c = GetParam();
+  const fs::path data = BOXSMITH_TEST_DATA;
+  TempDir dir;
+  fs::copy_file(data / c.design, dir.path() / c.design);
+  std::vector<std::string> args = {c.design};
+  args.insert(args.end(), c.options.begin(), c.options.end());
+
+  const auto result = RunTool(dir.path(), args);
+
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.console, "");
+  ASSERT_TRUE(fs::exists(dir.path() / c.output)) << c.output << " was not written";
+  const std::string expected = ReadFile(data / c.expected);
+  ASSERT_TRUE(expected.ends_with("\n") && expected.find('\r') == std::string::npos)
+      << c.expected << " is not an LF file";
+  const std::string difference = FirstDifference(expected, ReadFile(dir.path() / c.output));
+  EXPECT_TRUE(difference.empty()) << c.expected << ": " << difference;
+}
+
+INSTANTIATE_TEST_SUITE_P(golden, CppGolden, ::testing::ValuesIn(kCppCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace boxsmith
