@@ -1,0 +1,357 @@
+// The C++ test program of each bundled example, run in a terminal of its
+// own: F2 shows the dialog with its frame where the drawing puts it and
+// every caption, label, cluster item and static text at its cell; Escape
+// closes it and Alt-X ends the program with status 0. The dialog's cells are
+// those of the Pascal test program of the same design. Typed text reaches
+// the dialog, Enter closes it through its default button, and a program
+// that includes the header gets back what was typed, or its own data after
+// Escape.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "compile/cpp_sources.h"
+#include "compile/cpp_tools.h"
+#include "compile/generated_sources.h"
+#include "compile/terminal.h"
+#include "support/run_tool.h"
+
+namespace boxsmith {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::At;
+using testing::CompileCpp;
+using testing::CompilePascal;
+using testing::DesignFiles;
+using testing::EncodeUtf8;
+using testing::PascalUnavailable;
+using testing::Printed;
+using testing::ReadFile;
+using testing::RunTool;
+using testing::Screen;
+using testing::Shows;
+using testing::TempDir;
+using testing::Terminal;
+using testing::TmuxUnavailable;
+using testing::TvisionUnavailable;
+using testing::WaitForFile;
+using testing::Widened;
+
+// The dialog's top left corner: the title may be cut in a narrow dialog.
+constexpr std::u32string_view kCorner = U"╔";
+
+// Keys one at a time: the library takes a burst of keys for pasted text.
+void Type(Terminal& terminal, const std::vector<std::string>& keys) {
+  for (const std::string& key : keys) {
+    terminal.Keys({key});
+    std::this_thread::sleep_for(60ms);
+  }
+}
+
+struct Placed {
+  std::string what;
+  std::string text;
+  int row = 0;
+  int column = 0;
+};
+
+// Where the dialog puts each text of the drawing on the screen. The desktop
+// begins on screen row 1; inside the frame a control at (x, y) starts at the
+// frame's column + x. Labels and cluster items are drawn one column further
+// than drawn (behind a blank or a box), button captions centred.
+std::vector<Placed> ExpectedTexts(const DialogModel& model) {
+  const int left = model.frame().left;
+  const int top = model.frame().top + 1;
+  std::vector<Placed> texts;
+  for (const ControlRecord& r : model.table()) {
+    if (r.kind == ControlKind::StaticText) {
+      texts.push_back({"static text", r.text.str(), top + r.ay, left + r.ax});
+    } else if (r.kind == ControlKind::Button) {
+      const int width = r.bx - r.ax;
+      const int offset = (width - static_cast<int>(r.text.length())) / 2;
+      texts.push_back({"button", r.text.str(), top + r.ay, left + r.ax + offset});
+    } else if (r.kind == ControlKind::RadioButtons || r.kind == ControlKind::CheckBoxes) {
+      for (int k = 0; k < r.itemCount; ++k) {
+        texts.push_back(
+            {"item", r.items[static_cast<std::size_t>(k)].str(), top + r.ay + k, left + r.ax + 5});
+      }
+    }
+    if (r.HasLabel()) {
+      texts.push_back({"label", r.text.str(), top + r.labelAy, left + r.labelAx + 1});
+    }
+  }
+  return texts;
+}
+
+DialogModel ModelFor(const fs::path& design) {
+  ModelOptions options;
+  options.designBaseName = design.stem().string();
+  return testing::ModelOf(ReadFile(design), options);
+}
+
+// The program in a terminal, its status written to a file when it ends.
+struct Running {
+  Running(const fs::path& dir, const fs::path& program)
+      : status(dir / "status"),
+        terminal(dir, "cd '" + program.parent_path().string() + "' && ./" +
+                          program.filename().string() + "; echo $? > '" + status.string() + "'") {}
+  fs::path status;
+  Terminal terminal;
+};
+
+// The screen after F2, once the dialog is up; nothing if it never came.
+std::optional<Screen> ShowDialog(Terminal& terminal) {
+  if (!terminal.Settled([](const Screen& s) { return Shows(s, U"See It"); })) {
+    return std::nullopt;
+  }
+  terminal.Keys({"F2"});
+  return terminal.Settled([](const Screen& s) { return Shows(s, kCorner); });
+}
+
+class CppScreen : public ::testing::TestWithParam<fs::path> {};
+
+TEST_P(CppScreen, DialogAppearsWhereDrawnAndProgramEnds) {
+  BOXSMITH_REQUIRE_TOOL(TvisionUnavailable());
+  BOXSMITH_REQUIRE_TOOL(TmuxUnavailable());
+  TempDir dir;
+  ASSERT_EQ(testing::WriteCppOutputs(GetParam(), dir.path()), "");
+  const auto compiled = CompileCpp({dir.path() / "testdial.cpp"}, dir.path() / "testdial");
+  ASSERT_TRUE(compiled.ok) << compiled.messages;
+
+  Running run(dir.path(), dir.path() / "testdial");
+  ASSERT_TRUE(run.terminal.started());
+  const auto screen = ShowDialog(run.terminal);
+  ASSERT_TRUE(screen) << "the dialog never appeared";
+  SCOPED_TRACE("screen:\n" + Printed(*screen));
+
+  const DialogModel model = ModelFor(GetParam());
+  const DialogFrame& f = model.frame();
+  EXPECT_EQ(At(*screen, f.top + 1, f.left, 1), U"╔");
+  EXPECT_EQ(At(*screen, f.top + 1, f.right - 1, 1), U"╗");
+  EXPECT_EQ(At(*screen, f.bottom, f.left, 1), U"╚");
+  EXPECT_EQ(At(*screen, f.bottom, f.right - 1, 1), U"╝");
+  for (const Placed& p : ExpectedTexts(model)) {
+    const std::u32string expected = Widened(p.text);
+    EXPECT_EQ(EncodeUtf8(At(*screen, p.row, p.column, expected.size())), p.text)
+        << p.what << " \"" << p.text << "\" at row " << p.row << ", column " << p.column;
+  }
+
+  // Two Escapes in one burst would be Alt+Escape to the library: send one.
+  run.terminal.Keys({"Escape"});
+  ASSERT_TRUE(run.terminal.Settled([](const Screen& s) { return !Shows(s, kCorner); }))
+      << "the dialog did not close";
+  run.terminal.Keys({"M-x"});
+  EXPECT_EQ(WaitForFile(run.status), "0\n") << "the program did not end with status 0";
+}
+
+// Where the two libraries draw the same dialog differently, by design: the
+// mark of the chosen radio button, and the shadow under a button, which
+// starts one column further right in the C++ library.
+bool KnownDifference(const DialogModel& model, int row, int column, std::u32string_view pascal,
+                     std::u32string_view cpp) {
+  if (pascal == U"*" && cpp == U"•") {
+    return true;
+  }
+  const DialogFrame& f = model.frame();
+  for (const ControlRecord& r : model.table()) {
+    if (r.kind == ControlKind::Button && row == f.top + 1 + r.ay + 1 &&
+        column == f.left + r.ax + 1 && pascal == U"▀" && cpp == U" ") {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The cells of the dialog and its shadow that differ between the two
+// programs' screens, one line each, the known differences apart.
+std::vector<std::string> Differences(const Screen& pascal, const Screen& cpp,
+                                     const DialogModel& model, int& known) {
+  std::vector<std::string> found;
+  const DialogFrame& f = model.frame();
+  for (int row = f.top + 1; row <= f.bottom + 1; ++row) {
+    for (int column = f.left; column < f.right + 2; ++column) {
+      const std::u32string p = At(pascal, row, column, 1);
+      const std::u32string c = At(cpp, row, column, 1);
+      if (p == c) {
+        continue;
+      }
+      if (KnownDifference(model, row, column, p, c)) {
+        ++known;
+        continue;
+      }
+      found.push_back("row " + std::to_string(row) + ", column " + std::to_string(column) +
+                      ": Pascal \"" + EncodeUtf8(p) + "\", C++ \"" + EncodeUtf8(c) + "\"");
+    }
+  }
+  return found;
+}
+
+TEST_P(CppScreen, SameCellsAsThePascalProgram) {
+  BOXSMITH_REQUIRE_TOOL(TvisionUnavailable());
+  BOXSMITH_REQUIRE_TOOL(PascalUnavailable());
+  BOXSMITH_REQUIRE_TOOL(TmuxUnavailable());
+  TempDir dir;
+  ASSERT_EQ(testing::WriteCppOutputs(GetParam(), dir.path()), "");
+  const auto compiled = CompileCpp({dir.path() / "testdial.cpp"}, dir.path() / "testdial");
+  ASSERT_TRUE(compiled.ok) << compiled.messages;
+  const fs::path pascalDir = dir.path() / "pascal";
+  fs::create_directories(pascalDir);
+  fs::copy_file(GetParam(), pascalDir / GetParam().filename());
+  ASSERT_EQ(RunTool(pascalDir, {GetParam().filename().string(), "-P"}).status, 0);
+  const auto pascalCompiled = CompilePascal(pascalDir / "TESTDIAL.PAS", pascalDir / "out");
+  ASSERT_TRUE(pascalCompiled.ok) << pascalCompiled.messages;
+
+  std::optional<Screen> cpp;
+  {
+    Running run(dir.path(), dir.path() / "testdial");
+    cpp = ShowDialog(run.terminal);
+  }
+  std::optional<Screen> pascal;
+  {
+    Running run(pascalDir, pascalDir / "out" / "TESTDIAL");
+    pascal = ShowDialog(run.terminal);
+  }
+  ASSERT_TRUE(cpp && pascal) << "a dialog never appeared";
+  int known = 0;
+  const DialogModel model = ModelFor(GetParam());
+  const std::vector<std::string> differences = Differences(*pascal, *cpp, model, known);
+  std::string listed;
+  for (const std::string& d : differences) {
+    listed += d + "\n";
+  }
+  EXPECT_TRUE(differences.empty()) << listed << "Pascal:\n"
+                                   << Printed(*pascal) << "C++:\n"
+                                   << Printed(*cpp);
+  // Each button's shadow and the chosen radio buttons' marks differ, and nothing else.
+  int expectedKnown = 0;
+  for (const ControlRecord& r : model.table()) {
+    expectedKnown += r.kind == ControlKind::Button || r.kind == ControlKind::RadioButtons ? 1 : 0;
+  }
+  EXPECT_EQ(known, expectedKnown);
+}
+
+// A design drawn in UTF-8 shows its text as UTF-8: each text at the cell
+// where it starts, one cell per character.
+TEST(CppScreenText, Utf8DesignShowsUtf8Text) {
+  BOXSMITH_REQUIRE_TOOL(TvisionUnavailable());
+  BOXSMITH_REQUIRE_TOOL(TmuxUnavailable());
+  TempDir dir;
+  const std::string design =
+      " Caf\xc3\xa9 au lait: <          >\n"
+      "\n"
+      " ( ) Cr\xc3\xa8me br\xc3\xbbl\xc3\xa9\x65\n"
+      " ( ) Sm\xc3\xb8rrebr\xc3\xb8\x64\n"
+      "\n"
+      " Gr\xc3\xb6\xc3\x9f\x65 \xc3\xa4ndern   { Ok }\n"
+      "\n";
+  testing::WriteFile(dir.path() / "utf8.txt", design);
+  ASSERT_EQ(testing::WriteCppOutputs(dir.path() / "utf8.txt", dir.path() / "run"), "");
+  const auto compiled =
+      CompileCpp({dir.path() / "run" / "testdial.cpp"}, dir.path() / "run" / "testdial");
+  ASSERT_TRUE(compiled.ok) << compiled.messages;
+  Running run(dir.path(), dir.path() / "run" / "testdial");
+  const auto screen = ShowDialog(run.terminal);
+  ASSERT_TRUE(screen) << "the dialog never appeared";
+  SCOPED_TRACE("screen:\n" + Printed(*screen));
+
+  ModelOptions options;
+  options.designBaseName = "utf8";
+  const DialogModel model = testing::ModelOf(design, options);
+  const std::vector<Placed> texts = ExpectedTexts(model);
+  ASSERT_EQ(texts.size(), 5u);
+  for (const Placed& p : texts) {
+    const std::u32string shown = testing::DecodeScreen(p.text).front();
+    EXPECT_EQ(EncodeUtf8(At(*screen, p.row, p.column, shown.size())), p.text)
+        << p.what << " \"" << p.text << "\" at row " << p.row << ", column " << p.column;
+  }
+}
+
+// The test program of the login example takes typed text into the focused
+// input line; Enter closes the dialog through its default button, and the
+// next F2 shows it again, empty.
+TEST(CppScreenKeys, TypingEnterEscapeAndAltX) {
+  BOXSMITH_REQUIRE_TOOL(TvisionUnavailable());
+  BOXSMITH_REQUIRE_TOOL(TmuxUnavailable());
+  const fs::path design = fs::path(BOXSMITH_EXAMPLES) / "login.txt";
+  TempDir dir;
+  ASSERT_EQ(testing::WriteCppOutputs(design, dir.path()), "");
+  const auto compiled = CompileCpp({dir.path() / "testdial.cpp"}, dir.path() / "testdial");
+  ASSERT_TRUE(compiled.ok) << compiled.messages;
+  const DialogModel model = ModelFor(design);
+  const ControlRecord& userName = model.Record(1);
+  ASSERT_EQ(userName.kind, ControlKind::InputLine);
+  const int row = model.frame().top + 1 + userName.ay;
+  const int column = model.frame().left + userName.ax + 1;
+
+  Running run(dir.path(), dir.path() / "testdial");
+  ASSERT_TRUE(ShowDialog(run.terminal)) << "the dialog never appeared";
+  Type(run.terminal, {"a", "l", "i", "c", "e"});
+  auto typed = run.terminal.Settled(
+      [&](const Screen& s) { return At(s, row, column, 5) == U"alice"; });
+  ASSERT_TRUE(typed) << "the typed text did not appear in the input line";
+  Type(run.terminal, {"Enter"});
+  ASSERT_TRUE(run.terminal.Settled([](const Screen& s) { return !Shows(s, kCorner); }))
+      << "Enter did not close the dialog";
+  const auto again = ShowDialog(run.terminal);
+  ASSERT_TRUE(again) << "the dialog did not come back";
+  EXPECT_EQ(At(*again, row, column, 5), U"     ");
+  Type(run.terminal, {"Escape"});
+  ASSERT_TRUE(run.terminal.Settled([](const Screen& s) { return !Shows(s, kCorner); }))
+      << "Escape did not close the dialog";
+  run.terminal.Keys({"M-x"});
+  EXPECT_EQ(WaitForFile(run.status), "0\n") << "the program did not end with status 0";
+}
+
+// The example program that includes the login header: what was typed comes
+// back after Enter; after Escape its own data is unchanged.
+TEST(CppScreenKeys, HostProgramGetsItsData) {
+  BOXSMITH_REQUIRE_TOOL(TvisionUnavailable());
+  BOXSMITH_REQUIRE_TOOL(TmuxUnavailable());
+  const fs::path examples = BOXSMITH_EXAMPLES;
+  TempDir dir;
+  fs::copy_file(examples / "login.txt", dir.path() / "login.txt");
+  fs::copy_file(examples / "login_host.cpp", dir.path() / "login_host.cpp");
+  ASSERT_EQ(RunTool(dir.path(), {"login.txt", "--lang=cpp"}).status, 0);
+  const auto compiled = CompileCpp({dir.path() / "login_host.cpp"}, dir.path() / "login_host");
+  ASSERT_TRUE(compiled.ok) << compiled.messages;
+
+  struct Case {
+    std::vector<std::string> keys;
+    std::string printed;
+  };
+  const Case cases[] = {
+      {{"a", "l", "i", "c", "e", "Tab", "s", "e", "c", "r", "e", "t", "Tab", "Space", "Enter"},
+       "command: cmOK\nuser name: alice\npassword: secret\nremember me: yes\n"},
+      {{"x", "Escape"}, "command: cmCancel\nuser name: guest\npassword: \nremember me: no\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.printed);
+    const fs::path printed = dir.path() / "printed";
+    fs::remove(printed);
+    Terminal terminal(dir.path(), "cd '" + dir.path().string() + "' && ./login_host > printed.part"
+                                  " && mv printed.part printed");
+    ASSERT_TRUE(terminal.Settled([](const Screen& s) { return Shows(s, U"guest"); }))
+        << "the dialog with the preset user name never appeared";
+    Type(terminal, c.keys);
+    EXPECT_EQ(WaitForFile(printed), c.printed);
+  }
+}
+
+std::string DesignName(const ::testing::TestParamInfo<fs::path>& info) {
+  std::string name = info.param.stem().string();
+  for (char& c : name) {
+    c = std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, CppScreen,
+                         ::testing::ValuesIn(DesignFiles(BOXSMITH_EXAMPLES, false)), DesignName);
+
+}  // namespace
+}  // namespace boxsmith
