@@ -14,15 +14,16 @@ int InputLineLength(const ControlRecord& record) { return std::max(1, record.bx 
 namespace {
 
 // A field named after its label ("User name:" gives UserName); without a
-// usable label it keeps the data record's name. Reserved words take a
-// suffix and clashes a number, letter case ignored, as Pascal reads them.
+// usable label it keeps the data record's name. Reserved words and names
+// that a C or C++ library may use for a macro take a suffix, and clashes a
+// number, letter case ignored, as Pascal reads them.
 std::string MemberName(const ControlRecord& record, const std::string& fieldName,
                        std::set<std::string>& taken) {
   std::string base = record.HasLabel() ? JoinedWords(record.text.str()) : std::string();
   if (!IsIdentifier(base)) {
     base = fieldName;
   }
-  if (IsReservedWord(base)) {
+  if (IsReservedWord(base) || IsMacroLike(base)) {
     base += "Field";
   }
   std::string name = base;
@@ -35,9 +36,11 @@ std::string MemberName(const ControlRecord& record, const std::string& fieldName
 }  // namespace
 
 std::vector<DataField> DecideFields(const ControlTable& table,
-                                    std::vector<ControlDecisions>& decisions) {
+                                    std::vector<ControlDecisions>& decisions,
+                                    std::string_view dialogName) {
   std::vector<DataField> fields;
-  std::set<std::string> taken;
+  // A C++ member may not have its struct's name.
+  std::set<std::string> taken = {UpperCase(std::string(dialogName) + "Data")};
   int radio = 0;
   int check = 0;
   int input = 0;

@@ -2,6 +2,7 @@
 // line, in table order, with the names the programs give them.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "design/control_table.h"
@@ -14,8 +15,10 @@ namespace boxsmith {
 int InputLineLength(const ControlRecord& record);
 
 // The fields in table order; each data-bearing record's decisions get the
-// index of its field.
+// index of its field. No member takes the name of the record type a program
+// of the dialog dialogName declares (LoginData in C++ for Login).
 std::vector<DataField> DecideFields(const ControlTable& table,
-                                    std::vector<ControlDecisions>& decisions);
+                                    std::vector<ControlDecisions>& decisions,
+                                    std::string_view dialogName);
 
 }  // namespace boxsmith

@@ -224,6 +224,11 @@ bool StartsLikeCommand(std::string_view text) {
          (text[1] == 'm' || text[1] == 'M');
 }
 
+bool IsMacroLike(std::string_view text) {
+  return text.size() >= 2 && IsIdentifier(text) &&
+         std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'A' && c <= 'Z') || IsDigit(c); });
+}
+
 std::string JoinedWords(std::string_view text) {
   std::string joined;
   bool wordStart = true;

@@ -29,6 +29,11 @@ bool IsTestProgramName(std::string_view text);
 // A unit of that name could clash with the command it declares.
 bool StartsLikeCommand(std::string_view text);
 
+// Capitals and digits only, two characters or more: the C and C++ libraries
+// name their macros so (EOF, NULL, ERANGE), and a member of such a name
+// would be taken for one.
+bool IsMacroLike(std::string_view text);
+
 // The words of text (runs of letters and digits) joined, each begun with a
 // capital: "User name:" gives "UserName". Other characters are dropped;
 // the result may be empty or start with a digit.

@@ -40,8 +40,10 @@ TEST(DecideFields, OneFieldPerDataControlNumberedPerKindInTableOrder) {
 }
 
 // A program's own record names a field after its label, made an identifier
-// that neither Pascal nor C++ reserves; without a usable label the field
-// keeps the data record's name; clashes, letter case ignored, are numbered.
+// that neither Pascal nor C++ reserves, nor a C or C++ library's macro
+// could take, nor the name of the C++ record type (DialogData for the
+// dialog Dialog); without a usable label the field keeps the data record's
+// name; clashes, letter case ignored, are numbered.
 TEST(DecideFields, MemberNamesFromLabels) {
   struct Case {
     const char* label;
@@ -54,6 +56,9 @@ TEST(DecideFields, MemberNamesFromLabels) {
       {"Class:", "ClassField"},   {"2nd line:", "InpLineData8"},
       {":", "InpLineData9"},      {"InpLineData11:", "InpLineData11"},
       {"", "InpLineData112"},
+      {"EOF:", "EOFField"},       {"NULL:", "NULLField"},
+      {"ID:", "IDField"},         {"Id:", "Id"},
+      {"X:", "X"},                {"Dialog data:", "DialogData2"},
   };
   std::vector<ControlRecord> records;
   int y = 1;
