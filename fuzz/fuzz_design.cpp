@@ -17,6 +17,7 @@
 #include "design/byte_source.h"
 #include "design/design.h"
 #include "design/diagnostics.h"
+#include "emit/cpp/cpp_output.h"
 #include "emit/diagnostics/diagnostic_text.h"
 #include "emit/explain/explanation.h"
 #include "emit/pascal/dialog_procedure.h"
@@ -410,6 +411,42 @@ void CheckPreview(std::string_view bytes) {
   }
 }
 
+// The C++ outputs: printable ASCII and LF alone, each string literal closed
+// on its line, never "??" (the start of a trigraph compilers warn about),
+// each constant declared once.
+void CheckCppOutputs(std::string_view bytes) {
+  MemorySource source(bytes);
+  const std::optional<DialogModel> model = AnalyseDesign(source, {});
+  Check(model.has_value(), "a memory design failed to read");
+  for (RunMode mode : {RunMode::Fragment, RunMode::TestApp, RunMode::ResourceBuilder}) {
+    SourceWriter out(kCppLineEnd);
+    WriteCpp(mode, *model, out);
+    const std::string& text = out.Text();
+    Check(!text.empty() && text.back() == '\n', "C++ output without a last LF");
+    Check(text.find("??") == std::string::npos, "a trigraph in the C++ output");
+    std::set<std::string> constants;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+      const std::string_view line = std::string_view(text).substr(start, end - start);
+      bool inside = false;
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        Check(c >= 0x20 && c < 0x7f, "a C++ output byte outside printable ASCII", line);
+        if (inside && line[i] == '\\') {
+          ++i;
+        } else if (line[i] == '"') {
+          inside = !inside;
+        }
+      }
+      Check(!inside, "a C++ string literal not closed", line);
+      if (StartsWith(line, "const ushort ")) {
+        Check(constants.emplace(line.substr(13, line.find(' ', 13) - 13)).second,
+              "a C++ constant declared twice", line);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace boxsmith
 
@@ -426,5 +463,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   CheckDiagnostics(bytes);
   CheckPreview(bytes);
+  CheckCppOutputs(bytes);
   return 0;
 }
