@@ -14,6 +14,8 @@
 #define Uses_TStaticText
 #include <tvision/tv.h>
 
+// The dialog's data, as setData and getData pass it: one member per input
+// line and cluster, in the order they are inserted, with no padding.
 #pragma pack(push, 1)
 struct LoginData
 {
@@ -23,6 +25,7 @@ struct LoginData
 };
 #pragma pack(pop)
 
+// The dialog with every control, the focus on the first.
 inline TDialog* newLoginDialog()
 {
     TDialog* dialog = new TDialog(TRect(22, 6, 60, 16), "Made by BOXSMITH");
@@ -43,6 +46,9 @@ inline TDialog* newLoginDialog()
     return dialog;
 }
 
+// Shows the dialog on the application's desktop with data, until the user
+// closes it; stores the values back into data unless the user cancelled,
+// and returns the command that closed the dialog.
 inline ushort execLoginDialog(LoginData& data)
 {
     TDialog* dialog = newLoginDialog();

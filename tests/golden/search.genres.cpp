@@ -30,6 +30,7 @@ __link(RResourceCollection)
 
 const ushort cmReplaceall = 103;
 
+// The dialog with every control, the focus on the first.
 static TDialog* newSearchDialog(TStringView title)
 {
     TDialog* dialog = new TDialog(TRect(13, 6, 69, 17), title);

@@ -20,6 +20,8 @@
 const ushort cmReplaceall = 103;
 #endif
 
+// The dialog's data, as setData and getData pass it: one member per input
+// line and cluster, in the order they are inserted, with no padding.
 #pragma pack(push, 1)
 struct SearchData
 {
@@ -30,6 +32,7 @@ struct SearchData
 };
 #pragma pack(pop)
 
+// The dialog with every control, the focus on the first.
 inline TDialog* newSearchDialog()
 {
     TDialog* dialog = new TDialog(TRect(13, 6, 69, 17), "Made by BOXSMITH");
@@ -61,6 +64,9 @@ inline TDialog* newSearchDialog()
     return dialog;
 }
 
+// Shows the dialog on the application's desktop with data, until the user
+// closes it; stores the values back into data unless the user cancelled,
+// and returns the command that closed the dialog.
 inline ushort execSearchDialog(SearchData& data)
 {
     TDialog* dialog = newSearchDialog();

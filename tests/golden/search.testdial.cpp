@@ -23,6 +23,8 @@
 const ushort cmNow = 100;
 const ushort cmReplaceall = 103;
 
+// The dialog's data, as setData and getData pass it: one member per input
+// line and cluster, in the order they are inserted, with no padding.
 #pragma pack(push, 1)
 struct SearchData
 {
@@ -33,6 +35,7 @@ struct SearchData
 };
 #pragma pack(pop)
 
+// The dialog with every control, the focus on the first.
 static TDialog* newSearchDialog()
 {
     TDialog* dialog = new TDialog(TRect(13, 6, 69, 17), "Made by BOXSMITH");
@@ -64,6 +67,9 @@ static TDialog* newSearchDialog()
     return dialog;
 }
 
+// Shows the dialog on the application's desktop with data, until the user
+// closes it; stores the values back into data unless the user cancelled,
+// and returns the command that closed the dialog.
 static ushort execSearchDialog(SearchData& data)
 {
     TDialog* dialog = newSearchDialog();

@@ -45,6 +45,12 @@ constexpr std::array<std::string_view, 3> kNewDialogTail = {
     "}",
 };
 
+constexpr std::array<std::string_view, 3> kExecDialogComment = {
+    "// Shows the dialog on the application's desktop with data, until the user",
+    "// closes it; stores the values back into data unless the user cancelled,",
+    "// and returns the command that closed the dialog.",
+};
+
 constexpr std::array<std::string_view, 8> kExecDialogBody = {
     "{",
     "    dialog->setData(&data);",
@@ -168,6 +174,8 @@ void EmitCommandConstant(SourceWriter& out, const UserCommand& command, bool gua
 }
 
 void EmitDataStruct(SourceWriter& out, const DialogModel& model) {
+  out.Line("// The dialog's data, as setData and getData pass it: one member per input");
+  out.Line("// line and cluster, in the order they are inserted, with no padding.");
   out.Line("#pragma pack(push, 1)");
   out.Line("struct ", DataStructName(model.names));
   out.Line("{");
@@ -184,6 +192,7 @@ void EmitDataStruct(SourceWriter& out, const DialogModel& model) {
 void EmitNewDialog(SourceWriter& out, const DialogModel& model, std::string_view prefix,
                    bool titleParameter) {
   const DialogFrame& f = model.frame();
+  out.Line("// The dialog with every control, the focus on the first.");
   out.Line(prefix, "TDialog* ", NewDialogFunction(model.names),
            titleParameter ? "(TStringView title)" : "()");
   out.Line("{");
@@ -208,6 +217,7 @@ void EmitNewDialog(SourceWriter& out, const DialogModel& model, std::string_view
 }
 
 void EmitExecDialog(SourceWriter& out, const DialogModel& model, std::string_view prefix) {
+  out.Lines(kExecDialogComment);
   out.Line(prefix, "ushort ", ExecDialogFunction(model.names), '(', DataStructName(model.names),
            "& data)");
   out.Line(kExecDialogBody[0]);
