@@ -226,7 +226,8 @@ bool StartsLikeCommand(std::string_view text) {
 
 bool IsMacroLike(std::string_view text) {
   return text.size() >= 2 && IsIdentifier(text) &&
-         std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'A' && c <= 'Z') || IsDigit(c); });
+         std::all_of(text.begin(), text.end(),
+                     [](char c) { return (c >= 'A' && c <= 'Z') || IsDigit(c); });
 }
 
 std::string JoinedWords(std::string_view text) {

@@ -76,8 +76,7 @@ void ExpectAllCompile(const std::vector<fs::path>& designs) {
     for (const char* program : {"testdial", "genres"}) {
       const fs::path source = dir.path() / (std::string(program) + ".cpp");
       const auto compiled = CompileCpp({source}, dir.path() / program);
-      EXPECT_TRUE(compiled.ok) << source.filename() << " does not compile:\n"
-                               << compiled.messages;
+      EXPECT_TRUE(compiled.ok) << source.filename() << " does not compile:\n" << compiled.messages;
     }
   }
 }
@@ -139,9 +138,18 @@ TEST(CppCompile, HeadersOfSeveralDialogsInOneSource) {
 // a backslash, a quote, an octal escape followed by digits, runs of "?".
 TEST(CppCompile, StringLiteralsHoldExactlyTheDesignsBytes) {
   BOXSMITH_REQUIRE_TOOL(TvisionUnavailable());
-  std::vector<std::string> texts = {"\\\"\\", "?\?=?\?/?\?'?\?(?\?)?\?!?\?<?\?>?\?-", "?\?\?", "?\\?",
-                                    "\xc3\xa9t\xc3\xa9", "\xe9" "123", "\x01" "7\x7f" "8",
-                                    "\t\x1b[31m", "a\"b'c"};
+  std::vector<std::string> texts = {"\\\"\\",
+                                    "?\?=?\?/?\?'?\?(?\?)?\?!?\?<?\?>?\?-",
+                                    "?\?\?",
+                                    "?\\?",
+                                    "\xc3\xa9t\xc3\xa9",
+                                    "\xe9"
+                                    "123",
+                                    "\x01"
+                                    "7\x7f"
+                                    "8",
+                                    "\t\x1b[31m",
+                                    "a\"b'c"};
   std::string all;
   for (int c = 1; c < 256; ++c) {
     all.push_back(static_cast<char>(c));

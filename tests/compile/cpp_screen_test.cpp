@@ -291,8 +291,8 @@ TEST(CppScreenKeys, TypingEnterEscapeAndAltX) {
   Running run(dir.path(), dir.path() / "testdial");
   ASSERT_TRUE(ShowDialog(run.terminal)) << "the dialog never appeared";
   Type(run.terminal, {"a", "l", "i", "c", "e"});
-  auto typed = run.terminal.Settled(
-      [&](const Screen& s) { return At(s, row, column, 5) == U"alice"; });
+  auto typed =
+      run.terminal.Settled([&](const Screen& s) { return At(s, row, column, 5) == U"alice"; });
   ASSERT_TRUE(typed) << "the typed text did not appear in the input line";
   Type(run.terminal, {"Enter"});
   ASSERT_TRUE(run.terminal.Settled([](const Screen& s) { return !Shows(s, kCorner); }))
@@ -333,8 +333,9 @@ TEST(CppScreenKeys, HostProgramGetsItsData) {
     SCOPED_TRACE(c.printed);
     const fs::path printed = dir.path() / "printed";
     fs::remove(printed);
-    Terminal terminal(dir.path(), "cd '" + dir.path().string() + "' && ./login_host > printed.part"
-                                  " && mv printed.part printed");
+    Terminal terminal(dir.path(), "cd '" + dir.path().string() +
+                                      "' && ./login_host > printed.part"
+                                      " && mv printed.part printed");
     ASSERT_TRUE(terminal.Settled([](const Screen& s) { return Shows(s, U"guest"); }))
         << "the dialog with the preset user name never appeared";
     Type(terminal, c.keys);

@@ -146,8 +146,7 @@ Batch WriteBatch(const fs::path& dir, const std::vector<SweepDesign>& designs,
     const SweepDesign& d = designs[static_cast<std::size_t>(i)];
     const std::optional<std::string> program =
         DesignPart(d.outputs[1], "#include <tvision/tv.h>", "class TTestApp");
-    const std::optional<std::string> builder =
-        DesignPart(d.outputs[2], "__link(", "\nint main()");
+    const std::optional<std::string> builder = DesignPart(d.outputs[2], "__link(", "\nint main()");
     if (!program || !builder) {
       failures.push_back({i, program ? 2 : 1, "the program lacks its fixed lines"});
       continue;
@@ -165,8 +164,8 @@ Batch WriteBatch(const fs::path& dir, const std::vector<SweepDesign>& designs,
     checks += testing::HeaderCheckFunction(d.model) + "\n";
     calls += "    failures += check" + name + "();\n";
     programs += "namespace " + space + "\n{\n#include \"" + FileName(i, 1) + "\"\n}\n";
-    programs += "ushort show" + name + "()\n{\n    " + space + "::" +
-                DataStructName(d.model.names) + " data = {};\n    return " + space +
+    programs += "ushort show" + name + "()\n{\n    " + space +
+                "::" + DataStructName(d.model.names) + " data = {};\n    return " + space +
                 "::" + ExecDialogFunction(d.model.names) + "(data);\n}\n\n";
     builders += "namespace " + space + "\n{\n#include \"" + FileName(i, 2) + "\"\n}\n";
     builders += "TDialog* build" + name + "()\n{\n    return " + space +

@@ -60,8 +60,8 @@ fs::path TvisionIncludeDirectory() { return fs::path(kInclude); }
 
 CompileResult CompileCpp(const std::vector<fs::path>& sources, const fs::path& output,
                          bool objectOnly) {
-  std::vector<std::string> argv = {"g++", "-std=c++17", "-Wall", "-Wextra", "-Werror",
-                                   "-I" + std::string(kInclude)};
+  std::vector<std::string> argv = {"g++",     "-std=c++17", "-Wall",
+                                   "-Wextra", "-Werror",    "-I" + std::string(kInclude)};
   if (objectOnly) {
     argv.push_back("-c");
   }

@@ -194,9 +194,15 @@ const CppGoldenCase kCppCases[] = {
      "login.hpp",
      "login.titled.hpp"},
     {"SearchDialogHeader", "search.txt", {"--lang=cpp"}, "search.hpp", "search.hpp"},
-    {"SearchDialogTestProgram", "search.txt", {"--lang=cpp", "-P"}, "testdial.cpp",
+    {"SearchDialogTestProgram",
+     "search.txt",
+     {"--lang=cpp", "-P"},
+     "testdial.cpp",
      "search.testdial.cpp"},
-    {"SearchDialogResourceBuilder", "search.txt", {"--lang=cpp", "-R"}, "genres.cpp",
+    {"SearchDialogResourceBuilder",
+     "search.txt",
+     {"--lang=cpp", "-R"},
+     "genres.cpp",
      "search.genres.cpp"},
 };
 

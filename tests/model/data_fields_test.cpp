@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/model_fixtures.h"
@@ -40,10 +41,8 @@ TEST(DecideFields, OneFieldPerDataControlNumberedPerKindInTableOrder) {
 }
 
 // A program's own record names a field after its label, made an identifier
-// that neither Pascal nor C++ reserves, nor a C or C++ library's macro
-// could take, nor the name of the C++ record type (DialogData for the
-// dialog Dialog); without a usable label the field keeps the data record's
-// name; clashes, letter case ignored, are numbered.
+// that neither Pascal nor C++ reserves; without a usable label the field
+// keeps the data record's name; clashes, letter case ignored, are numbered.
 TEST(DecideFields, MemberNamesFromLabels) {
   struct Case {
     const char* label;
@@ -56,9 +55,6 @@ TEST(DecideFields, MemberNamesFromLabels) {
       {"Class:", "ClassField"},   {"2nd line:", "InpLineData8"},
       {":", "InpLineData9"},      {"InpLineData11:", "InpLineData11"},
       {"", "InpLineData112"},
-      {"EOF:", "EOFField"},       {"NULL:", "NULLField"},
-      {"ID:", "IDField"},         {"Id:", "Id"},
-      {"X:", "X"},                {"Dialog data:", "DialogData2"},
   };
   std::vector<ControlRecord> records;
   int y = 1;
@@ -70,6 +66,26 @@ TEST(DecideFields, MemberNamesFromLabels) {
   ASSERT_EQ(model.fields.size(), std::size(cases));
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(model.fields[i].memberName, cases[i].member) << cases[i].label;
+  }
+}
+
+// Nor may a member take a name in capitals, which a C or C++ library may
+// use for a macro, nor its C++ struct's (DialogData for the dialog Dialog).
+TEST(DecideFields, MemberNamesNeverMacroLikeNorTheStructsName) {
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"EOF:", "EOFField"}, {"NULL:", "NULLField"},          {"ID:", "IDField"}, {"Id:", "Id"},
+      {"X:", "X"},          {"Dialog data:", "DialogData2"},
+  };
+  std::vector<ControlRecord> records;
+  int y = 1;
+  for (const auto& [label, member] : cases) {
+    records.push_back(InputLineRecord(20, y, 30, y + 1, label, {2, y, 10, y + 1}));
+    ++y;
+  }
+  const DialogModel model = ModelOf(records);
+  ASSERT_EQ(model.fields.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(model.fields[i].memberName, cases[i].second) << cases[i].first;
   }
 }
 

@@ -498,8 +498,7 @@ TEST(Run, TitleIsCutForPascalOnly) {
   cpp.files.contents["/work/design.txt"] = kDesign;
   EXPECT_EQ(cpp.Run({"design.txt", "--warnings", "--lang=cpp", "--title=" + title}), 0);
   EXPECT_EQ(cpp.platform.errors.find("[-Wcut-text]"), std::string::npos) << cpp.platform.errors;
-  EXPECT_NE(cpp.files.contents["/work/design.hpp"].find("\"" + title + "\""),
-            std::string::npos);
+  EXPECT_NE(cpp.files.contents["/work/design.hpp"].find("\"" + title + "\""), std::string::npos);
 }
 
 TEST(RuntimeErrorLine, HasThreeDigitsAndEndsWithAStop) {

@@ -11,7 +11,8 @@ namespace {
 
 struct Command {
   std::string_view name;
-  std::string_view uses;  // the class whose define brings in its header, if a dialog needs none of it
+  std::string_view
+      uses;  // the class whose define brings in its header, if a dialog needs none of it
 };
 
 // Every command constant the library declares. Most come with the headers

@@ -14,8 +14,7 @@ namespace {
 
 // The command constants, with the menu's command first where it is
 // declared, and a blank line after them when there are any.
-void EmitCommands(SourceWriter& out, const DialogModel& model, bool withMenuCommand,
-                  bool guarded) {
+void EmitCommands(SourceWriter& out, const DialogModel& model, bool withMenuCommand, bool guarded) {
   const std::vector<UserCommand> commands = CppUserCommands(model);
   if (withMenuCommand) {
     EmitCommandConstant(out, {std::string(kMenuCommandName), kMenuCommand}, guarded);
@@ -170,8 +169,8 @@ constexpr std::array<std::string_view, 12> kBuilderMainTail = {
 // The stream registrations of the classes the dialog is stored with.
 UsesSet StreamedClasses(const UsesSet& uses) {
   UsesSet classes = {"TDialog", "TFrame", "TResourceCollection"};
-  for (std::string_view name : {"TButton", "TCheckBoxes", "TInputLine", "TLabel", "TRadioButtons",
-                                "TStaticText"}) {
+  for (std::string_view name :
+       {"TButton", "TCheckBoxes", "TInputLine", "TLabel", "TRadioButtons", "TStaticText"}) {
     if (uses.contains(name)) {
       classes.insert(name);
     }

@@ -48,14 +48,13 @@ DialogModel NamedModel(const std::vector<ControlRecord>& records) {
 }
 
 TEST(CppOutput, LabelledInputLineKeepsItsControlForTheLabel) {
-  const DialogModel model =
-      NamedModel({InputLineRecord(8, 1, 24, 2, "Name:", {2, 1, 7, 2})});
+  const DialogModel model = NamedModel({InputLineRecord(8, 1, 24, 2, "Name:", {2, 1, 7, 2})});
   const auto lines = Lines(RunMode::Fragment, model);
-  EXPECT_GE(Find(lines, {"    TView* control;",
-                         "    control = new TInputLine(TRect(8, 1, 24, 2), 15);",
-                         "    dialog->insert(control);",
-                         "    dialog->insert(new TLabel(TRect(2, 1, 7, 2), \"~N~ame:\", control));"}),
-            0);
+  EXPECT_GE(
+      Find(lines, {"    TView* control;", "    control = new TInputLine(TRect(8, 1, 24, 2), 15);",
+                   "    dialog->insert(control);",
+                   "    dialog->insert(new TLabel(TRect(2, 1, 7, 2), \"~N~ame:\", control));"}),
+      0);
   EXPECT_GE(Find(lines, {"struct FormData", "{", "    char Name[15];", "};"}), 0);
 }
 
@@ -78,9 +77,18 @@ TEST(CppOutput, ButtonsSendTheLibrarysOrTheDeclaredCommand) {
       NamedModel({ButtonRecord(2, 1, 8, 3, "Ok"), ButtonRecord(10, 1, 18, 3, "Print"),
                   ButtonRecord(20, 1, 28, 3, "PRINT"), ButtonRecord(30, 1, 36, 3, "ok")});
   const auto lines = Lines(RunMode::Fragment, model);
-  EXPECT_EQ(Count(lines, "    dialog->insert(new TButton(TRect(2, 1, 8, 3), \"~O~k\", cmOK, bfDefault));"), 1);
-  EXPECT_EQ(Count(lines, "    dialog->insert(new TButton(TRect(20, 1, 28, 3), \"P~R~INT\", cmPrint, bfNormal));"), 1);
-  EXPECT_EQ(Count(lines, "    dialog->insert(new TButton(TRect(30, 1, 36, 3), \"~o~k\", cmOK, bfNormal));"), 1);
+  EXPECT_EQ(Count(lines,
+                  "    dialog->insert(new TButton(TRect(2, 1, 8, 3), \"~O~k\", cmOK, bfDefault));"),
+            1);
+  EXPECT_EQ(
+      Count(
+          lines,
+          "    dialog->insert(new TButton(TRect(20, 1, 28, 3), \"P~R~INT\", cmPrint, bfNormal));"),
+      1);
+  EXPECT_EQ(
+      Count(lines,
+            "    dialog->insert(new TButton(TRect(30, 1, 36, 3), \"~o~k\", cmOK, bfNormal));"),
+      1);
 }
 
 // The header's constants are guarded, so that the headers of two dialogs
@@ -89,12 +97,11 @@ TEST(CppOutput, CommandConstantsOfEachOutput) {
   const DialogModel model =
       NamedModel({ButtonRecord(2, 1, 10, 3, "Print"), ButtonRecord(12, 1, 18, 3, "Now")});
   const auto header = Lines(RunMode::Fragment, model);
-  EXPECT_GE(Find(header, {"#ifndef BOXSMITH_DECLARED_cmNow", "#define BOXSMITH_DECLARED_cmNow",
-                          "const ushort cmNow = 100;", "#endif",
-                          "#ifndef BOXSMITH_DECLARED_cmPrint",
-                          "#define BOXSMITH_DECLARED_cmPrint", "const ushort cmPrint = 101;",
-                          "#endif"}),
-            0);
+  EXPECT_GE(
+      Find(header, {"#ifndef BOXSMITH_DECLARED_cmNow", "#define BOXSMITH_DECLARED_cmNow",
+                    "const ushort cmNow = 100;", "#endif", "#ifndef BOXSMITH_DECLARED_cmPrint",
+                    "#define BOXSMITH_DECLARED_cmPrint", "const ushort cmPrint = 101;", "#endif"}),
+      0);
   const auto program = Lines(RunMode::TestApp, model);
   EXPECT_GE(Find(program, {"const ushort cmNow = 100;", "const ushort cmPrint = 101;", ""}), 0);
   EXPECT_EQ(Count(program, "const ushort cmNow = 100;"), 1);
@@ -126,9 +133,8 @@ TEST(CppOutput, ResourceBuilderTakesTheTitleAndLinksItsClasses) {
 TEST(CppOutput, DesignWithoutDataHasAnEmptyStruct) {
   const DialogModel model = NamedModel({StaticTextRecord(2, 1, 8, 2, "Hello")});
   const auto lines = Lines(RunMode::Fragment, model);
-  EXPECT_GE(Find(lines, {"#pragma pack(push, 1)", "struct FormData", "{", "};",
-                         "#pragma pack(pop)"}),
-            0);
+  EXPECT_GE(
+      Find(lines, {"#pragma pack(push, 1)", "struct FormData", "{", "};", "#pragma pack(pop)"}), 0);
   EXPECT_GE(Find(lines, {"inline ushort execFormDialog(FormData& data)"}), 0);
 }
 

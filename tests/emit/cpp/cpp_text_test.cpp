@@ -32,7 +32,10 @@ TEST(CppQuoted, WritesEachByteSoThatTheLiteralHoldsIt) {
       {"quote and backslash", R"(Say "C:\")", R"("Say \"C:\\\"")"},
       {"apostrophe stays", "Don't", R"("Don't")"},
       {"UTF-8 as octal", "\xc3\xa9t\xc3\xa9", R"("\303\251t\303\251")"},
-      {"a digit after an octal escape", "\xe9" "12", R"("\35112")"},
+      {"a digit after an octal escape",
+       "\xe9"
+       "12",
+       R"("\35112")"},
       {"control bytes", std::string("\t\x1b\x7f\0x", 5), R"("\011\033\177\000x")"},
       {"one question mark", "Why?", R"("Why?")"},
       {"no trigraph", "?\?=?\?/", R"("?\?=?\?/")"},
