@@ -354,5 +354,38 @@ std::string DesignName(const ::testing::TestParamInfo<fs::path>& info) {
 INSTANTIATE_TEST_SUITE_P(Examples, CppScreen,
                          ::testing::ValuesIn(DesignFiles(BOXSMITH_EXAMPLES, false)), DesignName);
 
+// Help sends cmHelp, which a TDialog alone would ignore: the prefs dialog
+// ends on it, and execPrefsDialog returns it with the data the user left.
+TEST(CppScreenKeys, OwnCommandClosesTheDialogAndIsReturned) {
+  BOXSMITH_REQUIRE_TOOL(TvisionUnavailable());
+  BOXSMITH_REQUIRE_TOOL(TmuxUnavailable());
+  TempDir dir;
+  fs::copy_file(fs::path(BOXSMITH_EXAMPLES) / "prefs.txt", dir.path() / "prefs.txt");
+  ASSERT_EQ(RunTool(dir.path(), {"prefs.txt", "--lang=cpp"}).status, 0);
+  testing::WriteFile(dir.path() / "host.cpp",
+                     "#include \"prefs.hpp\"\n\n#define Uses_TApplication\n"
+                     "#include <tvision/tv.h>\n\n#include <cstdio>\n#include <cstring>\n\n"
+                     "class THostApp : public TApplication\n{\npublic:\n"
+                     "    THostApp() :\n"
+                     "        TProgInit(&TApplication::initStatusLine, "
+                     "&TApplication::initMenuBar, &TApplication::initDeskTop)\n"
+                     "    {\n    }\n};\n\n"
+                     "int main()\n{\n    PrefsData data = {};\n"
+                     "    std::strcpy(data.TabSize, \"8\");\n    ushort command;\n    {\n"
+                     "        THostApp app;\n        command = execPrefsDialog(data);\n"
+                     "        app.suspend();\n        app.shutDown();\n    }\n"
+                     "    std::printf(\"command=%s\\nTabSize=%s\\n\", "
+                     "command == cmHelp ? \"cmHelp\" : \"other\", data.TabSize);\n"
+                     "    return 0;\n}\n");
+  const auto compiled = CompileCpp({dir.path() / "host.cpp"}, dir.path() / "host");
+  ASSERT_TRUE(compiled.ok) << compiled.messages;
+  Terminal terminal(dir.path(), "cd '" + dir.path().string() +
+                                    "' && ./host > printed.part && mv printed.part printed");
+  ASSERT_TRUE(terminal.Settled([](const Screen& s) { return Shows(s, kCorner); }))
+      << "the dialog never appeared";
+  Type(terminal, {"4", "M-h"});
+  EXPECT_EQ(WaitForFile(dir.path() / "printed"), "command=cmHelp\nTabSize=4\n");
+}
+
 }  // namespace
 }  // namespace boxsmith

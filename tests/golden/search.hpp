@@ -7,6 +7,7 @@
 #define Uses_TDeskTop
 #define Uses_TDialog
 #define Uses_TEditor
+#define Uses_TEvent
 #define Uses_TInputLine
 #define Uses_TLabel
 #define Uses_TProgram
@@ -35,7 +36,32 @@ struct SearchData
 // The dialog with every control, the focus on the first.
 inline TDialog* newSearchDialog()
 {
-    TDialog* dialog = new TDialog(TRect(13, 6, 69, 17), "Made by BOXSMITH");
+    // The buttons' own commands end the dialog, as cmOK does.
+    struct Dialog : TDialog
+    {
+        Dialog(const TRect& bounds, TStringView title) :
+            TWindowInit(&TDialog::initFrame), TDialog(bounds, title)
+        {
+        }
+
+        void handleEvent(TEvent& event) override
+        {
+            TDialog::handleEvent(event);
+            if (event.what == evCommand && (state & sfModal) != 0)
+            {
+                const ushort command = event.message.command;
+                if (command == cmFind ||
+                    command == cmReplace ||
+                    command == cmReplaceall)
+                {
+                    endModal(command);
+                    clearEvent(event);
+                }
+            }
+        }
+    };
+
+    TDialog* dialog = new Dialog(TRect(13, 6, 69, 17), "Made by BOXSMITH");
     TView* control;
     control = new TInputLine(TRect(16, 1, 48, 2), 31);
     dialog->insert(control);

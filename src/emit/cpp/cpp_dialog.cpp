@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "emit/cpp/cpp_names.h"
 #include "emit/cpp/cpp_text.h"
@@ -36,6 +37,37 @@ CppRect LabelBounds(const ControlRecord& r) { return {r.labelAx, r.labelAy, r.la
 constexpr std::array<std::string_view, 2> kStructTail = {
     "};",
     "#pragma pack(pop)",
+};
+
+// A TDialog ends only on the library's commands: a dialog whose buttons send
+// others is of a type of its own that ends on those too, so that the exec
+// function can return them. Between the two tables, the test of them.
+constexpr std::array<std::string_view, 14> kOwnDialogHead = {
+    "    // The buttons' own commands end the dialog, as cmOK does.",
+    "    struct Dialog : TDialog",
+    "    {",
+    "        Dialog(const TRect& bounds, TStringView title) :",
+    "            TWindowInit(&TDialog::initFrame), TDialog(bounds, title)",
+    "        {",
+    "        }",
+    "",
+    "        void handleEvent(TEvent& event) override",
+    "        {",
+    "            TDialog::handleEvent(event);",
+    "            if (event.what == evCommand && (state & sfModal) != 0)",
+    "            {",
+    "                const ushort command = event.message.command;",
+};
+
+constexpr std::array<std::string_view, 8> kOwnDialogTail = {
+    "                {",
+    "                    endModal(command);",
+    "                    clearEvent(event);",
+    "                }",
+    "            }",
+    "        }",
+    "    };",
+    "",
 };
 
 // The dialog takes the focus on its first control once it is built.
@@ -197,11 +229,23 @@ void EmitNewDialog(SourceWriter& out, const DialogModel& model, std::string_view
            titleParameter ? "(TStringView title)" : "()");
   out.Line("{");
   const CppRect frame{f.left, f.top, f.right, f.bottom};
+  // A resource stores the dialog's views, not its type: a builder needs none of its own.
+  const std::vector<std::string> ending =
+      titleParameter ? std::vector<std::string>() : OwnEndingCommands(model);
+  if (!ending.empty()) {
+    out.Lines(kOwnDialogHead);
+    for (std::size_t k = 0; k < ending.size(); ++k) {
+      out.Line(k == 0 ? "                if (" : "                    ", "command == ", ending[k],
+               k + 1 < ending.size() ? " ||" : ")");
+    }
+    out.Lines(kOwnDialogTail);
+  }
+  const std::string_view type = ending.empty() ? "TDialog" : "Dialog";
   if (titleParameter) {
-    out.Line(kIndent, "TDialog* dialog = new TDialog(", frame, ", title);");
+    out.Line(kIndent, "TDialog* dialog = new ", type, '(', frame, ", title);");
   } else {
-    out.Line(kIndent, "TDialog* dialog = new TDialog(", frame, ", ", CppQuoted{model.names.title},
-             ");");
+    out.Line(kIndent, "TDialog* dialog = new ", type, '(', frame, ", ",
+             CppQuoted{model.names.title}, ");");
   }
   bool anyLabel = false;
   for (const ControlRecord& record : model.table()) {

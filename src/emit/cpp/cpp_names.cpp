@@ -143,13 +143,28 @@ std::string CppCommand(const DialogModel& model, std::string_view command) {
 }
 
 bool SendsMenuCommand(const DialogModel& model) {
-  for (int i = 1; i <= model.table().controlCount(); ++i) {
-    if (model.Record(i).kind == ControlKind::Button &&
-        SameLetters(model.Decisions(i).command, kMenuCommandName)) {
+  for (const UserCommand& command : model.unitCommands) {
+    if (command.value == kMenuCommand) {
       return true;
     }
   }
   return false;
+}
+
+std::vector<std::string> OwnEndingCommands(const DialogModel& model) {
+  std::vector<std::string> commands;
+  for (int i = 1; i <= model.table().controlCount(); ++i) {
+    if (model.Record(i).kind != ControlKind::Button) {
+      continue;
+    }
+    std::string command = CppCommand(model, model.Decisions(i).command);
+    const bool endsTDialog =
+        command == "cmOK" || command == "cmCancel" || command == "cmYes" || command == "cmNo";
+    if (!endsTDialog && std::find(commands.begin(), commands.end(), command) == commands.end()) {
+      commands.push_back(std::move(command));
+    }
+  }
+  return commands;
 }
 
 std::vector<UserCommand> CppUserCommands(const DialogModel& model) {

@@ -30,6 +30,11 @@ std::string CppCommand(const DialogModel& model, std::string_view command);
 inline constexpr std::string_view kMenuCommandName = "cmNow";
 bool SendsMenuCommand(const DialogModel& model);
 
+// The commands the buttons send that the library's TDialog does not end on
+// (all but cmOK, cmCancel, cmYes and cmNo), as the source spells them, each
+// once, in table order: the dialog ends on them itself.
+std::vector<std::string> OwnEndingCommands(const DialogModel& model);
+
 // The user commands that are not the library's, in the order written, with
 // the numbers the model gave them: a command has the same number in every
 // language.

@@ -40,6 +40,9 @@ void EmitHeader(SourceWriter& out, const DialogModel& model) {
   out.Line("");
   UsesSet uses = DialogUses(model);
   uses.insert({"TDeskTop", "TProgram"});
+  if (!OwnEndingCommands(model).empty()) {
+    uses.insert("TEvent");  // for the dialog's own type
+  }
   EmitUses(out, uses);
   out.Line("");
   EmitCommands(out, model, SendsMenuCommand(model), true);

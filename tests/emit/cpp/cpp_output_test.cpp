@@ -130,6 +130,41 @@ TEST(CppOutput, ResourceBuilderTakesTheTitleAndLinksItsClasses) {
   EXPECT_EQ(Count(lines, "    TDialog* dialog = newFormDialog(resourceName);"), 1);
 }
 
+// A TDialog ends on cmOK, cmCancel, cmYes and cmNo; a dialog whose buttons
+// send other commands ends on those itself. A resource builder's dialog is
+// only stored: a plain TDialog.
+TEST(CppOutput, DialogEndsOnItsButtonsOwnCommands) {
+  const DialogModel own =
+      NamedModel({ButtonRecord(2, 1, 8, 3, "Ok"), ButtonRecord(10, 1, 18, 3, "Help"),
+                  ButtonRecord(20, 1, 28, 3, "Print"), ButtonRecord(30, 1, 38, 3, "PRINT")});
+  for (RunMode mode : {RunMode::Fragment, RunMode::TestApp}) {
+    const auto lines = Lines(mode, own);
+    EXPECT_GE(Find(lines, {"                const ushort command = event.message.command;",
+                           "                if (command == cmHelp ||",
+                           "                    command == cmPrint)", "                {",
+                           "                    endModal(command);"}),
+              0);
+    EXPECT_EQ(Count(lines,
+                    "    TDialog* dialog = new Dialog(TRect(10, 5, 50, 15), "
+                    "\"Made by BOXSMITH\");"),
+              1);
+  }
+  const auto builder = Lines(RunMode::ResourceBuilder, own);
+  EXPECT_EQ(Count(builder, "    struct Dialog : TDialog"), 0);
+  EXPECT_EQ(Count(builder, "    TDialog* dialog = new TDialog(TRect(10, 5, 50, 15), title);"), 1);
+
+  const DialogModel library =
+      NamedModel({ButtonRecord(2, 1, 8, 3, "Ok"), ButtonRecord(10, 1, 20, 3, "Cancel"),
+                  ButtonRecord(22, 1, 28, 3, "Yes"), ButtonRecord(30, 1, 36, 3, "No")});
+  const auto plain = Lines(RunMode::Fragment, library);
+  EXPECT_EQ(Count(plain, "    struct Dialog : TDialog"), 0);
+  EXPECT_EQ(Count(plain, "#define Uses_TEvent"), 0);
+  EXPECT_EQ(Count(plain,
+                  "    TDialog* dialog = new TDialog(TRect(10, 5, 50, 15), "
+                  "\"Made by BOXSMITH\");"),
+            1);
+}
+
 TEST(CppOutput, DesignWithoutDataHasAnEmptyStruct) {
   const DialogModel model = NamedModel({StaticTextRecord(2, 1, 8, 2, "Hello")});
   const auto lines = Lines(RunMode::Fragment, model);
