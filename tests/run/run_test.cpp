@@ -485,14 +485,14 @@ TEST(Run, CppOutputsLandWhereTheirModeWritesThem) {
   }
 }
 
-// A Pascal string holds 255 characters; a C++ literal takes the whole title.
+// Free Vision's dialog keeps 80 characters of its title; tvision's the whole.
 TEST(Run, TitleIsCutForPascalOnly) {
   const std::string title(300, 'T');
   Fixture pascal;
   pascal.files.contents["/work/design.txt"] = kDesign;
   EXPECT_EQ(pascal.Run({"design.txt", "--warnings", "--title=" + title}), 0);
   EXPECT_NE(pascal.platform.errors.find("[-Wcut-text]"), std::string::npos);
-  EXPECT_NE(pascal.files.contents["/work/design.BXS"].find("'" + title.substr(0, 255) + "'"),
+  EXPECT_NE(pascal.files.contents["/work/design.BXS"].find("'" + title.substr(0, 80) + "'"),
             std::string::npos);
   Fixture cpp;
   cpp.files.contents["/work/design.txt"] = kDesign;
