@@ -1,13 +1,16 @@
 // The C++ test program of each bundled example, run in a terminal of its
 // own: F2 shows the dialog with its frame where the drawing puts it and
-// every caption, label, cluster item and static text at its cell; Escape
-// closes it and Alt-X ends the program with status 0. The dialog's cells are
-// those of the Pascal test program of the same design. Typed text reaches
-// the dialog, Enter closes it through its default button, and a program
-// that includes the header gets back what was typed, or its own data after
-// Escape.
+// every caption, label, cluster item and static text at its cell; the
+// dialog's cells are those of the Pascal test program of the same design,
+// but for the known differences of the two libraries. Used as a person uses
+// it, as the Pascal one is: typed text reaches the first input line, Enter
+// closes the dialog through its default button, Escape closes it, Alt-X ends
+// the program with status 0. A UTF-8 design shows UTF-8 text. A program that
+// includes a header gets back what was typed, its own data after Escape, and
+// a command of the dialog's own that closed it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -28,22 +31,32 @@ using testing::At;
 using testing::CompileCpp;
 using testing::CompilePascal;
 using testing::DesignFiles;
-using testing::EncodeUtf8;
+using testing::Encode;
 using testing::PascalUnavailable;
-using testing::Printed;
 using testing::ReadFile;
 using testing::RunTool;
 using testing::Screen;
+using testing::Shown;
 using testing::Shows;
 using testing::TempDir;
 using testing::Terminal;
 using testing::TmuxUnavailable;
 using testing::TvisionUnavailable;
-using testing::WaitForFile;
-using testing::Widened;
 
 // The dialog's top left corner: the title may be cut in a narrow dialog.
 constexpr std::u32string_view kCorner = U"╔";
+
+// One character per byte, as an ASCII text shows.
+std::u32string Widened(std::string_view text) { return {text.begin(), text.end()}; }
+
+// What file holds once it holds something, or after the time is up.
+std::string WaitForFile(const fs::path& file, std::chrono::milliseconds timeout = 20s) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (ReadFile(file).empty() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(50ms);
+  }
+  return ReadFile(file);
+}
 
 // Keys one at a time: the library takes a burst of keys for pasted text.
 void Type(Terminal& terminal, const std::vector<std::string>& keys) {
@@ -127,7 +140,7 @@ TEST_P(CppScreen, DialogAppearsWhereDrawnAndProgramEnds) {
   ASSERT_TRUE(run.terminal.started());
   const auto screen = ShowDialog(run.terminal);
   ASSERT_TRUE(screen) << "the dialog never appeared";
-  SCOPED_TRACE("screen:\n" + Printed(*screen));
+  SCOPED_TRACE("screen:\n" + Shown(*screen));
 
   const DialogModel model = ModelFor(GetParam());
   const DialogFrame& f = model.frame();
@@ -137,7 +150,7 @@ TEST_P(CppScreen, DialogAppearsWhereDrawnAndProgramEnds) {
   EXPECT_EQ(At(*screen, f.bottom, f.right - 1, 1), U"╝");
   for (const Placed& p : ExpectedTexts(model)) {
     const std::u32string expected = Widened(p.text);
-    EXPECT_EQ(EncodeUtf8(At(*screen, p.row, p.column, expected.size())), p.text)
+    EXPECT_EQ(Encode(At(*screen, p.row, p.column, expected.size())), p.text)
         << p.what << " \"" << p.text << "\" at row " << p.row << ", column " << p.column;
   }
 
@@ -185,7 +198,7 @@ std::vector<std::string> Differences(const Screen& pascal, const Screen& cpp,
         continue;
       }
       found.push_back("row " + std::to_string(row) + ", column " + std::to_string(column) +
-                      ": Pascal \"" + EncodeUtf8(p) + "\", C++ \"" + EncodeUtf8(c) + "\"");
+                      ": Pascal \"" + Encode(p) + "\", C++ \"" + Encode(c) + "\"");
     }
   }
   return found;
@@ -225,8 +238,8 @@ TEST_P(CppScreen, SameCellsAsThePascalProgram) {
     listed += d + "\n";
   }
   EXPECT_TRUE(differences.empty()) << listed << "Pascal:\n"
-                                   << Printed(*pascal) << "C++:\n"
-                                   << Printed(*cpp);
+                                   << Shown(*pascal) << "C++:\n"
+                                   << Shown(*cpp);
   // Each button's shadow and the chosen radio buttons' marks differ, and nothing else.
   int expectedKnown = 0;
   for (const ControlRecord& r : model.table()) {
@@ -257,7 +270,7 @@ TEST(CppScreenText, Utf8DesignShowsUtf8Text) {
   Running run(dir.path(), dir.path() / "run" / "testdial");
   const auto screen = ShowDialog(run.terminal);
   ASSERT_TRUE(screen) << "the dialog never appeared";
-  SCOPED_TRACE("screen:\n" + Printed(*screen));
+  SCOPED_TRACE("screen:\n" + Shown(*screen));
 
   ModelOptions options;
   options.designBaseName = "utf8";
@@ -265,46 +278,123 @@ TEST(CppScreenText, Utf8DesignShowsUtf8Text) {
   const std::vector<Placed> texts = ExpectedTexts(model);
   ASSERT_EQ(texts.size(), 5u);
   for (const Placed& p : texts) {
-    const std::u32string shown = testing::DecodeScreen(p.text).front();
-    EXPECT_EQ(EncodeUtf8(At(*screen, p.row, p.column, shown.size())), p.text)
+    const std::u32string shown = testing::Decode(p.text).front();
+    EXPECT_EQ(Encode(At(*screen, p.row, p.column, shown.size())), p.text)
         << p.what << " \"" << p.text << "\" at row " << p.row << ", column " << p.column;
   }
 }
 
-// The test program of the login example takes typed text into the focused
-// input line; Enter closes the dialog through its default button, and the
-// next F2 shows it again, empty.
-TEST(CppScreenKeys, TypingEnterEscapeAndAltX) {
+// The test program used as a person uses it, as the Pascal one is: what is
+// typed lands in the first input line; Enter ends the dialog through its
+// default button, and without one presses nothing; the dialog opens and
+// closes again, and Alt-X ends the program with status 0.
+class CppTyping : public ::testing::TestWithParam<fs::path> {};
+
+bool DialogShown(const Screen& screen, const DialogFrame& frame) {
+  return At(screen, frame.top + 1, frame.left, 1) == kCorner;
+}
+
+bool DialogClosed(const Screen& screen, const DialogFrame& frame) {
+  return !DialogShown(screen, frame) && testing::MenuBarShown(screen);
+}
+
+// The test program of design, compiled into a directory of its own.
+fs::path BuildTestProgram(const fs::path& design, const fs::path& dir) {
+  EXPECT_EQ(testing::WriteCppOutputs(design, dir), "");
+  const auto compiled = CompileCpp({dir / "testdial.cpp"}, dir / "out" / "testdial");
+  EXPECT_TRUE(compiled.ok) << compiled.messages;
+  return dir / "out" / "testdial";
+}
+
+void Open(testing::RunningProgram& program, const DialogFrame& frame) {
+  program.terminal().Keys({"F2"});
+  ASSERT_TRUE(testing::Done(program.WaitFor(
+      "the dialog after F2", [&](const Screen& s) { return DialogShown(s, frame); })));
+}
+
+// Two Escapes in one burst would be Alt+Escape to the library: keys go one
+// at a time.
+void ExpectClosedAfter(testing::RunningProgram& program, const DialogFrame& frame,
+                       const std::vector<std::string>& keys) {
+  Type(program.terminal(), keys);
+  EXPECT_TRUE(
+      testing::Done(program.WaitFor("the dialog to close, the program still running",
+                                    [&](const Screen& s) { return DialogClosed(s, frame); })));
+}
+
+void ExpectOpensClosesAndEnds(testing::RunningProgram& program, const DialogFrame& frame) {
+  ASSERT_NO_FATAL_FAILURE(Open(program, frame));
+  ExpectClosedAfter(program, frame, {"Escape"});
+  program.terminal().Keys({"M-x"});
+  EXPECT_TRUE(testing::Done(program.WaitForExit()));
+}
+
+TEST_P(CppTyping, TypedTextShowsInTheFirstInputLineAndEnterPressesTheDefaultButton) {
   BOXSMITH_REQUIRE_TOOL(TvisionUnavailable());
   BOXSMITH_REQUIRE_TOOL(TmuxUnavailable());
-  const fs::path design = fs::path(BOXSMITH_EXAMPLES) / "login.txt";
   TempDir dir;
-  ASSERT_EQ(testing::WriteCppOutputs(design, dir.path()), "");
-  const auto compiled = CompileCpp({dir.path() / "testdial.cpp"}, dir.path() / "testdial");
-  ASSERT_TRUE(compiled.ok) << compiled.messages;
-  const DialogModel model = ModelFor(design);
-  const ControlRecord& userName = model.Record(1);
-  ASSERT_EQ(userName.kind, ControlKind::InputLine);
-  const int row = model.frame().top + 1 + userName.ay;
-  const int column = model.frame().left + userName.ax + 1;
+  const fs::path program = BuildTestProgram(GetParam(), dir.path());
+  ASSERT_TRUE(fs::exists(program));
+  const DialogModel model = ModelFor(GetParam());
+  const DialogFrame& frame = model.frame();
+  // The focus starts on the first control that can take it.
+  const ControlRecord* first = nullptr;
+  bool hasDefault = false;
+  for (int i = 1; i <= model.table().controlCount(); ++i) {
+    const ControlRecord& r = model.Record(i);
+    if (first == nullptr && r.kind != ControlKind::StaticText) {
+      first = &r;
+    }
+    hasDefault = hasDefault || model.Decisions(i).isDefault;
+  }
+  ASSERT_TRUE(first != nullptr && first->kind == ControlKind::InputLine)
+      << "the design's first control is no input line";
+  // The text starts one cell into the input line, behind room for an arrow.
+  const int row = frame.top + 1 + first->ay;
+  const int column = frame.left + first->ax + 1;
 
-  Running run(dir.path(), dir.path() / "testdial");
-  ASSERT_TRUE(ShowDialog(run.terminal)) << "the dialog never appeared";
-  Type(run.terminal, {"a", "l", "i", "c", "e"});
-  auto typed =
-      run.terminal.Settled([&](const Screen& s) { return At(s, row, column, 5) == U"alice"; });
-  ASSERT_TRUE(typed) << "the typed text did not appear in the input line";
-  Type(run.terminal, {"Enter"});
-  ASSERT_TRUE(run.terminal.Settled([](const Screen& s) { return !Shows(s, kCorner); }))
-      << "Enter did not close the dialog";
-  const auto again = ShowDialog(run.terminal);
-  ASSERT_TRUE(again) << "the dialog did not come back";
-  EXPECT_EQ(At(*again, row, column, 5), U"     ");
-  Type(run.terminal, {"Escape"});
-  ASSERT_TRUE(run.terminal.Settled([](const Screen& s) { return !Shows(s, kCorner); }))
-      << "Escape did not close the dialog";
-  run.terminal.Keys({"M-x"});
-  EXPECT_EQ(WaitForFile(run.status), "0\n") << "the program did not end with status 0";
+  testing::RunningProgram running(program);
+  ASSERT_TRUE(running.started());
+  ASSERT_TRUE(testing::Done(running.WaitFor("the menu bar", testing::MenuBarShown)));
+  ASSERT_NO_FATAL_FAILURE(Open(running, frame));
+  running.terminal().Type("xy");
+  EXPECT_TRUE(testing::Done(running.WaitFor("xy in the first input line", [&](const Screen& s) {
+    return At(s, row, column, 2) == U"xy";
+  })));
+  if (hasDefault) {
+    ExpectClosedAfter(running, frame, {"Enter"});
+  } else {
+    Type(running.terminal(), {"Enter", "BSpace"});
+    EXPECT_TRUE(testing::Done(running.WaitFor(
+        "the dialog still up after Enter, y erased",
+        [&](const Screen& s) { return DialogShown(s, frame) && At(s, row, column, 2) == U"x "; })));
+    ExpectClosedAfter(running, frame, {"Escape"});
+  }
+  // The dialog comes back empty: each F2 shows it with fresh data.
+  ASSERT_NO_FATAL_FAILURE(Open(running, frame));
+  EXPECT_EQ(At(running.terminal().Capture(), row, column, 2), U"  ");
+  ExpectClosedAfter(running, frame, {"Escape"});
+  ExpectOpensClosesAndEnds(running, frame);
+}
+
+// The library's own cmYes and cmNo end a modal dialog: Enter presses the
+// focused Yes button, and Alt-N the No button.
+TEST(CppInteraction, EnterPressesYesOrNoAndTheDialogEnds) {
+  BOXSMITH_REQUIRE_TOOL(TvisionUnavailable());
+  BOXSMITH_REQUIRE_TOOL(TmuxUnavailable());
+  const fs::path design = fs::path(BOXSMITH_TEST_DATA) / "designs" / "yes_no.txt";
+  TempDir dir;
+  const fs::path program = BuildTestProgram(design, dir.path());
+  ASSERT_TRUE(fs::exists(program));
+  const DialogFrame frame = ModelFor(design).frame();
+  testing::RunningProgram running(program);
+  ASSERT_TRUE(running.started());
+  ASSERT_TRUE(testing::Done(running.WaitFor("the menu bar", testing::MenuBarShown)));
+  ASSERT_NO_FATAL_FAILURE(Open(running, frame));
+  ExpectClosedAfter(running, frame, {"Enter"});
+  ASSERT_NO_FATAL_FAILURE(Open(running, frame));
+  ExpectClosedAfter(running, frame, {"M-n"});
+  ExpectOpensClosesAndEnds(running, frame);
 }
 
 // The example program that includes the login header: what was typed comes
@@ -352,6 +442,8 @@ std::string DesignName(const ::testing::TestParamInfo<fs::path>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, CppScreen,
+                         ::testing::ValuesIn(DesignFiles(BOXSMITH_EXAMPLES, false)), DesignName);
+INSTANTIATE_TEST_SUITE_P(Examples, CppTyping,
                          ::testing::ValuesIn(DesignFiles(BOXSMITH_EXAMPLES, false)), DesignName);
 
 // Help sends cmHelp, which a TDialog alone would ignore: the prefs dialog

@@ -60,6 +60,7 @@ fs::path TvisionIncludeDirectory() { return fs::path(kInclude); }
 
 CompileResult CompileCpp(const std::vector<fs::path>& sources, const fs::path& output,
                          bool objectOnly) {
+  fs::create_directories(output.parent_path());
   std::vector<std::string> argv = {"g++",     "-std=c++17", "-Wall",
                                    "-Wextra", "-Werror",    "-I" + std::string(kInclude)};
   if (objectOnly) {

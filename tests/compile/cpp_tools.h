@@ -20,7 +20,8 @@ std::filesystem::path TvisionIncludeDirectory();
 // Compiles sources into one program the way a tvision user does, with
 // g++ -std=c++17 -Wall -Wextra -Werror, and links it with tvision; with
 // objectOnly it compiles the first source to an object and links nothing.
-// The sources' own headers are found beside the first source.
+// The sources' own headers are found beside the first source; output's
+// directory is made when missing.
 CompileResult CompileCpp(const std::vector<std::filesystem::path>& sources,
                          const std::filesystem::path& output, bool objectOnly = false);
 
