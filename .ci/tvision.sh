@@ -2,7 +2,17 @@
 # source folder is read-only), installs it into a prefix and puts the prefix
 # on CMAKE_PREFIX_PATH, where the tests' find_package(tvision CONFIG) finds
 # it. The C++ output tests compile and run the generated programs with it.
-tvision_source="${TVISION_SOURCE:-$PWD/../shared/tvision}"
+# The source stands beside the project in ../shared; a clone made elsewhere
+# on this machine finds it in the workplace's shared folder.
+tvision_source="${TVISION_SOURCE:-}"
+if [ -z "$tvision_source" ]; then
+  for candidate in "$PWD/../shared/tvision" /work/shared/tvision; do
+    if [ -f "$candidate/CMakeLists.txt" ]; then
+      tvision_source=$candidate
+      break
+    fi
+  done
+fi
 tvision_build="$PWD/build-tvision/build"
 tvision_prefix="$PWD/build-tvision/prefix"
 
@@ -19,7 +29,7 @@ fi
 
 echo "== build and install tvision from $tvision_source"
 if [ ! -f "$tvision_source/CMakeLists.txt" ]; then
-  echo "tvision source not found at $tvision_source (set TVISION_SOURCE)"
+  echo "tvision source not found in ../shared/tvision (set TVISION_SOURCE)"
   exit 1
 fi
 cmake -S "$tvision_source" -B "$tvision_build" -DCMAKE_BUILD_TYPE=Release \
