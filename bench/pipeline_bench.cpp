@@ -1,6 +1,6 @@
-// The whole in-memory pipeline (reading, recognition, every writer) on three
-// kinds of design, in each mode and as a preview: what one run costs apart
-// from the system.
+// What one run costs apart from the system, on three kinds of design: the
+// analysis, then each output as a run writes it, a block at a time to a
+// sink that keeps nothing, and the preview.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "design/byte_source.h"
-#include "design/design.h"
+#include "emit/diagnostics/diagnostic_text.h"
+#include "emit/explain/explanation.h"
+#include "emit/pascal/pascal_output.h"
 #include "emit/preview/preview.h"
 #include "emit/source_writer.h"
-#include "model/dialog_model.h"
 #include "run/pipeline.h"
 #include "run/run_mode.h"
 
@@ -28,7 +29,7 @@ std::string LoginDesign() {
 }
 
 // 25 lines of 80 InputOpen characters: 2000 input lines, the most records
-// a design can hold.
+// a design can hold, and a warning for each.
 std::string DensestDesign() {
   std::string text;
   for (int i = 0; i < 25; ++i) {
@@ -47,29 +48,39 @@ std::string ButtonsAndLabels() {
   return text;
 }
 
-void RunDesign(benchmark::State& state, const std::string& bytes, RunMode mode) {
+// What a run writes: the three Pascal outputs, or what --check and
+// --explain print.
+enum Output : int { kFragment, kTestApp, kResourceBuilder, kCheck, kExplain };
+
+void RunDesign(benchmark::State& state, const std::string& bytes) {
+  const int output = static_cast<int>(state.range(0));
   std::size_t written = 0;
   for (auto _ : state) {
+    written = 0;
     MemorySource source(bytes);
-    Design design;
-    SourceWriter out;
-    benchmark::DoNotOptimize(RunPipeline(mode, source, design, out));
-    written = out.Text().size();
-    benchmark::DoNotOptimize(out.Text().data());
+    std::optional<DialogModel> model = AnalyseDesign(source, ModelOptions{});
+    SourceWriter out(
+        [&written](std::string_view block) {
+          written += block.size();
+          benchmark::DoNotOptimize(block.data());
+          return true;
+        },
+        output >= kCheck ? "\n" : "\r\n");
+    if (output == kCheck) {
+      const DiagnosticList& diagnostics = model->diagnostics();
+      for (std::size_t i = 0; i < diagnostics.size(); ++i) {
+        WriteDiagnostic(out, diagnostics.At(i), "design.txt", model->design.sourceLines);
+      }
+    } else if (output == kExplain) {
+      WriteExplanation(out, *model, "design.txt");
+    } else {
+      WritePascal(static_cast<RunMode>(output), *model, out);
+    }
+    benchmark::DoNotOptimize(out.Finish());
   }
   state.counters["output_bytes"] = static_cast<double>(written);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(bytes.size()));
-}
-
-void BM_Login(benchmark::State& state) {
-  RunDesign(state, LoginDesign(), static_cast<RunMode>(state.range(0)));
-}
-void BM_Densest(benchmark::State& state) {
-  RunDesign(state, DensestDesign(), static_cast<RunMode>(state.range(0)));
-}
-void BM_ButtonsAndLabels(benchmark::State& state) {
-  RunDesign(state, ButtonsAndLabels(), static_cast<RunMode>(state.range(0)));
 }
 
 // What --preview does in memory: the model and the screen, 0 plain or 1 in
@@ -90,16 +101,21 @@ void PreviewDesign(benchmark::State& state, const std::string& bytes) {
   state.counters["output_bytes"] = static_cast<double>(written);
 }
 
+void BM_Login(benchmark::State& state) { RunDesign(state, LoginDesign()); }
+void BM_Densest(benchmark::State& state) { RunDesign(state, DensestDesign()); }
+void BM_ButtonsAndLabels(benchmark::State& state) { RunDesign(state, ButtonsAndLabels()); }
+
+// 0 Fragment, 1 TestApp (-P), 2 ResourceBuilder (-R), 3 --check, 4 --explain.
+BENCHMARK(BM_Login)->DenseRange(kFragment, kExplain)->ArgName("output");
+BENCHMARK(BM_Densest)->DenseRange(kFragment, kExplain)->ArgName("output");
+BENCHMARK(BM_ButtonsAndLabels)->DenseRange(kFragment, kExplain)->ArgName("output");
+
 void BM_PreviewLogin(benchmark::State& state) { PreviewDesign(state, LoginDesign()); }
 void BM_PreviewDensest(benchmark::State& state) { PreviewDesign(state, DensestDesign()); }
 void BM_PreviewButtonsAndLabels(benchmark::State& state) {
   PreviewDesign(state, ButtonsAndLabels());
 }
 
-// 0 Fragment, 1 TestApp (-P), 2 ResourceBuilder (-R).
-BENCHMARK(BM_Login)->DenseRange(0, 2)->ArgName("mode");
-BENCHMARK(BM_Densest)->DenseRange(0, 2)->ArgName("mode");
-BENCHMARK(BM_ButtonsAndLabels)->DenseRange(0, 2)->ArgName("mode");
 BENCHMARK(BM_PreviewLogin)->DenseRange(0, 1)->ArgName("colour");
 BENCHMARK(BM_PreviewDensest)->DenseRange(0, 1)->ArgName("colour");
 BENCHMARK(BM_PreviewButtonsAndLabels)->DenseRange(0, 1)->ArgName("colour");

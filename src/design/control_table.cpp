@@ -11,10 +11,6 @@ void ClearControlRecord(ControlRecord& record) {
   record.labelAx = record.labelAy = record.labelBx = record.labelBy = 0;
 }
 
-ControlRecord& ControlTable::Add() {
-  records_.emplace_back();
-  ClearControlRecord(records_.back());
-  return records_.back();
-}
+ControlRecord& ControlTable::Add() { return records_.emplace_back(); }
 
 }  // namespace boxsmith

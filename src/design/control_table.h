@@ -1,7 +1,6 @@
 // The recognised controls, in order of creation.
 #pragma once
 
-#include <deque>
 #include <vector>
 
 #include "text/short_text.h"
@@ -25,9 +24,9 @@ struct ControlRecord {
   int ay = 0;
   int bx = 0;
   int by = 0;
-  std::vector<Text40> items;  // items 1..itemCount are items[0..itemCount-1]
   int itemCount = 0;
-  Text80 text;  // StaticText: the text; Button: the title; others: the label
+  std::vector<Text40> items;  // items 1..itemCount are items[0..itemCount-1]
+  Text80 text;                // StaticText: the text; Button: the title; others: the label
   int labelAx = 0;
   int labelAy = 0;
   int labelBx = 0;
@@ -43,13 +42,17 @@ struct ControlRecord {
 void ClearControlRecord(ControlRecord& record);
 
 // Records are only appended. Every record starts at its own cell of the
-// grid, so the table grows as far as a design needs and never drops one;
-// growing never moves the records already there.
+// grid, so the table grows as far as a design needs and never drops one.
 class ControlTable {
  public:
   int controlCount() const { return static_cast<int>(records_.size()); }
 
-  // Appends a cleared record and returns it; it is the new last record.
+  // Room for n records in all, so that they are not moved as the table
+  // grows to that size.
+  void Reserve(int n) { records_.reserve(static_cast<std::size_t>(n)); }
+
+  // Appends a cleared record and returns it; it is the new last record,
+  // and stays where it is while the table is within its room.
   ControlRecord& Add();
 
   // Record i, 1-based.
@@ -59,7 +62,7 @@ class ControlTable {
   auto end() const { return records_.end(); }
 
  private:
-  std::deque<ControlRecord> records_;
+  std::vector<ControlRecord> records_;
 };
 
 }  // namespace boxsmith

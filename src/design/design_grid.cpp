@@ -20,11 +20,16 @@ void DesignGrid::AddLine(std::string_view text) {
   lines_[static_cast<std::size_t>(lineCount_)].assign(text.substr(0, kMaxLineLength));
 }
 
-void DesignGrid::BlankCell(int x, int y) {
-  if (y < 1 || y > lineCount_ || x < 1 || x > Length(y)) {
+void DesignGrid::BlankColumns(int first, int last, int y) {
+  if (y < 1 || y > lineCount_) {
     return;
   }
-  lines_[static_cast<std::size_t>(y)][static_cast<std::size_t>(x - 1)] = ' ';
+  first = std::max(first, 1);
+  last = std::min(last, Length(y));
+  if (first <= last) {
+    std::string& line = lines_[static_cast<std::size_t>(y)];
+    std::fill(line.begin() + first - 1, line.begin() + last, ' ');
+  }
 }
 
 int DesignGrid::Width() const {

@@ -30,9 +30,9 @@ class DesignGrid {
   // 1 <= x <= Length(y).
   char At(int x, int y) const { return Line(y)[static_cast<std::size_t>(x - 1)]; }
 
-  // Overwrites one existing cell with a blank; cells past a line's end or
-  // outside lines 1..lineCount are left alone.
-  void BlankCell(int x, int y);
+  // Overwrites the existing cells first..last of line y with blanks; cells
+  // past the line's end and lines outside 1..lineCount are left alone.
+  void BlankColumns(int first, int last, int y);
 
   // The longest line's length, 0 without lines.
   int Width() const;

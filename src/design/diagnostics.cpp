@@ -44,13 +44,6 @@ std::string_view WarningName(Warning warning) {
 
 namespace {
 
-std::string Quote(std::string_view text) {
-  std::string quoted = "\"";
-  quoted += text;
-  quoted += '"';
-  return quoted;
-}
-
 // What an opening marker starts, in the user's words.
 std::string_view StartedBy(std::string_view marker) {
   if (marker == "(")
@@ -62,70 +55,162 @@ std::string_view StartedBy(std::string_view marker) {
   return "an input line";
 }
 
+// Writes texts one after the other at a place.
+struct Put {
+  char* at;
+
+  Put& operator<<(std::string_view text) {
+    text.copy(at, text.size());
+    at += text.size();
+    return *this;
+  }
+  Put& Quoted(std::string_view text) { return *this << "\"" << text << "\""; }
+};
+
 }  // namespace
 
-std::string DiagnosticMessage(const Diagnostic& d) {
-  const std::string subject = Quote(d.subject);
+std::size_t MaxDiagnosticMessageSize(const Diagnostic& d) {
+  // The longest fixed text, quotes included, is well within 200 bytes.
+  return 200 + d.subject.size() + d.detail.size();
+}
+
+char* PutDiagnosticMessage(char* at, const Diagnostic& d) {
+  Put out{at};
   switch (d.warning) {
     case Warning::IgnoredText:
-      return subject +
-             " is left out of the dialog: only text that starts with a capital letter "
-             "becomes static text";
+      out.Quoted(d.subject) << " is left out of the dialog: only text that starts with a "
+                               "capital letter becomes static text";
+      break;
     case Warning::MarkerInText:
-      return subject + " ends the text " + Quote(d.detail) + " and starts " +
-             std::string(StartedBy(d.subject));
+      out.Quoted(d.subject) << " ends the text ";
+      out.Quoted(d.detail) << " and starts " << StartedBy(d.subject);
+      break;
     case Warning::PastColumn80:
-      return "the line is longer than 80 columns: the rest of it is never read";
+      out << "the line is longer than 80 columns: the rest of it is never read";
+      break;
     case Warning::PastLine25:
-      return "the design has more than 25 lines: the rest of the file is never read";
+      out << "the design has more than 25 lines: the rest of the file is never read";
+      break;
     case Warning::Tab:
-      return "a tab counts as one column, not as a move to the next tab stop";
+      out << "a tab counts as one column, not as a move to the next tab stop";
+      break;
     case Warning::NonAscii:
-      return "byte " + d.subject +
-             " counts as one column and goes into the source as it is; a character of several "
+      out << "byte " << d.subject
+          << " counts as one column and goes into the source as it is; a character of several "
              "bytes takes several columns";
+      break;
     case Warning::Unclosed:
-      return "no closing " + Quote(d.detail) +
-             " on this line: " + std::string(StartedBy(d.subject)) + " that runs to the line's end";
+      out << "no closing ";
+      out.Quoted(d.detail) << " on this line: " << StartedBy(d.subject)
+                           << " that runs to the line's end";
+      break;
     case Warning::OnFrame:
-      return "the " + d.subject + " reaches the dialog's " + d.detail + " frame";
+      out << "the " << d.subject << " reaches the dialog's " << d.detail << " frame";
+      break;
     case Warning::OffDesktop:
-      return "the dialog is " + d.detail + ", " + d.subject + " than the 80 by 23 desktop";
+      out << "the dialog is " << d.detail << ", " << d.subject << " than the 80 by 23 desktop";
+      break;
     case Warning::LabelTwice:
-      return "the label " + subject + " is taken by two controls";
+      out << "the label ";
+      out.Quoted(d.subject) << " is taken by two controls";
+      break;
     case Warning::SameCommand:
-      return "the button " + subject + " sends " + d.detail + ", as an earlier button does";
+      out << "the button ";
+      out.Quoted(d.subject) << " sends " << d.detail << ", as an earlier button does";
+      break;
     case Warning::EmptyCommand:
-      return "the button " + subject +
-             " sends the command \"cm\": its title has no letter, digit "
-             "or underscore";
+      out << "the button ";
+      out.Quoted(d.subject) << " sends the command \"cm\": its title has no letter, digit or "
+                               "underscore";
+      break;
     case Warning::NotDefault:
-      return "the button " + subject + " is not the default button: only \"Ok\", written so, is";
+      out << "the button ";
+      out.Quoted(d.subject) << " is not the default button: only \"Ok\", written so, is";
+      break;
     case Warning::CutText:
-      return "the " + d.subject + " is cut to its first " + d.detail + " characters";
+      out << "the " << d.subject << " is cut to its first " << d.detail << " characters";
+      break;
     case Warning::MarksIgnored:
-      return "the mark " + subject + " inside the box does not preselect the item";
+      out << "the mark ";
+      out.Quoted(d.subject) << " inside the box does not preselect the item";
+      break;
     case Warning::NoControls:
-      return "the design gives no control at all";
+      out << "the design gives no control at all";
+      break;
   }
-  return "";
+  return out.at;
+}
+
+void AppendDiagnosticMessage(std::string& out, const Diagnostic& d) {
+  const std::size_t used = out.size();
+  out.resize(used + MaxDiagnosticMessageSize(d));
+  out.resize(static_cast<std::size_t>(PutDiagnosticMessage(out.data() + used, d) - out.data()));
+}
+
+std::string DiagnosticMessage(const Diagnostic& d) {
+  std::string message;
+  AppendDiagnosticMessage(message, d);
+  return message;
 }
 
 void DiagnosticList::Report(Warning warning, int line, int column, std::string_view subject,
                             std::string_view detail) {
-  const std::uint64_t key = static_cast<std::uint64_t>(warning) << 48 |
-                            static_cast<std::uint64_t>(static_cast<std::uint32_t>(line)) << 24 |
-                            static_cast<std::uint32_t>(column);
-  if (!seen_.insert(key).second) {
-    return;
-  }
-  list_.push_back({warning, line, column, std::string(subject), std::string(detail)});
+  notes_.push_back({warning, line, column, static_cast<std::uint32_t>(texts_.size()),
+                    static_cast<std::uint32_t>(subject.size()),
+                    static_cast<std::uint32_t>(detail.size())});
+  texts_ += subject;
+  texts_ += detail;
+  all_.clear();
 }
 
+Diagnostic DiagnosticList::At(std::size_t i) const {
+  const Note& note = notes_[i];
+  const std::string_view texts = texts_;
+  return {note.warning, note.line, note.column,
+          std::string(texts.substr(note.text, note.subjectSize)),
+          std::string(texts.substr(note.text + note.subjectSize, note.detailSize))};
+}
+
+const std::vector<Diagnostic>& DiagnosticList::all() const {
+  if (all_.size() != notes_.size()) {
+    all_.clear();
+    all_.reserve(notes_.size());
+    for (std::size_t i = 0; i < notes_.size(); ++i) {
+      all_.push_back(At(i));
+    }
+  }
+  return all_;
+}
+
+// The passes report in reading order, each from the top: the notes come as
+// a few sorted runs, mostly one long one, which are merged rather than sorted
+// all over again. A repeat then stands among the notes of its place.
 void DiagnosticList::SortByPlace() {
-  std::stable_sort(list_.begin(), list_.end(), [](const Diagnostic& a, const Diagnostic& b) {
+  const auto byPlace = [](const Note& a, const Note& b) {
     return a.line != b.line ? a.line < b.line : a.column < b.column;
-  });
+  };
+  const auto sorted = std::is_sorted_until(notes_.begin(), notes_.end(), byPlace);
+  if (sorted != notes_.end()) {
+    std::stable_sort(sorted, notes_.end(), byPlace);
+    std::inplace_merge(notes_.begin(), sorted, notes_.end(), byPlace);
+  }
+  // The first note of each warning at each place is kept.
+  std::size_t kept = 0;
+  std::size_t placeStart = 0;  // where the kept notes of the current place begin
+  for (std::size_t i = 0; i < notes_.size(); ++i) {
+    const Note note = notes_[i];
+    if (kept == 0 || byPlace(notes_[kept - 1], note)) {
+      placeStart = kept;
+    }
+    const bool repeat = std::any_of(notes_.begin() + static_cast<std::ptrdiff_t>(placeStart),
+                                    notes_.begin() + static_cast<std::ptrdiff_t>(kept),
+                                    [&](const Note& k) { return k.warning == note.warning; });
+    if (!repeat) {
+      notes_[kept++] = note;
+    }
+  }
+  notes_.resize(kept);
+  all_.clear();
 }
 
 }  // namespace boxsmith

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace boxsmith {
@@ -53,24 +52,47 @@ struct Diagnostic {
 
 // The message after "warning: ", without the name.
 std::string DiagnosticMessage(const Diagnostic& diagnostic);
+// The same message, appended to out, or written at a place that has room
+// for MaxDiagnosticMessageSize bytes (giving the end of what was written).
+void AppendDiagnosticMessage(std::string& out, const Diagnostic& diagnostic);
+std::size_t MaxDiagnosticMessageSize(const Diagnostic& diagnostic);
+char* PutDiagnosticMessage(char* at, const Diagnostic& diagnostic);
 
+// The analysis reports into it pass by pass, then sorts it once.
 class DiagnosticList {
  public:
-  // Adds a warning unless the same one was already reported at that place.
+  // Adds a warning about subject (and detail) at a place of the design.
   void Report(Warning warning, int line, int column, std::string_view subject = {},
               std::string_view detail = {});
 
-  const std::vector<Diagnostic>& all() const { return list_; }
-  bool empty() const { return list_.empty(); }
-  std::size_t size() const { return list_.size(); }
-
-  // Orders them by place in the file, the command line's first; equal
-  // places keep the order in which they were found.
+  // Orders the warnings by place in the file, the command line's first;
+  // equal places keep the order in which they were found. A warning
+  // reported again at its place is dropped: the first report stands.
   void SortByPlace();
 
+  // Every diagnostic, in the order found, or by place after SortByPlace.
+  const std::vector<Diagnostic>& all() const;
+  // Diagnostic i of all(), made on its own.
+  Diagnostic At(std::size_t i) const;
+  bool empty() const { return notes_.empty(); }
+  std::size_t size() const { return notes_.size(); }
+
  private:
-  std::vector<Diagnostic> list_;
-  std::unordered_set<std::uint64_t> seen_;
+  // A diagnostic as the list keeps it, its texts in texts_: a design can
+  // give thousands of warnings, and most runs never show them.
+  struct Note {
+    Warning warning;
+    int line;
+    int column;
+    std::uint32_t text;  // where the subject starts in texts_; the detail follows it
+    std::uint32_t subjectSize;
+    std::uint32_t detailSize;
+  };
+
+  std::vector<Note> notes_;
+  std::string texts_;
+  // all(), made when first asked for and dropped by any change.
+  mutable std::vector<Diagnostic> all_;
 };
 
 }  // namespace boxsmith

@@ -1,7 +1,7 @@
 #include "design/labels.h"
 
-#include <set>
-#include <utility>
+#include <bitset>
+#include <string>
 
 #include "design/markers.h"
 #include "text/text_ops.h"
@@ -21,6 +21,11 @@ bool IsLabelStart(const DesignGrid& grid, int column, int line) {
 namespace {
 
 bool AttachLabelOnLeft(const DesignGrid& grid, int column, int y, ControlRecord& record) {
+  // Only a LabelMark can end a label on the left: without one, the walk
+  // below would cross the line for nothing, once for every control on it.
+  if (grid.Line(y).find(LabelMark) >= static_cast<std::size_t>(column - 1)) {
+    return false;
+  }
   int p = column;
   while (!IsLabelStart(grid, p, y) && grid.At(p, y) != LabelMark) {
     --p;
@@ -65,11 +70,19 @@ void AttachLabelAbove(const DesignGrid& grid, int column, int y, ControlRecord& 
 }  // namespace
 
 void NoteSharedLabels(const ControlTable& table, DiagnosticList& notes) {
-  std::set<std::pair<int, int>> taken;
+  // One bit for each cell of the drawing where a label begins.
+  constexpr std::size_t kRow = kMaxLineLength + 1;
+  std::bitset<(kMaxDesignLines + 1) * kRow> taken;
   for (const ControlRecord& record : table) {
-    if (record.HasLabel() && !taken.insert({record.labelAy, record.labelAx}).second) {
+    if (!record.HasLabel()) {
+      continue;
+    }
+    const std::size_t cell =
+        static_cast<std::size_t>(record.labelAy) * kRow + static_cast<std::size_t>(record.labelAx);
+    if (taken.test(cell)) {
       notes.Report(Warning::LabelTwice, record.labelAy, record.labelAx, record.text);
     }
+    taken.set(cell);
   }
 }
 

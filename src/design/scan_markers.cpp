@@ -1,6 +1,8 @@
 #include "design/scan_markers.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "design/labels.h"
 #include "design/markers.h"
@@ -21,14 +23,13 @@ bool IsItemEnd(const DesignGrid& grid, int p, int r) {
 
 namespace {
 
-// The column of the first closing marker right of column x, or the line's
-// last column when none follows; the last column itself is never examined.
+// The column of the first closing marker from column x on, or the line's
+// last column when none comes before it; the last column itself is never
+// examined.
 int FindClose(const DesignGrid& grid, int x, int y, char close) {
-  int e = x;
-  while (e < grid.Length(y) && grid.At(e, y) != close) {
-    ++e;
-  }
-  return e;
+  const int last = std::max(x, grid.Length(y));
+  const std::size_t found = grid.Line(y).find(close, static_cast<std::size_t>(x - 1));
+  return found == std::string::npos ? last : std::min(static_cast<int>(found) + 1, last);
 }
 
 }  // namespace
@@ -125,13 +126,21 @@ void AddCluster(const DesignGrid& grid, ControlKind kind, char marker, int x, in
       }
     }
     longest = std::max(longest, static_cast<int>(item.length()));
-    record.items.push_back(item);
+    record.items.push_back(std::move(item));
   }
   record.bx = record.ax + longest + 6;
   AttachLabel(grid, x, y, record);
 }
 
 void ScanMarkers(const DesignGrid& grid, ControlTable& table, DiagnosticList* notes) {
+  // Every record, here and among the static texts, starts at a cell of its
+  // own that is not blank: the table never needs more room than that.
+  int cells = 0;
+  for (int y = 1; y <= grid.lineCount(); ++y) {
+    const std::string& line = grid.Line(y);
+    cells += grid.Length(y) - static_cast<int>(std::count(line.begin(), line.end(), ' '));
+  }
+  table.Reserve(table.controlCount() + cells);
   for (int y = 1; y <= grid.lineCount(); ++y) {
     for (int x = 1; x <= grid.Length(y); ++x) {
       switch (grid.At(x, y)) {

@@ -15,10 +15,7 @@ namespace {
 void BlankRectangle(int ax, int ay, int bx, int by, DesignGrid& grid) {
   const int lastLine = std::min(by - 1, grid.lineCount());
   for (int y = std::max(ay, 1); y <= lastLine; ++y) {
-    const int lastColumn = std::min(bx - 1, grid.Length(y));
-    for (int x = std::max(ax, 1); x <= lastColumn; ++x) {
-      grid.BlankCell(x, y);
-    }
+    grid.BlankColumns(ax, bx - 1, y);
   }
 }
 

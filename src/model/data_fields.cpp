@@ -1,11 +1,14 @@
 #include "model/data_fields.h"
 
 #include <algorithm>
-#include <set>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "model/identifiers.h"
-#include "text/text_ops.h"
 
 namespace boxsmith {
 
@@ -13,24 +16,126 @@ int InputLineLength(const ControlRecord& record) { return std::max(1, record.bx 
 
 namespace {
 
+void AppendNumber(std::string& text, int n) {
+  char digits[12];
+  const auto result = std::to_chars(digits, digits + sizeof digits, n);
+  text.append(digits, result.ptr);
+}
+
+// The data record's own name of a field: "InpLineData" and its number.
+void SetNumberedName(std::string& name, std::string_view prefix, int n) {
+  char text[32];
+  prefix.copy(text, prefix.size());
+  const auto result = std::to_chars(text + prefix.size(), text + sizeof text, n);
+  name.assign(text, result.ptr);
+}
+
+char Folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Letter case ignored, as Pascal reads names.
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return Folded(x) == Folded(y); });
+}
+
+// Equal for names that differ only in letter case (and for a few others,
+// which SameName tells apart); eight characters at a time.
+std::uint32_t CaseBlindHash(std::string_view name) {
+  constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15u;
+  const auto mix = [&](std::uint64_t hash, std::size_t at) {
+    std::uint64_t word;
+    std::memcpy(&word, name.data() + at, 8);
+    return (hash ^ (word | 0x2020202020202020u)) * kMix;
+  };
+  std::uint64_t hash = name.size();
+  if (name.size() >= 8) {
+    for (std::size_t i = 0; i + 8 < name.size(); i += 8) {
+      hash = mix(hash, i);
+    }
+    hash = mix(hash, name.size() - 8);  // the last eight, over the word before
+  } else {
+    for (char c : name) {
+      hash = (hash ^ (static_cast<unsigned char>(c) | 0x20u)) * kMix;
+    }
+  }
+  hash ^= hash >> 32;
+  hash *= 0xD6E8FEB86659FD93u;
+  return static_cast<std::uint32_t>(hash ^ hash >> 32);
+}
+
+// The member names given so far, letter case ignored: their hashes and the
+// indices of their fields in an open hash table at most half full. A design
+// can have thousands of fields.
+class TakenNames {
+ public:
+  // Besides the fields' own, one name is taken from the start: a C++
+  // member may not have its struct's name.
+  TakenNames(const std::vector<DataField>& fields, std::size_t most, std::string structName)
+      : fields_(fields), structName_(std::move(structName)) {
+    std::size_t size = 16;
+    while (size < 2 * most) {
+      size *= 2;
+    }
+    slots_.assign(size, Slot{0, kFree});
+  }
+
+  // Takes name, which field bears as its member name, unless an earlier
+  // field has it; false when one does.
+  bool Take(std::string_view name, int field) {
+    if (SameName(structName_, name)) {
+      return false;
+    }
+    const std::uint32_t hash = CaseBlindHash(name);
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = hash & mask;
+    for (; slots_[i].field != kFree; i = (i + 1) & mask) {
+      if (slots_[i].hash == hash &&
+          SameName(fields_[static_cast<std::size_t>(slots_[i].field)].memberName, name)) {
+        return false;
+      }
+    }
+    slots_[i] = Slot{hash, field};
+    return true;
+  }
+
+ private:
+  static constexpr int kFree = -1;
+  struct Slot {
+    std::uint32_t hash;
+    int field;
+  };
+
+  const std::vector<DataField>& fields_;
+  std::string structName_;
+  std::vector<Slot> slots_;
+};
+
 // A field named after its label ("User name:" gives UserName); without a
-// usable label it keeps the data record's name. Reserved words and names
-// that a C or C++ library may use for a macro take a suffix, and clashes a
-// number, letter case ignored, as Pascal reads them.
-std::string MemberName(const ControlRecord& record, const std::string& fieldName,
-                       std::set<std::string>& taken) {
-  std::string base = record.HasLabel() ? JoinedWords(record.text.str()) : std::string();
-  if (!IsIdentifier(base)) {
-    base = fieldName;
+// usable label it keeps the data record's name, which is never a reserved
+// word nor like a macro's. Reserved words and names that a C or C++ library
+// may use for a macro take a suffix, and clashes a number, letter case
+// ignored, as Pascal reads them.
+void DecideMemberName(const ControlRecord& record, DataField& field, int index, TakenNames& taken) {
+  std::string& name = field.memberName;
+  if (record.HasLabel()) {
+    name = JoinedWords(record.text);
   }
-  if (IsReservedWord(base) || IsMacroLike(base)) {
-    base += "Field";
+  if (!IsIdentifier(name)) {
+    name = field.name;
+  } else if (IsReservedWord(name) || IsMacroLike(name)) {
+    name += "Field";
   }
-  std::string name = base;
-  for (int n = 2; !taken.insert(UpperCase(name)).second; ++n) {
-    name = base + std::to_string(n);
+  if (taken.Take(name, index)) {
+    return;
   }
-  return name;
+  const std::size_t base = name.size();
+  for (int n = 2;; ++n) {
+    name.resize(base);
+    AppendNumber(name, n);
+    if (taken.Take(name, index)) {
+      return;
+    }
+  }
 }
 
 }  // namespace
@@ -38,35 +143,48 @@ std::string MemberName(const ControlRecord& record, const std::string& fieldName
 std::vector<DataField> DecideFields(const ControlTable& table,
                                     std::vector<ControlDecisions>& decisions,
                                     std::string_view dialogName) {
+  const std::size_t count = static_cast<std::size_t>(
+      std::count_if(table.begin(), table.end(), [](const ControlRecord& record) {
+        return record.kind == ControlKind::RadioButtons || record.kind == ControlKind::CheckBoxes ||
+               record.kind == ControlKind::InputLine;
+      }));
   std::vector<DataField> fields;
-  // A C++ member may not have its struct's name.
-  std::set<std::string> taken = {UpperCase(std::string(dialogName) + "Data")};
+  fields.reserve(count);
+  TakenNames taken(fields, count, std::string(dialogName) + "Data");
   int radio = 0;
   int check = 0;
   int input = 0;
   int i = 0;
   for (const ControlRecord& record : table) {
     ++i;
-    DataField field;
+    std::string_view prefix;
+    int number = 0;
     switch (record.kind) {
       case ControlKind::RadioButtons:
-        field.name = "RButtonData" + std::to_string(++radio);
+        prefix = "RButtonData";
+        number = ++radio;
         break;
       case ControlKind::CheckBoxes:
-        field.name = "CBoxData" + std::to_string(++check);
+        prefix = "CBoxData";
+        number = ++check;
         break;
       case ControlKind::InputLine:
-        field.name = "InpLineData" + std::to_string(++input);
-        field.length = InputLineLength(record);
+        prefix = "InpLineData";
+        number = ++input;
         break;
       default:
         continue;
     }
+    const int index = static_cast<int>(fields.size());
+    DataField& field = fields.emplace_back();
     field.kind = record.kind;
     field.record = i;
-    field.memberName = MemberName(record, field.name, taken);
-    decisions[static_cast<std::size_t>(i - 1)].field = static_cast<int>(fields.size());
-    fields.push_back(std::move(field));
+    SetNumberedName(field.name, prefix, number);
+    if (record.kind == ControlKind::InputLine) {
+      field.length = InputLineLength(record);
+    }
+    DecideMemberName(record, field, index, taken);
+    decisions[static_cast<std::size_t>(i - 1)].field = index;
   }
   return fields;
 }

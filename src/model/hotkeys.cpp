@@ -12,10 +12,9 @@ std::string MarkHotkey(std::string_view caption, HotkeySet& hotkeys, char* chose
   if (chosen != nullptr) {
     *chosen = 0;
   }
-  const Text80 text(caption);
-  const std::string& s = text.str();
+  const std::string_view s = caption.substr(0, Text80::kMax);
   if (s == "Cancel" || s.empty()) {
-    return s;
+    return std::string(s);
   }
   std::size_t i = 0;
   while (hotkeys.Contains(s[i]) && i + 1 < s.size()) {
@@ -23,18 +22,24 @@ std::string MarkHotkey(std::string_view caption, HotkeySet& hotkeys, char* chose
   }
   const char x = s[i];
   if (hotkeys.Contains(x) || !IsLetter(x)) {
-    return s;
+    return std::string(s);
   }
   hotkeys.Add(x);
   if (chosen != nullptr) {
     *chosen = x;
   }
-  std::string marked = s.substr(0, i);
+  // The marks count towards the caption's length, which stays within Text80.
+  std::string marked;
+  marked.reserve(s.size() + 2);
+  marked.append(s.substr(0, i));
   marked += '~';
   marked += x;
   marked += '~';
-  marked += s.substr(i + 1);
-  return Text80(marked).str();
+  marked.append(s.substr(i + 1));
+  if (marked.size() > Text80::kMax) {
+    marked.resize(Text80::kMax);
+  }
+  return marked;
 }
 
 }  // namespace boxsmith

@@ -40,6 +40,15 @@ class Platform {
   // Writes text and a line end to standard error at once; false on a failure.
   virtual bool WriteErrorLine(std::string_view text) = 0;
 
+  // Write text made of whole lines, each ending in "\n", as the two above
+  // do; a system that can writes a long text in one piece.
+  virtual bool WriteConsoleText(std::string_view text) {
+    return ForEachLine(text, [this](std::string_view line) { return WriteConsoleLine(line); });
+  }
+  virtual bool WriteErrorText(std::string_view text) {
+    return ForEachLine(text, [this](std::string_view line) { return WriteErrorLine(line); });
+  }
+
   // Expands path in place by this system's rule and returns the expanded
   // directory and base name with newExt.
   virtual std::string ChangeExtension(std::string& path, std::string_view newExt) = 0;
@@ -50,6 +59,17 @@ class Platform {
   virtual bool IsSameFile(InputFile& input, const std::string& name) = 0;
   // A new or emptied output file, or null when it cannot be created.
   virtual std::unique_ptr<OutputFile> OpenOutput(const std::string& name) = 0;
+
+ private:
+  template <typename Write>
+  static bool ForEachLine(std::string_view text, Write write) {
+    bool ok = true;
+    for (std::size_t end; !text.empty(); text.remove_prefix(end + 1)) {
+      end = text.find('\n');
+      ok = write(text.substr(0, end)) && ok;
+    }
+    return ok;
+  }
 };
 
 }  // namespace boxsmith

@@ -32,7 +32,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 class PosixInputFile final : public InputFile {
  public:
-  explicit PosixInputFile(int fd) : fd_(fd) {}
+  PosixInputFile(int fd, const struct stat& info) : fd_(fd), info_(info) {}
   ~PosixInputFile() override {
     if (fd_ >= 0) {
       ::close(fd_);
@@ -45,7 +45,8 @@ class PosixInputFile final : public InputFile {
     return ::close(fd) == 0;
   }
 
-  int fd() const { return fd_; }
+  // What the system said of the file when it was opened.
+  const struct stat& info() const { return info_; }
 
  protected:
   long ReadBlock(char* buffer, std::size_t size) override {
@@ -58,6 +59,7 @@ class PosixInputFile final : public InputFile {
 
  private:
   int fd_;
+  struct stat info_;
 };
 
 class PosixOutputFile final : public OutputFile {
@@ -143,8 +145,27 @@ bool PosixPlatform::WriteErrorLine(std::string_view text) {
   return WriteAll(STDERR_FILENO, line);
 }
 
+bool PosixPlatform::WriteConsoleText(std::string_view text) {
+  // A long text goes out as it is, after what the console holds.
+  if (console_.size() + text.size() <= kConsoleHeld) {
+    console_ += text;
+    return true;
+  }
+  if (!FlushConsole()) {
+    return false;
+  }
+  consoleFailed_ = !WriteAll(STDOUT_FILENO, text);
+  return !consoleFailed_;
+}
+
+bool PosixPlatform::WriteErrorText(std::string_view text) { return WriteAll(STDERR_FILENO, text); }
+
 std::string PosixPlatform::ChangeExtension(std::string& path, std::string_view newExt) {
-  return ChangeExtensionSlash(path, newExt, CurrentDirectory());
+  // A run never changes its directory: it is asked for once.
+  if (directory_.empty()) {
+    directory_ = CurrentDirectory();
+  }
+  return ChangeExtensionSlash(path, newExt, directory_);
 }
 
 std::unique_ptr<InputFile> PosixPlatform::OpenInput(const std::string& name) {
@@ -157,14 +178,13 @@ std::unique_ptr<InputFile> PosixPlatform::OpenInput(const std::string& name) {
     ::close(fd);
     return nullptr;
   }
-  return std::make_unique<PosixInputFile>(fd);
+  return std::make_unique<PosixInputFile>(fd, info);
 }
 
 bool PosixPlatform::IsSameFile(InputFile& input, const std::string& name) {
-  struct stat design {};
+  const struct stat& design = static_cast<PosixInputFile&>(input).info();
   struct stat output {};
-  if (::fstat(static_cast<PosixInputFile&>(input).fd(), &design) != 0 ||
-      ::stat(name.c_str(), &output) != 0) {
+  if (::stat(name.c_str(), &output) != 0) {
     return false;
   }
   return design.st_dev == output.st_dev && design.st_ino == output.st_ino;

@@ -16,14 +16,20 @@ class PosixPlatform final : public Platform {
   bool FlushConsole() override;
   bool IsConsoleTerminal() override;
   bool WriteErrorLine(std::string_view text) override;
+  bool WriteConsoleText(std::string_view text) override;
+  bool WriteErrorText(std::string_view text) override;
   std::string ChangeExtension(std::string& path, std::string_view newExt) override;
   std::unique_ptr<InputFile> OpenInput(const std::string& name) override;
   bool IsSameFile(InputFile& input, const std::string& name) override;
   std::unique_ptr<OutputFile> OpenOutput(const std::string& name) override;
 
  private:
+  // The most the console holds before a text goes out directly.
+  static constexpr std::size_t kConsoleHeld = 1 << 16;
+
   std::string console_;
   bool consoleFailed_ = false;
+  std::string directory_;  // the current directory, once asked for
 };
 
 }  // namespace boxsmith

@@ -131,19 +131,27 @@ void SetFileNames(const Options& options, Platform& platform, RunState& state,
   }
 }
 
+// Long texts for the console and standard error go out a block at a time:
+// a design can give thousands of diagnostics.
+OutputSink ConsoleText(Platform& platform) {
+  return [&platform](std::string_view block) { return platform.WriteConsoleText(block); };
+}
+
 bool ShowDiagnostics(Platform& platform, const DialogModel& model, const std::string& fileName,
                      bool (*keep)(const Diagnostic&)) {
-  bool ok = true;
-  for (const Diagnostic& diagnostic : model.diagnostics().all()) {
-    if (keep != nullptr && !keep(diagnostic)) {
-      continue;
-    }
-    for (const std::string& line :
-         DiagnosticLines(diagnostic, fileName, model.design.sourceLines)) {
-      ok = platform.WriteErrorLine(line) && ok;
+  const DiagnosticList& diagnostics = model.diagnostics();
+  if (diagnostics.empty()) {
+    return true;
+  }
+  SourceWriter text([&platform](std::string_view block) { return platform.WriteErrorText(block); },
+                    "\n");
+  for (std::size_t i = 0; i < diagnostics.size(); ++i) {
+    const Diagnostic diagnostic = diagnostics.At(i);
+    if (keep == nullptr || keep(diagnostic)) {
+      WriteDiagnostic(text, diagnostic, fileName, model.design.sourceLines);
     }
   }
-  return ok;
+  return text.Finish();
 }
 
 }  // namespace
@@ -211,8 +219,14 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
   if (!model) {
     return RuntimeError(platform, kReadError, state.inputName);
   }
-  SourceWriter out = cpp ? SourceWriter(kCppLineEnd) : SourceWriter();
+  if (!state.inputText->Close()) {
+    return RuntimeError(platform, kReadError, state.inputName);
+  }
+  bool stored = true;
   if (writesFile) {
+    // The output goes to its file a block at a time, as it is written.
+    SourceWriter out([&state](std::string_view bytes) { return state.outputText->Write(bytes); },
+                     cpp ? kCppLineEnd : std::string_view("\r\n"));
     if (cpp) {
       WriteCpp(state.mode, *model, out);
     } else if (options.unit) {
@@ -220,12 +234,14 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
     } else {
       WritePascal(state.mode, *model, out);
     }
+    stored = out.Finish();
   }
-  if (!state.inputText->Close()) {
-    return RuntimeError(platform, kReadError, state.inputName);
-  }
-  if (options.explain && !WriteLines(platform, ExplanationLines(*model, modelOptions.designFile))) {
-    return RuntimeError(platform, kWriteError, kConsole);
+  if (options.explain) {
+    SourceWriter text(ConsoleText(platform), "\n");
+    WriteExplanation(text, *model, modelOptions.designFile);
+    if (!text.Finish() || !platform.FlushConsole()) {
+      return RuntimeError(platform, kWriteError, kConsole);
+    }
   }
   if (options.preview) {
     const bool colors = options.color == ColorChoice::Always ||
@@ -246,7 +262,7 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
                       [](const Diagnostic& d) { return d.warning == Warning::OffDesktop; });
     }
   }
-  if (writesFile && (!state.outputText->Write(out.Text()) || !state.outputText->Close())) {
+  if (writesFile && (!stored || !state.outputText->Close())) {
     return RuntimeError(platform, kWriteError, state.outputName);
   }
   if (options.check && !model->diagnostics().empty()) {

@@ -119,6 +119,35 @@ TEST(Diagnostics, PartsNeverReadAndTheDesktopOverrun) {
             "past-line-25 at 26:1\n");
 }
 
+// The passes report each from the top of the drawing; the list comes out in
+// the order of places, and a warning given twice at one place once, as
+// first given.
+TEST(DiagnosticList, SortsByPlaceAndKeepsTheFirstOfARepeat) {
+  DiagnosticList list;
+  list.Report(Warning::Unclosed, 2, 5, "<", ">");
+  list.Report(Warning::OnFrame, 2, 5, "input line", "right");
+  list.Report(Warning::Unclosed, 1, 9, "{", "}");
+  list.Report(Warning::OnFrame, 2, 5, "input line", "bottom");
+  list.Report(Warning::CutText, 0, 0, "title", "255");
+  list.Report(Warning::Unclosed, 2, 7, "<", ">");
+  list.SortByPlace();
+  std::ostringstream listed;
+  for (const Diagnostic& d : list.all()) {
+    listed << WarningName(d.warning) << " at " << d.line << ":" << d.column << " " << d.subject
+           << "/" << d.detail << "\n";
+  }
+  EXPECT_EQ(listed.str(),
+            "cut-text at 0:0 title/255\n"
+            "unclosed at 1:9 {/}\n"
+            "unclosed at 2:5 </>\n"
+            "on-frame at 2:5 input line/right\n"
+            "unclosed at 2:7 </>\n");
+  ASSERT_EQ(list.size(), 5u);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    EXPECT_EQ(DiagnosticMessage(list.At(i)), DiagnosticMessage(list.all()[i])) << i;
+  }
+}
+
 // Every bundled example reads as it looks.
 TEST(Diagnostics, EveryExampleIsClean) {
   for (const auto& entry : std::filesystem::directory_iterator(BOXSMITH_EXAMPLES)) {

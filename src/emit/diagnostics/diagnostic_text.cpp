@@ -1,27 +1,66 @@
 #include "emit/diagnostics/diagnostic_text.h"
 
+#include <algorithm>
+
 namespace boxsmith {
+
+namespace {
+
+// The message of a diagnostic, as a piece of a line.
+struct Message {
+  const Diagnostic& diagnostic;
+};
+
+std::size_t MaxPieceSize(Message message) { return MaxDiagnosticMessageSize(message.diagnostic); }
+char* PutPiece(char* at, Message message) { return PutDiagnosticMessage(at, message.diagnostic); }
+
+// A caret under a column of the source line. Tabs stay tabs under the
+// line, so that the caret lines up on any terminal.
+struct Caret {
+  std::string_view source;
+  int column;
+};
+
+std::size_t MaxPieceSize(Caret caret) {
+  return static_cast<std::size_t>(std::max(caret.column, 1));
+}
+
+char* PutPiece(char* at, Caret caret) {
+  for (std::size_t i = 0; i + 1 < static_cast<std::size_t>(std::max(caret.column, 1)); ++i) {
+    *at++ = i < caret.source.size() && caret.source[i] == '\t' ? '\t' : ' ';
+  }
+  *at++ = '^';
+  return at;
+}
+
+}  // namespace
+
+void WriteDiagnostic(SourceWriter& out, const Diagnostic& d, std::string_view fileName,
+                     const std::vector<std::string>& sourceLines) {
+  if (d.line <= 0) {
+    out.Line("boxsmith: warning: ", Message{d}, " [-W", WarningName(d.warning), ']');
+    return;
+  }
+  out.Line(fileName, ':', d.line, ':', d.column, ": warning: ", Message{d}, " [-W",
+           WarningName(d.warning), ']');
+  const std::size_t index = static_cast<std::size_t>(d.line - 1);
+  const std::string_view source =
+      index < sourceLines.size() ? sourceLines[index] : std::string_view();
+  out.Line(source);
+  out.Line(Caret{source, d.column});
+}
 
 std::vector<std::string> DiagnosticLines(const Diagnostic& d, std::string_view fileName,
                                          const std::vector<std::string>& sourceLines) {
-  const std::string tail =
-      "warning: " + DiagnosticMessage(d) + " [-W" + std::string(WarningName(d.warning)) + "]";
-  if (d.line <= 0) {
-    return {"boxsmith: " + tail};
-  }
+  SourceWriter out("\n");
+  WriteDiagnostic(out, d, fileName, sourceLines);
   std::vector<std::string> lines;
-  lines.push_back(std::string(fileName) + ":" + std::to_string(d.line) + ":" +
-                  std::to_string(d.column) + ": " + tail);
-  const std::size_t index = static_cast<std::size_t>(d.line - 1);
-  const std::string source = index < sourceLines.size() ? sourceLines[index] : std::string();
-  lines.push_back(source);
-  // Tabs stay tabs under the line, so that the caret lines up on any terminal.
-  std::string caret;
-  for (std::size_t i = 0; i + 1 < static_cast<std::size_t>(d.column); ++i) {
-    caret.push_back(i < source.size() && source[i] == '\t' ? '\t' : ' ');
+  std::string_view text = out.Text();
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    lines.emplace_back(text.substr(0, end));
+    text.remove_prefix(end + 1);
   }
-  caret.push_back('^');
-  lines.push_back(std::move(caret));
   return lines;
 }
 

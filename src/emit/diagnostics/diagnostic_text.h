@@ -8,12 +8,17 @@
 #include <vector>
 
 #include "design/diagnostics.h"
+#include "emit/source_writer.h"
 
 namespace boxsmith {
 
-// The lines of one diagnostic. fileName is the design's name as given;
-// sourceLines are the design file's lines as they are. A diagnostic about
-// the command line has no place: it is one line after the tool's name.
+// Writes the lines of one diagnostic. fileName is the design's name as
+// given; sourceLines are the design file's lines as they are. A diagnostic
+// about the command line has no place: it is one line after the tool's name.
+void WriteDiagnostic(SourceWriter& out, const Diagnostic& diagnostic, std::string_view fileName,
+                     const std::vector<std::string>& sourceLines);
+
+// The same lines, one string each.
 std::vector<std::string> DiagnosticLines(const Diagnostic& diagnostic, std::string_view fileName,
                                          const std::vector<std::string>& sourceLines);
 

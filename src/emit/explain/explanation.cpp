@@ -11,20 +11,89 @@ namespace {
 constexpr std::string_view kRuler =
     "....+....1....+....2....+....3....+....4....+....5....+....6....+....7....+....8";
 constexpr std::string_view kGutter = "    ";
+constexpr std::string_view kIndent = "       ";
 
-std::string Number(int n, std::size_t width) {
-  std::string text = std::to_string(n);
-  if (text.size() < width) {
-    text.insert(0, width - text.size(), ' ');
+// The pieces of the explanation's lines, each written in place; they are
+// made of the writer's own pieces.
+using boxsmith::PutPiece;
+
+// n right-aligned in width columns.
+struct Padded {
+  int n;
+  int width;
+};
+
+std::size_t MaxPieceSize(Padded p) { return static_cast<std::size_t>(std::max(p.width, 11)); }
+
+char* PutPiece(char* at, Padded p) {
+  char digits[11];
+  char* const end = PutPiece(digits, p.n);
+  const int size = static_cast<int>(end - digits);
+  for (int i = size; i < p.width; ++i) {
+    *at++ = ' ';
   }
-  return text;
+  return PutPiece(at, std::string_view(digits, static_cast<std::size_t>(size)));
 }
 
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  quoted += text;
-  quoted += '"';
-  return quoted;
+// A text between double quotes, as it is.
+struct Quoted {
+  std::string_view text;
+};
+
+std::size_t MaxPieceSize(Quoted q) { return q.text.size() + 2; }
+
+char* PutPiece(char* at, Quoted q) {
+  *at++ = '"';
+  at = PutPiece(at, q.text);
+  *at++ = '"';
+  return at;
+}
+
+// "columns 8-27, line 3" for a rectangle of the drawing.
+struct Place {
+  int ax;
+  int ay;
+  int bx;
+  int by;
+};
+
+std::size_t MaxPieceSize(Place) { return 80; }
+
+char* PutPiece(char* at, Place p) {
+  if (p.bx - p.ax > 1) {
+    at = PutPiece(at, std::string_view("columns "));
+    at = PutPiece(at, p.ax);
+    *at++ = '-';
+    at = PutPiece(at, p.bx - 1);
+  } else {
+    at = PutPiece(at, std::string_view("column "));
+    at = PutPiece(at, p.ax);
+  }
+  if (p.by - p.ay > 1) {
+    at = PutPiece(at, std::string_view(", lines "));
+    at = PutPiece(at, p.ay);
+    *at++ = '-';
+    return PutPiece(at, p.by - 1);
+  }
+  at = PutPiece(at, std::string_view(", line "));
+  at = PutPiece(at, p.ay);
+  return p.by > p.ay ? at : PutPiece(at, std::string_view(" (no line at all)"));
+}
+
+// ", hotkey U" or ", no hotkey".
+struct Hotkey {
+  char letter;
+};
+
+std::size_t MaxPieceSize(Hotkey) { return 11; }
+
+char* PutPiece(char* at, Hotkey h) {
+  if (h.letter == 0) {
+    return PutPiece(at, std::string_view(", no hotkey"));
+  }
+  at = PutPiece(at, std::string_view(", hotkey "));
+  *at++ = h.letter;
+  return at;
 }
 
 std::string_view KindName(ControlKind kind) {
@@ -45,47 +114,40 @@ std::string_view KindName(ControlKind kind) {
   return "nothing";
 }
 
-// "columns 8-27, line 3" for a rectangle of the drawing.
-std::string Place(int ax, int ay, int bx, int by) {
-  std::string place = bx - ax > 1 ? "columns " + std::to_string(ax) + "-" + std::to_string(bx - 1)
-                                  : "column " + std::to_string(ax);
-  if (by - ay > 1) {
-    place += ", lines " + std::to_string(ay) + "-" + std::to_string(by - 1);
-  } else if (by > ay) {
-    place += ", line " + std::to_string(ay);
-  } else {
-    place += ", line " + std::to_string(ay) + " (no line at all)";
-  }
-  return place;
+std::string_view Ruler(int width) {
+  return kRuler.substr(0, static_cast<std::size_t>(std::max(width, 1)));
 }
 
-void AddDrawing(const DesignGrid& drawing, std::vector<std::string>& lines) {
-  const std::size_t width = static_cast<std::size_t>(std::max(drawing.Width(), 1));
-  lines.push_back(std::string(kGutter) + " " + std::string(kRuler.substr(0, width)));
+void WriteDrawing(SourceWriter& out, const DesignGrid& drawing) {
+  out.Line(kGutter, ' ', Ruler(drawing.Width()));
   for (int y = 1; y <= drawing.lineCount(); ++y) {
-    lines.push_back(Number(y, kGutter.size()) + "|" + drawing.Line(y));
+    out.Line(Padded{y, static_cast<int>(kGutter.size())}, '|', drawing.Line(y));
   }
 }
 
 // Each cell of the drawing marked with the record that covers it (its
 // rectangle or its label's), "." for a blank no record covers and "?" for
 // a character that became nothing.
-void AddMap(const DialogModel& model, std::vector<std::string>& lines) {
+void WriteMap(SourceWriter& out, const DialogModel& model) {
   const DesignGrid& drawing = model.drawing;
   const int width = drawing.Width();
-  std::vector<std::string> map;
+  const std::size_t row = static_cast<std::size_t>(width);
+  std::string map(row * static_cast<std::size_t>(drawing.lineCount()), '.');
   for (int y = 1; y <= drawing.lineCount(); ++y) {
-    std::string row(static_cast<std::size_t>(width), ' ');
-    for (int x = 1; x <= width; ++x) {
-      const bool inLine = x <= drawing.Length(y);
-      row[static_cast<std::size_t>(x - 1)] = inLine && drawing.At(x, y) != ' ' ? '?' : '.';
+    const std::string& line = drawing.Line(y);
+    for (std::size_t x = 0; x < line.size(); ++x) {
+      if (line[x] != ' ') {
+        map[static_cast<std::size_t>(y - 1) * row + x] = '?';
+      }
     }
-    map.push_back(std::move(row));
   }
-  auto cover = [&](int ax, int ay, int bx, int by, char mark) {
+  const auto cover = [&](int ax, int ay, int bx, int by, char mark) {
     for (int y = std::max(ay, 1); y < by && y <= drawing.lineCount(); ++y) {
-      for (int x = std::max(ax, 1); x < bx && x <= width; ++x) {
-        map[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)] = mark;
+      const int first = std::max(ax, 1);
+      const int last = std::min(bx - 1, width);
+      if (first <= last) {
+        std::fill_n(map.data() + static_cast<std::size_t>(y - 1) * row + (first - 1),
+                    last - first + 1, mark);
       }
     }
   };
@@ -96,59 +158,82 @@ void AddMap(const DialogModel& model, std::vector<std::string>& lines) {
       cover(r.labelAx, r.labelAy, r.labelBx, r.labelBy, RecordMark(i));
     }
   }
-  lines.push_back(std::string(kGutter) + " " +
-                  std::string(kRuler.substr(0, static_cast<std::size_t>(std::max(width, 1)))));
-  for (std::size_t y = 0; y < map.size(); ++y) {
-    lines.push_back(Number(static_cast<int>(y + 1), kGutter.size()) + "|" + map[y]);
+  out.Line(kGutter, ' ', Ruler(width));
+  for (int y = 1; y <= drawing.lineCount(); ++y) {
+    out.Line(Padded{y, static_cast<int>(kGutter.size())}, '|',
+             std::string_view(map).substr(static_cast<std::size_t>(y - 1) * row, row));
   }
 }
 
-void AddFrame(const DialogModel& model, std::vector<std::string>& lines) {
-  const DialogFrame& f = model.frame();
-  lines.push_back("The dialog: " + std::to_string(f.right - f.left) + " columns by " +
-                  std::to_string(f.bottom - f.top) + " lines, the drawing inside its frame.");
-  lines.push_back("On the 80 by 23 desktop: columns " + std::to_string(f.left) + "-" +
-                  std::to_string(f.right - 1) + ", lines " + std::to_string(f.top) + "-" +
-                  std::to_string(f.bottom - 1) + " (R.Assign(" + std::to_string(f.left) + "," +
-                  std::to_string(f.top) + "," + std::to_string(f.right) + "," +
-                  std::to_string(f.bottom) +
-                  ")); on the screen one line lower, below the menu bar.");
-  lines.push_back(
-      "Drawing column x, line y stands at dialog column x, line y; the frame runs "
-      "along column 0 and line 0.");
+void WriteFrame(SourceWriter& out, const DialogFrame& f) {
+  out.Line("The dialog: ", f.right - f.left, " columns by ", f.bottom - f.top,
+           " lines, the drawing inside its frame.");
+  out.Line("On the 80 by 23 desktop: columns ", f.left, '-', f.right - 1, ", lines ", f.top, '-',
+           f.bottom - 1, " (R.Assign(", f.left, ',', f.top, ',', f.right, ',', f.bottom,
+           ")); on the screen one line lower, below the menu bar.");
+  out.Line(
+      "Drawing column x, line y stands at dialog column x, line y; the frame runs along "
+      "column 0 and line 0.");
 }
 
-void AddRecord(const DialogModel& model, int i, std::vector<std::string>& lines) {
+// The command the whole programs declare under that name, if they do.
+const UserCommand* Declared(const std::vector<UserCommand>& commands, const std::string& name) {
+  const auto found = std::find_if(commands.begin(), commands.end(),
+                                  [&](const UserCommand& c) { return c.name == name; });
+  return found == commands.end() ? nullptr : &*found;
+}
+
+// A cluster's items, each between double quotes, with commas between them.
+struct Items {
+  const ControlRecord& record;
+};
+
+std::size_t MaxPieceSize(Items items) {
+  std::size_t size = 0;
+  for (int k = 0; k < items.record.itemCount; ++k) {
+    size += items.record.items[static_cast<std::size_t>(k)].length() + 4;
+  }
+  return size;
+}
+
+char* PutPiece(char* at, Items items) {
+  for (int k = 0; k < items.record.itemCount; ++k) {
+    if (k > 0) {
+      at = PutPiece(at, std::string_view(", "));
+    }
+    at = PutPiece(at, Quoted{items.record.items[static_cast<std::size_t>(k)]});
+  }
+  return at;
+}
+
+void WriteRecord(SourceWriter& out, const DialogModel& model, int i) {
   const ControlRecord& r = model.Record(i);
   const ControlDecisions& d = model.Decisions(i);
-  const std::string indent = "       ";
-  lines.push_back(Number(i, 4) + " " + RecordMark(i) + " " + std::string(KindName(r.kind)) + ", " +
-                  Place(r.ax, r.ay, r.bx, r.by));
+  out.Line(Padded{i, 4}, ' ', RecordMark(i), ' ', KindName(r.kind), ", ",
+           Place{r.ax, r.ay, r.bx, r.by});
   switch (r.kind) {
     case ControlKind::StaticText:
-      lines.push_back(indent + "text    " + Quoted(r.text));
+      out.Line(kIndent, "text    ", Quoted{r.text});
       break;
     case ControlKind::RadioButtons:
-    case ControlKind::CheckBoxes: {
-      std::string items;
-      for (int k = 0; k < r.itemCount; ++k) {
-        items += (k ? ", " : "") + Quoted(r.items[static_cast<std::size_t>(k)]);
-      }
-      lines.push_back(indent + "items   " + (r.itemCount ? items : "none"));
-      break;
-    }
-    case ControlKind::Button: {
-      lines.push_back(indent + "title   " + Quoted(r.text) + ", shown as " + Quoted(d.caption) +
-                      (d.hotkey ? std::string(", hotkey ") + d.hotkey : ", no hotkey"));
-      std::string command = indent + "command " + d.command;
-      const auto declared = std::find_if(model.commands.begin(), model.commands.end(),
-                                         [&](const UserCommand& c) { return c.name == d.command; });
-      if (declared != model.commands.end()) {
-        command += " = " + std::to_string(declared->value) + " in the whole programs";
+    case ControlKind::CheckBoxes:
+      if (r.itemCount == 0) {
+        out.Line(kIndent, "items   none");
       } else {
-        command += ", declared by the library or an earlier button";
+        out.Line(kIndent, "items   ", Items{r});
       }
-      lines.push_back(command + (d.isDefault ? "; the default button" : "; a normal button"));
+      break;
+    case ControlKind::Button: {
+      out.Line(kIndent, "title   ", Quoted{r.text}, ", shown as ", Quoted{d.caption},
+               Hotkey{d.hotkey});
+      const std::string_view kind = d.isDefault ? "; the default button" : "; a normal button";
+      if (const UserCommand* declared = Declared(model.commands, d.command)) {
+        out.Line(kIndent, "command ", d.command, " = ", declared->value, " in the whole programs",
+                 kind);
+      } else {
+        out.Line(kIndent, "command ", d.command, ", declared by the library or an earlier button",
+                 kind);
+      }
       break;
     }
     case ControlKind::InputLine:
@@ -158,22 +243,22 @@ void AddRecord(const DialogModel& model, int i, std::vector<std::string>& lines)
   if (r.kind == ControlKind::InputLine || r.kind == ControlKind::RadioButtons ||
       r.kind == ControlKind::CheckBoxes) {
     if (r.HasLabel()) {
-      lines.push_back(indent + "label   " + Quoted(r.text) + ", " +
-                      Place(r.labelAx, r.labelAy, r.labelBx, r.labelBy) + ", shown as " +
-                      Quoted(d.caption) +
-                      (d.hotkey ? std::string(", hotkey ") + d.hotkey : ", no hotkey"));
+      out.Line(kIndent, "label   ", Quoted{r.text}, ", ",
+               Place{r.labelAx, r.labelAy, r.labelBx, r.labelBy}, ", shown as ", Quoted{d.caption},
+               Hotkey{d.hotkey});
     } else {
-      lines.push_back(indent + "label   none");
+      out.Line(kIndent, "label   none");
     }
   }
   if (d.field >= 0) {
     const DataField& field = model.fields[static_cast<std::size_t>(d.field)];
-    const std::string type = field.kind == ControlKind::InputLine
-                                 ? "string[" + std::to_string(field.length) + "], up to " +
-                                       std::to_string(field.length) + " characters"
-                                 : "Sw_Word (word under Turbo Pascal)";
-    lines.push_back(indent + "field   " + field.name + ": " + type + "; " + field.memberName +
-                    " in a unit's record");
+    if (field.kind == ControlKind::InputLine) {
+      out.Line(kIndent, "field   ", field.name, ": string[", field.length, "], up to ",
+               field.length, " characters; ", field.memberName, " in a unit's record");
+    } else {
+      out.Line(kIndent, "field   ", field.name, ": Sw_Word (word under Turbo Pascal); ",
+               field.memberName, " in a unit's record");
+    }
   }
 }
 
@@ -189,34 +274,46 @@ char RecordMark(int i) {
   return '#';
 }
 
-std::vector<std::string> ExplanationLines(const DialogModel& model, std::string_view fileName) {
-  std::vector<std::string> lines;
+void WriteExplanation(SourceWriter& out, const DialogModel& model, std::string_view fileName) {
   const DesignGrid& drawing = model.drawing;
-  lines.push_back(std::string(fileName) + ": " + std::to_string(drawing.lineCount()) +
-                  (drawing.lineCount() == 1 ? " line" : " lines") + ", the longest " +
-                  std::to_string(drawing.Width()) + " columns");
-  lines.push_back("");
-  AddDrawing(drawing, lines);
-  lines.push_back("");
-  AddFrame(model, lines);
-  lines.push_back("");
-  lines.push_back("What each cell became (the record's mark; \"?\" for text that became nothing):");
-  AddMap(model, lines);
-  lines.push_back("");
+  out.Line(fileName, ": ", drawing.lineCount(), drawing.lineCount() == 1 ? " line" : " lines",
+           ", the longest ", drawing.Width(), " columns");
+  out.Line("");
+  WriteDrawing(out, drawing);
+  out.Line("");
+  WriteFrame(out, model.frame());
+  out.Line("");
+  out.Line("What each cell became (the record's mark; \"?\" for text that became nothing):");
+  WriteMap(out, model);
+  out.Line("");
   const int count = model.table().controlCount();
-  lines.push_back(std::to_string(count) + (count == 1 ? " record" : " records") +
-                  ", in table order (the order of the statements and of the data fields):");
+  out.Line(count, count == 1 ? " record" : " records",
+           ", in table order (the order of the statements and of the data fields):");
   for (int i = 1; i <= count; ++i) {
-    AddRecord(model, i, lines);
+    WriteRecord(out, model, i);
   }
-  lines.push_back("");
-  const std::size_t n = model.diagnostics().size();
-  lines.push_back(n == 0 ? "No warnings."
-                         : std::to_string(n) + (n == 1 ? " warning:" : " warnings:"));
-  for (const Diagnostic& diagnostic : model.diagnostics().all()) {
-    for (std::string& line : DiagnosticLines(diagnostic, fileName, model.design.sourceLines)) {
-      lines.push_back(std::move(line));
-    }
+  out.Line("");
+  const DiagnosticList& diagnostics = model.diagnostics();
+  const int n = static_cast<int>(diagnostics.size());
+  if (n == 0) {
+    out.Line("No warnings.");
+  } else {
+    out.Line(n, n == 1 ? " warning:" : " warnings:");
+  }
+  for (std::size_t i = 0; i < diagnostics.size(); ++i) {
+    WriteDiagnostic(out, diagnostics.At(i), fileName, model.design.sourceLines);
+  }
+}
+
+std::vector<std::string> ExplanationLines(const DialogModel& model, std::string_view fileName) {
+  SourceWriter out("\n");
+  WriteExplanation(out, model, fileName);
+  std::vector<std::string> lines;
+  std::string_view text = out.Text();
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    lines.emplace_back(text.substr(0, end));
+    text.remove_prefix(end + 1);
   }
   return lines;
 }

@@ -7,11 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "emit/source_writer.h"
 #include "model/dialog_model.h"
 
 namespace boxsmith {
 
-// fileName is the design's name as given; it heads the diagnostics.
+// Writes the explanation to out. fileName is the design's name as given;
+// it heads the diagnostics.
+void WriteExplanation(SourceWriter& out, const DialogModel& model, std::string_view fileName);
+
+// The same lines, one string each.
 std::vector<std::string> ExplanationLines(const DialogModel& model, std::string_view fileName);
 
 // The character that stands for record i (1-based) in the map: 1 to 9, then

@@ -12,31 +12,39 @@ bool NeedsNumber(char c) { return c == '\r' || c == '\n' || c == kCtrlZ; }
 
 }  // namespace
 
-void AppendPiece(std::string& out, PascalQuoted quoted) {
-  out.push_back('\'');
+// The one place a text is quoted for Pascal.
+char* PutPiece(char* at, PascalQuoted quoted) {
+  *at++ = '\'';
   for (char c : quoted.text) {
     if (NeedsNumber(c)) {
-      out.append("'#");
-      AppendPiece(out, static_cast<int>(c));
-      out.push_back('\'');
+      *at++ = '\'';
+      *at++ = '#';
+      at = PutPiece(at, static_cast<int>(c));
+      *at++ = '\'';
       continue;
     }
     if (c == '\'') {
-      out.push_back('\'');
+      *at++ = '\'';
     }
-    out.push_back(c);
+    *at++ = c;
   }
-  out.push_back('\'');
+  *at++ = '\'';
+  return at;
+}
+
+void AppendPiece(std::string& out, PascalQuoted quoted) {
+  const std::size_t used = out.size();
+  out.resize(used + MaxPieceSize(quoted));
+  out.resize(static_cast<std::size_t>(PutPiece(out.data() + used, quoted) - out.data()));
 }
 
 std::string QuotedText(std::string_view text) {
   std::string quoted;
-  quoted.reserve(text.size() + 2);
   AppendPiece(quoted, PascalQuoted{text});
   return quoted;
 }
 
-void AppendPiece(std::string& out, PascalCommentText comment) {
+char* PutPiece(char* at, PascalCommentText comment) {
   for (char c : comment.text) {
     if (c == '{') {
       c = '(';
@@ -45,8 +53,15 @@ void AppendPiece(std::string& out, PascalCommentText comment) {
     } else if (static_cast<unsigned char>(c) < 32 || c == 127) {
       c = '?';
     }
-    out.push_back(c);
+    *at++ = c;
   }
+  return at;
+}
+
+void AppendPiece(std::string& out, PascalCommentText comment) {
+  const std::size_t used = out.size();
+  out.resize(used + MaxPieceSize(comment));
+  out.resize(static_cast<std::size_t>(PutPiece(out.data() + used, comment) - out.data()));
 }
 
 }  // namespace boxsmith

@@ -3,6 +3,7 @@
 // made fit to stand inside a comment.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,11 @@ struct PascalQuoted {
   std::string_view text;
 };
 
+// Appended to a text, or written in place within a line (at most
+// MaxPieceSize bytes, giving the end of what was written).
 void AppendPiece(std::string& out, PascalQuoted quoted);
+inline std::size_t MaxPieceSize(PascalQuoted quoted) { return 2 + 5 * quoted.text.size(); }
+char* PutPiece(char* at, PascalQuoted quoted);
 
 // The quoted text as a string of its own.
 std::string QuotedText(std::string_view text);
@@ -29,5 +34,7 @@ struct PascalCommentText {
 };
 
 void AppendPiece(std::string& out, PascalCommentText comment);
+inline std::size_t MaxPieceSize(PascalCommentText comment) { return comment.text.size(); }
+char* PutPiece(char* at, PascalCommentText comment);
 
 }  // namespace boxsmith
