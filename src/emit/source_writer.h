@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <concepts>
 #include <cstring>
@@ -35,7 +36,10 @@ inline void AppendPiece(std::string& out, int n) {
 // with one check for room.
 inline std::size_t MaxPieceSize(std::string_view text) { return text.size(); }
 inline char* PutPiece(char* at, std::string_view text) {
-  std::memcpy(at, text.data(), text.size());
+  // An empty text may point nowhere, which memcpy does not allow.
+  if (!text.empty()) {
+    std::memcpy(at, text.data(), text.size());
+  }
   return at + text.size();
 }
 // A string literal's length is plain from its type, once the call is inlined.
@@ -106,6 +110,8 @@ class SourceWriter {
       } else {
         at = PutPiece(at, lineEnd_);
       }
+      // A piece that wrote more than it said it might has run past the room.
+      assert(at <= buffer_.data() + buffer_.size());
       used_ = static_cast<std::size_t>(at - buffer_.data());
     } else {
       // Pieces that only append themselves are put together on the side.
