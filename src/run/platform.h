@@ -2,6 +2,7 @@
 // The run itself goes through this interface, so tests can stand in for it.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,7 +41,7 @@ class Platform {
   // Writes text and a line end to standard error at once; false on a failure.
   virtual bool WriteErrorLine(std::string_view text) = 0;
 
-  // Write text made of whole lines, each ending in "\n", as the two above
+  // Writes text made of whole lines, each ending in "\n", as the two above
   // do; a system that can writes a long text in one piece.
   virtual bool WriteConsoleText(std::string_view text) {
     return ForEachLine(text, [this](std::string_view line) { return WriteConsoleLine(line); });
@@ -64,9 +65,10 @@ class Platform {
   template <typename Write>
   static bool ForEachLine(std::string_view text, Write write) {
     bool ok = true;
-    for (std::size_t end; !text.empty(); text.remove_prefix(end + 1)) {
-      end = text.find('\n');
+    while (!text.empty()) {
+      const std::size_t end = std::min(text.find('\n'), text.size());
       ok = write(text.substr(0, end)) && ok;
+      text.remove_prefix(std::min(end + 1, text.size()));
     }
     return ok;
   }

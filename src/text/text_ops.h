@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace boxsmith {
 
@@ -24,5 +25,9 @@ std::string UpperCase(std::string_view s);
 
 // The characters of s from 1-based position first through last, clipped to s.
 std::string_view Columns(std::string_view s, int first, int last);
+
+// The lines of a text, each without the "\n" that ends it; a last line
+// without one counts too.
+std::vector<std::string> LinesOf(std::string_view text);
 
 }  // namespace boxsmith

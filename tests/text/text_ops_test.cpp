@@ -53,6 +53,13 @@ TEST(TextOps, ColumnsClipsToTheText) {
   EXPECT_EQ(Columns("abc", 0, 1), "a");
 }
 
+TEST(TextOps, LinesOfKeepsEmptyLinesAndALastOneWithoutItsEnd) {
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(LinesOf("a\n\nbc\n"), (Lines{"a", "", "bc"}));
+  EXPECT_EQ(LinesOf("a\nb"), (Lines{"a", "b"}));
+  EXPECT_EQ(LinesOf(""), Lines{});
+}
+
 TEST(ShortText, KeepsItsFirstCharactersUpToTheMaximum) {
   Text40 item(std::string(45, 'a'));
   EXPECT_EQ(item.length(), 40u);

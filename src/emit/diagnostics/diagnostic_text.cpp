@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/text_ops.h"
+
 namespace boxsmith {
 
 namespace {
@@ -54,14 +56,7 @@ std::vector<std::string> DiagnosticLines(const Diagnostic& d, std::string_view f
                                          const std::vector<std::string>& sourceLines) {
   SourceWriter out("\n");
   WriteDiagnostic(out, d, fileName, sourceLines);
-  std::vector<std::string> lines;
-  std::string_view text = out.Text();
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    lines.emplace_back(text.substr(0, end));
-    text.remove_prefix(end + 1);
-  }
-  return lines;
+  return LinesOf(out.Text());
 }
 
 }  // namespace boxsmith

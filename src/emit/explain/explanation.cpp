@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "emit/diagnostics/diagnostic_text.h"
+#include "text/text_ops.h"
 
 namespace boxsmith {
 
@@ -308,14 +309,7 @@ void WriteExplanation(SourceWriter& out, const DialogModel& model, std::string_v
 std::vector<std::string> ExplanationLines(const DialogModel& model, std::string_view fileName) {
   SourceWriter out("\n");
   WriteExplanation(out, model, fileName);
-  std::vector<std::string> lines;
-  std::string_view text = out.Text();
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    lines.emplace_back(text.substr(0, end));
-    text.remove_prefix(end + 1);
-  }
-  return lines;
+  return LinesOf(out.Text());
 }
 
 }  // namespace boxsmith
