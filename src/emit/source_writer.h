@@ -36,11 +36,25 @@ inline void AppendPiece(std::string& out, int n) {
 // with one check for room.
 inline std::size_t MaxPieceSize(std::string_view text) { return text.size(); }
 inline char* PutPiece(char* at, std::string_view text) {
-  // An empty text may point nowhere, which memcpy does not allow.
-  if (!text.empty()) {
-    std::memcpy(at, text.data(), text.size());
+  // Most pieces are names and numbers of a few characters: two copies of a
+  // fixed size that overlap, rather than a call. An empty text may point
+  // nowhere, which memcpy does not allow.
+  const char* from = text.data();
+  const std::size_t n = text.size();
+  if (n >= 8 && n <= 16) {
+    std::memcpy(at, from, 8);
+    std::memcpy(at + n - 8, from + n - 8, 8);
+  } else if (n >= 4 && n < 8) {
+    std::memcpy(at, from, 4);
+    std::memcpy(at + n - 4, from + n - 4, 4);
+  } else if (n > 0 && n < 4) {
+    at[0] = from[0];
+    at[n / 2] = from[n / 2];
+    at[n - 1] = from[n - 1];
+  } else if (n > 16) {
+    std::memcpy(at, from, n);
   }
-  return at + text.size();
+  return at + n;
 }
 // A string literal's length is plain from its type, once the call is inlined.
 template <std::size_t N>

@@ -1,6 +1,7 @@
 #include "emit/diagnostics/diagnostic_text.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "text/text_ops.h"
 
@@ -28,11 +29,15 @@ std::size_t MaxPieceSize(Caret caret) {
 }
 
 char* PutPiece(char* at, Caret caret) {
-  for (std::size_t i = 0; i + 1 < static_cast<std::size_t>(std::max(caret.column, 1)); ++i) {
-    *at++ = i < caret.source.size() && caret.source[i] == '\t' ? '\t' : ' ';
+  const std::size_t before = static_cast<std::size_t>(std::max(caret.column, 1)) - 1;
+  std::memset(at, ' ', before);
+  const std::string_view under = caret.source.substr(0, std::min(before, caret.source.size()));
+  for (std::size_t tab = under.find('\t'); tab != std::string_view::npos;
+       tab = under.find('\t', tab + 1)) {
+    at[tab] = '\t';
   }
-  *at++ = '^';
-  return at;
+  at[before] = '^';
+  return at + before + 1;
 }
 
 }  // namespace
