@@ -38,7 +38,7 @@ int WriteSized(int in, int out, unsigned long size) {
     have += static_cast<size_t>(got);
   }
   if (have == 0) {
-    return size == 0 ? 0 : 1;
+    buffer[have++] = ' ';  // an empty design: blanks, as many as asked for
   }
   for (size_t filled = have; filled < sizeof buffer; filled *= 2) {
     std::memcpy(buffer + filled, buffer, std::min(filled, sizeof buffer - filled));
