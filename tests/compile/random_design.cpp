@@ -1,5 +1,10 @@
 #include "compile/random_design.h"
 
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
 #include <array>
 #include <cstdio>
 #include <random>
@@ -137,6 +142,32 @@ std::string EscapedBytes(const std::string& bytes) {
     }
   }
   return out + "\"";
+}
+
+std::vector<std::string> SweepInBatches(std::uint32_t seed, std::uint32_t count,
+                                        std::uint32_t perBatch,
+                                        const std::filesystem::path& directory,
+                                        const SweepBatchRun& run) {
+  const std::size_t batches = (count + perBatch - 1) / perBatch;
+  std::atomic<std::size_t> next = 0;
+  std::mutex lock;
+  std::vector<std::string> reports;
+  auto worker = [&] {
+    for (std::size_t b; (b = next++) < batches;) {
+      const std::uint32_t first = seed + static_cast<std::uint32_t>(b * perBatch);
+      const int size = static_cast<int>(std::min<std::uint32_t>(perBatch, seed + count - first));
+      const std::filesystem::path batchDir = directory / ("batch" + std::to_string(b));
+      std::filesystem::create_directories(batchDir);
+      std::vector<std::string> found = run(batchDir, first, size, b);
+      std::filesystem::remove_all(batchDir);
+      const std::lock_guard<std::mutex> hold(lock);
+      reports.insert(reports.end(), found.begin(), found.end());
+    }
+  };
+  std::thread helper(worker);
+  worker();
+  helper.join();
+  return reports;
 }
 
 }  // namespace boxsmith::testing

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace boxsmith::testing {
 
@@ -15,5 +18,17 @@ std::string RandomDesign(std::uint32_t seed);
 
 // The bytes as a C string literal, for replaying a design by hand.
 std::string EscapedBytes(const std::string& bytes);
+
+// What one batch of a sweep reports: its directory (made for it and removed
+// after), the seed of its first design, how many designs, and its number.
+using SweepBatchRun = std::function<std::vector<std::string>(
+    const std::filesystem::path& directory, std::uint32_t first, int size, std::size_t batch)>;
+
+// Runs count designs from seed in batches of perBatch, two batches at a time
+// (the machines this runs on have two cores), and gathers their reports.
+std::vector<std::string> SweepInBatches(std::uint32_t seed, std::uint32_t count,
+                                        std::uint32_t perBatch,
+                                        const std::filesystem::path& directory,
+                                        const SweepBatchRun& run);
 
 }  // namespace boxsmith::testing

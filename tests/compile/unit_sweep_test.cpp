@@ -5,18 +5,15 @@
 // uses them all and checks each record's size when run.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <mutex>
 #include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "compile/pascal_tools.h"
@@ -36,6 +33,7 @@ using testing::EscapedBytes;
 using testing::PascalUnavailable;
 using testing::RandomDesign;
 using testing::RunProgram;
+using testing::SweepInBatches;
 using testing::TempDir;
 using testing::WriteFile;
 
@@ -193,27 +191,11 @@ TEST(PascalUnitSweep, RandomDesignsCompileAsUnitsWithTheirDialogsDataSize) {
             << "\n";
 
   TempDir dir;
-  const std::size_t batches = (count + kDesignsPerBatch - 1) / kDesignsPerBatch;
-  // Two compilers at a time: the machines this runs on have two cores.
-  std::atomic<std::size_t> next = 0;
-  std::mutex lock;
-  std::vector<std::string> reports;
-  auto worker = [&] {
-    for (std::size_t b; (b = next++) < batches;) {
-      const std::uint32_t first = seed + static_cast<std::uint32_t>(b * kDesignsPerBatch);
-      const int size =
-          static_cast<int>(std::min<std::uint32_t>(kDesignsPerBatch, seed + count - first));
-      const fs::path batchDir = dir.path() / ("batch" + std::to_string(b));
-      fs::create_directories(batchDir);
-      auto found = SweepBatch(batchDir, first, size, b % kObjfpcEvery == 0);
-      fs::remove_all(batchDir);
-      const std::lock_guard<std::mutex> hold(lock);
-      reports.insert(reports.end(), found.begin(), found.end());
-    }
-  };
-  std::thread helper(worker);
-  worker();
-  helper.join();
+  const std::vector<std::string> reports =
+      SweepInBatches(seed, count, kDesignsPerBatch, dir.path(),
+                     [](const fs::path& batchDir, std::uint32_t first, int size, std::size_t b) {
+                       return SweepBatch(batchDir, first, size, b % kObjfpcEvery == 0);
+                     });
   for (const auto& report : reports) {
     ADD_FAILURE() << report;
   }
