@@ -37,6 +37,7 @@ using testing::CppOutput;
 using testing::EscapedBytes;
 using testing::RandomDesign;
 using testing::SweepInBatches;
+using testing::SweptDesign;
 using testing::TempDir;
 using testing::TvisionUnavailable;
 using testing::WriteFile;
@@ -268,9 +269,7 @@ std::string Describe(const Failure& f, const SweepDesign& d) {
   if (f.mode < 0) {
     return "the batch from design seed " + std::to_string(d.seed) + " failed:\n" + f.messages;
   }
-  std::string text = "design seed " + std::to_string(d.seed) +
-                     " (replay: BOXSMITH_SWEEP_SEED=" + std::to_string(d.seed) +
-                     " BOXSMITH_SWEEP_DESIGNS=1)";
+  std::string text = SweptDesign(d.seed);
   text += ", " + std::string(kModeNames[static_cast<std::size_t>(f.mode)]);
   return text + "\nbytes: " + EscapedBytes(d.bytes) + "\n" + f.messages;
 }

@@ -144,6 +144,11 @@ std::string EscapedBytes(const std::string& bytes) {
   return out + "\"";
 }
 
+std::string SweptDesign(std::uint32_t seed) {
+  const std::string n = std::to_string(seed);
+  return "design seed " + n + " (replay: BOXSMITH_SWEEP_SEED=" + n + " BOXSMITH_SWEEP_DESIGNS=1)";
+}
+
 std::vector<std::string> SweepInBatches(std::uint32_t seed, std::uint32_t count,
                                         std::uint32_t perBatch,
                                         const std::filesystem::path& directory,

@@ -16,6 +16,9 @@ namespace boxsmith::testing {
 // and bytes of 128 and up. Lines end in LF, CR LF or CR.
 std::string RandomDesign(std::uint32_t seed);
 
+// "design seed N" and the environment that replays that one design.
+std::string SweptDesign(std::uint32_t seed);
+
 // The bytes as a C string literal, for replaying a design by hand.
 std::string EscapedBytes(const std::string& bytes);
 

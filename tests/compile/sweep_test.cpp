@@ -43,6 +43,7 @@ using testing::PascalUnavailable;
 using testing::RandomDesign;
 using testing::ReadFile;
 using testing::SweepInBatches;
+using testing::SweptDesign;
 using testing::TempDir;
 using testing::WriteFile;
 
@@ -278,9 +279,7 @@ std::string Describe(const Failure& f, const SweepDesign& d) {
   if (f.mode < 0) {
     return "the batch from design seed " + std::to_string(d.seed) + " failed:\n" + f.messages;
   }
-  std::string text = "design seed " + std::to_string(d.seed) +
-                     " (replay: BOXSMITH_SWEEP_SEED=" + std::to_string(d.seed) +
-                     " BOXSMITH_SWEEP_DESIGNS=1)";
+  std::string text = SweptDesign(d.seed);
   text += f.mode == kDataCheck
               ? std::string(", the fragment's data check")
               : ", mode " + std::string(kModeNames[static_cast<std::size_t>(f.mode)]);

@@ -34,6 +34,7 @@ using testing::PascalUnavailable;
 using testing::RandomDesign;
 using testing::RunProgram;
 using testing::SweepInBatches;
+using testing::SweptDesign;
 using testing::TempDir;
 using testing::WriteFile;
 
@@ -77,9 +78,7 @@ SweepUnit Generate(std::uint32_t seed, int index) {
 }
 
 std::string Describe(const SweepUnit& u, const std::string& what) {
-  return "design seed " + std::to_string(u.seed) +
-         " (replay: BOXSMITH_SWEEP_SEED=" + std::to_string(u.seed) +
-         " BOXSMITH_SWEEP_DESIGNS=1), unit " + u.name + ": " + what +
+  return SweptDesign(u.seed) + ", unit " + u.name + ": " + what +
          "\nbytes: " + EscapedBytes(u.bytes);
 }
 
