@@ -11,6 +11,10 @@ void ClearControlRecord(ControlRecord& record) {
   record.labelAx = record.labelAy = record.labelBx = record.labelBy = 0;
 }
 
-ControlRecord& ControlTable::Add() { return records_.emplace_back(); }
+ControlRecord& ControlTable::Add() {
+  ControlRecord& record = records_.emplace_back();
+  ClearControlRecord(record);
+  return record;
+}
 
 }  // namespace boxsmith

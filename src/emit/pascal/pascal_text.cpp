@@ -38,12 +38,6 @@ void AppendPiece(std::string& out, PascalQuoted quoted) {
   out.resize(static_cast<std::size_t>(PutPiece(out.data() + used, quoted) - out.data()));
 }
 
-std::string QuotedText(std::string_view text) {
-  std::string quoted;
-  AppendPiece(quoted, PascalQuoted{text});
-  return quoted;
-}
-
 char* PutPiece(char* at, PascalCommentText comment) {
   for (char c : comment.text) {
     if (c == '{') {

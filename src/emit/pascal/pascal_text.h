@@ -23,9 +23,6 @@ void AppendPiece(std::string& out, PascalQuoted quoted);
 inline std::size_t MaxPieceSize(PascalQuoted quoted) { return 2 + 5 * quoted.text.size(); }
 char* PutPiece(char* at, PascalQuoted quoted);
 
-// The quoted text as a string of its own.
-std::string QuotedText(std::string_view text);
-
 // A text inside a { } comment: a brace would end the comment, or in Free
 // Pascal's own modes open a nested one, so braces become parentheses;
 // control characters become '?'.

@@ -5,6 +5,13 @@
 namespace boxsmith {
 namespace {
 
+// The quoted text as a writer appends it to a line.
+std::string QuotedText(std::string_view text) {
+  std::string quoted;
+  AppendPiece(quoted, PascalQuoted{text});
+  return quoted;
+}
+
 TEST(QuotedText, DoublesEveryApostropheAndKeepsOtherBytes) {
   struct Case {
     std::string_view text;
