@@ -1,13 +1,15 @@
 // The recognised controls, in order of creation.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "text/short_text.h"
 
 namespace boxsmith {
 
-enum class ControlKind : int {
+enum class ControlKind : std::uint8_t {
   None = 0,
   StaticText = 1,
   RadioButtons = 2,
@@ -18,19 +20,61 @@ enum class ControlKind : int {
 
 constexpr int kMaxItems = 25;
 
+// A cluster's items. Only clusters have any, so a list takes the room of a
+// pointer and nothing more until its first item.
+class ItemList {
+ public:
+  ItemList() = default;
+  ItemList(const ItemList& other)
+      : items_(other.items_ ? std::make_unique<std::vector<Text40>>(*other.items_) : nullptr) {}
+  ItemList(ItemList&&) noexcept = default;
+  ItemList& operator=(const ItemList& other) {
+    if (this != &other) {
+      *this = ItemList(other);
+    }
+    return *this;
+  }
+  ItemList& operator=(ItemList&&) noexcept = default;
+
+  void push_back(Text40 item) { Items().push_back(std::move(item)); }
+  template <typename... Args>
+  Text40& emplace_back(Args&&... args) {
+    return Items().emplace_back(std::forward<Args>(args)...);
+  }
+  void clear() { items_.reset(); }
+
+  std::size_t size() const { return items_ ? items_->size() : 0; }
+  bool empty() const { return size() == 0; }
+  const Text40& operator[](std::size_t i) const { return (*items_)[i]; }
+  const Text40* begin() const { return items_ ? items_->data() : nullptr; }
+  const Text40* end() const { return items_ ? items_->data() + items_->size() : nullptr; }
+
+ private:
+  std::vector<Text40>& Items() {
+    if (!items_) {
+      items_ = std::make_unique<std::vector<Text40>>();
+    }
+    return *items_;
+  }
+
+  std::unique_ptr<std::vector<Text40>> items_;
+};
+
+// The places are 16-bit: a design's columns and lines are small numbers, and
+// a table can hold thousands of records.
 struct ControlRecord {
+  Text80 text;     // StaticText: the text; Button: the title; others: the label
+  ItemList items;  // items 1..itemCount are items[0..itemCount-1]
+  std::int16_t ax = 0;
+  std::int16_t ay = 0;
+  std::int16_t bx = 0;
+  std::int16_t by = 0;
+  std::int16_t labelAx = 0;
+  std::int16_t labelAy = 0;
+  std::int16_t labelBx = 0;
+  std::int16_t labelBy = 0;
+  std::int16_t itemCount = 0;
   ControlKind kind = ControlKind::None;
-  int ax = 0;
-  int ay = 0;
-  int bx = 0;
-  int by = 0;
-  int itemCount = 0;
-  std::vector<Text40> items;  // items 1..itemCount are items[0..itemCount-1]
-  Text80 text;                // StaticText: the text; Button: the title; others: the label
-  int labelAx = 0;
-  int labelAy = 0;
-  int labelBx = 0;
-  int labelBy = 0;
 
   bool HasLabel() const {
     return (kind == ControlKind::RadioButtons || kind == ControlKind::CheckBoxes ||

@@ -1,6 +1,7 @@
 #include "design/diagnostics.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace boxsmith {
 
@@ -155,9 +156,12 @@ std::string DiagnosticMessage(const Diagnostic& d) {
 
 void DiagnosticList::Report(Warning warning, int line, int column, std::string_view subject,
                             std::string_view detail) {
-  notes_.push_back({warning, line, column, static_cast<std::uint32_t>(texts_.size()),
-                    static_cast<std::uint32_t>(subject.size()),
-                    static_cast<std::uint32_t>(detail.size())});
+  assert(line >= 0 && line <= 255 && column >= 0 && column <= 65535);
+  assert(subject.size() <= 65535 && detail.size() <= 65535);
+  notes_.push_back({static_cast<std::uint32_t>(texts_.size()),
+                    static_cast<std::uint16_t>(subject.size()),
+                    static_cast<std::uint16_t>(detail.size()), static_cast<std::uint16_t>(column),
+                    static_cast<std::uint8_t>(line), warning});
   texts_ += subject;
   texts_ += detail;
   all_.clear();
@@ -184,13 +188,20 @@ const std::vector<Diagnostic>& DiagnosticList::all() const {
 
 // The passes report in reading order, each from the top: the notes come as
 // a few sorted runs, mostly one long one, which are merged rather than sorted
-// all over again. A repeat then stands among the notes of its place.
+// all over again; a few notes behind the long run are put in their places
+// one by one, with no room for a merge to be found. A repeat then stands
+// among the notes of its place.
 void DiagnosticList::SortByPlace() {
   const auto byPlace = [](const Note& a, const Note& b) {
     return a.line != b.line ? a.line < b.line : a.column < b.column;
   };
   const auto sorted = std::is_sorted_until(notes_.begin(), notes_.end(), byPlace);
-  if (sorted != notes_.end()) {
+  constexpr std::ptrdiff_t kFewBehind = 8;
+  if (notes_.end() - sorted <= kFewBehind) {
+    for (auto next = sorted; next != notes_.end(); ++next) {
+      std::rotate(std::upper_bound(notes_.begin(), next, *next, byPlace), next, next + 1);
+    }
+  } else {
     std::stable_sort(sorted, notes_.end(), byPlace);
     std::inplace_merge(notes_.begin(), sorted, notes_.end(), byPlace);
   }

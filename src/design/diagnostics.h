@@ -12,7 +12,7 @@
 namespace boxsmith {
 
 // Each is reported by the rule it concerns:
-enum class Warning {
+enum class Warning : std::uint8_t {
   IgnoredText,   // AddStaticTexts (static_text.cpp)
   MarkerInText,  // AddCluster (scan_markers.cpp), AddStaticTexts (static_text.cpp)
   PastColumn80,  // ReadDesign (read_design.cpp)
@@ -61,6 +61,10 @@ char* PutDiagnosticMessage(char* at, const Diagnostic& diagnostic);
 // The analysis reports into it pass by pass, then sorts it once.
 class DiagnosticList {
  public:
+  // Room for n warnings in all, so that a design that gives one for each
+  // of its controls does not move the list as it grows.
+  void Reserve(std::size_t n) { notes_.reserve(n); }
+
   // Adds a warning about subject (and detail) at a place of the design.
   void Report(Warning warning, int line, int column, std::string_view subject = {},
               std::string_view detail = {});
@@ -78,15 +82,17 @@ class DiagnosticList {
   std::size_t size() const { return notes_.size(); }
 
  private:
-  // A diagnostic as the list keeps it, its texts in texts_: a design can
-  // give thousands of warnings, and most runs never show them.
+  // A diagnostic as the list keeps it, in twelve bytes, its texts in
+  // texts_: a design can give thousands of warnings, and most runs never
+  // show them. A design has at most 26 lines read and texts of a line's
+  // length, which the narrow fields hold with room to spare.
   struct Note {
-    Warning warning;
-    int line;
-    int column;
     std::uint32_t text;  // where the subject starts in texts_; the detail follows it
-    std::uint32_t subjectSize;
-    std::uint32_t detailSize;
+    std::uint16_t subjectSize;
+    std::uint16_t detailSize;
+    std::uint16_t column;
+    std::uint8_t line;
+    Warning warning;
   };
 
   std::vector<Note> notes_;

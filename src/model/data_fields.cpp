@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,11 +24,11 @@ void AppendNumber(std::string& text, int n) {
 }
 
 // The data record's own name of a field: "InpLineData" and its number.
-void SetNumberedName(std::string& name, std::string_view prefix, int n) {
+void SetNumberedName(FixedText<15>& name, std::string_view prefix, int n) {
   char text[32];
   prefix.copy(text, prefix.size());
   const auto result = std::to_chars(text + prefix.size(), text + sizeof text, n);
-  name.assign(text, result.ptr);
+  name.Assign(std::string_view(text, static_cast<std::size_t>(result.ptr - text)));
 }
 
 char Folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -90,7 +91,7 @@ class TakenNames {
     std::size_t i = hash & mask;
     for (; slots_[i].field != kFree; i = (i + 1) & mask) {
       if (slots_[i].hash == hash &&
-          SameName(fields_[static_cast<std::size_t>(slots_[i].field)].memberName, name)) {
+          SameName(fields_[static_cast<std::size_t>(slots_[i].field)].memberName(), name)) {
         return false;
       }
     }
@@ -116,7 +117,7 @@ class TakenNames {
 // may use for a macro take a suffix, and clashes a number, letter case
 // ignored, as Pascal reads them.
 void DecideMemberName(const ControlRecord& record, DataField& field, int index, TakenNames& taken) {
-  std::string& name = field.memberName;
+  std::string name;
   if (record.HasLabel()) {
     name = JoinedWords(record.text);
   }
@@ -125,16 +126,13 @@ void DecideMemberName(const ControlRecord& record, DataField& field, int index, 
   } else if (IsReservedWord(name) || IsMacroLike(name)) {
     name += "Field";
   }
-  if (taken.Take(name, index)) {
-    return;
-  }
   const std::size_t base = name.size();
-  for (int n = 2;; ++n) {
+  for (int n = 2; !taken.Take(name, index); ++n) {
     name.resize(base);
     AppendNumber(name, n);
-    if (taken.Take(name, index)) {
-      return;
-    }
+  }
+  if (name != std::string_view(field.name)) {
+    field.ownMemberName = name;
   }
 }
 
@@ -143,14 +141,24 @@ void DecideMemberName(const ControlRecord& record, DataField& field, int index, 
 std::vector<DataField> DecideFields(const ControlTable& table,
                                     std::vector<ControlDecisions>& decisions,
                                     std::string_view dialogName) {
-  const std::size_t count = static_cast<std::size_t>(
-      std::count_if(table.begin(), table.end(), [](const ControlRecord& record) {
-        return record.kind == ControlKind::RadioButtons || record.kind == ControlKind::CheckBoxes ||
-               record.kind == ControlKind::InputLine;
-      }));
+  std::size_t count = 0;
+  bool labelled = false;
+  for (const ControlRecord& record : table) {
+    if (record.kind == ControlKind::RadioButtons || record.kind == ControlKind::CheckBoxes ||
+        record.kind == ControlKind::InputLine) {
+      ++count;
+      labelled = labelled || record.HasLabel();
+    }
+  }
   std::vector<DataField> fields;
   fields.reserve(count);
-  TakenNames taken(fields, count, std::string(dialogName) + "Data");
+  // Without a label every member keeps its numbered name, which no other
+  // field has and which never ends in "Data" as the record type's does:
+  // there is nothing to tell apart.
+  std::optional<TakenNames> taken;
+  if (labelled) {
+    taken.emplace(fields, count, std::string(dialogName) + "Data");
+  }
   int radio = 0;
   int check = 0;
   int input = 0;
@@ -183,7 +191,9 @@ std::vector<DataField> DecideFields(const ControlTable& table,
     if (record.kind == ControlKind::InputLine) {
       field.length = InputLineLength(record);
     }
-    DecideMemberName(record, field, index, taken);
+    if (taken) {
+      DecideMemberName(record, field, index, *taken);
+    }
     decisions[static_cast<std::size_t>(i - 1)].field = index;
   }
   return fields;

@@ -4,31 +4,49 @@
 // writer of every output reads it and decides nothing of its own.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "design/design.h"
 #include "model/hotkeys.h"
+#include "text/short_text.h"
 
 namespace boxsmith {
 
 // One field of the data record, for a radio cluster, check cluster or input
 // line, in table order.
+// A design can have thousands of fields and records, so their decisions are
+// kept in texts that take no more room than they need.
 struct DataField {
-  ControlKind kind = ControlKind::None;
+  // The data record's own: RButtonData1, CBoxData1, InpLineData1; a design
+  // holds fewer than 10 000 fields of a kind.
+  FixedText<15> name;
+  // The member name when it is not name: one named after the label
+  // (UserName), or one that had to be told apart.
+  ShortText<127> ownMemberName;
   int record = 0;          // 1-based record of the control it belongs to
-  std::string name;        // the data record's own: RButtonData1, CBoxData1, InpLineData1
-  std::string memberName;  // for a program's own record: named after the label (UserName)
-  int length = 0;          // an input line's maximum text length; 0 for clusters
+  std::int16_t length = 0;  // an input line's maximum text length; 0 for clusters
+  ControlKind kind = ControlKind::None;
+
+  // The field's name in a program's own record.
+  std::string_view memberName() const {
+    return ownMemberName.empty() ? std::string_view(name) : std::string_view(ownMemberName);
+  }
 };
+
+// A caption or command: a title or label of up to 80 characters with two
+// more, the hotkey's marks or the command's "cm".
+using DecidedText = ShortText<Text80::kMax + 2>;
 
 // What the analysis decided for one record of the table.
 struct ControlDecisions {
-  std::string caption;     // a button's title or a control's label, its hotkey marked
-  char hotkey = 0;         // the letter marked, 0 when none
-  std::string command;     // a button's command: "cm" and the title's identifier characters
-  bool isDefault = false;  // a button titled exactly "Ok"
+  DecidedText caption;     // a button's title or a control's label, its hotkey marked
+  DecidedText command;     // a button's command: "cm" and the title's identifier characters
   int field = -1;          // index into DialogModel::fields, -1 when the control has none
+  char hotkey = 0;         // the letter marked, 0 when none
+  bool isDefault = false;  // a button titled exactly "Ok"
 };
 
 // A command the generated program declares itself, in the order written.

@@ -3,35 +3,99 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace boxsmith {
 
+// A design holds thousands of these and most are empty, so one takes the
+// room of a pointer: none while empty, else a block of a length byte and
+// the characters.
 template <std::size_t Max>
 class ShortText {
+  static_assert(Max <= 255, "the length is kept in one byte");
+
  public:
   static constexpr std::size_t kMax = Max;
 
   ShortText() = default;
   ShortText(std::string_view value) { Assign(value); }  // NOLINT: implicit by design
-
-  void Assign(std::string_view value) { text_.assign(value.substr(0, Max)); }
+  ShortText(const ShortText& other) { Assign(other); }
+  ShortText(ShortText&&) noexcept = default;
+  ShortText& operator=(const ShortText& other) {
+    if (this != &other) {
+      Assign(other);
+    }
+    return *this;
+  }
+  ShortText& operator=(ShortText&&) noexcept = default;
   ShortText& operator=(std::string_view value) {
     Assign(value);
     return *this;
   }
 
-  const std::string& str() const { return text_; }
-  operator std::string_view() const { return text_; }  // NOLINT: reads like a text
-  std::size_t length() const { return text_.size(); }
-  bool empty() const { return text_.empty(); }
-  void clear() { text_.clear(); }
+  void Assign(std::string_view value) {
+    value = value.substr(0, Max);
+    if (value.empty()) {
+      block_.reset();
+      return;
+    }
+    // The old block may hold value itself: the new one is filled first.
+    std::unique_ptr<char[]> block(new char[value.size() + 1]);
+    block[0] = static_cast<char>(value.size());
+    std::memcpy(block.get() + 1, value.data(), value.size());
+    block_ = std::move(block);
+  }
 
-  friend bool operator==(const ShortText& a, std::string_view b) { return a.text_ == b; }
+  std::string str() const { return std::string(view()); }
+  operator std::string_view() const { return view(); }  // NOLINT: reads like a text
+  std::size_t length() const { return block_ ? static_cast<unsigned char>(block_[0]) : 0; }
+  bool empty() const { return !block_; }
+  void clear() { block_.reset(); }
+
+  friend bool operator==(const ShortText& a, std::string_view b) { return a.view() == b; }
 
  private:
-  std::string text_;
+  std::string_view view() const {
+    return block_ ? std::string_view(block_.get() + 1, length()) : std::string_view();
+  }
+
+  std::unique_ptr<char[]> block_;
+};
+
+// A short text kept in place, with no block of its own: for names of a
+// known, small length, such as the numbered names of data fields.
+template <std::size_t Max>
+class FixedText {
+  static_assert(Max <= 255, "the length is kept in one byte");
+
+ public:
+  static constexpr std::size_t kMax = Max;
+
+  FixedText() = default;
+  FixedText(std::string_view value) { Assign(value); }  // NOLINT: implicit by design
+  FixedText& operator=(std::string_view value) {
+    Assign(value);
+    return *this;
+  }
+  void Assign(std::string_view value) {
+    size_ = static_cast<unsigned char>(value.copy(chars_, Max));
+  }
+
+  std::string str() const { return std::string(view()); }
+  operator std::string_view() const { return view(); }  // NOLINT: reads like a text
+  std::size_t length() const { return size_; }
+  bool empty() const { return size_ == 0; }
+
+  friend bool operator==(const FixedText& a, std::string_view b) { return a.view() == b; }
+
+ private:
+  std::string_view view() const { return std::string_view(chars_, size_); }
+
+  char chars_[Max];
+  unsigned char size_ = 0;
 };
 
 using Text40 = ShortText<40>;

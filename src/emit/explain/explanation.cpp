@@ -178,7 +178,7 @@ void WriteFrame(SourceWriter& out, const DialogFrame& f) {
 }
 
 // The command the whole programs declare under that name, if they do.
-const UserCommand* Declared(const std::vector<UserCommand>& commands, const std::string& name) {
+const UserCommand* Declared(const std::vector<UserCommand>& commands, std::string_view name) {
   const auto found = std::find_if(commands.begin(), commands.end(),
                                   [&](const UserCommand& c) { return c.name == name; });
   return found == commands.end() ? nullptr : &*found;
@@ -255,10 +255,10 @@ void WriteRecord(SourceWriter& out, const DialogModel& model, int i) {
     const DataField& field = model.fields[static_cast<std::size_t>(d.field)];
     if (field.kind == ControlKind::InputLine) {
       out.Line(kIndent, "field   ", field.name, ": string[", field.length, "], up to ",
-               field.length, " characters; ", field.memberName, " in a unit's record");
+               field.length, " characters; ", field.memberName(), " in a unit's record");
     } else {
       out.Line(kIndent, "field   ", field.name, ": Sw_Word (word under Turbo Pascal); ",
-               field.memberName, " in a unit's record");
+               field.memberName(), " in a unit's record");
     }
   }
 }
