@@ -158,12 +158,32 @@ void DiagnosticList::Report(Warning warning, int line, int column, std::string_v
                             std::string_view detail) {
   assert(line >= 0 && line <= 255 && column >= 0 && column <= 65535);
   assert(subject.size() <= 65535 && detail.size() <= 65535);
-  notes_.push_back({static_cast<std::uint32_t>(texts_.size()),
-                    static_cast<std::uint16_t>(subject.size()),
-                    static_cast<std::uint16_t>(detail.size()), static_cast<std::uint16_t>(column),
+  const std::uint16_t subjectSize = static_cast<std::uint16_t>(subject.size());
+  const std::uint16_t detailSize = static_cast<std::uint16_t>(detail.size());
+  // A crowded design gives the same warning about the same texts over and
+  // over: such a note shares the texts of the one before it. The texts are
+  // a few characters, compared in place.
+  std::uint32_t text = static_cast<std::uint32_t>(texts_.size());
+  bool shared = false;
+  if (!notes_.empty() && notes_.back().subjectSize == subjectSize &&
+      notes_.back().detailSize == detailSize) {
+    const char* last = texts_.data() + notes_.back().text;
+    shared = true;
+    for (std::size_t i = 0; shared && i < subjectSize; ++i) {
+      shared = last[i] == subject[i];
+    }
+    for (std::size_t i = 0; shared && i < detailSize; ++i) {
+      shared = last[subjectSize + i] == detail[i];
+    }
+  }
+  if (shared) {
+    text = notes_.back().text;
+  } else {
+    texts_ += subject;
+    texts_ += detail;
+  }
+  notes_.push_back({text, subjectSize, detailSize, static_cast<std::uint16_t>(column),
                     static_cast<std::uint8_t>(line), warning});
-  texts_ += subject;
-  texts_ += detail;
   all_.clear();
 }
 
@@ -205,13 +225,16 @@ void DiagnosticList::SortByPlace() {
     std::stable_sort(sorted, notes_.end(), byPlace);
     std::inplace_merge(notes_.begin(), sorted, notes_.end(), byPlace);
   }
-  // The first note of each warning at each place is kept.
+  // The first note of each warning at each place is kept; most places
+  // have one note, and only a place with more is searched for a repeat.
   std::size_t kept = 0;
   std::size_t placeStart = 0;  // where the kept notes of the current place begin
   for (std::size_t i = 0; i < notes_.size(); ++i) {
     const Note note = notes_[i];
     if (kept == 0 || byPlace(notes_[kept - 1], note)) {
       placeStart = kept;
+      notes_[kept++] = note;
+      continue;
     }
     const bool repeat = std::any_of(notes_.begin() + static_cast<std::ptrdiff_t>(placeStart),
                                     notes_.begin() + static_cast<std::ptrdiff_t>(kept),

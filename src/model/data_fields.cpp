@@ -23,13 +23,35 @@ void AppendNumber(std::string& text, int n) {
   text.append(digits, result.ptr);
 }
 
-// The data record's own name of a field: "InpLineData" and its number.
-void SetNumberedName(FixedText<15>& name, std::string_view prefix, int n) {
-  char text[32];
-  prefix.copy(text, prefix.size());
-  const auto result = std::to_chars(text + prefix.size(), text + sizeof text, n);
-  name.Assign(std::string_view(text, static_cast<std::size_t>(result.ptr - text)));
-}
+// The data record's own names of one kind of field: "InpLineData" and its
+// number, counted on in decimal text, so that a name costs a few steps
+// rather than a conversion of its number.
+class NumberedNames {
+ public:
+  explicit NumberedNames(std::string_view prefix) : prefix_(prefix.size()), size_(prefix.size()) {
+    prefix.copy(text_, prefix.size());
+    text_[size_++] = '0';
+  }
+
+  std::string_view Next() {
+    std::size_t i = size_;
+    while (i > prefix_ && text_[i - 1] == '9') {
+      text_[--i] = '0';
+    }
+    if (i > prefix_) {
+      ++text_[i - 1];
+    } else {  // 9, 99, ...: one digit more
+      text_[prefix_] = '1';
+      text_[size_++] = '0';
+    }
+    return std::string_view(text_, size_);
+  }
+
+ private:
+  char text_[32] = {};
+  std::size_t prefix_;
+  std::size_t size_;
+};
 
 char Folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -159,26 +181,22 @@ std::vector<DataField> DecideFields(const ControlTable& table,
   if (labelled) {
     taken.emplace(fields, count, std::string(dialogName) + "Data");
   }
-  int radio = 0;
-  int check = 0;
-  int input = 0;
+  NumberedNames radio("RButtonData");
+  NumberedNames check("CBoxData");
+  NumberedNames input("InpLineData");
   int i = 0;
   for (const ControlRecord& record : table) {
     ++i;
-    std::string_view prefix;
-    int number = 0;
+    NumberedNames* names = nullptr;
     switch (record.kind) {
       case ControlKind::RadioButtons:
-        prefix = "RButtonData";
-        number = ++radio;
+        names = &radio;
         break;
       case ControlKind::CheckBoxes:
-        prefix = "CBoxData";
-        number = ++check;
+        names = &check;
         break;
       case ControlKind::InputLine:
-        prefix = "InpLineData";
-        number = ++input;
+        names = &input;
         break;
       default:
         continue;
@@ -187,7 +205,7 @@ std::vector<DataField> DecideFields(const ControlTable& table,
     DataField& field = fields.emplace_back();
     field.kind = record.kind;
     field.record = i;
-    SetNumberedName(field.name, prefix, number);
+    field.name = names->Next();
     if (record.kind == ControlKind::InputLine) {
       field.length = InputLineLength(record);
     }
