@@ -1,6 +1,7 @@
 // Each small drawing with the warnings it must give, at their places, and
 // only those: a warning that fires where the drawing is read as it looks
 // fails here as surely as one that is missing.
+#include <algorithm>
 #include "design/diagnostics.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,61 @@ TEST(DiagnosticList, SortsByPlaceAndKeepsTheFirstOfARepeat) {
   ASSERT_EQ(list.size(), 5u);
   for (std::size_t i = 0; i < list.size(); ++i) {
     EXPECT_EQ(DiagnosticMessage(list.At(i)), DiagnosticMessage(list.all()[i])) << i;
+  }
+}
+
+// However the passes interleave their reports, the list comes out as a
+// stable sort by place with the first of each repeat kept, and every note
+// keeps its own texts, shared with its neighbour or not.
+TEST(DiagnosticList, ALongRunWithFewOrManyNotesBehindItSortsAsAStableSort) {
+  struct Reported {
+    Warning warning;
+    int line;
+    int column;
+    std::string subject;
+    std::string detail;
+  };
+  for (int behind : {1, 3, 8, 9, 40}) {
+    std::vector<Reported> reports = {{Warning::MarksIgnored, 1, 1, "*", ""}};
+    for (int line = 1; line <= 20; ++line) {
+      for (int column = 1; column <= 10; ++column) {
+        reports.push_back({Warning::Unclosed, line, column, "<", ">"});
+      }
+    }
+    for (int k = 0; k < behind; ++k) {
+      const int line = 20 - (k * 7) % 20;
+      const int column = 1 + (k * 3) % 10;
+      // Some repeat the warning found there, some add another one.
+      const Warning warning = k % 2 == 0 ? Warning::Unclosed : Warning::OnFrame;
+      reports.push_back({warning, line, column, "input line", k % 3 == 0 ? "right" : "bottom"});
+    }
+    DiagnosticList list;
+    for (const Reported& r : reports) {
+      list.Report(r.warning, r.line, r.column, r.subject, r.detail);
+    }
+    list.SortByPlace();
+
+    std::stable_sort(reports.begin(), reports.end(), [](const Reported& a, const Reported& b) {
+      return a.line != b.line ? a.line < b.line : a.column < b.column;
+    });
+    std::vector<Reported> expected;
+    for (const Reported& r : reports) {
+      const bool repeat = std::any_of(expected.begin(), expected.end(), [&](const Reported& e) {
+        return e.line == r.line && e.column == r.column && e.warning == r.warning;
+      });
+      if (!repeat) {
+        expected.push_back(r);
+      }
+    }
+    ASSERT_EQ(list.size(), expected.size()) << behind << " behind";
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      const Diagnostic d = list.At(i);
+      EXPECT_TRUE(d.warning == expected[i].warning && d.line == expected[i].line &&
+                  d.column == expected[i].column && d.subject == expected[i].subject &&
+                  d.detail == expected[i].detail)
+          << behind << " behind, note " << i << ": " << d.line << ":" << d.column << " "
+          << d.subject << "/" << d.detail;
+    }
   }
 }
 
