@@ -60,20 +60,22 @@ class ItemList {
   std::unique_ptr<std::vector<Text40>> items_;
 };
 
-// The places are 16-bit: a design's columns and lines are small numbers, and
-// a table can hold thousands of records.
+// A place fits in a byte: a design has at most 80 columns and 25 lines, and
+// nothing reaches past column 126 (a cluster of items of 40 characters at
+// column 80) or line 27 (a button on line 25). A table can hold thousands of
+// records, so each is kept small.
 struct ControlRecord {
   Text80 text;     // StaticText: the text; Button: the title; others: the label
   ItemList items;  // items 1..itemCount are items[0..itemCount-1]
-  std::int16_t ax = 0;
-  std::int16_t ay = 0;
-  std::int16_t bx = 0;
-  std::int16_t by = 0;
-  std::int16_t labelAx = 0;
-  std::int16_t labelAy = 0;
-  std::int16_t labelBx = 0;
-  std::int16_t labelBy = 0;
-  std::int16_t itemCount = 0;
+  std::uint8_t ax = 0;
+  std::uint8_t ay = 0;
+  std::uint8_t bx = 0;
+  std::uint8_t by = 0;
+  std::uint8_t labelAx = 0;
+  std::uint8_t labelAy = 0;
+  std::uint8_t labelBx = 0;
+  std::uint8_t labelBy = 0;
+  std::uint8_t itemCount = 0;
   ControlKind kind = ControlKind::None;
 
   bool HasLabel() const {
@@ -82,8 +84,6 @@ struct ControlRecord {
            !text.empty();
   }
 };
-
-void ClearControlRecord(ControlRecord& record);
 
 // Records are only appended. Every record starts at its own cell of the
 // grid, so the table grows as far as a design needs and never drops one.
@@ -95,9 +95,10 @@ class ControlTable {
   // grows to that size.
   void Reserve(int n) { records_.reserve(static_cast<std::size_t>(n)); }
 
-  // Appends a cleared record and returns it; it is the new last record,
-  // and stays where it is while the table is within its room.
-  ControlRecord& Add();
+  // Appends a cleared record (kind None, no texts, all places 0) and
+  // returns it; it is the new last record, and stays where it is while the
+  // table is within its room.
+  ControlRecord& Add() { return records_.emplace_back(); }
 
   // Record i, 1-based.
   const ControlRecord& Record(int i) const { return records_[static_cast<std::size_t>(i - 1)]; }
