@@ -69,7 +69,7 @@ void Decide(DialogModel& model, const ModelOptions& options, HotkeySet& hotkeys)
   DecideCaptions(table, model.decisions, hotkeys, notes);
   model.commands = DecideCommands(table, &notes);
   model.unitCommands = DecideUnitCommands(table, model.commands);
-  model.fields = DecideFields(table, model.decisions, DialogNameFor(options));
+  DecideFields(model, DialogNameFor(options));
 
   model.names.title = options.title;
   if (model.names.title.size() > options.titleLimit) {

@@ -93,8 +93,8 @@ class TakenNames {
  public:
   // Besides the fields' own, one name is taken from the start: a C++
   // member may not have its struct's name.
-  TakenNames(const std::vector<DataField>& fields, std::size_t most, std::string structName)
-      : fields_(fields), structName_(std::move(structName)) {
+  TakenNames(const DialogModel& model, std::size_t most, std::string structName)
+      : model_(model), structName_(std::move(structName)) {
     std::size_t size = 16;
     while (size < 2 * most) {
       size *= 2;
@@ -113,7 +113,7 @@ class TakenNames {
     std::size_t i = hash & mask;
     for (; slots_[i].field != kFree; i = (i + 1) & mask) {
       if (slots_[i].hash == hash &&
-          SameName(fields_[static_cast<std::size_t>(slots_[i].field)].memberName(), name)) {
+          SameName(model_.MemberName(model_.fields[static_cast<std::size_t>(slots_[i].field)]), name)) {
         return false;
       }
     }
@@ -128,7 +128,7 @@ class TakenNames {
     int field;
   };
 
-  const std::vector<DataField>& fields_;
+  const DialogModel& model_;
   std::string structName_;
   std::vector<Slot> slots_;
 };
@@ -138,7 +138,8 @@ class TakenNames {
 // word nor like a macro's. Reserved words and names that a C or C++ library
 // may use for a macro take a suffix, and clashes a number, letter case
 // ignored, as Pascal reads them.
-void DecideMemberName(const ControlRecord& record, DataField& field, int index, TakenNames& taken) {
+void DecideMemberName(const ControlRecord& record, DataField& field, int index, TakenNames& taken,
+                      std::vector<std::string>& memberNames) {
   std::string name;
   if (record.HasLabel()) {
     name = JoinedWords(record.text);
@@ -154,15 +155,16 @@ void DecideMemberName(const ControlRecord& record, DataField& field, int index, 
     AppendNumber(name, n);
   }
   if (name != std::string_view(field.name)) {
-    field.ownMemberName = name;
+    memberNames.push_back(std::move(name));
+    field.ownMemberName = static_cast<std::uint16_t>(memberNames.size());
   }
 }
 
 }  // namespace
 
-std::vector<DataField> DecideFields(const ControlTable& table,
-                                    std::vector<ControlDecisions>& decisions,
-                                    std::string_view dialogName) {
+void DecideFields(DialogModel& model, std::string_view dialogName) {
+  const ControlTable& table = model.design.table;
+  std::vector<ControlDecisions>& decisions = model.decisions;
   std::size_t count = 0;
   bool labelled = false;
   for (const ControlRecord& record : table) {
@@ -172,14 +174,16 @@ std::vector<DataField> DecideFields(const ControlTable& table,
       labelled = labelled || record.HasLabel();
     }
   }
-  std::vector<DataField> fields;
+  std::vector<DataField>& fields = model.fields;
+  fields.clear();
   fields.reserve(count);
+  model.memberNames.clear();
   // Without a label every member keeps its numbered name, which no other
   // field has and which never ends in "Data" as the record type's does:
   // there is nothing to tell apart.
   std::optional<TakenNames> taken;
   if (labelled) {
-    taken.emplace(fields, count, std::string(dialogName) + "Data");
+    taken.emplace(model, count, std::string(dialogName) + "Data");
   }
   NumberedNames radio("RButtonData");
   NumberedNames check("CBoxData");
@@ -204,17 +208,16 @@ std::vector<DataField> DecideFields(const ControlTable& table,
     const int index = static_cast<int>(fields.size());
     DataField& field = fields.emplace_back();
     field.kind = record.kind;
-    field.record = i;
+    field.record = static_cast<std::int16_t>(i);
     field.name = names->Next();
     if (record.kind == ControlKind::InputLine) {
       field.length = InputLineLength(record);
     }
     if (taken) {
-      DecideMemberName(record, field, index, *taken);
+      DecideMemberName(record, field, index, *taken, model.memberNames);
     }
     decisions[static_cast<std::size_t>(i - 1)].field = index;
   }
-  return fields;
 }
 
 }  // namespace boxsmith

@@ -14,11 +14,10 @@ namespace boxsmith {
 // 1, since the compiler accepts no shorter string type.
 int InputLineLength(const ControlRecord& record);
 
-// The fields in table order; each data-bearing record's decisions get the
-// index of its field. No member takes the name of the record type a program
-// of the dialog dialogName declares (LoginData in C++ for Login).
-std::vector<DataField> DecideFields(const ControlTable& table,
-                                    std::vector<ControlDecisions>& decisions,
-                                    std::string_view dialogName);
+// The model's fields in table order, with their member names; each
+// data-bearing record's decisions get the index of its field. No member
+// takes the name of the record type a program of the dialog dialogName
+// declares (LoginData in C++ for Login).
+void DecideFields(DialogModel& model, std::string_view dialogName);
 
 }  // namespace boxsmith

@@ -23,17 +23,13 @@ struct DataField {
   // The data record's own: RButtonData1, CBoxData1, InpLineData1; a design
   // holds fewer than 10 000 fields of a kind.
   FixedText<15> name;
-  // The member name when it is not name: one named after the label
-  // (UserName), or one that had to be told apart.
-  ShortText<127> ownMemberName;
-  int record = 0;          // 1-based record of the control it belongs to
+  std::int16_t record = 0;  // 1-based record of the control it belongs to
   std::int16_t length = 0;  // an input line's maximum text length; 0 for clusters
+  // When the member name in a program's own record is not name (one named
+  // after the label, UserName, or one that had to be told apart): 1 + its
+  // index in DialogModel::memberNames; 0 otherwise.
+  std::uint16_t ownMemberName = 0;
   ControlKind kind = ControlKind::None;
-
-  // The field's name in a program's own record.
-  std::string_view memberName() const {
-    return ownMemberName.empty() ? std::string_view(name) : std::string_view(ownMemberName);
-  }
 };
 
 // A caption or command: a title or label of up to 80 characters with two
@@ -71,6 +67,7 @@ struct DialogModel {
   DesignGrid drawing;  // the grid as read, before the controls were blanked out
   std::vector<ControlDecisions> decisions;  // one per record, in table order
   std::vector<DataField> fields;
+  std::vector<std::string> memberNames;  // the member names that are not the fields' names
   std::vector<UserCommand> commands;      // what the whole programs declare
   std::vector<UserCommand> unitCommands;  // what the unit declares, in the order written
   DialogNames names;
@@ -82,6 +79,12 @@ struct DialogModel {
   const ControlRecord& Record(int i) const { return design.table.Record(i); }
   const ControlDecisions& Decisions(int i) const {
     return decisions[static_cast<std::size_t>(i - 1)];
+  }
+  // The field's name in a program's own record: after its label (UserName)
+  // or the data record's name.
+  std::string_view MemberName(const DataField& field) const {
+    return field.ownMemberName == 0 ? std::string_view(field.name)
+                                    : std::string_view(memberNames[field.ownMemberName - 1u]);
   }
 };
 

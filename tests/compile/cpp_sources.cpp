@@ -76,17 +76,17 @@ std::string HeaderCheckFunction(const DialogModel& model) {
   for (std::size_t k = 0; k < model.fields.size(); ++k) {
     const DataField& field = model.fields[k];
     if (field.kind == ControlKind::InputLine) {
-      f += "    std::memcpy(sent." + std::string(field.memberName()) + ", \"" + FieldText(k, field.length) +
+      f += "    std::memcpy(sent." + std::string(model.MemberName(field)) + ", \"" + FieldText(k, field.length) +
            "\", " + std::to_string(field.length) + ");\n";
     } else {
-      f += "    sent." + std::string(field.memberName()) + " = " + std::to_string(257 * (k + 1)) + ";\n";
+      f += "    sent." + std::string(model.MemberName(field)) + " = " + std::to_string(257 * (k + 1)) + ";\n";
     }
   }
   f += "    dialog->setData(&sent);\n";
   f += "    " + type + " got;\n    std::memset(&got, 0x55, sizeof got);\n";
   f += "    dialog->getData(&got);\n";
   for (const DataField& field : model.fields) {
-    const std::string m(field.memberName());
+    const std::string m(model.MemberName(field));
     const std::string differs =
         field.kind == ControlKind::InputLine
             ? "std::memcmp(sent." + m + ", got." + m + ", sizeof sent." + m + ") != 0"

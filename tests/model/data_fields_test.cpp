@@ -65,7 +65,7 @@ TEST(DecideFields, MemberNamesFromLabels) {
   const DialogModel model = ModelOf(records);
   ASSERT_EQ(model.fields.size(), std::size(cases));
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    EXPECT_EQ(model.fields[i].memberName(), cases[i].member) << cases[i].label;
+    EXPECT_EQ(model.MemberName(model.fields[i]), cases[i].member) << cases[i].label;
   }
 }
 
@@ -85,7 +85,7 @@ TEST(DecideFields, MemberNamesNeverMacroLikeNorTheStructsName) {
   const DialogModel model = ModelOf(records);
   ASSERT_EQ(model.fields.size(), cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i) {
-    EXPECT_EQ(model.fields[i].memberName(), cases[i].second) << cases[i].first;
+    EXPECT_EQ(model.MemberName(model.fields[i]), cases[i].second) << cases[i].first;
   }
 }
 

@@ -213,9 +213,9 @@ void EmitDataStruct(SourceWriter& out, const DialogModel& model) {
   out.Line("{");
   for (const DataField& field : model.fields) {
     if (field.kind == ControlKind::InputLine) {
-      out.Line(kIndent, "char ", field.memberName(), '[', field.length + 1, "];");
+      out.Line(kIndent, "char ", model.MemberName(field), '[', field.length + 1, "];");
     } else {
-      out.Line(kIndent, "ushort ", field.memberName(), ';');
+      out.Line(kIndent, "ushort ", model.MemberName(field), ';');
     }
   }
   out.Lines(kStructTail);

@@ -255,10 +255,10 @@ void WriteRecord(SourceWriter& out, const DialogModel& model, int i) {
     const DataField& field = model.fields[static_cast<std::size_t>(d.field)];
     if (field.kind == ControlKind::InputLine) {
       out.Line(kIndent, "field   ", field.name, ": string[", field.length, "], up to ",
-               field.length, " characters; ", field.memberName(), " in a unit's record");
+               field.length, " characters; ", model.MemberName(field), " in a unit's record");
     } else {
       out.Line(kIndent, "field   ", field.name, ": Sw_Word (word under Turbo Pascal); ",
-               field.memberName(), " in a unit's record");
+               model.MemberName(field), " in a unit's record");
     }
   }
 }

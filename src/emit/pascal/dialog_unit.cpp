@@ -133,9 +133,9 @@ void EmitDataType(SourceWriter& out, const DialogModel& model) {
   out.Line("   T", name, "Data = packed record");
   for (const DataField& field : model.fields) {
     if (field.kind == ControlKind::InputLine) {
-      out.Line(kFieldIndent, field.memberName(), ": string[", field.length, "];");
+      out.Line(kFieldIndent, model.MemberName(field), ": string[", field.length, "];");
     } else {
-      out.Line(kFieldIndent, field.memberName(), ": ", kClusterFieldType, ';');
+      out.Line(kFieldIndent, model.MemberName(field), ": ", kClusterFieldType, ';');
     }
   }
   out.Line("   end;");
