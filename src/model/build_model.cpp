@@ -26,7 +26,7 @@ void DecideCaptions(const ControlTable& table, std::vector<ControlDecisions>& de
     if (!hasCaption) {
       continue;
     }
-    decided.caption = MarkHotkey(record.text, hotkeys, &decided.hotkey);
+    const std::string caption = MarkHotkey(record.text, hotkeys, &decided.hotkey);
     if (decided.hotkey != 0) {
       if (record.text.length() + 2 > Text80::kMax) {
         const int line = record.kind == ControlKind::Button ? record.ay : record.labelAy;
@@ -36,8 +36,10 @@ void DecideCaptions(const ControlTable& table, std::vector<ControlDecisions>& de
       }
     }
     if (record.kind == ControlKind::Button) {
-      decided.command = CommandName(record.text);
+      decided.texts.Assign(caption, CommandName(record.text));
       decided.isDefault = record.text == "Ok";
+    } else {
+      decided.texts.Assign(caption, {});
     }
   }
 }

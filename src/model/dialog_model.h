@@ -32,17 +32,19 @@ struct DataField {
   ControlKind kind = ControlKind::None;
 };
 
-// A caption or command: a title or label of up to 80 characters with two
-// more, the hotkey's marks or the command's "cm".
-using DecidedText = ShortText<Text80::kMax + 2>;
-
 // What the analysis decided for one record of the table.
 struct ControlDecisions {
-  DecidedText caption;     // a button's title or a control's label, its hotkey marked
-  DecidedText command;     // a button's command: "cm" and the title's identifier characters
-  int field = -1;          // index into DialogModel::fields, -1 when the control has none
-  char hotkey = 0;         // the letter marked, 0 when none
-  bool isDefault = false;  // a button titled exactly "Ok"
+  // A button's title or a control's label, its hotkey marked.
+  std::string_view caption() const { return texts.first(); }
+  // A button's command: "cm" and the title's identifier characters.
+  std::string_view command() const { return texts.second(); }
+
+  // The caption and the command: a title or label of up to 80 characters
+  // with two more, the hotkey's marks or the command's "cm".
+  ShortTextPair<Text80::kMax + 2> texts;
+  std::int16_t field = -1;  // index into DialogModel::fields, -1 when the control has none
+  char hotkey = 0;          // the letter marked, 0 when none
+  bool isDefault = false;   // a button titled exactly "Ok"
 };
 
 // A command the generated program declares itself, in the order written.

@@ -65,6 +65,54 @@ class ShortText {
   std::unique_ptr<char[]> block_;
 };
 
+// Two counted texts in one block, as two ShortTexts would keep them, in
+// the room of one pointer: for pairs that most records leave empty.
+template <std::size_t Max>
+class ShortTextPair {
+  static_assert(Max <= 255, "the lengths are kept in one byte each");
+
+ public:
+  ShortTextPair() = default;
+  ShortTextPair(const ShortTextPair& other) { Assign(other.first(), other.second()); }
+  ShortTextPair(ShortTextPair&&) noexcept = default;
+  ShortTextPair& operator=(const ShortTextPair& other) {
+    if (this != &other) {
+      Assign(other.first(), other.second());
+    }
+    return *this;
+  }
+  ShortTextPair& operator=(ShortTextPair&&) noexcept = default;
+
+  void Assign(std::string_view first, std::string_view second) {
+    first = first.substr(0, Max);
+    second = second.substr(0, Max);
+    if (first.empty() && second.empty()) {
+      block_.reset();
+      return;
+    }
+    // The old block may hold the values themselves: the new one is filled first.
+    std::unique_ptr<char[]> block(new char[first.size() + second.size() + 2]);
+    block[0] = static_cast<char>(first.size());
+    std::memcpy(block.get() + 1, first.data(), first.size());
+    block[first.size() + 1] = static_cast<char>(second.size());
+    std::memcpy(block.get() + first.size() + 2, second.data(), second.size());
+    block_ = std::move(block);
+  }
+
+  std::string_view first() const {
+    return block_ ? std::string_view(block_.get() + 1, Size(0)) : std::string_view();
+  }
+  std::string_view second() const {
+    return block_ ? std::string_view(block_.get() + Size(0) + 2, Size(Size(0) + 1))
+                  : std::string_view();
+  }
+
+ private:
+  std::size_t Size(std::size_t at) const { return static_cast<unsigned char>(block_[at]); }
+
+  std::unique_ptr<char[]> block_;
+};
+
 // A short text kept in place, with no block of its own: for names of a
 // known, small length, such as the numbered names of data fields.
 template <std::size_t Max>

@@ -79,7 +79,7 @@ std::string ExpectedListing(const DialogModel& model, const std::vector<std::str
         listing += "view CheckBoxes " + std::to_string(r.itemCount) + "\n";
         break;
       case ControlKind::Button:
-        listing += "view Button " + decided.caption.str() + "\n";
+        listing += "view Button " + std::string(decided.caption()) + "\n";
         break;
       case ControlKind::InputLine:
         listing += "view InputLine\n";
@@ -88,7 +88,7 @@ std::string ExpectedListing(const DialogModel& model, const std::vector<std::str
         break;
     }
     if (r.HasLabel()) {
-      listing += "view Label " + decided.caption.str() + "\n";
+      listing += "view Label " + std::string(decided.caption()) + "\n";
     }
   }
   return listing;

@@ -115,7 +115,7 @@ TEST(DecideCaptions, HandsOutInTableOrderAndRecordsTheLetter) {
                                {"Cancel", 0},    {"", 0},         {"", 0}};
   ASSERT_EQ(model.decisions.size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {
-    EXPECT_EQ(model.decisions[i].caption, expected[i].caption) << "record " << i + 1;
+    EXPECT_EQ(model.decisions[i].caption(), expected[i].caption) << "record " << i + 1;
     EXPECT_EQ(model.decisions[i].hotkey, expected[i].hotkey) << "record " << i + 1;
   }
 }

@@ -96,7 +96,7 @@ constexpr std::array<std::string_view, 8> kExecDialogBody = {
 
 void EmitLabel(SourceWriter& out, const ControlRecord& record, const ControlDecisions& decided) {
   out.Line(kIndent, "dialog->insert(new TLabel(", LabelBounds(record), ", ",
-           CppQuoted{decided.caption}, ", control));");
+           CppQuoted{decided.caption()}, ", control));");
 }
 
 // An input line or cluster with a label is kept in "control" for its label.
@@ -131,7 +131,7 @@ void EmitControl(SourceWriter& out, const DialogModel& model, const ControlRecor
       break;
     case ControlKind::Button:
       out.Line(kIndent, "dialog->insert(new TButton(", Bounds(record), ", ",
-               CppQuoted{decided.caption}, ", ", CppCommand(model, decided.command), ", ",
+               CppQuoted{decided.caption()}, ", ", CppCommand(model, decided.command()), ", ",
                decided.isDefault ? "bfDefault" : "bfNormal", "));");
       break;
     case ControlKind::RadioButtons:
@@ -162,7 +162,7 @@ UsesSet DialogUses(const DialogModel& model) {
         break;
       case ControlKind::Button: {
         uses.insert("TButton");
-        const std::string_view library = LibraryCommandUses(model.Decisions(i).command);
+        const std::string_view library = LibraryCommandUses(model.Decisions(i).command());
         if (!library.empty()) {
           uses.insert(library);
         }

@@ -157,7 +157,7 @@ std::vector<std::string> OwnEndingCommands(const DialogModel& model) {
     if (model.Record(i).kind != ControlKind::Button) {
       continue;
     }
-    std::string command = CppCommand(model, model.Decisions(i).command);
+    std::string command = CppCommand(model, model.Decisions(i).command());
     const bool endsTDialog =
         command == "cmOK" || command == "cmCancel" || command == "cmYes" || command == "cmNo";
     if (!endsTDialog && std::find(commands.begin(), commands.end(), command) == commands.end()) {

@@ -225,14 +225,14 @@ void WriteRecord(SourceWriter& out, const DialogModel& model, int i) {
       }
       break;
     case ControlKind::Button: {
-      out.Line(kIndent, "title   ", Quoted{r.text}, ", shown as ", Quoted{d.caption},
+      out.Line(kIndent, "title   ", Quoted{r.text}, ", shown as ", Quoted{d.caption()},
                Hotkey{d.hotkey});
       const std::string_view kind = d.isDefault ? "; the default button" : "; a normal button";
-      if (const UserCommand* declared = Declared(model.commands, d.command)) {
-        out.Line(kIndent, "command ", d.command, " = ", declared->value, " in the whole programs",
+      if (const UserCommand* declared = Declared(model.commands, d.command())) {
+        out.Line(kIndent, "command ", d.command(), " = ", declared->value, " in the whole programs",
                  kind);
       } else {
-        out.Line(kIndent, "command ", d.command, ", declared by the library or an earlier button",
+        out.Line(kIndent, "command ", d.command(), ", declared by the library or an earlier button",
                  kind);
       }
       break;
@@ -245,7 +245,7 @@ void WriteRecord(SourceWriter& out, const DialogModel& model, int i) {
       r.kind == ControlKind::CheckBoxes) {
     if (r.HasLabel()) {
       out.Line(kIndent, "label   ", Quoted{r.text}, ", ",
-               Place{r.labelAx, r.labelAy, r.labelBx, r.labelBy}, ", shown as ", Quoted{d.caption},
+               Place{r.labelAx, r.labelAy, r.labelBx, r.labelBy}, ", shown as ", Quoted{d.caption()},
                Hotkey{d.hotkey});
     } else {
       out.Line(kIndent, "label   none");

@@ -21,7 +21,7 @@ void EmitLabel(SourceWriter& out, const ControlRecord& record, const ControlDeci
     return;
   }
   EmitRectangle(out, record.labelAx, record.labelAy, record.labelBx, record.labelBy);
-  out.Line(kIndent, "Insert(New(PLabel,Init(R,", PascalQuoted{decided.caption}, ",B)));");
+  out.Line(kIndent, "Insert(New(PLabel,Init(R,", PascalQuoted{decided.caption()}, ",B)));");
 }
 
 void EmitCluster(SourceWriter& out, const ControlRecord& record, std::string_view type,
@@ -62,8 +62,8 @@ void EmitControl(SourceWriter& out, const ControlRecord& record, const ControlDe
       break;
     case ControlKind::Button:
       EmitRectangle(out, record.ax, record.ay, record.bx, record.by);
-      out.Line(kIndent, "Insert(New(PButton,Init(R,", PascalQuoted{decided.caption}, ',',
-               decided.command, ',', decided.isDefault ? "bfDefault" : "bfNormal", ")));");
+      out.Line(kIndent, "Insert(New(PButton,Init(R,", PascalQuoted{decided.caption()}, ',',
+               decided.command(), ',', decided.isDefault ? "bfDefault" : "bfNormal", ")));");
       break;
     case ControlKind::InputLine:
       EmitRectangle(out, record.ax, record.ay, record.bx, record.by);

@@ -59,7 +59,7 @@ DialogViews ViewsOf(const DialogModel& model) {
     if (r.kind == ControlKind::StaticText) {
       view.text = AsCompiled(r.text);
     } else if (r.kind == ControlKind::Button) {
-      view.text = AsCompiled(decided.caption);
+      view.text = AsCompiled(decided.caption());
       view.isDefault = decided.isDefault;
     }
     for (int k = 0; k < r.itemCount; ++k) {
@@ -72,7 +72,7 @@ DialogViews ViewsOf(const DialogModel& model) {
       DialogView label;
       label.kind = ViewKind::Label;
       label.bounds = {r.labelAx, r.labelAy, r.labelBx, r.labelBy};
-      label.text = AsCompiled(decided.caption);
+      label.text = AsCompiled(decided.caption());
       label.link = static_cast<int>(dialog.views.size()) - 1;
       dialog.views.push_back(std::move(label));
     }
