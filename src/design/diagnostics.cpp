@@ -212,9 +212,8 @@ const std::vector<Diagnostic>& DiagnosticList::all() const {
 // one by one, with no room for a merge to be found. A repeat then stands
 // among the notes of its place.
 void DiagnosticList::SortByPlace() {
-  const auto byPlace = [](const Note& a, const Note& b) {
-    return a.line != b.line ? a.line < b.line : a.column < b.column;
-  };
+  const auto place = [](const Note& n) { return std::uint32_t{n.line} << 16 | n.column; };
+  const auto byPlace = [&](const Note& a, const Note& b) { return place(a) < place(b); };
   const auto sorted = std::is_sorted_until(notes_.begin(), notes_.end(), byPlace);
   constexpr std::ptrdiff_t kFewBehind = 8;
   if (notes_.end() - sorted <= kFewBehind) {
@@ -230,18 +229,21 @@ void DiagnosticList::SortByPlace() {
   std::size_t kept = 0;
   std::size_t placeStart = 0;  // where the kept notes of the current place begin
   for (std::size_t i = 0; i < notes_.size(); ++i) {
-    const Note note = notes_[i];
-    if (kept == 0 || byPlace(notes_[kept - 1], note)) {
+    const Note& note = notes_[i];
+    if (kept > 0 && place(notes_[kept - 1]) == place(note)) {
+      const bool repeat = std::any_of(notes_.begin() + static_cast<std::ptrdiff_t>(placeStart),
+                                      notes_.begin() + static_cast<std::ptrdiff_t>(kept),
+                                      [&](const Note& k) { return k.warning == note.warning; });
+      if (repeat) {
+        continue;
+      }
+    } else {
       placeStart = kept;
-      notes_[kept++] = note;
-      continue;
     }
-    const bool repeat = std::any_of(notes_.begin() + static_cast<std::ptrdiff_t>(placeStart),
-                                    notes_.begin() + static_cast<std::ptrdiff_t>(kept),
-                                    [&](const Note& k) { return k.warning == note.warning; });
-    if (!repeat) {
-      notes_[kept++] = note;
+    if (kept != i) {
+      notes_[kept] = note;
     }
+    ++kept;
   }
   notes_.resize(kept);
   all_.clear();

@@ -88,9 +88,9 @@ DialogModel BuildModel(Design design, const ModelOptions& options) {
   DialogModel model;
   model.drawing = design.grid;
   DiagnosticList& notes = design.diagnostics;
-  // Room for a warning per cell, which a crowded design comes near: room
+  // Room for two warnings per cell, which a crowded design comes near: room
   // that is never written costs no memory.
-  notes.Reserve(notes.size() + kMaxDesignLines * kMaxLineLength);
+  notes.Reserve(notes.size() + 2 * kMaxDesignLines * kMaxLineLength);
   ScanMarkers(design.grid, design.table, &notes);
   AddStaticTexts(design.grid, design.table, &notes);
   NoteSharedLabels(design.table, notes);
