@@ -2,6 +2,7 @@
 // its first characters up to the maximum.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -129,7 +130,16 @@ class FixedText {
     return *this;
   }
   void Assign(std::string_view value) {
-    size_ = static_cast<unsigned char>(value.copy(chars_, Max));
+    const std::size_t n = std::min(value.size(), Max);
+    // Names are mostly of 8 to 15 characters: two copies of eight that
+    // overlap, rather than a call.
+    if (n >= 8 && n <= 16) {
+      std::memcpy(chars_, value.data(), 8);
+      std::memcpy(chars_ + n - 8, value.data() + n - 8, 8);
+    } else if (n > 0) {
+      std::memcpy(chars_, value.data(), n);
+    }
+    size_ = static_cast<unsigned char>(n);
   }
 
   std::string str() const { return std::string(view()); }
