@@ -154,39 +154,6 @@ std::string DiagnosticMessage(const Diagnostic& d) {
   return message;
 }
 
-void DiagnosticList::Report(Warning warning, int line, int column, std::string_view subject,
-                            std::string_view detail) {
-  assert(line >= 0 && line <= 255 && column >= 0 && column <= 65535);
-  assert(subject.size() <= 65535 && detail.size() <= 65535);
-  const std::uint16_t subjectSize = static_cast<std::uint16_t>(subject.size());
-  const std::uint16_t detailSize = static_cast<std::uint16_t>(detail.size());
-  // A crowded design gives the same warning about the same texts over and
-  // over: such a note shares the texts of the one before it. The texts are
-  // a few characters, compared in place.
-  std::uint32_t text = static_cast<std::uint32_t>(texts_.size());
-  bool shared = false;
-  if (!notes_.empty() && notes_.back().subjectSize == subjectSize &&
-      notes_.back().detailSize == detailSize) {
-    const char* last = texts_.data() + notes_.back().text;
-    shared = true;
-    for (std::size_t i = 0; shared && i < subjectSize; ++i) {
-      shared = last[i] == subject[i];
-    }
-    for (std::size_t i = 0; shared && i < detailSize; ++i) {
-      shared = last[subjectSize + i] == detail[i];
-    }
-  }
-  if (shared) {
-    text = notes_.back().text;
-  } else {
-    texts_ += subject;
-    texts_ += detail;
-  }
-  notes_.push_back({text, subjectSize, detailSize, static_cast<std::uint16_t>(column),
-                    static_cast<std::uint8_t>(line), warning});
-  all_.clear();
-}
-
 Diagnostic DiagnosticList::At(std::size_t i) const {
   const Note& note = notes_[i];
   const std::string_view texts = texts_;

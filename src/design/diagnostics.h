@@ -4,6 +4,7 @@
 // what was read; how warnings look on the console is the renderer's affair.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -100,5 +101,40 @@ class DiagnosticList {
   // all(), made when first asked for and dropped by any change.
   mutable std::vector<Diagnostic> all_;
 };
+
+// In the header: crowded designs report thousands of times, mostly texts
+// known where the report is made.
+inline void DiagnosticList::Report(Warning warning, int line, int column,
+                                   std::string_view subject, std::string_view detail) {
+  assert(line >= 0 && line <= 255 && column >= 0 && column <= 65535);
+  assert(subject.size() <= 65535 && detail.size() <= 65535);
+  const std::uint16_t subjectSize = static_cast<std::uint16_t>(subject.size());
+  const std::uint16_t detailSize = static_cast<std::uint16_t>(detail.size());
+  // A crowded design gives the same warning about the same texts over and
+  // over: such a note shares the texts of the one before it. The texts are
+  // a few characters, compared in place.
+  std::uint32_t text = static_cast<std::uint32_t>(texts_.size());
+  bool shared = false;
+  if (!notes_.empty() && notes_.back().subjectSize == subjectSize &&
+      notes_.back().detailSize == detailSize) {
+    const char* last = texts_.data() + notes_.back().text;
+    shared = true;
+    for (std::size_t i = 0; shared && i < subjectSize; ++i) {
+      shared = last[i] == subject[i];
+    }
+    for (std::size_t i = 0; shared && i < detailSize; ++i) {
+      shared = last[subjectSize + i] == detail[i];
+    }
+  }
+  if (shared) {
+    text = notes_.back().text;
+  } else {
+    texts_ += subject;
+    texts_ += detail;
+  }
+  notes_.push_back({text, subjectSize, detailSize, static_cast<std::uint16_t>(column),
+                    static_cast<std::uint8_t>(line), warning});
+  all_.clear();
+}
 
 }  // namespace boxsmith
