@@ -94,9 +94,10 @@ class ShortTextPair {
     // The old block may hold the values themselves: the new one is filled first.
     std::unique_ptr<char[]> block(new char[first.size() + second.size() + 2]);
     block[0] = static_cast<char>(first.size());
-    std::memcpy(block.get() + 1, first.data(), first.size());
+    // An empty text may point nowhere, which memcpy does not allow.
+    std::copy(first.begin(), first.end(), block.get() + 1);
     block[first.size() + 1] = static_cast<char>(second.size());
-    std::memcpy(block.get() + first.size() + 2, second.data(), second.size());
+    std::copy(second.begin(), second.end(), block.get() + first.size() + 2);
     block_ = std::move(block);
   }
 
