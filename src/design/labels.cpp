@@ -20,10 +20,11 @@ bool IsLabelStart(const DesignGrid& grid, int column, int line) {
 
 namespace {
 
-bool AttachLabelOnLeft(const DesignGrid& grid, int column, int y, ControlRecord& record) {
+bool AttachLabelOnLeft(const DesignGrid& grid, int column, int y, int firstLabelMark,
+                       ControlRecord& record) {
   // Only a LabelMark can end a label on the left: without one, the walk
   // below would cross the line for nothing, once for every control on it.
-  if (grid.Line(y).find(LabelMark) >= static_cast<std::size_t>(column - 1)) {
+  if (firstLabelMark == 0 || firstLabelMark >= column) {
     return false;
   }
   int p = column;
@@ -86,10 +87,20 @@ void NoteSharedLabels(const ControlTable& table, DiagnosticList& notes) {
   }
 }
 
-void AttachLabel(const DesignGrid& grid, int column, int line, ControlRecord& record) {
-  if (!AttachLabelOnLeft(grid, column, line, record)) {
+int FirstLabelMark(const DesignGrid& grid, int line) {
+  const std::size_t found = grid.Line(line).find(LabelMark);
+  return found == std::string::npos ? 0 : static_cast<int>(found) + 1;
+}
+
+void AttachLabel(const DesignGrid& grid, int column, int line, int firstLabelMark,
+                 ControlRecord& record) {
+  if (!AttachLabelOnLeft(grid, column, line, firstLabelMark, record)) {
     AttachLabelAbove(grid, column, line, record);
   }
+}
+
+void AttachLabel(const DesignGrid& grid, int column, int line, ControlRecord& record) {
+  AttachLabel(grid, column, line, FirstLabelMark(grid, line), record);
 }
 
 }  // namespace boxsmith

@@ -12,9 +12,16 @@ namespace boxsmith {
 // LabelSeparators (one when it stands in column 1).
 bool IsLabelStart(const DesignGrid& grid, int column, int line);
 
+// The column of the line's first LabelMark, 0 when it has none.
+int FirstLabelMark(const DesignGrid& grid, int line);
+
 // Fills record's text and label rectangle when a label is found for the
 // control whose opening marker stands at (column, line); else changes nothing.
 void AttachLabel(const DesignGrid& grid, int column, int line, ControlRecord& record);
+// The same, for a caller that asks for every control on the line and has
+// found its FirstLabelMark once.
+void AttachLabel(const DesignGrid& grid, int column, int line, int firstLabelMark,
+                 ControlRecord& record);
 
 // Reports each label that a second control took as well: a label on the
 // left of one control can stand right above another.
