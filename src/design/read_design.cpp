@@ -110,6 +110,7 @@ void NoteOddBytes(std::string_view line, int y, DiagnosticList& notes) {
 }  // namespace
 
 bool ReadDesign(ByteSource& source, Design& design) {
+  design.sourceLines.reserve(kMaxDesignLines + 1);
   while (design.grid.lineCount() < kMaxDesignLines && !AtEndOfText(source)) {
     ReadLineResult line = ReadLine(source);
     design.grid.AddLine(line.shown);

@@ -84,12 +84,12 @@ void AddStaticTexts(DesignGrid& grid, ControlTable& table, DiagnosticList* notes
       const char c = line[static_cast<std::size_t>(k - 1)];
       if (c == ' ') {
         // Blanked controls leave long runs of blanks: step over a run at
-        // once. Two blanks in a row, or the line's end, end an ignored text.
+        // once. Two blanks in a row end an ignored text.
         int last = k;
         while (last < length && line[static_cast<std::size_t>(last)] == ' ') {
           ++last;
         }
-        if (last > k || last == length) {
+        if (last > k) {
           inIgnoredText = false;
         }
         k = last;
