@@ -110,8 +110,11 @@ void NoteOddBytes(std::string_view line, int y, DiagnosticList& notes) {
 }  // namespace
 
 bool ReadDesign(ByteSource& source, Design& design) {
-  design.sourceLines.reserve(kMaxDesignLines + 1);
   while (design.grid.lineCount() < kMaxDesignLines && !AtEndOfText(source)) {
+    if (design.sourceLines.empty()) {
+      // Room for every line at once, for a design that has any.
+      design.sourceLines.reserve(kMaxDesignLines + 1);
+    }
     ReadLineResult line = ReadLine(source);
     design.grid.AddLine(line.shown);
     const int y = design.grid.lineCount();
