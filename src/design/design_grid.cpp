@@ -9,6 +9,7 @@ void DesignGrid::Reset() {
     line.clear();
   }
   lines_[0].assign(kMaxLineLength, ' ');
+  blankRuns_.fill(BlankRun{});
   lineCount_ = 0;
 }
 
@@ -20,15 +21,24 @@ void DesignGrid::AddLine(std::string_view text) {
   lines_[static_cast<std::size_t>(lineCount_)].assign(text.substr(0, kMaxLineLength));
 }
 
-void DesignGrid::BlankColumns(int first, int last, int y) {
-  if (y < 1 || y > lineCount_) {
-    return;
-  }
-  first = std::max(first, 1);
-  last = std::min(last, Length(y));
-  if (first <= last) {
+void DesignGrid::BlankRectangle(int ax, int ay, int bx, int by) {
+  const int first = std::max(ax, 1);
+  const int lastLine = std::min(by - 1, lineCount_);
+  for (int y = std::max(ay, 1); y <= lastLine; ++y) {
     std::string& line = lines_[static_cast<std::size_t>(y)];
+    const int last = std::min(bx - 1, static_cast<int>(line.size()));
+    BlankRun& run = blankRuns_[static_cast<std::size_t>(y)];
+    if (first > last || (first >= run.first && last <= run.last)) {
+      continue;
+    }
     std::fill(line.begin() + first - 1, line.begin() + last, ' ');
+    if (first <= run.last + 1 && last + 1 >= run.first) {
+      run.first = std::min(run.first, static_cast<std::uint8_t>(first));
+      run.last = std::max(run.last, static_cast<std::uint8_t>(last));
+    } else {
+      run.first = static_cast<std::uint8_t>(first);
+      run.last = static_cast<std::uint8_t>(last);
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,15 +31,25 @@ class DesignGrid {
   // 1 <= x <= Length(y).
   char At(int x, int y) const { return Line(y)[static_cast<std::size_t>(x - 1)]; }
 
-  // Overwrites the existing cells first..last of line y with blanks; cells
-  // past the line's end and lines outside 1..lineCount are left alone.
-  void BlankColumns(int first, int last, int y);
+  // Overwrites the existing cells of columns ax..bx-1 on lines ay..by-1
+  // with blanks; cells past a line's end and lines outside 1..lineCount are
+  // left alone.
+  void BlankRectangle(int ax, int ay, int bx, int by);
 
   // The longest line's length, 0 without lines.
   int Width() const;
 
  private:
+  // Columns first..last of a line that are blank already, so that blanking
+  // them again costs nothing: controls drawn over one another, as in a line
+  // of "<<<<", cover the same cells again and again. Empty when last < first.
+  struct BlankRun {
+    std::uint8_t first = 1;
+    std::uint8_t last = 0;
+  };
+
   std::array<std::string, kMaxDesignLines + 1> lines_;
+  std::array<BlankRun, kMaxDesignLines + 1> blankRuns_;
   int lineCount_ = 0;
 };
 

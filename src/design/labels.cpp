@@ -18,14 +18,7 @@ bool IsLabelStart(const DesignGrid& grid, int column, int line) {
   return IsLabelSeparator(grid.At(column - 1, line)) && IsLabelSeparator(grid.At(column - 2, line));
 }
 
-namespace {
-
 bool AttachLabelOnLeft(const DesignGrid& grid, int column, int y, ControlRecord& record) {
-  // Only a LabelMark can end a label on the left: without one, the walk
-  // below would cross the line for nothing, once for every control on it.
-  if (grid.Line(y).find(LabelMark) >= static_cast<std::size_t>(column - 1)) {
-    return false;
-  }
   int p = column;
   while (!IsLabelStart(grid, p, y) && grid.At(p, y) != LabelMark) {
     --p;
@@ -46,28 +39,18 @@ bool AttachLabelOnLeft(const DesignGrid& grid, int column, int y, ControlRecord&
 }
 
 void AttachLabelAbove(const DesignGrid& grid, int column, int y, ControlRecord& record) {
-  if (y == 1) {
-    return;
-  }
   const int r = y - 1;
-  if (column > grid.Length(r) || !IsCapital(grid.At(column, r))) {
+  const std::size_t mark = grid.Line(r).find(LabelMark, static_cast<std::size_t>(column - 1));
+  if (mark == std::string::npos) {
     return;
   }
-  int p = column;
-  while (p <= grid.Length(r) && grid.At(p, r) != LabelMark) {
-    ++p;
-  }
-  if (p > grid.Length(r)) {
-    return;
-  }
+  const int p = static_cast<int>(mark) + 1;
   record.text = Columns(grid.Line(r), column, p);
   record.labelAx = column;
   record.labelAy = r;
   record.labelBx = p + 2;
   record.labelBy = r + 1;
 }
-
-}  // namespace
 
 void NoteSharedLabels(const ControlTable& table, DiagnosticList& notes) {
   // One bit for each cell of the drawing where a label begins.
@@ -86,10 +69,13 @@ void NoteSharedLabels(const ControlTable& table, DiagnosticList& notes) {
   }
 }
 
+int FirstLabelMark(const DesignGrid& grid, int line) {
+  const std::size_t found = grid.Line(line).find(LabelMark);
+  return found == std::string::npos ? 0 : static_cast<int>(found) + 1;
+}
+
 void AttachLabel(const DesignGrid& grid, int column, int line, ControlRecord& record) {
-  if (!AttachLabelOnLeft(grid, column, line, record)) {
-    AttachLabelAbove(grid, column, line, record);
-  }
+  AttachLabel(grid, column, line, FirstLabelMark(grid, line), record);
 }
 
 }  // namespace boxsmith

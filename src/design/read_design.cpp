@@ -19,7 +19,12 @@ bool AtEndOfText(ByteSource& source) {
 
 bool EndsLine(int c) { return c == kCR || c == kLF; }
 
-bool EndsLineText(char c) { return EndsLine(static_cast<unsigned char>(c)) || c == kCtrlZ; }
+// All three are control characters, which few lines hold: one comparison
+// passes over every other byte.
+bool EndsLineText(char c) {
+  const unsigned char u = static_cast<unsigned char>(c);
+  return u < ' ' && (EndsLine(u) || u == kCtrlZ);
+}
 
 // As much of a line as a diagnostic shows beneath its message.
 constexpr std::size_t kShownLength = 160;
@@ -37,10 +42,8 @@ ReadLineResult ReadLine(ByteSource& source) {
   std::string& line = result.shown;
   std::size_t total = 0;
   for (std::string_view window = source.Window(); !window.empty(); window = source.Window()) {
-    std::size_t n = 0;
-    while (n < window.size() && !EndsLineText(window[n])) {
-      ++n;
-    }
+    const std::size_t n = static_cast<std::size_t>(
+        std::find_if(window.begin(), window.end(), EndsLineText) - window.begin());
     if (line.size() < kKept) {
       line.append(window.substr(0, std::min(n, kKept - line.size())));
     }
@@ -63,23 +66,44 @@ ReadLineResult ReadLine(ByteSource& source) {
   return result;
 }
 
+// The index of the first byte of 128 or more, or npos. Most lines hold
+// none, which one pass over the bytes, done many at a time, tells.
+std::size_t FindHighByte(std::string_view line) {
+  unsigned char bits = 0;
+  for (const char c : line) {
+    bits |= static_cast<unsigned char>(c);
+  }
+  if (bits < 128) {
+    return std::string_view::npos;
+  }
+  return static_cast<std::size_t>(
+      std::find_if(line.begin(), line.end(),
+                   [](char c) { return static_cast<unsigned char>(c) >= 128; }) -
+      line.begin());
+}
+
 // Tabs and bytes of 128 and more are read as one column each; the first of
 // each on a line is worth a word.
 void NoteOddBytes(std::string_view line, int y, DiagnosticList& notes) {
-  bool tab = false;
-  bool high = false;
-  for (std::size_t i = 0; i < line.size() && !(tab && high); ++i) {
-    const unsigned char c = static_cast<unsigned char>(line[i]);
-    const int column = static_cast<int>(i) + 1;
-    if (c == '\t' && !tab) {
-      tab = true;
-      notes.Report(Warning::Tab, y, column);
-    } else if (c >= 128 && !high) {
-      high = true;
-      static constexpr char kHex[] = "0123456789ABCDEF";
-      const char byte[] = {'0', 'x', kHex[c >> 4], kHex[c & 15], '\0'};
-      notes.Report(Warning::NonAscii, y, column, byte);
-    }
+  const std::size_t tab = line.find('\t');
+  const std::size_t high = FindHighByte(line);
+  const auto noteTab = [&] { notes.Report(Warning::Tab, y, static_cast<int>(tab) + 1); };
+  const auto noteHigh = [&] {
+    const unsigned char c = static_cast<unsigned char>(line[high]);
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const char byte[] = {'0', 'x', kHex[c >> 4], kHex[c & 15], '\0'};
+    notes.Report(Warning::NonAscii, y, static_cast<int>(high) + 1, byte);
+  };
+  // Told in the order they stand on the line.
+  constexpr std::size_t kNone = std::string_view::npos;
+  if (tab != kNone && tab < high) {
+    noteTab();
+  }
+  if (high != kNone) {
+    noteHigh();
+  }
+  if (tab != kNone && tab > high) {
+    noteTab();
   }
 }
 
@@ -87,6 +111,10 @@ void NoteOddBytes(std::string_view line, int y, DiagnosticList& notes) {
 
 bool ReadDesign(ByteSource& source, Design& design) {
   while (design.grid.lineCount() < kMaxDesignLines && !AtEndOfText(source)) {
+    if (design.sourceLines.empty()) {
+      // Room for every line at once, for a design that has any.
+      design.sourceLines.reserve(kMaxDesignLines + 1);
+    }
     ReadLineResult line = ReadLine(source);
     design.grid.AddLine(line.shown);
     const int y = design.grid.lineCount();

@@ -13,17 +13,10 @@ namespace boxsmith {
 // ItemSeparators in a row.
 bool IsItemEnd(const DesignGrid& grid, int p, int r);
 
-// Each builder reports, to notes when given, what it read differently from
-// how it may look: a missing closing marker, a mark inside a box, an item
-// cut short or ended by a marker.
-void AddInputLine(const DesignGrid& grid, int column, int line, ControlTable& table,
-                  DiagnosticList* notes = nullptr);
-void AddButton(const DesignGrid& grid, int column, int line, ControlTable& table,
-               DiagnosticList* notes = nullptr);
-void AddCluster(const DesignGrid& grid, ControlKind kind, char marker, int column, int line,
-                ControlTable& table, DiagnosticList* notes = nullptr);
-
 // Appends one record per control, in reading order of the opening markers.
+// Tells notes, when given, what it read differently from how it may look:
+// a missing closing marker, a mark inside a box, an item cut short or ended
+// by a marker.
 void ScanMarkers(const DesignGrid& grid, ControlTable& table, DiagnosticList* notes = nullptr);
 
 // Does an opening marker at (x, y) start a cluster, rather than continue one

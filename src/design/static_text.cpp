@@ -10,21 +10,10 @@
 
 namespace boxsmith {
 
-namespace {
-
-void BlankRectangle(int ax, int ay, int bx, int by, DesignGrid& grid) {
-  const int lastLine = std::min(by - 1, grid.lineCount());
-  for (int y = std::max(ay, 1); y <= lastLine; ++y) {
-    grid.BlankColumns(ax, bx - 1, y);
-  }
-}
-
-}  // namespace
-
 void BlankControlAreas(const ControlRecord& record, DesignGrid& grid) {
-  BlankRectangle(record.ax, record.ay, record.bx, record.by, grid);
+  grid.BlankRectangle(record.ax, record.ay, record.bx, record.by);
   if (record.HasLabel()) {
-    BlankRectangle(record.labelAx, record.labelAy, record.labelBx, record.labelBy, grid);
+    grid.BlankRectangle(record.labelAx, record.labelAy, record.labelBx, record.labelBy);
   }
 }
 
@@ -84,15 +73,28 @@ void AddStaticTexts(DesignGrid& grid, ControlTable& table, DiagnosticList* notes
   for (int i = 1; i <= n; ++i) {
     BlankControlAreas(table.Record(i), grid);
   }
+  // Made when the first static text needs it: a drawing full of controls
+  // has none.
   std::optional<ControlStarts> starts;
-  if (notes != nullptr) {
-    starts.emplace(table);
-  }
   for (int j = 1; j <= grid.lineCount(); ++j) {
-    const int length = grid.Length(j);
+    const std::string_view line = grid.Line(j);
+    const int length = static_cast<int>(line.size());
     bool inIgnoredText = false;
     for (int k = 1; k <= length; ++k) {
-      const char c = grid.At(k, j);
+      const char c = line[static_cast<std::size_t>(k - 1)];
+      if (c == ' ') {
+        // Blanked controls leave long runs of blanks: step over a run at
+        // once. Two blanks in a row end an ignored text.
+        int last = k;
+        while (last < length && line[static_cast<std::size_t>(last)] == ' ') {
+          ++last;
+        }
+        if (last > k) {
+          inIgnoredText = false;
+        }
+        k = last;
+        continue;
+      }
       // The last column never starts a text, though a text may run into it.
       if (k < length && IsCapital(c)) {
         ControlRecord& record = table.Add();
@@ -104,9 +106,12 @@ void AddStaticTexts(DesignGrid& grid, ControlTable& table, DiagnosticList* notes
           ++k;
         }
         record.bx = k + 1;
-        record.text = Columns(grid.Line(j), record.ax, k);
+        record.text = Columns(line, record.ax, k);
         inIgnoredText = false;
-        if (starts) {
+        if (notes != nullptr) {
+          if (!starts) {
+            starts.emplace(table);
+          }
           for (int m = k + 1; m <= std::min(k + 2, length); ++m) {
             if (const char marker = starts->At(m, j); marker != 0) {
               notes->Report(Warning::MarkerInText, j, m, std::string_view(&marker, 1), record.text);
@@ -116,17 +121,9 @@ void AddStaticTexts(DesignGrid& grid, ControlTable& table, DiagnosticList* notes
         }
         continue;
       }
-      if (notes == nullptr) {
-        continue;
-      }
-      if (c == ' ') {
-        if (k == length || grid.At(k + 1, j) == ' ') {
-          inIgnoredText = false;
-        }
-      } else if (!inIgnoredText) {
+      if (notes != nullptr && !inIgnoredText) {
         inIgnoredText = true;
-        notes->Report(Warning::IgnoredText, j, k,
-                      Columns(grid.Line(j), k, IgnoredTextEnd(grid, k, j)));
+        notes->Report(Warning::IgnoredText, j, k, Columns(line, k, IgnoredTextEnd(grid, k, j)));
       }
     }
   }

@@ -24,16 +24,16 @@ std::string IntToText(int n) {
   return std::to_string(value);
 }
 
-std::string Trim(std::string_view s) {
+std::string_view Trim(std::string_view s) {
   if (s.empty()) {
     return {};
   }
   const auto first = s.find_first_not_of(' ');
   if (first == std::string_view::npos) {
-    return " ";
+    return s.substr(0, 1);
   }
   const auto last = s.find_last_not_of(' ');
-  return std::string(s.substr(first, last - first + 1));
+  return s.substr(first, last - first + 1);
 }
 
 std::string UpperCase(std::string_view s) {

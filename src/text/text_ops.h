@@ -16,9 +16,9 @@ std::string RepeatChar(char c, int n);
 // The signed 16-bit integer n in decimal, "-" before a negative value.
 std::string IntToText(int n);
 
-// s without leading and trailing blanks (code 32 only). A text of blanks
-// alone gives a single blank; an empty text stays empty.
-std::string Trim(std::string_view s);
+// s without leading and trailing blanks (code 32 only), as a part of s. A
+// text of blanks alone gives a single blank; an empty text stays empty.
+std::string_view Trim(std::string_view s);
 
 // Letters a..z become A..Z; every other byte is copied unchanged.
 std::string UpperCase(std::string_view s);

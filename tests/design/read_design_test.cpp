@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,6 +66,53 @@ TEST(ReadDesign, SplitsTheTextIntoLines) {
     const Design design = ReadBytes(c.bytes);
     EXPECT_EQ(GridLines(design.grid), c.lines);
     EXPECT_EQ(design.grid.Line(0), std::string(80, ' '));
+  }
+}
+
+struct Note {
+  Warning warning;
+  int line, column;
+  std::string subject;
+  bool operator==(const Note&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Note& note) {
+  return out << WarningName(note.warning) << " " << note.line << ":" << note.column << " \""
+             << note.subject << '"';
+}
+
+struct NotesCase {
+  const char* name;
+  std::string bytes;
+  std::vector<Note> notes;  // in the order reported
+};
+
+TEST(ReadDesign, TellsOfTheFirstTabAndHighByteOfEachLine) {
+  const std::string x79(79, 'x');
+  const NotesCase cases[] = {
+      {"none", "Name: <  >\r\n", {}},
+      {"the first tab only", "a\tb\t\r\n", {{Warning::Tab, 1, 2, ""}}},
+      {"a high byte before a tab",
+       "\xe9x\t\xff\r\n",
+       {{Warning::NonAscii, 1, 1, "0xE9"}, {Warning::Tab, 1, 3, ""}}},
+      {"a tab before a high byte",
+       "\tx\x80\r\n",
+       {{Warning::Tab, 1, 1, ""}, {Warning::NonAscii, 1, 3, "0x80"}}},
+      {"a line of one high byte", "\x80\r\n", {{Warning::NonAscii, 1, 1, "0x80"}}},
+      {"a high byte in column 80", x79 + "\xc3\r\n", {{Warning::NonAscii, 1, 80, "0xC3"}}},
+      {"past column 80 nothing counts", x79 + "y\t\xff\r\n", {{Warning::PastColumn80, 1, 81, ""}}},
+      {"each line on its own",
+       "\ta\r\nb\r\n\xf6\t\r\n",
+       {{Warning::Tab, 1, 1, ""}, {Warning::NonAscii, 3, 1, "0xF6"}, {Warning::Tab, 3, 2, ""}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Design design = ReadBytes(c.bytes);
+    std::vector<Note> notes;
+    for (const Diagnostic& d : design.diagnostics.all()) {
+      notes.push_back({d.warning, d.line, d.column, d.subject});
+    }
+    EXPECT_EQ(notes, c.notes);
   }
 }
 

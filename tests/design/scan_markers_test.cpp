@@ -109,6 +109,18 @@ TEST(ScanMarkers, InputLinesAndButtonTitles) {
       {"markers inside a control found before still count",
        {"{ <x> }"},
        {{kButton, 1, 1, 8, 3, {}, "<x>", {}}, {kInput, 3, 1, 6, 2, {}, "", {}}}},
+      {"each input line and button takes the first closing marker after it",
+       {"<a> <bc> { Ok } {x} <"},
+       {{kInput, 1, 1, 4, 2, {}, "", {}},
+        {kInput, 5, 1, 9, 2, {}, "", {}},
+        {kButton, 10, 1, 16, 3, {}, "Ok", {}},
+        {kButton, 17, 1, 20, 3, {}, "", {}},
+        {kInput, 21, 1, 22, 2, {}, "", {}}}},
+      {"input lines opened before one InputClose share it",
+       {"<<a> <"},
+       {{kInput, 1, 1, 5, 2, {}, "", {}},
+        {kInput, 2, 1, 5, 2, {}, "", {}},
+        {kInput, 6, 1, 7, 2, {}, "", {}}}},
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,53 @@ TEST(AddStaticTexts, WhereTextsBeginAndEnd) {
     SCOPED_TRACE(c.name);
     const Design design = Analysed(c.lines);
     EXPECT_EQ(Records(design.table), c.records);
+  }
+}
+
+struct Note {
+  Warning warning;
+  int line, column;
+  std::string subject;
+  bool operator==(const Note&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Note& note) {
+  return out << WarningName(note.warning) << " " << note.line << ":" << note.column << " \""
+             << note.subject << '"';
+}
+
+struct NotesCase {
+  Lines lines;
+  std::vector<Note> notes;  // in the order reported
+};
+
+TEST(AddStaticTexts, TellsOfTextsLeftOutAndEndedByMarkers) {
+  const NotesCase cases[] = {
+      {{"abc d"}, {{Warning::IgnoredText, 1, 1, "abc d"}}},
+      {{"abc  d"}, {{Warning::IgnoredText, 1, 1, "abc"}, {Warning::IgnoredText, 1, 6, "d"}}},
+      {{"ab  ", " cd"}, {{Warning::IgnoredText, 1, 1, "ab"}, {Warning::IgnoredText, 2, 2, "cd"}}},
+      {{"x Ab  cd e"}, {{Warning::IgnoredText, 1, 1, "x"}, {Warning::IgnoredText, 1, 7, "cd e"}}},
+      {{"{ Ok }  ab", "     x"}, {{Warning::IgnoredText, 1, 9, "ab"}}},
+      {{"Tip (x"},
+       {{
+           Warning::MarkerInText,
+           1,
+           5,
+           "(",
+       }}},
+      {{"Note <     >  Name: <  >"}, {{Warning::MarkerInText, 1, 6, "<"}}},
+      {{"<<<<", "<<<<"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Lines(c.lines).front());
+    Design design = Scanned(c.lines);
+    DiagnosticList notes;
+    AddStaticTexts(design.grid, design.table, &notes);
+    std::vector<Note> found;
+    for (const Diagnostic& d : notes.all()) {
+      found.push_back({d.warning, d.line, d.column, d.subject});
+    }
+    EXPECT_EQ(found, c.notes);
   }
 }
 
