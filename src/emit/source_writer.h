@@ -5,11 +5,13 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <charconv>
 #include <concepts>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -56,34 +58,45 @@ inline char* PutPiece(char* at, std::string_view text) {
   }
   return at + n;
 }
-// A string literal's length is plain from its type, once the call is inlined.
+// A string literal's length is in its type: it is copied as a block of a
+// size known when compiled, with no count of its characters at run time.
 template <std::size_t N>
-std::size_t MaxPieceSize(const char (&text)[N]) {
-  return std::char_traits<char>::length(text);
+constexpr std::size_t MaxPieceSize(const char (&)[N]) {
+  return N - 1;
 }
 template <std::size_t N>
 char* PutPiece(char* at, const char (&text)[N]) {
-  return PutPiece(at, std::string_view(text));
+  // Only literals are given as arrays; a buffer holding a shorter text
+  // would put its unused bytes into the line.
+  assert(std::char_traits<char>::length(text) == N - 1);
+  std::memcpy(at, text, N - 1);
+  return at + N - 1;
 }
 inline std::size_t MaxPieceSize(char) { return 1; }
 inline char* PutPiece(char* at, char c) {
   *at = c;
   return at + 1;
 }
+
+// The numbers 0..99 as two characters each; one of one digit is followed
+// by a blank, which the next byte written covers.
+inline constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int n = 0; n < 100; ++n) {
+    pairs[static_cast<std::size_t>(2 * n)] = static_cast<char>(n < 10 ? '0' + n : '0' + n / 10);
+    pairs[static_cast<std::size_t>(2 * n + 1)] = static_cast<char>(n < 10 ? ' ' : '0' + n % 10);
+  }
+  return pairs;
+}();
+
 inline std::size_t MaxPieceSize(int) { return 11; }  // "-2147483648"
 inline char* PutPiece(char* at, int n) {
-  // Most numbers written are columns and lines, of one or two digits.
-  static constexpr char kTwoDigits[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  if (n >= 0 && n < 10) {
-    *at = static_cast<char>('0' + n);
-    return at + 1;
-  }
-  if (n >= 10 && n < 100) {
-    std::memcpy(at, kTwoDigits + 2 * n, 2);
-    return at + 2;
+  // Most numbers written are columns and lines, below 100: two bytes from
+  // the table, with no branch on the count of digits.
+  const unsigned u = static_cast<unsigned>(n);
+  if (u < 100) {
+    std::memcpy(at, kDigitPairs.data() + 2 * u, 2);
+    return at + 1 + (u >= 10);
   }
   return std::to_chars(at, at + 11, n).ptr;
 }
@@ -101,41 +114,31 @@ using OutputSink = std::function<bool(std::string_view bytes)>;
 class SourceWriter {
  public:
   // Keeps the whole output: Text() is everything written. Lines end with
-  // CR LF, as the generated sources do, or with lineEnd.
+  // CR LF, as the generated sources do, or with lineEnd (one or two bytes).
   SourceWriter() = default;
-  explicit SourceWriter(std::string_view lineEnd) : lineEnd_(lineEnd) {}
-  // Hands the output on to sink in blocks of about kBlock bytes as it is
+  explicit SourceWriter(std::string_view lineEnd) { SetLineEnd(lineEnd); }
+  // Hands the output on to sink in blocks of at most kBlock bytes as it is
   // written, so that a long output never lies in memory whole and the same
   // few pages hold every block. Finish hands on the rest.
   explicit SourceWriter(OutputSink sink, std::string_view lineEnd = "\r\n")
-      : lineEnd_(lineEnd), sink_(std::move(sink)) {
-    buffer_.reserve(kBlock + kBlock / 4);
+      : sink_(std::move(sink)) {
+    SetLineEnd(lineEnd);
+    Grow(kBlock);
   }
 
+  // Inlined where it is called, so that the sizes of literal pieces are
+  // known there and each piece becomes a few moves.
   template <typename... Pieces>
-  void Line(const Pieces&... pieces) {
+  [[gnu::always_inline]] inline void Line(const Pieces&... pieces) {
     if constexpr ((SizedPiece<Pieces> && ...)) {
-      char* at = Room((lineEnd_.size() + ... + MaxPieceSize(pieces)));
+      char* at = Room((kLineEndRoom + ... + MaxPieceSize(pieces)));
       ((at = PutPiece(at, pieces)), ...);
-      if (lineEnd_.size() == 2) {
-        at[0] = lineEnd_[0];
-        at[1] = lineEnd_[1];
-        at += 2;
-      } else {
-        at = PutPiece(at, lineEnd_);
-      }
-      // A piece that wrote more than it said it might has run past the room.
-      assert(at <= buffer_.data() + buffer_.size());
-      used_ = static_cast<std::size_t>(at - buffer_.data());
+      EndLine(at);
     } else {
       // Pieces that only append themselves are put together on the side.
       scratch_.clear();
       (AppendPiece(scratch_, pieces), ...);
-      scratch_.append(lineEnd_);
-      used_ = static_cast<std::size_t>(PutPiece(Room(scratch_.size()), scratch_) - buffer_.data());
-    }
-    if (sink_ && used_ >= kBlock) {
-      Pass();
+      EndLine(PutPiece(Room(kLineEndRoom + scratch_.size()), scratch_));
     }
   }
 
@@ -149,7 +152,7 @@ class SourceWriter {
   // a writer with a sink has its room already.
   void Reserve(std::size_t n) {
     if (!sink_) {
-      buffer_.reserve(used_ + n);
+      Grow(Used() + n);
     }
   }
 
@@ -165,38 +168,91 @@ class SourceWriter {
   // What the writer holds: the whole output, or with a sink what it has not
   // handed on yet.
   const std::string& Text() const {
-    buffer_.resize(used_);
-    return buffer_;
+    text_.assign(std::string_view(block_.get(), Used()));
+    return text_;
   }
-  void Clear() { used_ = 0; }
+  void Clear() { at_ = block_.get(); }
 
   static constexpr std::size_t kBlock = 1 << 16;
 
  private:
-  // Room for n bytes after the text, made a few pages at a time: a line is
-  // written straight into it, and only the room is ever cleared, once.
+  // The line end is written as two bytes whatever its length, so every
+  // line's room holds two for it.
+  static constexpr std::size_t kLineEndRoom = 2;
+
+  void SetLineEnd(std::string_view lineEnd) {
+    assert(!lineEnd.empty() && lineEnd.size() <= 2);
+    lineEnd_[0] = lineEnd[0];
+    lineEnd_[1] = lineEnd.size() > 1 ? lineEnd[1] : '\0';
+    lineEndSize_ = static_cast<unsigned char>(lineEnd.size());
+  }
+
+  void EndLine(char* at) {
+    std::memcpy(at, lineEnd_, 2);
+    at_ = at + lineEndSize_;
+    // A piece that wrote more than it said it might has run past the room.
+    assert(at_ <= end_);
+  }
+
+  std::size_t Used() const { return static_cast<std::size_t>(at_ - block_.get()); }
+
+  // Room for n bytes after the text: a line is written straight into it.
   char* Room(std::size_t n) {
-    if (buffer_.size() - used_ < n) {
-      buffer_.resize(used_ + std::max<std::size_t>(n, 4096));
+    if (static_cast<std::size_t>(end_ - at_) < n) [[unlikely]] {
+      MakeRoom(n);
     }
-    return buffer_.data() + used_;
+    return at_;
+  }
+
+  // With a sink, what is written is handed on first, so that a block holds
+  // at most kBlock bytes unless a single line is longer; the room only grows
+  // for such a line, or for a writer that keeps everything.
+  [[gnu::noinline]] void MakeRoom(std::size_t n) {
+    if (sink_) {
+      Pass();
+      Grow(n);
+      end_ = block_.get() + std::max(n, kBlock);
+    } else {
+      Grow(Used() + n);
+    }
+  }
+
+  // Room for n bytes in all, made in steps that double, without clearing.
+  void Grow(std::size_t n) {
+    if (n <= capacity_) {
+      return;
+    }
+    const std::size_t used = Used();
+    const std::size_t grown = std::max({n, 2 * capacity_, std::size_t{4096}});
+    std::unique_ptr<char[]> block = std::make_unique_for_overwrite<char[]>(grown);
+    if (used > 0) {
+      std::memcpy(block.get(), block_.get(), used);
+    }
+    block_ = std::move(block);
+    capacity_ = grown;
+    at_ = block_.get() + used;
+    end_ = block_.get() + grown;
   }
 
   void Pass() {
-    if (!failed_ && used_ > 0) {
-      failed_ = !sink_(std::string_view(buffer_.data(), used_));
+    if (!failed_ && Used() > 0) {
+      failed_ = !sink_(std::string_view(block_.get(), Used()));
     }
-    used_ = 0;
+    at_ = block_.get();
   }
 
-  // The text, bytes 0..used_, then the room for what comes next; Text()
-  // drops the room.
-  mutable std::string buffer_;
-  std::size_t used_ = 0;
-  std::string scratch_;
-  std::string_view lineEnd_ = "\r\n";
-  OutputSink sink_;
+  // The text runs from the start of block_ to at_, its room from at_ to
+  // end_; with a sink, end_ may stop short of the block's end.
+  std::unique_ptr<char[]> block_;
+  std::size_t capacity_ = 0;
+  char* at_ = nullptr;
+  char* end_ = nullptr;
+  char lineEnd_[2] = {'\r', '\n'};
+  unsigned char lineEndSize_ = 2;
   bool failed_ = false;
+  std::string scratch_;
+  mutable std::string text_;
+  OutputSink sink_;
 };
 
 }  // namespace boxsmith

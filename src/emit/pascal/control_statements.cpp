@@ -1,31 +1,59 @@
 #include "emit/pascal/control_statements.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string_view>
 
 #include "emit/pascal/pascal_text.h"
-#include "model/data_fields.h"
 
 namespace boxsmith {
 
 namespace {
 
-constexpr std::string_view kIndent = "          ";
+// The statements stand inside the with-block: ten blanks, written as a
+// literal so that its length is known where each line is built.
+constexpr char kIndent[] = "          ";
 
-void EmitRectangle(SourceWriter& out, int a, int b, int c, int d) {
-  out.Line(kIndent, "R.Assign(", a, ',', b, ',', c, ',', d, ");");
+using boxsmith::MaxPieceSize;
+using boxsmith::PutPiece;
+
+// A rectangle as R.Assign takes it: "ax,ay,bx,by". As one piece of its
+// line, it is written where the line is, with no call of its own.
+struct Corners {
+  int ax;
+  int ay;
+  int bx;
+  int by;
+};
+
+std::size_t MaxPieceSize(Corners) { return 4 * MaxPieceSize(0) + 3; }
+
+[[gnu::always_inline]] inline char* PutPiece(char* at, Corners corners) {
+  at = PutPiece(at, corners.ax);
+  *at++ = ',';
+  at = PutPiece(at, corners.ay);
+  *at++ = ',';
+  at = PutPiece(at, corners.bx);
+  *at++ = ',';
+  return PutPiece(at, corners.by);
+}
+
+Corners ControlCorners(const ControlRecord& record) {
+  return {record.ax, record.ay, record.bx, record.by};
 }
 
 void EmitLabel(SourceWriter& out, const ControlRecord& record, const ControlDecisions& decided) {
   if (!record.HasLabel()) {
     return;
   }
-  EmitRectangle(out, record.labelAx, record.labelAy, record.labelBx, record.labelBy);
+  out.Line(kIndent, "R.Assign(",
+           Corners{record.labelAx, record.labelAy, record.labelBx, record.labelBy}, ");");
   out.Line(kIndent, "Insert(New(PLabel,Init(R,", PascalQuoted{decided.caption()}, ",B)));");
 }
 
 void EmitCluster(SourceWriter& out, const ControlRecord& record, std::string_view type,
                  const ControlDecisions& decided) {
+  out.Line(kIndent, "R.Assign(", ControlCorners(record), ");");
   out.Line(kIndent, "B:= New(", type, ",Init(R,");
   for (int k = 0; k < record.itemCount; ++k) {
     // Free Vision draws a cluster item through its string pointer, which an
@@ -43,42 +71,48 @@ void EmitCluster(SourceWriter& out, const ControlRecord& record, std::string_vie
   EmitLabel(out, record, decided);
 }
 
-}  // namespace
-
-void EmitControl(SourceWriter& out, const ControlRecord& record, const ControlDecisions& decided) {
+// The record's statements; one switch on its kind, each line then written
+// where it stands.
+void EmitControl(SourceWriter& out, const DialogModel& model, const ControlRecord& record,
+                 const ControlDecisions& decided) {
   switch (record.kind) {
     case ControlKind::StaticText:
-      EmitRectangle(out, record.ax, record.ay, record.bx, record.by);
+      out.Line(kIndent, "R.Assign(", ControlCorners(record), ");");
       out.Line(kIndent, "B:= New(PStaticText,Init(R,", PascalQuoted{record.text}, "));");
       out.Line(kIndent, "Insert(B);");
       break;
     case ControlKind::RadioButtons:
-      EmitRectangle(out, record.ax, record.ay, record.bx, record.by);
       EmitCluster(out, record, "PRadioButtons", decided);
       break;
     case ControlKind::CheckBoxes:
-      EmitRectangle(out, record.ax, record.ay, record.bx, record.by);
       EmitCluster(out, record, "PCheckBoxes", decided);
       break;
     case ControlKind::Button:
-      EmitRectangle(out, record.ax, record.ay, record.bx, record.by);
+      out.Line(kIndent, "R.Assign(", ControlCorners(record), ");");
       out.Line(kIndent, "Insert(New(PButton,Init(R,", PascalQuoted{decided.caption()}, ',',
                decided.command(), ',', decided.isDefault ? "bfDefault" : "bfNormal", ")));");
       break;
-    case ControlKind::InputLine:
-      EmitRectangle(out, record.ax, record.ay, record.bx, record.by);
-      out.Line(kIndent, "B:= New(PInputLine,Init(R,", InputLineLength(record), "));");
+    case ControlKind::InputLine: {
+      // The length its data field was given, so that the two always agree.
+      assert(decided.field >= 0);
+      const DataField& field = model.fields[static_cast<std::size_t>(decided.field)];
+      out.Line(kIndent, "R.Assign(", ControlCorners(record), ");");
+      out.Line(kIndent, "B:= New(PInputLine,Init(R,", field.length, "));");
       out.Line(kIndent, "Insert(B);");
       EmitLabel(out, record, decided);
       break;
+    }
     case ControlKind::None:
       break;
   }
 }
 
+}  // namespace
+
 void EmitControls(SourceWriter& out, const DialogModel& model) {
-  for (int i = 1; i <= model.table().controlCount(); ++i) {
-    EmitControl(out, model.Record(i), model.Decisions(i));
+  const ControlDecisions* decided = model.decisions.data();
+  for (const ControlRecord& record : model.table()) {
+    EmitControl(out, model, record, *decided++);
   }
 }
 

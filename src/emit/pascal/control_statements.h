@@ -6,7 +6,6 @@
 
 namespace boxsmith {
 
-void EmitControl(SourceWriter& out, const ControlRecord& record, const ControlDecisions& decided);
 void EmitControls(SourceWriter& out, const DialogModel& model);
 
 }  // namespace boxsmith

@@ -49,8 +49,9 @@ constexpr std::array<std::string_view, 11> kTail = {
     "     Dispose(Dialog,Done);",
 };
 
-constexpr std::string_view kFieldIndent = "                      ";
-constexpr std::string_view kInitIndent = "       ";
+// Literals, so that their lengths are known where each line is built.
+constexpr char kFieldIndent[] = "                      ";
+constexpr char kInitIndent[] = "       ";
 
 }  // namespace
 
@@ -75,7 +76,11 @@ void EmitDataRecordAndFrame(SourceWriter& out, const DialogModel& model) {
   }
   out.Lines(kAfterFields);
   for (const DataField& field : model.fields) {
-    out.Line(kInitIndent, field.name, field.kind == ControlKind::InputLine ? ":= '';" : ":= 0;");
+    if (field.kind == ControlKind::InputLine) {
+      out.Line(kInitIndent, field.name, ":= '';");
+    } else {
+      out.Line(kInitIndent, field.name, ":= 0;");
+    }
   }
   out.Line(kEndWith);
   EmitFrameLine(out, model.frame());
