@@ -72,6 +72,40 @@ char* PutPiece(char* at, const char (&text)[N]) {
   std::memcpy(at, text, N - 1);
   return at + N - 1;
 }
+
+// A fixed text made when compiled, such as an indent joined to the literal
+// after it (kIndent + "Insert(B);"): one block to copy instead of two.
+template <std::size_t N>
+struct FixedPiece {
+  char text[N];  // without a terminating zero
+
+  template <std::size_t M>
+  consteval FixedPiece<N + M - 1> operator+(const char (&more)[M]) const {
+    FixedPiece<N + M - 1> joined{};
+    std::copy(text, text + N, joined.text);
+    std::copy(more, more + M - 1, joined.text + N);
+    return joined;
+  }
+};
+
+// The blanks that begin a line, as a piece that literals join.
+template <std::size_t N>
+consteval FixedPiece<N> Blanks() {
+  FixedPiece<N> blanks{};
+  std::fill(blanks.text, blanks.text + N, ' ');
+  return blanks;
+}
+
+template <std::size_t N>
+constexpr std::size_t MaxPieceSize(const FixedPiece<N>&) {
+  return N;
+}
+template <std::size_t N>
+char* PutPiece(char* at, const FixedPiece<N>& piece) {
+  std::memcpy(at, piece.text, N);
+  return at + N;
+}
+
 inline std::size_t MaxPieceSize(char) { return 1; }
 inline char* PutPiece(char* at, char c) {
   *at = c;
@@ -125,6 +159,9 @@ class SourceWriter {
     SetLineEnd(lineEnd);
     Grow(kBlock);
   }
+  // It writes through pointers into its room: it stays where it was made.
+  SourceWriter(const SourceWriter&) = delete;
+  SourceWriter& operator=(const SourceWriter&) = delete;
 
   // Inlined where it is called, so that the sizes of literal pieces are
   // known there and each piece becomes a few moves.

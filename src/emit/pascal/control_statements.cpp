@@ -10,9 +10,8 @@ namespace boxsmith {
 
 namespace {
 
-// The statements stand inside the with-block: ten blanks, written as a
-// literal so that its length is known where each line is built.
-constexpr char kIndent[] = "          ";
+// The statements stand inside the with-block, ten blanks in.
+constexpr auto kIndent = Blanks<10>();
 
 using boxsmith::MaxPieceSize;
 using boxsmith::PutPiece;
@@ -46,28 +45,28 @@ void EmitLabel(SourceWriter& out, const ControlRecord& record, const ControlDeci
   if (!record.HasLabel()) {
     return;
   }
-  out.Line(kIndent, "R.Assign(",
+  out.Line(kIndent + "R.Assign(",
            Corners{record.labelAx, record.labelAy, record.labelBx, record.labelBy}, ");");
-  out.Line(kIndent, "Insert(New(PLabel,Init(R,", PascalQuoted{decided.caption()}, ",B)));");
+  out.Line(kIndent + "Insert(New(PLabel,Init(R,", PascalQuoted{decided.caption()}, ",B)));");
 }
 
 void EmitCluster(SourceWriter& out, const ControlRecord& record, std::string_view type,
                  const ControlDecisions& decided) {
-  out.Line(kIndent, "R.Assign(", ControlCorners(record), ");");
-  out.Line(kIndent, "B:= New(", type, ",Init(R,");
+  out.Line(kIndent + "R.Assign(", ControlCorners(record), ");");
+  out.Line(kIndent + "B:= New(", type, ",Init(R,");
   for (int k = 0; k < record.itemCount; ++k) {
     // Free Vision draws a cluster item through its string pointer, which an
     // empty text leaves nil: an empty item is written as one blank.
     const Text40& item = record.items[static_cast<std::size_t>(k)];
-    out.Line(kIndent, "  NewSItem(",
+    out.Line(kIndent + "  NewSItem(",
              PascalQuoted{item.empty() ? std::string_view(" ") : std::string_view(item)}, ',');
   }
   constexpr std::string_view kParentheses = "))))))))))))))))))))))))))))))))))))))))";
-  out.Line(kIndent, "  nil",
+  out.Line(kIndent + "  nil",
            kParentheses.substr(0, std::min<std::size_t>(static_cast<std::size_t>(record.itemCount),
                                                         kParentheses.size())));
-  out.Line(kIndent, "));");
-  out.Line(kIndent, "Insert(B);");
+  out.Line(kIndent + "));");
+  out.Line(kIndent + "Insert(B);");
   EmitLabel(out, record, decided);
 }
 
@@ -77,9 +76,9 @@ void EmitControl(SourceWriter& out, const DialogModel& model, const ControlRecor
                  const ControlDecisions& decided) {
   switch (record.kind) {
     case ControlKind::StaticText:
-      out.Line(kIndent, "R.Assign(", ControlCorners(record), ");");
-      out.Line(kIndent, "B:= New(PStaticText,Init(R,", PascalQuoted{record.text}, "));");
-      out.Line(kIndent, "Insert(B);");
+      out.Line(kIndent + "R.Assign(", ControlCorners(record), ");");
+      out.Line(kIndent + "B:= New(PStaticText,Init(R,", PascalQuoted{record.text}, "));");
+      out.Line(kIndent + "Insert(B);");
       break;
     case ControlKind::RadioButtons:
       EmitCluster(out, record, "PRadioButtons", decided);
@@ -88,17 +87,17 @@ void EmitControl(SourceWriter& out, const DialogModel& model, const ControlRecor
       EmitCluster(out, record, "PCheckBoxes", decided);
       break;
     case ControlKind::Button:
-      out.Line(kIndent, "R.Assign(", ControlCorners(record), ");");
-      out.Line(kIndent, "Insert(New(PButton,Init(R,", PascalQuoted{decided.caption()}, ',',
+      out.Line(kIndent + "R.Assign(", ControlCorners(record), ");");
+      out.Line(kIndent + "Insert(New(PButton,Init(R,", PascalQuoted{decided.caption()}, ',',
                decided.command(), ',', decided.isDefault ? "bfDefault" : "bfNormal", ")));");
       break;
     case ControlKind::InputLine: {
       // The length its data field was given, so that the two always agree.
       assert(decided.field >= 0);
       const DataField& field = model.fields[static_cast<std::size_t>(decided.field)];
-      out.Line(kIndent, "R.Assign(", ControlCorners(record), ");");
-      out.Line(kIndent, "B:= New(PInputLine,Init(R,", field.length, "));");
-      out.Line(kIndent, "Insert(B);");
+      out.Line(kIndent + "R.Assign(", ControlCorners(record), ");");
+      out.Line(kIndent + "B:= New(PInputLine,Init(R,", field.length, "));");
+      out.Line(kIndent + "Insert(B);");
       EmitLabel(out, record, decided);
       break;
     }
