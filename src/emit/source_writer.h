@@ -208,7 +208,6 @@ class SourceWriter {
     text_.assign(std::string_view(block_.get(), Used()));
     return text_;
   }
-  void Clear() { at_ = block_.get(); }
 
   static constexpr std::size_t kBlock = 1 << 16;
 

@@ -33,11 +33,31 @@ TEST(SourceWriter, PiecesOfEveryKindMakeOneLine) {
   SourceWriter out;
   WriteSample(out, 1);
   out.Line(std::string(70, 'x'), 2147483647, ' ', -2147483647 - 1);
+  constexpr auto kIndent = Blanks<3>();
+  out.Line(kIndent + "B:= " + "New;", kIndent, 7);
   EXPECT_EQ(out.Text(),
             "     R.Assign(0,0,100);\r\n"
             "Insert('it''s', now!)\r\n"
             "\r\n" +
-                std::string(70, 'x') + "2147483647 -2147483648\r\n");
+                std::string(70, 'x') + "2147483647 -2147483648\r\n" +
+                "   B:= New;   7\r\n");
+}
+
+// Numbers below 100 come from a table that gives every one two characters:
+// those of one digit must not leave the second behind, wherever they stand.
+TEST(SourceWriter, NumbersAtTheEdgesOfTheirCountOfDigits) {
+  const int numbers[] = {0, 1, 9, 10, 11, 42, 99, 100, 101, 999, 1000, -1, -9, -10, -99, -100};
+  for (int n : numbers) {
+    SourceWriter out;
+    out.Line(n);
+    out.Line('[', n, ']', n, n);
+    const std::string text = std::to_string(n);
+    EXPECT_EQ(out.Text(), text + "\r\n[" + text + "]" + text + text + "\r\n") << n;
+  }
+  SourceWriter ends("\n");
+  ends.Line(5);
+  ends.Line("R(", 3, ',', 77, ')');
+  EXPECT_EQ(ends.Text(), "5\nR(3,77)\n");
 }
 
 TEST(SourceWriter, ASinkGetsTheSameBytesInBlocksOfWholeLines) {
@@ -53,11 +73,40 @@ TEST(SourceWriter, ASinkGetsTheSameBytesInBlocksOfWholeLines) {
   std::string joined;
   for (const std::string& block : blocks) {
     EXPECT_EQ(block.substr(block.size() - 2), "\r\n");
-    EXPECT_LT(block.size(), SourceWriter::kBlock + 100);
+    EXPECT_LE(block.size(), SourceWriter::kBlock);
     joined += block;
   }
   EXPECT_GT(blocks.size(), 2u);
   EXPECT_EQ(joined, whole.Text());
+}
+
+// A line is never split between blocks: one longer than a block goes to the
+// sink whole, and the blocks after it are of the usual size again.
+TEST(SourceWriter, ALineLongerThanABlockReachesTheSinkWhole) {
+  const std::string longLine(SourceWriter::kBlock * 3 / 2, 'x');
+  std::vector<std::string> blocks;
+  SourceWriter out([&](std::string_view block) {
+    blocks.emplace_back(block);
+    return true;
+  });
+  WriteSample(out, 10);
+  out.Line(longLine);
+  WriteSample(out, 5000);
+  EXPECT_TRUE(out.Finish());
+  SourceWriter whole;
+  WriteSample(whole, 10);
+  whole.Line(longLine);
+  WriteSample(whole, 5000);
+  std::string joined;
+  for (const std::string& block : blocks) {
+    joined += block;
+  }
+  EXPECT_EQ(joined, whole.Text());
+  ASSERT_GT(blocks.size(), 3u);
+  EXPECT_EQ(blocks[1], longLine + "\r\n");
+  for (std::size_t i = 2; i < blocks.size(); ++i) {
+    EXPECT_LE(blocks[i].size(), SourceWriter::kBlock) << "block " << i;
+  }
 }
 
 TEST(SourceWriter, TheFirstFailureOfTheSinkStopsAllFurtherWrites) {

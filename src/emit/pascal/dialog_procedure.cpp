@@ -49,7 +49,7 @@ constexpr std::array<std::string_view, 11> kTail = {
     "     Dispose(Dialog,Done);",
 };
 
-// Literals, so that their lengths are known where each line is built.
+// Literals, whose lengths are known where each line is built.
 constexpr char kFieldIndent[] = "                      ";
 constexpr char kInitIndent[] = "       ";
 

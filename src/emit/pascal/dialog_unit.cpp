@@ -102,7 +102,7 @@ constexpr std::array<std::string_view, 5> kExecBody = {
 
 // clang-format on
 
-constexpr std::string_view kFieldIndent = "      ";
+constexpr char kFieldIndent[] = "      ";
 
 void EmitHeaderComment(SourceWriter& out, const DialogNames& names) {
   out.Line("{ ", names.dialog, ": the dialog drawn in ", PascalCommentText{names.designFile},
