@@ -105,6 +105,10 @@ char* PutPiece(char* at, const FixedPiece<N>& piece) {
   std::memcpy(at, piece.text, N);
   return at + N;
 }
+template <std::size_t N>
+void AppendPiece(std::string& out, const FixedPiece<N>& piece) {
+  out.append(piece.text, N);
+}
 
 inline std::size_t MaxPieceSize(char) { return 1; }
 inline char* PutPiece(char* at, char c) {

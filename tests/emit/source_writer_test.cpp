@@ -121,7 +121,8 @@ TEST(SourceWriter, LinesEndAsAsked) {
   SourceWriter out("\n");
   out.Line("a", 1);
   out.Line(Shouted{"b"});
-  EXPECT_EQ(out.Text(), "a1\nb!\n");
+  out.Line(Blanks<2>() + "c", Shouted{"d"}, 5);
+  EXPECT_EQ(out.Text(), "a1\nb!\n  cd!5\n");
 }
 
 }  // namespace

@@ -109,6 +109,7 @@ void EmitControl(SourceWriter& out, const DialogModel& model, const ControlRecor
 }  // namespace
 
 void EmitControls(SourceWriter& out, const DialogModel& model) {
+  // One decision per record, in table order.
   const ControlDecisions* decided = model.decisions.data();
   for (const ControlRecord& record : model.table()) {
     EmitControl(out, model, record, *decided++);
