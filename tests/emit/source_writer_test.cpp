@@ -39,8 +39,7 @@ TEST(SourceWriter, PiecesOfEveryKindMakeOneLine) {
             "     R.Assign(0,0,100);\r\n"
             "Insert('it''s', now!)\r\n"
             "\r\n" +
-                std::string(70, 'x') + "2147483647 -2147483648\r\n" +
-                "   B:= New;   7\r\n");
+                std::string(70, 'x') + "2147483647 -2147483648\r\n" + "   B:= New;   7\r\n");
 }
 
 // Numbers below 100 come from a table that gives every one two characters:
