@@ -28,29 +28,27 @@ void AppendNumber(std::string& text, int n) {
 // rather than a conversion of its number.
 class NumberedNames {
  public:
-  explicit NumberedNames(std::string_view prefix) : prefix_(prefix.size()), size_(prefix.size()) {
-    prefix.copy(text_, prefix.size());
-    text_[size_++] = '0';
+  explicit NumberedNames(std::string_view prefix) : name_(prefix), prefix_(prefix.size()) {
+    name_.push_back('0');
   }
 
-  std::string_view Next() {
-    std::size_t i = size_;
-    while (i > prefix_ && text_[i - 1] == '9') {
-      text_[--i] = '0';
+  const FixedText<15>& Next() {
+    std::size_t i = name_.length();
+    while (i > prefix_ && name_[i - 1] == '9') {
+      name_[--i] = '0';
     }
     if (i > prefix_) {
-      ++text_[i - 1];
+      ++name_[i - 1];
     } else {  // 9, 99, ...: one digit more
-      text_[prefix_] = '1';
-      text_[size_++] = '0';
+      name_[prefix_] = '1';
+      name_.push_back('0');
     }
-    return std::string_view(text_, size_);
+    return name_;
   }
 
  private:
-  char text_[32] = {};
+  FixedText<15> name_;
   std::size_t prefix_;
-  std::size_t size_;
 };
 
 char Folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -188,35 +186,32 @@ void DecideFields(DialogModel& model, std::string_view dialogName) {
   NumberedNames radio("RButtonData");
   NumberedNames check("CBoxData");
   NumberedNames input("InpLineData");
-  int i = 0;
-  for (const ControlRecord& record : table) {
-    ++i;
-    NumberedNames* names = nullptr;
+  const std::size_t n = static_cast<std::size_t>(table.controlCount());
+  for (std::size_t r = 0; r < n; ++r) {
+    const ControlRecord& record = table.Record(static_cast<int>(r) + 1);
+    DataField field;
     switch (record.kind) {
       case ControlKind::RadioButtons:
-        names = &radio;
+        field.name = radio.Next();
         break;
       case ControlKind::CheckBoxes:
-        names = &check;
+        field.name = check.Next();
         break;
       case ControlKind::InputLine:
-        names = &input;
+        field.name = input.Next();
+        field.length = static_cast<std::int16_t>(InputLineLength(record));
         break;
       default:
         continue;
     }
-    const int index = static_cast<int>(fields.size());
-    DataField& field = fields.emplace_back();
     field.kind = record.kind;
-    field.record = static_cast<std::int16_t>(i);
-    field.name = names->Next();
-    if (record.kind == ControlKind::InputLine) {
-      field.length = InputLineLength(record);
-    }
+    field.record = static_cast<std::int16_t>(r + 1);
+    const int index = static_cast<int>(fields.size());
     if (taken) {
       DecideMemberName(record, field, index, *taken, model.memberNames);
     }
-    decisions[static_cast<std::size_t>(i - 1)].field = index;
+    fields.push_back(field);
+    decisions[r].field = static_cast<std::int16_t>(index);
   }
 }
 

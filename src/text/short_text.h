@@ -148,6 +148,15 @@ class FixedText {
   std::size_t length() const { return size_; }
   bool empty() const { return size_ == 0; }
 
+  // Character i, i < length(), to change in place.
+  char& operator[](std::size_t i) { return chars_[i]; }
+  // Appends c; a full text stays as it is.
+  void push_back(char c) {
+    if (size_ < Max) {
+      chars_[size_++] = c;
+    }
+  }
+
   friend bool operator==(const FixedText& a, std::string_view b) { return a.view() == b; }
 
  private:
