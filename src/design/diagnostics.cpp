@@ -157,7 +157,7 @@ std::string DiagnosticMessage(const Diagnostic& d) {
 Diagnostic DiagnosticList::At(std::size_t i) const {
   const Note& note = notes_[i];
   const std::string_view texts = texts_;
-  return {note.warning, note.line, note.column,
+  return {note.warning, note.line(), note.column(),
           std::string(texts.substr(note.text, note.subjectSize)),
           std::string(texts.substr(note.text + note.subjectSize, note.detailSize))};
 }
@@ -179,23 +179,33 @@ const std::vector<Diagnostic>& DiagnosticList::all() const {
 // one by one, with no room for a merge to be found. A repeat then stands
 // among the notes of its place.
 void DiagnosticList::SortByPlace() {
-  const auto place = [](const Note& n) { return std::uint32_t{n.line} << 16 | n.column; };
+  const auto place = [](const Note& n) { return n.place; };
   const auto byPlace = [&](const Note& a, const Note& b) { return place(a) < place(b); };
   const auto sorted = std::is_sorted_until(notes_.begin(), notes_.end(), byPlace);
   constexpr std::ptrdiff_t kFewBehind = 8;
   if (notes_.end() - sorted <= kFewBehind) {
     for (auto next = sorted; next != notes_.end(); ++next) {
-      std::rotate(std::upper_bound(notes_.begin(), next, *next, byPlace), next, next + 1);
+      // The notes it passes move up as one block.
+      const Note moved = *next;
+      const auto at = std::upper_bound(notes_.begin(), next, moved, byPlace);
+      std::copy_backward(at, next, next + 1);
+      *at = moved;
     }
   } else {
     std::stable_sort(sorted, notes_.end(), byPlace);
     std::inplace_merge(notes_.begin(), sorted, notes_.end(), byPlace);
   }
-  // The first note of each warning at each place is kept; most places
-  // have one note, and only a place with more is searched for a repeat.
-  std::size_t kept = 0;
-  std::size_t placeStart = 0;  // where the kept notes of the current place begin
-  for (std::size_t i = 0; i < notes_.size(); ++i) {
+  // The first note of each warning at each place is kept. Most designs
+  // have one note at a place at most, and then there is nothing to drop.
+  const auto samePlace = [&](const Note& a, const Note& b) { return place(a) == place(b); };
+  const auto firstShared = std::adjacent_find(notes_.begin(), notes_.end(), samePlace);
+  if (firstShared == notes_.end()) {
+    all_.clear();
+    return;
+  }
+  std::size_t kept = static_cast<std::size_t>(firstShared - notes_.begin());
+  std::size_t placeStart = kept;  // where the kept notes of the current place begin
+  for (std::size_t i = kept; i < notes_.size(); ++i) {
     const Note& note = notes_[i];
     if (kept > 0 && place(notes_[kept - 1]) == place(note)) {
       const bool repeat = std::any_of(notes_.begin() + static_cast<std::ptrdiff_t>(placeStart),

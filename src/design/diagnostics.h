@@ -88,12 +88,14 @@ class DiagnosticList {
   // show them. A design has at most 26 lines read and texts of a line's
   // length, which the narrow fields hold with room to spare.
   struct Note {
-    std::uint32_t text;  // where the subject starts in texts_; the detail follows it
+    std::uint32_t text;   // where the subject starts in texts_; the detail follows it
+    std::uint32_t place;  // line * 65536 + column: the order of the list
     std::uint16_t subjectSize;
-    std::uint16_t detailSize;
-    std::uint16_t column;
-    std::uint8_t line;
+    std::uint8_t detailSize;
     Warning warning;
+
+    int line() const { return static_cast<int>(place >> 16); }
+    int column() const { return static_cast<int>(place & 0xFFFF); }
   };
 
   std::vector<Note> notes_;
@@ -107,9 +109,9 @@ class DiagnosticList {
 inline void DiagnosticList::Report(Warning warning, int line, int column,
                                    std::string_view subject, std::string_view detail) {
   assert(line >= 0 && line <= 255 && column >= 0 && column <= 65535);
-  assert(subject.size() <= 65535 && detail.size() <= 65535);
+  assert(subject.size() <= 65535 && detail.size() <= 255);
   const std::uint16_t subjectSize = static_cast<std::uint16_t>(subject.size());
-  const std::uint16_t detailSize = static_cast<std::uint16_t>(detail.size());
+  const std::uint8_t detailSize = static_cast<std::uint8_t>(detail.size());
   // A crowded design gives the same warning about the same texts over and
   // over: such a note shares the texts of the one before it. The texts are
   // a few characters, compared in place.
@@ -132,8 +134,8 @@ inline void DiagnosticList::Report(Warning warning, int line, int column,
     texts_ += subject;
     texts_ += detail;
   }
-  notes_.push_back({text, subjectSize, detailSize, static_cast<std::uint16_t>(column),
-                    static_cast<std::uint8_t>(line), warning});
+  notes_.push_back({text, static_cast<std::uint32_t>(line) << 16 | static_cast<std::uint32_t>(column),
+                    subjectSize, detailSize, warning});
   all_.clear();
 }
 
