@@ -6,16 +6,22 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <charconv>
 #include <concepts>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <utility>
+
+#include "text/short_text.h"
 
 namespace boxsmith {
 
@@ -58,6 +64,27 @@ inline char* PutPiece(char* at, std::string_view text) {
   }
   return at + n;
 }
+// A name kept in place in at most 16 bytes, as fields' names are. When its
+// characters stand at the start of those bytes (the compiler sees whether
+// they do), the whole name is copied as one block of a size known when
+// compiled, and what is written next covers the bytes past its characters.
+template <std::size_t Max>
+  requires(sizeof(FixedText<Max>) <= 16)
+constexpr std::size_t MaxPieceSize(const FixedText<Max>&) {
+  return sizeof(FixedText<Max>);
+}
+template <std::size_t Max>
+  requires(sizeof(FixedText<Max>) <= 16)
+char* PutPiece(char* at, const FixedText<Max>& name) {
+  static_assert(std::is_trivially_copyable_v<FixedText<Max>>);
+  const std::string_view text = name;
+  if (text.data() == reinterpret_cast<const char*>(&name)) {
+    std::memcpy(at, &name, sizeof name);
+    return at + text.size();
+  }
+  return PutPiece(at, text);
+}
+
 // A string literal's length is in its type: it is copied as a block of a
 // size known when compiled, with no count of its characters at run time.
 template <std::size_t N>
@@ -116,25 +143,42 @@ inline char* PutPiece(char* at, char c) {
   return at + 1;
 }
 
-// The numbers 0..99 as two characters each; one of one digit is followed
-// by a blank, which the next byte written covers.
-inline constexpr std::array<char, 200> kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (int n = 0; n < 100; ++n) {
-    pairs[static_cast<std::size_t>(2 * n)] = static_cast<char>(n < 10 ? '0' + n : '0' + n / 10);
-    pairs[static_cast<std::size_t>(2 * n + 1)] = static_cast<char>(n < 10 ? ' ' : '0' + n % 10);
+// The numbers 0..255 in decimal, a word of four bytes each: the digits,
+// blanks after them, and in the top two bits of the fourth byte the count
+// of digits. A number is written as its whole word, one move; the bytes
+// past its digits are covered by whatever is written next.
+inline constexpr std::array<std::uint32_t, 256> kSmallDecimals = [] {
+  std::array<std::uint32_t, 256> table{};
+  for (unsigned n = 0; n < 256; ++n) {
+    const unsigned count = n < 10 ? 1 : n < 100 ? 2 : 3;
+    std::array<unsigned char, 4> bytes = {' ', ' ', ' ', static_cast<unsigned char>(count << 6)};
+    for (unsigned rest = n, i = count; i-- > 0; rest /= 10) {
+      bytes[i] = static_cast<unsigned char>('0' + rest % 10);
+    }
+    table[n] = std::bit_cast<std::uint32_t>(bytes);
   }
-  return pairs;
+  return table;
 }();
+
+// A number below 256 (a place in the design, a length), with no branch on
+// its count of digits: it writes four bytes and keeps one to three.
+constexpr std::size_t kSmallNumberRoom = 4;
+inline char* PutSmallNumber(char* at, unsigned n) {
+  assert(n < 256);
+  const std::uint32_t word = kSmallDecimals[n];
+  std::memcpy(at, &word, kSmallNumberRoom);
+  // Taken with a shift, the count is plainly at most 3, so that the
+  // compiler sees that what follows stays within the room.
+  constexpr int kCountShift = std::endian::native == std::endian::little ? 30 : 6;
+  return at + ((word >> kCountShift) & 3u);
+}
 
 inline std::size_t MaxPieceSize(int) { return 11; }  // "-2147483648"
 inline char* PutPiece(char* at, int n) {
-  // Most numbers written are columns and lines, below 100: two bytes from
-  // the table, with no branch on the count of digits.
+  // Most numbers written are columns, lines and lengths, below 256.
   const unsigned u = static_cast<unsigned>(n);
-  if (u < 100) {
-    std::memcpy(at, kDigitPairs.data() + 2 * u, 2);
-    return at + 1 + (u >= 10);
+  if (u < 256) {
+    return PutSmallNumber(at, u);
   }
   return std::to_chars(at, at + 11, n).ptr;
 }
@@ -144,6 +188,30 @@ concept SizedPiece = requires(const Piece& piece, char* at) {
   { MaxPieceSize(piece) } -> std::convertible_to<std::size_t>;
   { PutPiece(at, piece) } -> std::same_as<char*>;
 };
+
+// The pieces of one line, to be written with the lines beside it under one
+// check for room (SourceWriter::Lines). It refers to its pieces, so it is
+// made and written in one statement.
+template <typename... Pieces>
+struct LinePieces {
+  std::tuple<const Pieces&...> pieces;
+};
+
+template <typename... Pieces>
+constexpr LinePieces<Pieces...> LineOf(const Pieces&... pieces) {
+  return {{pieces...}};
+}
+
+template <typename T>
+inline constexpr bool kIsLinePieces = false;
+template <typename... Pieces>
+inline constexpr bool kIsLinePieces<LinePieces<Pieces...>> = true;
+
+template <typename... Pieces>
+constexpr std::size_t MaxLineSize(const LinePieces<Pieces...>& line) {
+  return std::apply([](const auto&... piece) { return (std::size_t{0} + ... + MaxPieceSize(piece)); },
+                    line.pieces);
+}
 
 // What takes a long output a block at a time, as it is written: false
 // when the bytes could not be stored.
@@ -183,11 +251,90 @@ class SourceWriter {
     }
   }
 
-  void Lines(std::span<const std::string_view> lines) {
-    for (std::string_view line : lines) {
-      Line(line);
-    }
+  // Lines of pieces that all say their size (LineOf), under one check for
+  // room: the fixed statements of one control.
+  template <typename... Rows>
+    requires(kIsLinePieces<Rows> && ...)
+  [[gnu::always_inline]] inline void Lines(const Rows&... lines) {
+    LineCursor cursor(*this);
+    cursor.Lines(lines...);
   }
+
+  void Lines(std::span<const std::string_view> lines) {
+    LineCursor cursor(*this);
+    cursor.Lines(lines);
+  }
+
+  // Where the next line goes, for a loop that writes many: the place, the
+  // end of the room and the line end are held here, where the compiler keeps
+  // them in registers. Held in the writer, they would be read again after
+  // every byte written, which as far as the compiler knows may have changed
+  // them. While a cursor lives every line goes through it; it gives the place
+  // back to the writer when it goes.
+  class LineCursor {
+   public:
+    explicit LineCursor(SourceWriter& out)
+        : out_(out), at_(out.at_), end_(out.end_), lineEndSize_(out.lineEndSize_) {
+      std::memcpy(&lineEnd_, out.lineEnd_, 2);
+    }
+    ~LineCursor() { out_.at_ = at_; }
+    LineCursor(const LineCursor&) = delete;
+    LineCursor& operator=(const LineCursor&) = delete;
+
+    // A line of pieces that all say their size.
+    template <typename... Pieces>
+    [[gnu::always_inline]] inline void Line(const Pieces&... pieces) {
+      static_assert((SizedPiece<Pieces> && ...), "a cursor writes pieces that say their size");
+      Room((kLineEndRoom + ... + MaxPieceSize(pieces)));
+      ((at_ = PutPiece(at_, pieces)), ...);
+      EndLine();
+    }
+
+    // Several lines under one check for room.
+    template <typename... Rows>
+      requires(kIsLinePieces<Rows> && ...)
+    [[gnu::always_inline]] inline void Lines(const Rows&... lines) {
+      Room((std::size_t{0} + ... + (kLineEndRoom + MaxLineSize(lines))));
+      (PutLine(lines), ...);
+    }
+
+    // A table of fixed lines.
+    void Lines(std::span<const std::string_view> lines) {
+      for (std::string_view line : lines) {
+        Line(line);
+      }
+    }
+
+   private:
+    template <typename... Pieces>
+    [[gnu::always_inline]] inline void PutLine(const LinePieces<Pieces...>& line) {
+      std::apply([this](const auto&... piece) { ((at_ = PutPiece(at_, piece)), ...); },
+                 line.pieces);
+      EndLine();
+    }
+
+    void EndLine() {
+      std::memcpy(at_, &lineEnd_, 2);
+      at_ += lineEndSize_;
+      // A piece that wrote more than it said it might has run past the room.
+      assert(at_ <= end_);
+    }
+
+    void Room(std::size_t n) {
+      if (static_cast<std::size_t>(end_ - at_) < n) [[unlikely]] {
+        out_.at_ = at_;
+        out_.MakeRoom(n);
+        at_ = out_.at_;
+        end_ = out_.end_;
+      }
+    }
+
+    SourceWriter& out_;
+    char* at_;
+    char* end_;
+    std::uint16_t lineEnd_;  // the line end's two bytes, as the writer holds them
+    std::size_t lineEndSize_;
+  };
 
   // Room for n more bytes, so that a long output is not copied as it grows;
   // a writer with a sink has its room already.

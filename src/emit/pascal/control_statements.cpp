@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <string_view>
 
 #include "emit/pascal/pascal_text.h"
@@ -16,25 +17,27 @@ constexpr auto kIndent = Blanks<10>();
 using boxsmith::MaxPieceSize;
 using boxsmith::PutPiece;
 
-// A rectangle as R.Assign takes it: "ax,ay,bx,by". As one piece of its
-// line, it is written where the line is, with no call of its own.
+// A rectangle as R.Assign takes it: "ax,ay,bx,by", every place below 256.
+// As one piece of its line, it is written where the line is, with no call
+// of its own. It reads each place from the record as it writes it, so that
+// none is held aside while the line before it is written.
 struct Corners {
-  int ax;
-  int ay;
-  int bx;
-  int by;
+  const std::uint8_t& ax;
+  const std::uint8_t& ay;
+  const std::uint8_t& bx;
+  const std::uint8_t& by;
 };
 
-std::size_t MaxPieceSize(Corners) { return 4 * MaxPieceSize(0) + 3; }
+constexpr std::size_t MaxPieceSize(const Corners&) { return 4 * kSmallNumberRoom + 3; }
 
-[[gnu::always_inline]] inline char* PutPiece(char* at, Corners corners) {
-  at = PutPiece(at, corners.ax);
+[[gnu::always_inline]] inline char* PutPiece(char* at, const Corners& corners) {
+  at = PutSmallNumber(at, corners.ax);
   *at++ = ',';
-  at = PutPiece(at, corners.ay);
+  at = PutSmallNumber(at, corners.ay);
   *at++ = ',';
-  at = PutPiece(at, corners.bx);
+  at = PutSmallNumber(at, corners.bx);
   *at++ = ',';
-  return PutPiece(at, corners.by);
+  return PutSmallNumber(at, corners.by);
 }
 
 Corners ControlCorners(const ControlRecord& record) {
@@ -42,12 +45,20 @@ Corners ControlCorners(const ControlRecord& record) {
 }
 
 void EmitLabel(SourceWriter& out, const ControlRecord& record, const ControlDecisions& decided) {
-  if (!record.HasLabel()) {
-    return;
-  }
-  out.Line(kIndent + "R.Assign(",
-           Corners{record.labelAx, record.labelAy, record.labelBx, record.labelBy}, ");");
-  out.Line(kIndent + "Insert(New(PLabel,Init(R,", PascalQuoted{decided.caption()}, ",B)));");
+  out.Lines(
+      LineOf(kIndent + "R.Assign(",
+             Corners{record.labelAx, record.labelAy, record.labelBx, record.labelBy}, ");"),
+      LineOf(kIndent + "Insert(New(PLabel,Init(R,", PascalQuoted{decided.caption()}, ",B)));"));
+}
+
+// Most records of a large design are input lines: the three lines are
+// written under one check for room.
+[[gnu::always_inline]] inline void EmitInputLine(SourceWriter& out, const ControlRecord& record,
+                                                 const DataField& field) {
+  // The length its data field was given, so that the two always agree.
+  out.Lines(LineOf(kIndent + "R.Assign(", ControlCorners(record), ");"),
+            LineOf(kIndent + "B:= New(PInputLine,Init(R,", field.length, "));"),
+            LineOf(kIndent + "Insert(B);"));
 }
 
 void EmitCluster(SourceWriter& out, const ControlRecord& record, std::string_view type,
@@ -67,18 +78,20 @@ void EmitCluster(SourceWriter& out, const ControlRecord& record, std::string_vie
                                                         kParentheses.size())));
   out.Line(kIndent + "));");
   out.Line(kIndent + "Insert(B);");
-  EmitLabel(out, record, decided);
+  if (record.HasLabel()) {
+    EmitLabel(out, record, decided);
+  }
 }
 
-// The record's statements; one switch on its kind, each line then written
-// where it stands.
-void EmitControl(SourceWriter& out, const DialogModel& model, const ControlRecord& record,
-                 const ControlDecisions& decided) {
+// The statements of the records that are not input lines; one switch on
+// the kind, each line then written where it stands.
+void EmitOtherControl(SourceWriter& out, const ControlRecord& record,
+                      const ControlDecisions& decided) {
   switch (record.kind) {
     case ControlKind::StaticText:
-      out.Line(kIndent + "R.Assign(", ControlCorners(record), ");");
-      out.Line(kIndent + "B:= New(PStaticText,Init(R,", PascalQuoted{record.text}, "));");
-      out.Line(kIndent + "Insert(B);");
+      out.Lines(LineOf(kIndent + "R.Assign(", ControlCorners(record), ");"),
+                LineOf(kIndent + "B:= New(PStaticText,Init(R,", PascalQuoted{record.text}, "));"),
+                LineOf(kIndent + "Insert(B);"));
       break;
     case ControlKind::RadioButtons:
       EmitCluster(out, record, "PRadioButtons", decided);
@@ -87,32 +100,47 @@ void EmitControl(SourceWriter& out, const DialogModel& model, const ControlRecor
       EmitCluster(out, record, "PCheckBoxes", decided);
       break;
     case ControlKind::Button:
-      out.Line(kIndent + "R.Assign(", ControlCorners(record), ");");
-      out.Line(kIndent + "Insert(New(PButton,Init(R,", PascalQuoted{decided.caption()}, ',',
-               decided.command(), ',', decided.isDefault ? "bfDefault" : "bfNormal", ")));");
+      out.Lines(LineOf(kIndent + "R.Assign(", ControlCorners(record), ");"),
+                LineOf(kIndent + "Insert(New(PButton,Init(R,", PascalQuoted{decided.caption()}, ',',
+                       decided.command(), ',', decided.isDefault ? "bfDefault" : "bfNormal",
+                       ")));"));
       break;
-    case ControlKind::InputLine: {
-      // The length its data field was given, so that the two always agree.
-      assert(decided.field >= 0);
-      const DataField& field = model.fields[static_cast<std::size_t>(decided.field)];
-      out.Line(kIndent + "R.Assign(", ControlCorners(record), ");");
-      out.Line(kIndent + "B:= New(PInputLine,Init(R,", field.length, "));");
-      out.Line(kIndent + "Insert(B);");
-      EmitLabel(out, record, decided);
-      break;
-    }
+    case ControlKind::InputLine:
     case ControlKind::None:
       break;
   }
 }
 
+// The field the model gave a record, for checking the walk over the fields.
+[[maybe_unused]] const DataField* FieldOf(const DialogModel& model,
+                                          const ControlDecisions& decided) {
+  const auto index = static_cast<std::size_t>(decided.field);
+  return decided.field >= 0 && index < model.fields.size() ? &model.fields[index] : nullptr;
+}
+
 }  // namespace
 
 void EmitControls(SourceWriter& out, const DialogModel& model) {
-  // One decision per record, in table order.
+  // One decision per record, in table order, and the fields in the same
+  // order: walking both is cheaper than looking each field up.
   const ControlDecisions* decided = model.decisions.data();
+  const DataField* field = model.fields.data();
   for (const ControlRecord& record : model.table()) {
-    EmitControl(out, model, record, *decided++);
+    // Input lines first: most records of a large design are input lines.
+    if (record.kind == ControlKind::InputLine) {
+      assert(field == FieldOf(model, *decided));
+      EmitInputLine(out, record, *field++);
+      if (!record.text.empty()) {
+        EmitLabel(out, record, *decided);
+      }
+    } else {
+      if (decided->field >= 0) {
+        assert(field == FieldOf(model, *decided));
+        ++field;
+      }
+      EmitOtherControl(out, record, *decided);
+    }
+    ++decided;
   }
 }
 

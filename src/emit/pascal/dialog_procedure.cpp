@@ -67,19 +67,24 @@ void EmitShowDialogHeader(SourceWriter& out, const DialogNames& names) {
 }
 
 void EmitDataRecordAndFrame(SourceWriter& out, const DialogModel& model) {
-  for (const DataField& field : model.fields) {
-    if (field.kind == ControlKind::InputLine) {
-      out.Line(kFieldIndent, field.name, ": string[", field.length, "];");
-    } else {
-      out.Line(kFieldIndent, field.name, ": ", kClusterFieldType, ';');
+  // A design can have thousands of fields: each list is one loop with the
+  // place to write held in a register.
+  {
+    SourceWriter::LineCursor cursor(out);
+    for (const DataField& field : model.fields) {
+      if (field.kind == ControlKind::InputLine) {
+        cursor.Line(kFieldIndent, field.name, ": string[", field.length, "];");
+      } else {
+        cursor.Line(kFieldIndent, field.name, ": ", kClusterFieldType, ';');
+      }
     }
-  }
-  out.Lines(kAfterFields);
-  for (const DataField& field : model.fields) {
-    if (field.kind == ControlKind::InputLine) {
-      out.Line(kInitIndent, field.name, ":= '';");
-    } else {
-      out.Line(kInitIndent, field.name, ":= 0;");
+    cursor.Lines(kAfterFields);
+    for (const DataField& field : model.fields) {
+      if (field.kind == ControlKind::InputLine) {
+        cursor.Line(kInitIndent, field.name, ":= '';");
+      } else {
+        cursor.Line(kInitIndent, field.name, ":= 0;");
+      }
     }
   }
   out.Line(kEndWith);

@@ -16,6 +16,6 @@ void EmitFrameLine(SourceWriter& out, const DialogFrame& frame);
 
 // A cluster's field type: the size Free Vision's clusters transfer, which
 // is 4 bytes under Free Pascal and 2 under Turbo Pascal.
-inline constexpr std::string_view kClusterFieldType = "{$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF}";
+inline constexpr char kClusterFieldType[] = "{$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF}";
 
 }  // namespace boxsmith
