@@ -143,34 +143,47 @@ inline char* PutPiece(char* at, char c) {
   return at + 1;
 }
 
-// The numbers 0..255 in decimal, a word of four bytes each: the digits,
-// blanks after them, and in the top two bits of the fourth byte the count
-// of digits. A number is written as its whole word, one move; the bytes
-// past its digits are covered by whatever is written next.
-inline constexpr std::array<std::uint32_t, 256> kSmallDecimals = [] {
-  std::array<std::uint32_t, 256> table{};
+// The numbers 0..255 in decimal, a word of eight bytes each: the digits, a
+// comma, blanks, and as the last byte the count of digits in its top two
+// bits. A number is written as its whole word in one move, and what is
+// written next covers the bytes past those it keeps.
+inline constexpr std::array<std::uint64_t, 256> kSmallDecimals = [] {
+  std::array<std::uint64_t, 256> table{};
   for (unsigned n = 0; n < 256; ++n) {
-    const unsigned count = n < 10 ? 1 : n < 100 ? 2 : 3;
-    std::array<unsigned char, 4> bytes = {' ', ' ', ' ', static_cast<unsigned char>(count << 6)};
-    for (unsigned rest = n, i = count; i-- > 0; rest /= 10) {
+    const unsigned digits = n < 10 ? 1 : n < 100 ? 2 : 3;
+    std::array<unsigned char, 8> bytes{};
+    bytes.fill(' ');
+    for (unsigned rest = n, i = digits; i-- > 0; rest /= 10) {
       bytes[i] = static_cast<unsigned char>('0' + rest % 10);
     }
-    table[n] = std::bit_cast<std::uint32_t>(bytes);
+    bytes[digits] = ',';
+    bytes[7] = static_cast<unsigned char>(digits << 6);
+    table[n] = std::bit_cast<std::uint64_t>(bytes);
   }
   return table;
 }();
 
-// A number below 256 (a place in the design, a length), with no branch on
-// its count of digits: it writes four bytes and keeps one to three.
-constexpr std::size_t kSmallNumberRoom = 4;
-inline char* PutSmallNumber(char* at, unsigned n) {
-  assert(n < 256);
-  const std::uint32_t word = kSmallDecimals[n];
-  std::memcpy(at, &word, kSmallNumberRoom);
+// A number below 256 (a place in the design, a length) with no branch on
+// its count of digits: eight bytes written, one to three kept, or with the
+// comma after them two to four.
+constexpr std::size_t kSmallNumberRoom = 8;
+inline std::size_t SmallNumberDigits(std::uint64_t word) {
   // Taken with a shift, the count is plainly at most 3, so that the
   // compiler sees that what follows stays within the room.
-  constexpr int kCountShift = std::endian::native == std::endian::little ? 30 : 6;
-  return at + ((word >> kCountShift) & 3u);
+  constexpr int kCountShift = std::endian::native == std::endian::little ? 62 : 6;
+  return (word >> kCountShift) & 3u;
+}
+inline char* PutSmallNumber(char* at, unsigned n) {
+  assert(n < 256);
+  const std::uint64_t word = kSmallDecimals[n];
+  std::memcpy(at, &word, kSmallNumberRoom);
+  return at + SmallNumberDigits(word);
+}
+inline char* PutSmallNumberAndComma(char* at, unsigned n) {
+  assert(n < 256);
+  const std::uint64_t word = kSmallDecimals[n];
+  std::memcpy(at, &word, kSmallNumberRoom);
+  return at + SmallNumberDigits(word) + 1;
 }
 
 inline std::size_t MaxPieceSize(int) { return 11; }  // "-2147483648"
@@ -211,6 +224,13 @@ template <typename... Pieces>
 constexpr std::size_t MaxLineSize(const LinePieces<Pieces...>& line) {
   return std::apply([](const auto&... piece) { return (std::size_t{0} + ... + MaxPieceSize(piece)); },
                     line.pieces);
+}
+
+// Whether fewer than n bytes lie from at to end. Compared as addresses, so
+// that at + n, which may lie past the room, is no pointer; one addition
+// and one comparison.
+inline bool RoomIsShort(const char* at, const char* end, std::size_t n) {
+  return reinterpret_cast<std::uintptr_t>(at) + n > reinterpret_cast<std::uintptr_t>(end);
 }
 
 // What takes a long output a block at a time, as it is written: false
@@ -261,8 +281,9 @@ class SourceWriter {
   }
 
   void Lines(std::span<const std::string_view> lines) {
-    LineCursor cursor(*this);
-    cursor.Lines(lines);
+    for (std::string_view line : lines) {
+      Line(line);
+    }
   }
 
   // Where the next line goes, for a loop that writes many: the place, the
@@ -321,7 +342,7 @@ class SourceWriter {
     }
 
     void Room(std::size_t n) {
-      if (static_cast<std::size_t>(end_ - at_) < n) [[unlikely]] {
+      if (RoomIsShort(at_, end_, n)) [[unlikely]] {
         out_.at_ = at_;
         out_.MakeRoom(n);
         at_ = out_.at_;
@@ -385,7 +406,7 @@ class SourceWriter {
 
   // Room for n bytes after the text: a line is written straight into it.
   char* Room(std::size_t n) {
-    if (static_cast<std::size_t>(end_ - at_) < n) [[unlikely]] {
+    if (RoomIsShort(at_, end_, n)) [[unlikely]] {
       MakeRoom(n);
     }
     return at_;

@@ -42,10 +42,11 @@ TEST(SourceWriter, PiecesOfEveryKindMakeOneLine) {
                 std::string(70, 'x') + "2147483647 -2147483648\r\n" + "   B:= New;   7\r\n");
 }
 
-// Numbers below 100 come from a table that gives every one two characters:
-// those of one digit must not leave the second behind, wherever they stand.
+// Numbers below 256 are written as eight bytes from a table, of which they
+// keep one to three: none may leave the rest behind, wherever it stands.
 TEST(SourceWriter, NumbersAtTheEdgesOfTheirCountOfDigits) {
-  const int numbers[] = {0, 1, 9, 10, 11, 42, 99, 100, 101, 999, 1000, -1, -9, -10, -99, -100};
+  const int numbers[] = {0,   1,   9,   10,  11,  42,   99,   100,  101, 199, 254,
+                         255, 256, 257, 999, 1000, -1, -9, -10, -99, -100, -256};
   for (int n : numbers) {
     SourceWriter out;
     out.Line(n);
@@ -57,6 +58,20 @@ TEST(SourceWriter, NumbersAtTheEdgesOfTheirCountOfDigits) {
   ends.Line(5);
   ends.Line("R(", 3, ',', 77, ')');
   EXPECT_EQ(ends.Text(), "5\nR(3,77)\n");
+}
+
+// Every entry of the table, alone, with its comma, and followed by another
+// number that has to cover the bytes past it.
+TEST(SourceWriter, EverySmallNumberKeepsItsDigitsAndNoMore) {
+  for (unsigned n = 0; n < 256; ++n) {
+    const std::string digits = std::to_string(n);
+    char room[2 * kSmallNumberRoom];
+    EXPECT_EQ(std::string(room, PutSmallNumber(room, n)), digits);
+    EXPECT_EQ(std::string(room, PutSmallNumberAndComma(room, n)), digits + ',');
+    char* const next = PutSmallNumberAndComma(room, n);
+    EXPECT_EQ(std::string(room, PutSmallNumber(next, 255 - n)),
+              digits + ',' + std::to_string(255 - n));
+  }
 }
 
 TEST(SourceWriter, ASinkGetsTheSameBytesInBlocksOfWholeLines) {
@@ -114,6 +129,96 @@ TEST(SourceWriter, TheFirstFailureOfTheSinkStopsAllFurtherWrites) {
   WriteSample(out, 10000);
   EXPECT_FALSE(out.Finish());
   EXPECT_EQ(calls, 1);
+}
+
+// Names kept in place are copied as whole blocks: what follows each one
+// must cover the bytes past its characters, at every length.
+TEST(SourceWriter, NamesKeptInPlaceAtEveryLength) {
+  const std::string letters = "ABCDEFGHIJKLMNO";
+  SourceWriter out;
+  std::string expected;
+  for (std::size_t n = 0; n <= letters.size(); ++n) {
+    const FixedText<15> name(std::string_view(letters).substr(0, n));
+    out.Line(name, ':', name);
+    out.Line(name);
+    expected += letters.substr(0, n) + ':' + letters.substr(0, n) + "\r\n";
+    expected += letters.substr(0, n) + "\r\n";
+  }
+  EXPECT_EQ(out.Text(), expected);
+}
+
+// Several lines under one check for room, and a cursor that writes line
+// after line, give what single lines give: in a writer that keeps all, and
+// with a sink, whose blocks still end with whole lines and never pass
+// kBlock. The cursor gives the place back to the writer when it goes.
+void WriteRecords(SourceWriter& out, int records) {
+  for (int i = 0; i < records; ++i) {
+    const FixedText<15> name("InpLineData" + std::to_string(i + 1));
+    out.Lines(LineOf(Blanks<10>() + "R.Assign(", i % 300, ',', name, ");"),
+              LineOf(Blanks<10>() + "B:= New(PInputLine,Init(R,", i, "));"),
+              LineOf("Insert(", PascalQuoted{"it's"}, ");"));
+  }
+  {
+    SourceWriter::LineCursor cursor(out);
+    for (int i = 0; i < records; ++i) {
+      cursor.Line(Blanks<7>() + "Field", i, ":= '';");
+    }
+    cursor.Lines(LineOf("a", 1), LineOf(""), LineOf("b", -2));
+  }
+  out.Line("end.");
+}
+
+void WriteRecordsLineByLine(SourceWriter& out, int records) {
+  for (int i = 0; i < records; ++i) {
+    const FixedText<15> name("InpLineData" + std::to_string(i + 1));
+    out.Line(Blanks<10>() + "R.Assign(", i % 300, ',', name, ");");
+    out.Line(Blanks<10>() + "B:= New(PInputLine,Init(R,", i, "));");
+    out.Line("Insert(", PascalQuoted{"it's"}, ");");
+  }
+  for (int i = 0; i < records; ++i) {
+    out.Line(Blanks<7>() + "Field", i, ":= '';");
+  }
+  out.Line("a", 1);
+  out.Line("");
+  out.Line("b", -2);
+  out.Line("end.");
+}
+
+TEST(SourceWriter, LinesWrittenTogetherOrThroughACursorAreTheSameLines) {
+  SourceWriter lineByLine;
+  WriteRecordsLineByLine(lineByLine, 3000);
+  SourceWriter together;
+  WriteRecords(together, 3000);
+  EXPECT_EQ(together.Text(), lineByLine.Text());
+
+  std::vector<std::string> blocks;
+  SourceWriter streamed([&](std::string_view block) {
+    blocks.emplace_back(block);
+    return true;
+  });
+  WriteRecords(streamed, 3000);
+  EXPECT_TRUE(streamed.Finish());
+  std::string joined;
+  for (const std::string& block : blocks) {
+    EXPECT_EQ(block.substr(block.size() - 2), "\r\n");
+    EXPECT_LE(block.size(), SourceWriter::kBlock);
+    joined += block;
+  }
+  EXPECT_GT(blocks.size(), 2u);
+  EXPECT_EQ(joined, lineByLine.Text());
+
+  SourceWriter ends("\n");
+  WriteRecords(ends, 2);
+  EXPECT_EQ(ends.Text(),
+            "          R.Assign(0,InpLineData1);\n"
+            "          B:= New(PInputLine,Init(R,0));\n"
+            "Insert('it''s');\n"
+            "          R.Assign(1,InpLineData2);\n"
+            "          B:= New(PInputLine,Init(R,1));\n"
+            "Insert('it''s');\n"
+            "       Field0:= '';\n"
+            "       Field1:= '';\n"
+            "a1\n\nb-2\nend.\n");
 }
 
 TEST(SourceWriter, LinesEndAsAsked) {

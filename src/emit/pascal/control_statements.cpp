@@ -28,15 +28,12 @@ struct Corners {
   const std::uint8_t& by;
 };
 
-constexpr std::size_t MaxPieceSize(const Corners&) { return 4 * kSmallNumberRoom + 3; }
+constexpr std::size_t MaxPieceSize(const Corners&) { return 4 * kSmallNumberRoom; }
 
 [[gnu::always_inline]] inline char* PutPiece(char* at, const Corners& corners) {
-  at = PutSmallNumber(at, corners.ax);
-  *at++ = ',';
-  at = PutSmallNumber(at, corners.ay);
-  *at++ = ',';
-  at = PutSmallNumber(at, corners.bx);
-  *at++ = ',';
+  at = PutSmallNumberAndComma(at, corners.ax);
+  at = PutSmallNumberAndComma(at, corners.ay);
+  at = PutSmallNumberAndComma(at, corners.bx);
   return PutSmallNumber(at, corners.by);
 }
 
@@ -105,7 +102,7 @@ void EmitOtherControl(SourceWriter& out, const ControlRecord& record,
                        decided.command(), ',', decided.isDefault ? "bfDefault" : "bfNormal",
                        ")));"));
       break;
-    case ControlKind::InputLine:
+    case ControlKind::InputLine:  // written by EmitInputLine
     case ControlKind::None:
       break;
   }
@@ -127,9 +124,10 @@ void EmitControls(SourceWriter& out, const DialogModel& model) {
   const DataField* field = model.fields.data();
   for (const ControlRecord& record : model.table()) {
     // Input lines first: most records of a large design are input lines.
-    if (record.kind == ControlKind::InputLine) {
+    if (record.kind == ControlKind::InputLine) [[likely]] {
       assert(field == FieldOf(model, *decided));
       EmitInputLine(out, record, *field++);
+      // An input line's text is its label.
       if (!record.text.empty()) {
         EmitLabel(out, record, *decided);
       }
