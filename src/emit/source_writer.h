@@ -222,8 +222,9 @@ inline constexpr bool kIsLinePieces<LinePieces<Pieces...>> = true;
 
 template <typename... Pieces>
 constexpr std::size_t MaxLineSize(const LinePieces<Pieces...>& line) {
-  return std::apply([](const auto&... piece) { return (std::size_t{0} + ... + MaxPieceSize(piece)); },
-                    line.pieces);
+  return std::apply(
+      [](const auto&... piece) { return (std::size_t{0} + ... + MaxPieceSize(piece)); },
+      line.pieces);
 }
 
 // Whether fewer than n bytes lie from at to end. Compared as addresses, so

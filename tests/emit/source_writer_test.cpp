@@ -45,7 +45,7 @@ TEST(SourceWriter, PiecesOfEveryKindMakeOneLine) {
 // Numbers below 256 are written as eight bytes from a table, of which they
 // keep one to three: none may leave the rest behind, wherever it stands.
 TEST(SourceWriter, NumbersAtTheEdgesOfTheirCountOfDigits) {
-  const int numbers[] = {0,   1,   9,   10,  11,  42,   99,   100,  101, 199, 254,
+  const int numbers[] = {0,   1,   9,   10,  11,   42, 99, 100, 101, 199,  254,
                          255, 256, 257, 999, 1000, -1, -9, -10, -99, -100, -256};
   for (int n : numbers) {
     SourceWriter out;

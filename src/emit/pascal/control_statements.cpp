@@ -97,10 +97,10 @@ void EmitOtherControl(SourceWriter& out, const ControlRecord& record,
       EmitCluster(out, record, "PCheckBoxes", decided);
       break;
     case ControlKind::Button:
-      out.Lines(LineOf(kIndent + "R.Assign(", ControlCorners(record), ");"),
-                LineOf(kIndent + "Insert(New(PButton,Init(R,", PascalQuoted{decided.caption()}, ',',
-                       decided.command(), ',', decided.isDefault ? "bfDefault" : "bfNormal",
-                       ")));"));
+      out.Lines(
+          LineOf(kIndent + "R.Assign(", ControlCorners(record), ");"),
+          LineOf(kIndent + "Insert(New(PButton,Init(R,", PascalQuoted{decided.caption()}, ',',
+                 decided.command(), ',', decided.isDefault ? "bfDefault" : "bfNormal", ")));"));
       break;
     case ControlKind::InputLine:  // written by EmitInputLine
     case ControlKind::None:

@@ -274,8 +274,8 @@ const StatementsCase kStatementsCases[] = {
     // length of its own field though a cluster's field lies between them.
     {"PlacesOfEveryWidthAndFieldsInTableOrder",
      {InputLineRecord(1, 1, 9, 2),
-      ClusterRecord(ControlKind::RadioButtons, 80, 2, 126, 4, {"Alpha", "Beta"}, "Pick:",
-                    {74, 2, 79, 3}),
+      ClusterRecord(ControlKind::RadioButtons, 80, 2, 126, 4, {"Alpha", "Beta"},
+                    "Pick:", {74, 2, 79, 3}),
       InputLineRecord(100, 5, 126, 6, "Name:", {94, 5, 99, 6})},
      "",
      {S("R.Assign(1,1,9,2);"), S("B:= New(PInputLine,Init(R,6));"), S("Insert(B);"),
