@@ -163,30 +163,18 @@ void DecideMemberName(const ControlRecord& record, DataField& field, int index, 
 void DecideFields(DialogModel& model, std::string_view dialogName) {
   const ControlTable& table = model.design.table;
   std::vector<ControlDecisions>& decisions = model.decisions;
-  std::size_t count = 0;
-  bool labelled = false;
-  for (const ControlRecord& record : table) {
-    if (record.kind == ControlKind::RadioButtons || record.kind == ControlKind::CheckBoxes ||
-        record.kind == ControlKind::InputLine) {
-      ++count;
-      labelled = labelled || record.HasLabel();
-    }
-  }
+  const std::size_t n = static_cast<std::size_t>(table.controlCount());
   std::vector<DataField>& fields = model.fields;
   fields.clear();
-  fields.reserve(count);
+  fields.reserve(n);  // room for the most there can be: what is not used is not touched
   model.memberNames.clear();
-  // Without a label every member keeps its numbered name, which no other
-  // field has and which never ends in "Data" as the record type's does:
-  // there is nothing to tell apart.
+  // Before the first label every member keeps its numbered name, which no
+  // other field has and which never ends in "Data" as the record type's
+  // does: there is nothing to tell apart until a label names a member.
   std::optional<TakenNames> taken;
-  if (labelled) {
-    taken.emplace(model, count, std::string(dialogName) + "Data");
-  }
   NumberedNames radio("RButtonData");
   NumberedNames check("CBoxData");
   NumberedNames input("InpLineData");
-  const std::size_t n = static_cast<std::size_t>(table.controlCount());
   for (std::size_t r = 0; r < n; ++r) {
     const ControlRecord& record = table.Record(static_cast<int>(r) + 1);
     DataField field;
@@ -207,6 +195,12 @@ void DecideFields(DialogModel& model, std::string_view dialogName) {
     field.kind = record.kind;
     field.record = static_cast<std::int16_t>(r + 1);
     const int index = static_cast<int>(fields.size());
+    if (!taken && record.HasLabel()) {
+      taken.emplace(model, n, std::string(dialogName) + "Data");
+      for (std::size_t k = 0; k < fields.size(); ++k) {
+        taken->Take(fields[k].name, static_cast<int>(k));
+      }
+    }
     if (taken) {
       DecideMemberName(record, field, index, *taken, model.memberNames);
     }

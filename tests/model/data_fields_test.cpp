@@ -69,6 +69,28 @@ TEST(DecideFields, MemberNamesFromLabels) {
   }
 }
 
+// A label after fields without one may name a member as one of them is
+// named: the earlier field keeps its name and the label's member is numbered.
+TEST(DecideFields, ALabelAfterUnlabelledFieldsIsToldApartFromThem) {
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"", "InpLineData1"},
+      {"", "InpLineData2"},
+      {"InpLineData1:", "InpLineData12"},
+      {"", "InpLineData4"},
+  };
+  std::vector<ControlRecord> records;
+  int y = 1;
+  for (const auto& [label, member] : cases) {
+    records.push_back(InputLineRecord(20, y, 30, y + 1, label, {2, y, 10, y + 1}));
+    ++y;
+  }
+  const DialogModel model = ModelOf(records);
+  ASSERT_EQ(model.fields.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(model.MemberName(model.fields[i]), cases[i].second) << i;
+  }
+}
+
 // Nor may a member take a name in capitals, which a C or C++ library may
 // use for a macro, nor its C++ struct's (DialogData for the dialog Dialog).
 TEST(DecideFields, MemberNamesNeverMacroLikeNorTheStructsName) {
