@@ -75,7 +75,7 @@ int FirstLabelMark(const DesignGrid& grid, int line) {
 }
 
 void AttachLabel(const DesignGrid& grid, int column, int line, ControlRecord& record) {
-  AttachLabel(grid, column, line, FirstLabelMark(grid, line), record);
+  LineLabels(grid, line).Attach(column, record);
 }
 
 }  // namespace boxsmith

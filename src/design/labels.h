@@ -29,20 +29,38 @@ void AttachLabelAbove(const DesignGrid& grid, int column, int line, ControlRecor
 // control whose opening marker stands at (column, line); else changes nothing.
 void AttachLabel(const DesignGrid& grid, int column, int line, ControlRecord& record);
 
-// The same, for a caller that asks for every control on the line and has
-// found its FirstLabelMark once. Most controls have no LabelMark before them
-// and no capital letter above them, which is told here without a call.
-inline void AttachLabel(const DesignGrid& grid, int column, int line, int firstLabelMark,
-                        ControlRecord& record) {
-  const bool markOnLeft = firstLabelMark != 0 && firstLabelMark < column;
-  if (markOnLeft && AttachLabelOnLeft(grid, column, line, record)) {
-    return;
+// The label rules as a scan asks them for every control on one line: the
+// line's first LabelMark and the line above are found once. Most controls
+// have no LabelMark before them and no capital letter above them, which is
+// told here without a call. Kept in locals, so that writing a record, whose
+// places are bytes that may alias anything, reloads none of it.
+class LineLabels {
+ public:
+  LineLabels(const DesignGrid& grid, int line)
+      : grid_(grid),
+        line_(line),
+        firstLabelMark_(FirstLabelMark(grid, line) == 0 ? kMaxLineLength + 1
+                                                         : FirstLabelMark(grid, line)),
+        above_(grid.Line(line - 1).data()),
+        aboveLength_(line > 1 ? grid.Length(line - 1) : 0) {}
+
+  // AttachLabel for the control whose opening marker stands at column.
+  void Attach(int column, ControlRecord& record) const {
+    if (firstLabelMark_ < column && AttachLabelOnLeft(grid_, column, line_, record)) {
+      return;
+    }
+    if (column <= aboveLength_ && IsCapital(above_[column - 1])) {
+      AttachLabelAbove(grid_, column, line_, record);
+    }
   }
-  const int above = line - 1;
-  if (above >= 1 && column <= grid.Length(above) && IsCapital(grid.At(column, above))) {
-    AttachLabelAbove(grid, column, line, record);
-  }
-}
+
+ private:
+  const DesignGrid& grid_;
+  int line_;
+  int firstLabelMark_;  // past the line's end when it has none
+  const char* above_;
+  int aboveLength_;
+};
 
 // Reports each label that a second control took as well: a label on the
 // left of one control can stand right above another.

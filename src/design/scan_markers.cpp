@@ -30,46 +30,38 @@ bool StartsCluster(const DesignGrid& grid, char marker, int x, int y) {
 namespace {
 
 // What a line holds that every control on it asks about, found once for
-// the line rather than once per control: where its closing markers stand
-// and where its first LabelMark is. A line of 80 markers has 80 controls.
+// the line rather than once per control: its characters and where its
+// closing markers stand. A line of 80 markers has 80 controls. Kept in
+// locals, so that writing a record reloads none of it.
 class LineMarks {
  public:
-  LineMarks(const DesignGrid& grid, int y)
-      : line_(grid.Line(y)), firstLabelMark_(FirstLabelMark(grid, y)) {}
+  explicit LineMarks(std::string_view line)
+      : line_(line), length_(static_cast<int>(line.size())) {}
 
-  int firstLabelMark() const { return firstLabelMark_; }
+  std::string_view line() const { return line_; }
+  // The character at column x, 1 <= x <= the line's length.
+  char At(int x) const { return line_[static_cast<std::size_t>(x - 1)]; }
 
   // The column of the first closing marker from column x on, or the line's
   // last column when none comes before it; the last column itself is never
-  // examined.
+  // examined. Asked from columns of the line that only grow, so one search
+  // serves every control up to the marker it found.
   int FindClose(char close, int x) {
-    const int last = std::max(x, static_cast<int>(line_.size()));
-    const int found = NextClose(close == InputClose ? input_ : button_, close, x);
-    return found == 0 ? last : std::min(found, last);
+    int& at = close == InputClose ? inputClose_ : buttonClose_;
+    if (x > at) {
+      const std::size_t found = line_.find(close, static_cast<std::size_t>(x - 1));
+      at = found == std::string_view::npos ? length_ : std::min(static_cast<int>(found) + 1, length_);
+    }
+    return at;
   }
 
  private:
-  // The first closing marker of one kind at or after column from: its
-  // column, 0 when there is none. The scan asks from columns that only
-  // grow, so one search serves every control up to the marker it found.
-  struct Next {
-    int from = kMaxLineLength + 1;
-    int at = 0;
-  };
-
-  int NextClose(Next& next, char close, int x) const {
-    if (x < next.from || (next.at != 0 && next.at < x)) {
-      const std::size_t found = line_.find(close, static_cast<std::size_t>(x - 1));
-      next.from = x;
-      next.at = found == std::string_view::npos ? 0 : static_cast<int>(found) + 1;
-    }
-    return next.at;
-  }
-
   std::string_view line_;
-  int firstLabelMark_;
-  Next input_;
-  Next button_;
+  int length_;
+  // What FindClose found last for each kind of marker; 0 before the first
+  // search.
+  int inputClose_ = 0;
+  int buttonClose_ = 0;
 };
 
 // Tells about an opening marker that ends the text running up to column e
@@ -94,7 +86,7 @@ void NoteMarkerEndingText(const DesignGrid& grid, int start, int e, int r, Diagn
 // Each builder reports, to notes when given, what it read differently from
 // how it may look.
 
-void AddInputLine(const DesignGrid& grid, LineMarks& marks, int x, int y, ControlTable& table,
+void AddInputLine(LineMarks& marks, const LineLabels& labels, int x, int y, ControlTable& table,
                   DiagnosticList* notes) {
   ControlRecord& record = table.Add();
   record.kind = ControlKind::InputLine;
@@ -103,14 +95,13 @@ void AddInputLine(const DesignGrid& grid, LineMarks& marks, int x, int y, Contro
   record.by = y + 1;
   const int close = marks.FindClose(InputClose, x);
   record.bx = close + 1;
-  if (notes != nullptr && grid.At(close, y) != InputClose) {
+  if (notes != nullptr && marks.At(close) != InputClose) {
     notes->Report(Warning::Unclosed, y, x, "<", ">");
   }
-  AttachLabel(grid, x, y, marks.firstLabelMark(), record);
+  labels.Attach(x, record);
 }
 
-void AddButton(const DesignGrid& grid, LineMarks& marks, int x, int y, ControlTable& table,
-               DiagnosticList* notes) {
+void AddButton(LineMarks& marks, int x, int y, ControlTable& table, DiagnosticList* notes) {
   ControlRecord& record = table.Add();
   record.kind = ControlKind::Button;
   record.ax = x;
@@ -118,14 +109,14 @@ void AddButton(const DesignGrid& grid, LineMarks& marks, int x, int y, ControlTa
   record.by = y + 2;
   const int close = marks.FindClose(ButtonClose, x);
   record.bx = close + 1;
-  if (notes != nullptr && grid.At(close, y) != ButtonClose) {
+  if (notes != nullptr && marks.At(close) != ButtonClose) {
     notes->Report(Warning::Unclosed, y, x, "{", "}");
   }
   // The character just before the ButtonClose never belongs to the title.
-  record.text = Trim(Columns(grid.Line(y), record.ax + 1, record.bx - 3));
+  record.text = Trim(Columns(marks.line(), x + 1, close - 2));
 }
 
-void AddCluster(const DesignGrid& grid, const LineMarks& marks, ControlKind kind, char marker,
+void AddCluster(const DesignGrid& grid, const LineLabels& labels, ControlKind kind, char marker,
                 int x, int y, ControlTable& table, DiagnosticList* notes) {
   ControlRecord& record = table.Add();
   record.kind = kind;
@@ -166,7 +157,32 @@ void AddCluster(const DesignGrid& grid, const LineMarks& marks, ControlKind kind
     record.items.push_back(std::move(item));
   }
   record.bx = record.ax + longest + 6;
-  AttachLabel(grid, x, y, marks.firstLabelMark(), record);
+  labels.Attach(x, record);
+}
+
+// The control that an opening marker other than an InputOpen starts, if
+// any. Built out of the scan's loop, which is kept tight for the input
+// lines that a crowded line holds by the dozen.
+[[gnu::noinline]] void AddOtherControl(const DesignGrid& grid, LineMarks& marks,
+                                       const LineLabels& labels, char marker, int x, int y,
+                                       ControlTable& table, DiagnosticList* notes) {
+  switch (marker) {
+    case RadioOpen:
+      if (StartsCluster(grid, RadioOpen, x, y)) {
+        AddCluster(grid, labels, ControlKind::RadioButtons, RadioOpen, x, y, table, notes);
+      }
+      break;
+    case CheckOpen:
+      if (StartsCluster(grid, CheckOpen, x, y)) {
+        AddCluster(grid, labels, ControlKind::CheckBoxes, CheckOpen, x, y, table, notes);
+      }
+      break;
+    case ButtonOpen:
+      AddButton(marks, x, y, table, notes);
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace
@@ -182,31 +198,27 @@ void ScanMarkers(const DesignGrid& grid, ControlTable& table, DiagnosticList* no
   table.Reserve(table.controlCount() + cells);
   for (int y = 1; y <= grid.lineCount(); ++y) {
     const std::string_view line = grid.Line(y);
-    LineMarks marks(grid, y);
+    const int length = static_cast<int>(line.size());
+    LineMarks marks(line);
+    const LineLabels labels(grid, y);
     // Most cells open nothing: the walk goes from one opening marker to the
-    // next.
-    for (auto at = std::find_if(line.begin(), line.end(), OpensControl); at != line.end();
-         at = std::find_if(at + 1, line.end(), OpensControl)) {
-      const int x = static_cast<int>(at - line.begin()) + 1;
-      switch (*at) {
-        case InputOpen:
-          AddInputLine(grid, marks, x, y, table, notes);
-          break;
-        case RadioOpen:
-          if (StartsCluster(grid, RadioOpen, x, y)) {
-            AddCluster(grid, marks, ControlKind::RadioButtons, RadioOpen, x, y, table, notes);
-          }
-          break;
-        case CheckOpen:
-          if (StartsCluster(grid, CheckOpen, x, y)) {
-            AddCluster(grid, marks, ControlKind::CheckBoxes, CheckOpen, x, y, table, notes);
-          }
-          break;
-        case ButtonOpen:
-          AddButton(grid, marks, x, y, table, notes);
-          break;
-        default:
-          break;
+    // next, looking first at the cell right after it, which in a crowded
+    // line is the next one.
+    const auto nextOpening = [&](int from) {
+      return static_cast<int>(std::find_if(line.begin() + from - 1, line.end(), OpensControl) -
+                              line.begin()) +
+             1;
+    };
+    for (int x = nextOpening(1); x <= length;) {
+      const char marker = line[static_cast<std::size_t>(x - 1)];
+      if (marker == InputOpen) {
+        AddInputLine(marks, labels, x, y, table, notes);
+      } else {
+        AddOtherControl(grid, marks, labels, marker, x, y, table, notes);
+      }
+      ++x;
+      if (x <= length && !OpensControl(line[static_cast<std::size_t>(x - 1)])) {
+        x = nextOpening(x);
       }
     }
   }

@@ -19,6 +19,30 @@ void BlankControlAreas(const ControlRecord& record, DesignGrid& grid) {
 
 namespace {
 
+// BlankControlAreas for every record. Controls drawn over one another, as
+// in a line of "<<<<", mostly end where the one before them ends: one that
+// also covers the same lines and starts no further left lies within cells
+// blanked already, which a few comparisons tell.
+void BlankControls(const ControlTable& table, DesignGrid& grid) {
+  int ax = 0;
+  int ay = 0;
+  int bx = 0;
+  int by = 0;
+  for (const ControlRecord& record : table) {
+    if (record.ay != ay || record.by != by || record.bx != bx || record.ax < ax) {
+      ax = record.ax;
+      ay = record.ay;
+      bx = record.bx;
+      by = record.by;
+      grid.BlankRectangle(ax, ay, bx, by);
+    }
+    // The text first: most records of a crowded design have none.
+    if (!record.text.empty() && record.HasLabel()) {
+      grid.BlankRectangle(record.labelAx, record.labelAy, record.labelBx, record.labelBy);
+    }
+  }
+}
+
 // The opening marker that started a control at each cell, so that a text
 // ended by one can say so once the controls are blanked out.
 class ControlStarts {
@@ -69,10 +93,7 @@ int IgnoredTextEnd(const DesignGrid& grid, int k, int j) {
 }  // namespace
 
 void AddStaticTexts(DesignGrid& grid, ControlTable& table, DiagnosticList* notes) {
-  const int n = table.controlCount();
-  for (int i = 1; i <= n; ++i) {
-    BlankControlAreas(table.Record(i), grid);
-  }
+  BlankControls(table, grid);
   // Made when the first static text needs it: a drawing full of controls
   // has none.
   std::optional<ControlStarts> starts;
@@ -85,10 +106,7 @@ void AddStaticTexts(DesignGrid& grid, ControlTable& table, DiagnosticList* notes
       if (c == ' ') {
         // Blanked controls leave long runs of blanks: step over a run at
         // once. Two blanks in a row end an ignored text.
-        int last = k;
-        while (last < length && line[static_cast<std::size_t>(last)] == ' ') {
-          ++last;
-        }
+        const int last = static_cast<int>(SkipBlanks(line, static_cast<std::size_t>(k)));
         if (last > k) {
           inIgnoredText = false;
         }
