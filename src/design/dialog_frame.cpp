@@ -43,14 +43,19 @@ void NoteFrameReach(const Design& design, DiagnosticList& notes) {
   const int width = design.grid.Width();
   // The frame runs along x = 0 and y = 0, and along x = width + 2 (one blank
   // column after the drawing) and y = lineCount + 1.
+  const int rightFrame = width + 2;
+  const int bottomFrame = lineCount + 1;
   for (const ControlRecord& record : design.table) {
-    if (record.by <= record.ay) {
+    // Most records reach neither, which two comparisons tell.
+    const bool right = record.bx > rightFrame;
+    const bool bottom = record.by > bottomFrame;
+    if (!(right || bottom) || record.by <= record.ay) {
       continue;  // a cluster without items covers no cell
     }
-    if (record.bx > width + 2) {
+    if (right) {
       notes.Report(Warning::OnFrame, record.ay, record.ax, KindName(record.kind), "right");
     }
-    if (record.by > lineCount + 1) {
+    if (bottom) {
       notes.Report(Warning::OnFrame, record.ay, record.ax, KindName(record.kind), "bottom");
     }
   }

@@ -57,7 +57,8 @@ void NoteSharedLabels(const ControlTable& table, DiagnosticList& notes) {
   constexpr std::size_t kRow = kMaxLineLength + 1;
   std::bitset<(kMaxDesignLines + 1) * kRow> taken;
   for (const ControlRecord& record : table) {
-    if (!record.HasLabel()) {
+    // The text first: most records of a crowded design have none.
+    if (record.text.empty() || !record.HasLabel()) {
       continue;
     }
     const std::size_t cell =

@@ -1,6 +1,8 @@
 #include "design/read_design.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -19,11 +21,38 @@ bool AtEndOfText(ByteSource& source) {
 
 bool EndsLine(int c) { return c == kCR || c == kLF; }
 
-// All three are control characters, which few lines hold: one comparison
-// passes over every other byte.
 bool EndsLineText(char c) {
   const unsigned char u = static_cast<unsigned char>(c);
   return u < ' ' && (EndsLine(u) || u == kCtrlZ);
+}
+
+// How many bytes at the start of window come before a line end or a
+// Ctrl-Z. All three are control characters, which few lines hold: eight
+// bytes at a time are passed over while none of them is one.
+std::size_t LineTextLength(std::string_view window) {
+  constexpr std::uint64_t kEachByte = 0x0101010101010101;
+  std::size_t n = 0;
+  while (true) {
+    while (n + 8 <= window.size()) {
+      std::uint64_t eight;
+      std::memcpy(&eight, window.data() + n, 8);
+      // A byte below 32 borrows into its top bit; one of 128 or more has
+      // it set already and is left out.
+      if (((eight - kEachByte * ' ') & ~eight & kEachByte * 0x80) != 0) {
+        break;
+      }
+      n += 8;
+    }
+    const std::size_t stop = std::min(n + 8, window.size());
+    for (; n < stop; ++n) {
+      if (EndsLineText(window[n])) {
+        return n;
+      }
+    }
+    if (n == window.size()) {
+      return n;
+    }
+  }
 }
 
 // As much of a line as a diagnostic shows beneath its message.
@@ -42,8 +71,7 @@ ReadLineResult ReadLine(ByteSource& source) {
   std::string& line = result.shown;
   std::size_t total = 0;
   for (std::string_view window = source.Window(); !window.empty(); window = source.Window()) {
-    const std::size_t n = static_cast<std::size_t>(
-        std::find_if(window.begin(), window.end(), EndsLineText) - window.begin());
+    const std::size_t n = LineTextLength(window);
     if (line.size() < kKept) {
       line.append(window.substr(0, std::min(n, kKept - line.size())));
     }

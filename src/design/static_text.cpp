@@ -21,24 +21,18 @@ namespace {
 
 // BlankControlAreas for every record. Controls drawn over one another, as
 // in a line of "<<<<", mostly end where the one before them ends: one that
-// also covers the same lines and starts no further left lies within cells
-// blanked already, which a few comparisons tell.
+// also covers the same lines, starts no further left and has no label lies
+// within cells blanked already, which a few comparisons tell.
 void BlankControls(const ControlTable& table, DesignGrid& grid) {
-  int ax = 0;
-  int ay = 0;
-  int bx = 0;
-  int by = 0;
-  for (const ControlRecord& record : table) {
-    if (record.ay != ay || record.by != by || record.bx != bx || record.ax < ax) {
-      ax = record.ax;
-      ay = record.ay;
-      bx = record.bx;
-      by = record.by;
-      grid.BlankRectangle(ax, ay, bx, by);
-    }
-    // The text first: most records of a crowded design have none.
-    if (!record.text.empty() && record.HasLabel()) {
-      grid.BlankRectangle(record.labelAx, record.labelAy, record.labelBx, record.labelBy);
+  for (auto at = table.begin(); at != table.end();) {
+    BlankControlAreas(*at, grid);
+    const int ax = at->ax;
+    const int ay = at->ay;
+    const int bx = at->bx;
+    const int by = at->by;
+    for (++at; at != table.end() && at->ay == ay && at->by == by && at->bx == bx &&
+               at->ax >= ax && at->text.empty();
+         ++at) {
     }
   }
 }
