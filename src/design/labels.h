@@ -39,8 +39,7 @@ class LineLabels {
   LineLabels(const DesignGrid& grid, int line)
       : grid_(grid),
         line_(line),
-        firstLabelMark_(FirstLabelMark(grid, line) == 0 ? kMaxLineLength + 1
-                                                         : FirstLabelMark(grid, line)),
+        firstLabelMark_(FirstLabelMarkOrPastTheEnd(grid, line)),
         above_(grid.Line(line - 1).data()),
         aboveLength_(line > 1 ? grid.Length(line - 1) : 0) {}
 
@@ -55,6 +54,11 @@ class LineLabels {
   }
 
  private:
+  static int FirstLabelMarkOrPastTheEnd(const DesignGrid& grid, int line) {
+    const int mark = FirstLabelMark(grid, line);
+    return mark == 0 ? kMaxLineLength + 1 : mark;
+  }
+
   const DesignGrid& grid_;
   int line_;
   int firstLabelMark_;  // past the line's end when it has none

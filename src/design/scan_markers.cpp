@@ -39,6 +39,7 @@ class LineMarks {
       : line_(line), length_(static_cast<int>(line.size())) {}
 
   std::string_view line() const { return line_; }
+  int length() const { return length_; }
   // The character at column x, 1 <= x <= the line's length.
   char At(int x) const { return line_[static_cast<std::size_t>(x - 1)]; }
 
@@ -86,19 +87,28 @@ void NoteMarkerEndingText(const DesignGrid& grid, int start, int e, int r, Diagn
 // Each builder reports, to notes when given, what it read differently from
 // how it may look.
 
-void AddInputLine(LineMarks& marks, const LineLabels& labels, int x, int y, ControlTable& table,
+// Builds the input lines of the run of InputOpens that starts at column x
+// and gives the column after the run. Input lines drawn over one another,
+// as in "<<<<", share their closing marker: it is found, and looked at,
+// once for the run.
+int AddInputLines(LineMarks& marks, const LineLabels& labels, int x, int y, ControlTable& table,
                   DiagnosticList* notes) {
-  ControlRecord& record = table.Add();
-  record.kind = ControlKind::InputLine;
-  record.ax = x;
-  record.ay = y;
-  record.by = y + 1;
   const int close = marks.FindClose(InputClose, x);
-  record.bx = close + 1;
-  if (notes != nullptr && marks.At(close) != InputClose) {
-    notes->Report(Warning::Unclosed, y, x, "<", ">");
-  }
-  labels.Attach(x, record);
+  const bool unclosed = marks.At(close) != InputClose;
+  do {
+    ControlRecord& record = table.Add();
+    record.kind = ControlKind::InputLine;
+    record.ax = x;
+    record.ay = y;
+    record.bx = close + 1;
+    record.by = y + 1;
+    if (notes != nullptr && unclosed) {
+      notes->Report(Warning::Unclosed, y, x, "<", ">");
+    }
+    labels.Attach(x, record);
+    ++x;
+  } while (x <= marks.length() && marks.At(x) == InputOpen);
+  return x;
 }
 
 void AddButton(LineMarks& marks, int x, int y, ControlTable& table, DiagnosticList* notes) {
@@ -212,11 +222,11 @@ void ScanMarkers(const DesignGrid& grid, ControlTable& table, DiagnosticList* no
     for (int x = nextOpening(1); x <= length;) {
       const char marker = line[static_cast<std::size_t>(x - 1)];
       if (marker == InputOpen) {
-        AddInputLine(marks, labels, x, y, table, notes);
+        x = AddInputLines(marks, labels, x, y, table, notes);
       } else {
         AddOtherControl(grid, marks, labels, marker, x, y, table, notes);
+        ++x;
       }
-      ++x;
       if (x <= length && !OpensControl(line[static_cast<std::size_t>(x - 1)])) {
         x = nextOpening(x);
       }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design_cases.h"
@@ -121,7 +122,43 @@ TEST(ScanMarkers, InputLinesAndButtonTitles) {
        {{kInput, 1, 1, 5, 2, {}, "", {}},
         {kInput, 2, 1, 5, 2, {}, "", {}},
         {kInput, 6, 1, 7, 2, {}, "", {}}}},
+      {"a run of InputOpens after an InputClose runs to the line's end",
+       {"<<><<"},
+       {{kInput, 1, 1, 4, 2, {}, "", {}},
+        {kInput, 2, 1, 4, 2, {}, "", {}},
+        {kInput, 4, 1, 6, 2, {}, "", {}},
+        {kInput, 5, 1, 6, 2, {}, "", {}}}},
+      {"each input line of a run finds its own label",
+       {" Ab:", "<<  >"},
+       {{kInput, 1, 2, 6, 3, {}, "", {}}, {kInput, 2, 2, 6, 3, {}, "Ab:", {2, 1, 6, 2}}}},
   });
+}
+
+struct UnclosedCase {
+  Lines lines;
+  std::vector<std::pair<int, int>> places;  // line and column, in the order reported
+};
+
+TEST(ScanMarkers, TellsOfEveryInputLineAndButtonWithoutItsClosingMarker) {
+  const UnclosedCase cases[] = {
+      {{"<<<"}, {{1, 1}, {1, 2}, {1, 3}}},
+      {{"<<><<"}, {{1, 4}, {1, 5}}},
+      {{"<> <", "<<>"}, {{1, 4}}},
+      {{"  <<<", "{ Ok", "{ Ok }"}, {{1, 3}, {1, 4}, {1, 5}, {2, 1}}},
+      {{"<a> { <b> }"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines.front());
+    Design design = DesignOf(c.lines);
+    DiagnosticList notes;
+    ScanMarkers(design.grid, design.table, &notes);
+    std::vector<std::pair<int, int>> places;
+    for (const Diagnostic& d : notes.all()) {
+      EXPECT_EQ(d.warning, Warning::Unclosed);
+      places.emplace_back(d.line, d.column);
+    }
+    EXPECT_EQ(places, c.places);
+  }
 }
 
 TEST(ScanMarkers, ClustersAndTheirItems) {

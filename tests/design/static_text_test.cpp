@@ -121,12 +121,12 @@ TEST(AddStaticTexts, WhereTextsBeginAndEnd) {
        {"Sex:Other", "( ) M"},
        {{kRadio, 1, 2, 8, 3, {"M"}, "Sex:", {1, 1, 6, 2}}}},
       {"the rest of an item longer than 40 characters",
-       {"( ) " + a45 + " Xyz more"},
+       {std::string("( ) ") + a45 + " Xyz more"},
        {{kRadio, 1, 1, 47, 2, {std::string(40, 'a')}, "", {}},
         {kStatic, 51, 1, 59, 2, {}, "Xyz more", {}}}},
       {"a text of 80 characters",
-       {"X" + std::string(79, 'x')},
-       {{kStatic, 1, 1, 81, 2, {}, "X" + std::string(79, 'x'), {}}}},
+       {std::string("X") + std::string(79, 'x')},
+       {{kStatic, 1, 1, 81, 2, {}, std::string("X") + std::string(79, 'x'), {}}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -180,6 +180,16 @@ TEST(AddStaticTexts, TellsOfTextsLeftOutAndEndedByMarkers) {
     }
     EXPECT_EQ(found, c.notes);
   }
+}
+
+TEST(AddStaticTexts, AControlWithinTheOneBeforeItStillBlanksItsOwnLabel) {
+  const Design design = Analysed({" Ab:", "<<  >"});
+  const std::vector<Rec> expected = {
+      {kInput, 1, 2, 6, 3, {}, "", {}},
+      {kInput, 2, 2, 6, 3, {}, "Ab:", {2, 1, 6, 2}},
+  };
+  EXPECT_EQ(Records(design.table), expected);
+  EXPECT_EQ(GridLines(design.grid), (Lines{Blanks(4), Blanks(5)}));
 }
 
 TEST(AddStaticTexts, KeepsEveryLineLength) {
@@ -238,6 +248,28 @@ TEST(BlankControlAreas, BlanksTheRectanglesWithinTheLines) {
     BlankControlAreas(c.record, design.grid);
     EXPECT_EQ(GridLines(design.grid), c.blanked);
     EXPECT_EQ(design.grid.Line(0), Blanks(80));
+  }
+}
+
+// Tables made by hand, in orders the scan never gives: each record is
+// blanked whatever the record before it covered.
+TEST(AddStaticTexts, BlanksEveryRecordOfATableInAnyOrder) {
+  const Lines lines = {"Abcdefgh", "Ijklmnop"};
+  const BlankCase cases[] = {
+      {"after one that ends where it ends, on its line, but starts further right",
+       MakeRecord(kInput, {1, 1, 7, 2}, "", {}),
+       {"      gh", "Ijklmnop"}},
+      {"within the one before it, with a label of its own",
+       MakeRecord(kInput, {4, 1, 7, 2}, "Ijk:", {1, 2, 5, 3}),
+       {"Ab    gh", "    mnop"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Design design = DesignOf(lines);
+    design.table.Add() = MakeRecord(kInput, {3, 1, 7, 2}, "", {});
+    design.table.Add() = c.record;
+    AddStaticTexts(design.grid, design.table);
+    EXPECT_EQ(GridLines(design.grid), c.blanked);
   }
 }
 
