@@ -69,6 +69,26 @@ TEST(ReadDesign, SplitsTheTextIntoLines) {
   }
 }
 
+TEST(ReadDesign, FindsALineEndWhereverItFallsAmongTheBytes) {
+  // Lines of every length up to a few groups of eight bytes, of bytes
+  // that are control characters or of 128 and more and end nothing.
+  const std::string filler = "ab\t\x01\x1f\x7f\x9f\xa0\xff cd";
+  for (std::size_t length = 0; length <= 40; ++length) {
+    std::string line;
+    for (std::size_t i = 0; i < length; ++i) {
+      line += filler[i % filler.size()];
+    }
+    for (const std::string end : {"\r", "\n", "\r\n", kCtrlZ.c_str()}) {
+      SCOPED_TRACE(::testing::Message() << length << " bytes, then byte " << int{end[0]});
+      Lines expected = {line, "next"};
+      if (end == kCtrlZ) {
+        expected = length == 0 ? Lines{} : Lines{line};
+      }
+      EXPECT_EQ(GridLines(ReadBytes(line + end + "next").grid), expected);
+    }
+  }
+}
+
 struct Note {
   Warning warning;
   int line, column;
