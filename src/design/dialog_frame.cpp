@@ -36,6 +36,19 @@ std::string_view KindName(ControlKind kind) {
   }
 }
 
+// Reports a record that reaches the frame at x = rightFrame, the one at
+// y = bottomFrame, or both. Out of the loop over the records, which most
+// of them pass at once.
+[[gnu::noinline]] void NoteOnFrame(const ControlRecord& record, int rightFrame, int bottomFrame,
+                                   DiagnosticList& notes) {
+  if (record.bx > rightFrame) {
+    notes.Report(Warning::OnFrame, record.ay, record.ax, KindName(record.kind), "right");
+  }
+  if (record.by > bottomFrame) {
+    notes.Report(Warning::OnFrame, record.ay, record.ax, KindName(record.kind), "bottom");
+  }
+}
+
 }  // namespace
 
 void NoteFrameReach(const Design& design, DiagnosticList& notes) {
@@ -46,17 +59,10 @@ void NoteFrameReach(const Design& design, DiagnosticList& notes) {
   const int rightFrame = width + 2;
   const int bottomFrame = lineCount + 1;
   for (const ControlRecord& record : design.table) {
-    // Most records reach neither, which two comparisons tell.
-    const bool right = record.bx > rightFrame;
-    const bool bottom = record.by > bottomFrame;
-    if (!(right || bottom) || record.by <= record.ay) {
-      continue;  // a cluster without items covers no cell
-    }
-    if (right) {
-      notes.Report(Warning::OnFrame, record.ay, record.ax, KindName(record.kind), "right");
-    }
-    if (bottom) {
-      notes.Report(Warning::OnFrame, record.ay, record.ax, KindName(record.kind), "bottom");
+    // Most records reach neither, which two comparisons tell. A cluster
+    // without items covers no cell.
+    if ((record.bx > rightFrame || record.by > bottomFrame) && record.by > record.ay) {
+      NoteOnFrame(record, rightFrame, bottomFrame, notes);
     }
   }
   if (lineCount + 2 > kDesktopHeight) {
