@@ -21,7 +21,7 @@ void DesignGrid::AddLine(std::string_view text) {
   lines_[static_cast<std::size_t>(lineCount_)].assign(text.substr(0, kMaxLineLength));
 }
 
-void DesignGrid::BlankLines(int ax, int ay, int bx, int by) {
+void DesignGrid::BlankRectangle(int ax, int ay, int bx, int by) {
   const int first = std::max(ax, 1);
   const int lastLine = std::min(by - 1, lineCount_);
   for (int y = std::max(ay, 1); y <= lastLine; ++y) {

@@ -34,28 +34,15 @@ class DesignGrid {
   // Overwrites the existing cells of columns ax..bx-1 on lines ay..by-1
   // with blanks; cells past a line's end and lines outside 1..lineCount are
   // left alone.
-  void BlankRectangle(int ax, int ay, int bx, int by) {
-    // Controls drawn over one another, as in a line of "<<<<", cover the
-    // same cells again and again: a rectangle on one line that lies within
-    // the cells blanked there already costs two comparisons.
-    if (by == ay + 1 && static_cast<unsigned>(ay) <= kMaxDesignLines) {
-      const BlankRun run = blankRuns_[static_cast<std::size_t>(ay)];
-      if (ax >= run.first && bx <= run.last + 1) {
-        return;
-      }
-    }
-    BlankLines(ax, ay, bx, by);
-  }
+  void BlankRectangle(int ax, int ay, int bx, int by);
 
   // The longest line's length, 0 without lines.
   int Width() const;
 
  private:
-  // BlankRectangle for any rectangle, a line at a time.
-  void BlankLines(int ax, int ay, int bx, int by);
-
   // Columns first..last of a line that are blank already, so that blanking
-  // them again costs nothing. Empty when last < first.
+  // them again costs nothing: controls drawn over one another, as in a line
+  // of "<<<<", cover the same cells again and again. Empty when last < first.
   struct BlankRun {
     std::uint8_t first = 1;
     std::uint8_t last = 0;

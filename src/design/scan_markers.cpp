@@ -35,8 +35,7 @@ namespace {
 // locals, so that writing a record reloads none of it.
 class LineMarks {
  public:
-  explicit LineMarks(std::string_view line)
-      : line_(line), length_(static_cast<int>(line.size())) {}
+  explicit LineMarks(std::string_view line) : line_(line), length_(static_cast<int>(line.size())) {}
 
   std::string_view line() const { return line_; }
   int length() const { return length_; }
@@ -51,7 +50,8 @@ class LineMarks {
     int& at = close == InputClose ? inputClose_ : buttonClose_;
     if (x > at) {
       const std::size_t found = line_.find(close, static_cast<std::size_t>(x - 1));
-      at = found == std::string_view::npos ? length_ : std::min(static_cast<int>(found) + 1, length_);
+      at = found == std::string_view::npos ? length_
+                                           : std::min(static_cast<int>(found) + 1, length_);
     }
     return at;
   }

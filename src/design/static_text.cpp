@@ -30,9 +30,10 @@ void BlankControls(const ControlTable& table, DesignGrid& grid) {
     const int ay = at->ay;
     const int bx = at->bx;
     const int by = at->by;
-    for (++at; at != table.end() && at->ay == ay && at->by == by && at->bx == bx &&
-               at->ax >= ax && at->text.empty();
-         ++at) {
+    ++at;
+    while (at != table.end() && at->ay == ay && at->by == by && at->bx == bx && at->ax >= ax &&
+           at->text.empty()) {
+      ++at;
     }
   }
 }
