@@ -261,9 +261,7 @@ class SourceWriter {
   template <typename... Pieces>
   [[gnu::always_inline]] inline void Line(const Pieces&... pieces) {
     if constexpr ((SizedPiece<Pieces> && ...)) {
-      char* at = Room((kLineEndRoom + ... + MaxPieceSize(pieces)));
-      ((at = PutPiece(at, pieces)), ...);
-      EndLine(at);
+      LineCursor(*this).Line(pieces...);
     } else {
       // Pieces that only append themselves are put together on the side.
       scratch_.clear();
@@ -281,11 +279,7 @@ class SourceWriter {
     cursor.Lines(lines...);
   }
 
-  void Lines(std::span<const std::string_view> lines) {
-    for (std::string_view line : lines) {
-      Line(line);
-    }
-  }
+  void Lines(std::span<const std::string_view> lines) { LineCursor(*this).Lines(lines); }
 
   // Where the next line goes, for a loop that writes many: the place, the
   // end of the room and the line end are held here, where the compiler keeps
