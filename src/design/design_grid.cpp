@@ -9,7 +9,6 @@ void DesignGrid::Reset() {
     line.clear();
   }
   lines_[0].assign(kMaxLineLength, ' ');
-  blankRuns_.fill(BlankRun{});
   lineCount_ = 0;
 }
 
@@ -27,17 +26,8 @@ void DesignGrid::BlankRectangle(int ax, int ay, int bx, int by) {
   for (int y = std::max(ay, 1); y <= lastLine; ++y) {
     std::string& line = lines_[static_cast<std::size_t>(y)];
     const int last = std::min(bx - 1, static_cast<int>(line.size()));
-    BlankRun& run = blankRuns_[static_cast<std::size_t>(y)];
-    if (first > last || (first >= run.first && last <= run.last)) {
-      continue;
-    }
-    std::fill(line.begin() + first - 1, line.begin() + last, ' ');
-    if (first <= run.last + 1 && last + 1 >= run.first) {
-      run.first = std::min(run.first, static_cast<std::uint8_t>(first));
-      run.last = std::max(run.last, static_cast<std::uint8_t>(last));
-    } else {
-      run.first = static_cast<std::uint8_t>(first);
-      run.last = static_cast<std::uint8_t>(last);
+    if (first <= last) {
+      std::fill(line.begin() + first - 1, line.begin() + last, ' ');
     }
   }
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -40,16 +39,7 @@ class DesignGrid {
   int Width() const;
 
  private:
-  // Columns first..last of a line that are blank already, so that blanking
-  // them again costs nothing: controls drawn over one another, as in a line
-  // of "<<<<", cover the same cells again and again. Empty when last < first.
-  struct BlankRun {
-    std::uint8_t first = 1;
-    std::uint8_t last = 0;
-  };
-
   std::array<std::string, kMaxDesignLines + 1> lines_;
-  std::array<BlankRun, kMaxDesignLines + 1> blankRuns_;
   int lineCount_ = 0;
 };
 
