@@ -66,6 +66,11 @@ class DiagnosticList {
   // of its controls does not move the list as it grows.
   void Reserve(std::size_t n) { notes_.reserve(n); }
 
+  // A run that shows no warning does not gather them: the list stays
+  // empty, and the passes that only look for warnings are left out.
+  void StopGathering() { gathering_ = false; }
+  bool gathering() const { return gathering_; }
+
   // Adds a warning about subject (and detail) at a place of the design.
   void Report(Warning warning, int line, int column, std::string_view subject = {},
               std::string_view detail = {});
@@ -100,6 +105,7 @@ class DiagnosticList {
 
   std::vector<Note> notes_;
   std::string texts_;
+  bool gathering_ = true;
   // all(), made when first asked for and dropped by any change.
   mutable std::vector<Diagnostic> all_;
 };
@@ -110,6 +116,9 @@ inline void DiagnosticList::Report(Warning warning, int line, int column,
                                    std::string_view subject, std::string_view detail) {
   assert(line >= 0 && line <= 255 && column >= 0 && column <= 65535);
   assert(subject.size() <= 65535 && detail.size() <= 255);
+  if (!gathering_) {
+    return;
+  }
   const std::uint16_t subjectSize = static_cast<std::uint16_t>(subject.size());
   const std::uint8_t detailSize = static_cast<std::uint8_t>(detail.size());
   // A crowded design gives the same warning about the same texts over and

@@ -69,7 +69,7 @@ void Decide(DialogModel& model, const ModelOptions& options, HotkeySet& hotkeys)
   DiagnosticList& notes = model.design.diagnostics;
   model.decisions.assign(static_cast<std::size_t>(table.controlCount()), ControlDecisions{});
   DecideCaptions(table, model.decisions, hotkeys, notes);
-  model.commands = DecideCommands(table, &notes);
+  model.commands = DecideCommands(table, notes.gathering() ? &notes : nullptr);
   model.unitCommands = DecideUnitCommands(table, model.commands);
   DecideFields(model, DialogNameFor(options));
 
@@ -88,15 +88,20 @@ DialogModel BuildModel(Design design, const ModelOptions& options) {
   DialogModel model;
   model.drawing = design.grid;
   DiagnosticList& notes = design.diagnostics;
-  // Room for two warnings per cell, which a crowded design comes near: room
-  // that is never written costs no memory.
-  notes.Reserve(notes.size() + 2 * kMaxDesignLines * kMaxLineLength);
-  ScanMarkers(design.grid, design.table, &notes);
-  AddStaticTexts(design.grid, design.table, &notes);
-  NoteSharedLabels(design.table, notes);
-  NoteFrameReach(design, notes);
-  if (design.table.controlCount() == 0) {
-    notes.Report(Warning::NoControls, 1, 1);
+  DiagnosticList* const gathered = notes.gathering() ? &notes : nullptr;
+  if (gathered != nullptr) {
+    // Room for two warnings per cell, which a crowded design comes near:
+    // room that is never written costs no memory.
+    notes.Reserve(notes.size() + 2 * kMaxDesignLines * kMaxLineLength);
+  }
+  ScanMarkers(design.grid, design.table, gathered);
+  AddStaticTexts(design.grid, design.table, gathered);
+  if (gathered != nullptr) {
+    NoteSharedLabels(design.table, notes);
+    NoteFrameReach(design, notes);
+    if (design.table.controlCount() == 0) {
+      notes.Report(Warning::NoControls, 1, 1);
+    }
   }
   model.design = std::move(design);
   HotkeySet hotkeys;

@@ -101,6 +101,10 @@ struct ModelOptions {
   // as a TTitleStr, a string[80], and drops the rest without a word; the C++
   // library keeps a title of any length.
   std::size_t titleLimit = 80;
+  // Whether the analysis gathers its warnings. A run that shows none leaves
+  // them out, which costs a crowded design a good part of its analysis; its
+  // model then has no diagnostics, and everything else as it would.
+  bool gatherDiagnostics = true;
 };
 
 // The dialog's identifier: the name given, or one made from the design's

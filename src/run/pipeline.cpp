@@ -9,6 +9,9 @@ namespace boxsmith {
 
 std::optional<DialogModel> AnalyseDesign(ByteSource& source, const ModelOptions& options) {
   Design design;
+  if (!options.gatherDiagnostics) {
+    design.diagnostics.StopGathering();
+  }
   if (!ReadDesign(source, design)) {
     return std::nullopt;
   }

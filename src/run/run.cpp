@@ -197,6 +197,8 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
   modelOptions.designFile = options.ordinary[0];
   modelOptions.regenerate = RegenerateCommand(parameters);
   const bool writesFile = !options.check && !options.explain && !options.preview;
+  modelOptions.gatherDiagnostics =
+      options.check || options.warnings || options.explain || options.preview;
 
   state.inputText = platform.OpenInput(state.inputName);
   if (!state.inputText) {

@@ -13,6 +13,10 @@
 #include <vector>
 
 #include "design/byte_source.h"
+#include "emit/cpp/cpp_output.h"
+#include "emit/pascal/dialog_unit.h"
+#include "emit/pascal/pascal_output.h"
+#include "emit/source_writer.h"
 #include "run/pipeline.h"
 
 namespace boxsmith {
@@ -96,6 +100,34 @@ TEST_P(DiagnosticsCase, GivesExactlyTheseWarnings) {
     expected << e.name << " at " << e.line << ":" << e.column << "\n";
   }
   EXPECT_EQ(Listed(model->diagnostics().all()), expected.str());
+}
+
+// A run that shows no warning builds its model without them: the list is
+// empty, and every output is what the model with its warnings gives.
+TEST_P(DiagnosticsCase, LeftOutTheyChangeNoOutput) {
+  const DrawingCase& c = GetParam();
+  MemorySource gatheredSource(c.drawing);
+  const std::optional<DialogModel> gathered = AnalyseDesign(gatheredSource, {});
+  ModelOptions quiet;
+  quiet.gatherDiagnostics = false;
+  MemorySource quietSource(c.drawing);
+  const std::optional<DialogModel> model = AnalyseDesign(quietSource, quiet);
+  ASSERT_TRUE(gathered && model);
+  EXPECT_TRUE(model->diagnostics().empty());
+  const auto outputs = [](const DialogModel& m) {
+    std::string all;
+    for (RunMode mode : {RunMode::Fragment, RunMode::TestApp, RunMode::ResourceBuilder}) {
+      SourceWriter pascal;
+      WritePascal(mode, m, pascal);
+      SourceWriter cpp;
+      WriteCpp(mode, m, cpp);
+      all += pascal.Text() + cpp.Text();
+    }
+    SourceWriter unit;
+    WritePascalUnit(m, unit);
+    return all + unit.Text();
+  };
+  EXPECT_EQ(outputs(*model), outputs(*gathered));
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, DiagnosticsCase, testing::ValuesIn(kCases),
