@@ -1,14 +1,17 @@
 #include "design/design_grid.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace boxsmith {
 
 void DesignGrid::Reset() {
-  for (auto& line : lines_) {
-    line.clear();
+  lengths_.fill(0);
+  // Every cell has a value, so that a copy of the grid reads none unset.
+  for (auto& row : rows_) {
+    row.fill(' ');
   }
-  lines_[0].assign(kMaxLineLength, ' ');
+  lengths_[0] = kMaxLineLength;
   lineCount_ = 0;
 }
 
@@ -17,17 +20,22 @@ void DesignGrid::AddLine(std::string_view text) {
     return;
   }
   ++lineCount_;
-  lines_[static_cast<std::size_t>(lineCount_)].assign(text.substr(0, kMaxLineLength));
+  text = text.substr(0, kMaxLineLength);
+  const auto y = static_cast<std::size_t>(lineCount_);
+  if (!text.empty()) {
+    std::memcpy(rows_[y].data(), text.data(), text.size());
+  }
+  lengths_[y] = static_cast<std::uint8_t>(text.size());
 }
 
 void DesignGrid::BlankRectangle(int ax, int ay, int bx, int by) {
   const int first = std::max(ax, 1);
   const int lastLine = std::min(by - 1, lineCount_);
   for (int y = std::max(ay, 1); y <= lastLine; ++y) {
-    std::string& line = lines_[static_cast<std::size_t>(y)];
-    const int last = std::min(bx - 1, static_cast<int>(line.size()));
+    const int last = std::min(bx - 1, Length(y));
     if (first <= last) {
-      std::fill(line.begin() + first - 1, line.begin() + last, ' ');
+      char* row = rows_[static_cast<std::size_t>(y)].data();
+      std::fill(row + first - 1, row + last, ' ');
     }
   }
 }

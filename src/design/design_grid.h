@@ -3,7 +3,7 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <cstdint>
 #include <string_view>
 
 namespace boxsmith {
@@ -11,6 +11,8 @@ namespace boxsmith {
 constexpr int kMaxDesignLines = 25;
 constexpr int kMaxLineLength = 80;
 
+// The cells are kept in place, a row of 80 per line: a grid takes no
+// allocation, and a copy of it is one copy of its bytes.
 class DesignGrid {
  public:
   DesignGrid() { Reset(); }
@@ -23,12 +25,17 @@ class DesignGrid {
   // Appends the next design line (cut to 80 characters); ignored after 25.
   void AddLine(std::string_view text);
 
-  const std::string& Line(int y) const { return lines_[static_cast<std::size_t>(y)]; }
-  int Length(int y) const { return static_cast<int>(Line(y).size()); }
+  std::string_view Line(int y) const {
+    const auto i = static_cast<std::size_t>(y);
+    return std::string_view(rows_[i].data(), lengths_[i]);
+  }
+  int Length(int y) const { return lengths_[static_cast<std::size_t>(y)]; }
 
   // The character at column x (1-based) of line y; only asked for
   // 1 <= x <= Length(y).
-  char At(int x, int y) const { return Line(y)[static_cast<std::size_t>(x - 1)]; }
+  char At(int x, int y) const {
+    return rows_[static_cast<std::size_t>(y)][static_cast<std::size_t>(x - 1)];
+  }
 
   // Overwrites the existing cells of columns ax..bx-1 on lines ay..by-1
   // with blanks; cells past a line's end and lines outside 1..lineCount are
@@ -39,7 +46,8 @@ class DesignGrid {
   int Width() const;
 
  private:
-  std::array<std::string, kMaxDesignLines + 1> lines_;
+  std::array<std::array<char, kMaxLineLength>, kMaxDesignLines + 1> rows_;
+  std::array<std::uint8_t, kMaxDesignLines + 1> lengths_;
   int lineCount_ = 0;
 };
 

@@ -202,7 +202,7 @@ void ScanMarkers(const DesignGrid& grid, ControlTable& table, DiagnosticList* no
   // own that is not blank: the table never needs more room than that.
   int cells = 0;
   for (int y = 1; y <= grid.lineCount(); ++y) {
-    const std::string& line = grid.Line(y);
+    const std::string_view line = grid.Line(y);
     cells += grid.Length(y) - static_cast<int>(std::count(line.begin(), line.end(), ' '));
   }
   table.Reserve(table.controlCount() + cells);

@@ -54,7 +54,7 @@ void ExpectSoundTable(const Design& design, const Lines& readLines) {
     if (r.kind == kStatic) {
       EXPECT_EQ(r.by, r.ay + 1);
       EXPECT_EQ(static_cast<int>(r.text.length()), r.bx - r.ax);
-      const std::string& line = design.grid.Line(r.ay);
+      const std::string_view line = design.grid.Line(r.ay);
       EXPECT_EQ(r.text.str(), line.substr(static_cast<std::size_t>(r.ax - 1), r.text.length()));
     }
   }

@@ -61,7 +61,7 @@ inline Design Analysed(const Lines& lines) {
 inline Lines GridLines(const DesignGrid& grid) {
   Lines lines;
   for (int y = 1; y <= grid.lineCount(); ++y) {
-    lines.push_back(grid.Line(y));
+    lines.emplace_back(grid.Line(y));
   }
   return lines;
 }

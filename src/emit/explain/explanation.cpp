@@ -135,7 +135,7 @@ void WriteMap(SourceWriter& out, const DialogModel& model) {
   const std::size_t row = static_cast<std::size_t>(width);
   std::string map(row * static_cast<std::size_t>(drawing.lineCount()), '.');
   for (int y = 1; y <= drawing.lineCount(); ++y) {
-    const std::string& line = drawing.Line(y);
+    const std::string_view line = drawing.Line(y);
     for (std::size_t x = 0; x < line.size(); ++x) {
       if (line[x] != ' ') {
         map[static_cast<std::size_t>(y - 1) * row + x] = '?';
