@@ -1,5 +1,5 @@
 // What one run costs apart from the system, on three kinds of design: the
-// analysis, then each output as a run writes it, a block at a time to a
+// analysis as the run makes it, then each output as a run writes it, a block at a time to a
 // sink that keeps nothing, and the preview.
 #include <benchmark/benchmark.h>
 
@@ -58,7 +58,10 @@ void RunDesign(benchmark::State& state, const std::string& bytes) {
   for (auto _ : state) {
     written = 0;
     MemorySource source(bytes);
-    std::optional<DialogModel> model = AnalyseDesign(source, ModelOptions{});
+    // As a run builds it: the warnings gathered only when they are shown.
+    ModelOptions options;
+    options.gatherDiagnostics = output >= kCheck;
+    std::optional<DialogModel> model = AnalyseDesign(source, options);
     SourceWriter out(
         [&written](std::string_view block) {
           written += block.size();
