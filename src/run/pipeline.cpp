@@ -7,15 +7,23 @@
 
 namespace boxsmith {
 
-std::optional<DialogModel> AnalyseDesign(ByteSource& source, const ModelOptions& options) {
-  Design design;
+std::optional<Design> ReadDesignFor(ByteSource& source, const ModelOptions& options) {
+  std::optional<Design> design(std::in_place);
   if (!options.gatherDiagnostics) {
-    design.diagnostics.StopGathering();
+    design->diagnostics.StopGathering();
   }
-  if (!ReadDesign(source, design)) {
+  if (!ReadDesign(source, *design)) {
     return std::nullopt;
   }
-  return BuildModel(std::move(design), options);
+  return design;
+}
+
+std::optional<DialogModel> AnalyseDesign(ByteSource& source, const ModelOptions& options) {
+  std::optional<Design> design = ReadDesignFor(source, options);
+  if (!design) {
+    return std::nullopt;
+  }
+  return BuildModel(std::move(*design), options);
 }
 
 bool RunPipeline(RunMode mode, ByteSource& source, Design& design, SourceWriter& out) {

@@ -2,11 +2,17 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "run/paths.h"
@@ -196,6 +202,37 @@ std::unique_ptr<OutputFile> PosixPlatform::OpenOutput(const std::string& name) {
     return nullptr;
   }
   return std::make_unique<PosixOutputFile>(fd);
+}
+
+void PosixPlatform::PrepareMemory(std::size_t bytes) {
+#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
+  // A block is taken from the heap, made present and given back. It must
+  // stay there for the allocations that follow: neither mapped on its own
+  // nor handed back to the system when freed.
+  constexpr std::size_t kMost = std::size_t{1} << 24;
+  if (bytes == 0 || bytes > kMost) {
+    return;
+  }
+  const int held = static_cast<int>(bytes + (std::size_t{1} << 20));
+  ::mallopt(M_MMAP_THRESHOLD, held);
+  ::mallopt(M_TRIM_THRESHOLD, held);
+  void* block = std::malloc(bytes);
+  if (block == nullptr) {
+    return;
+  }
+  // Only whole pages within the block; a kernel that cannot populate
+  // leaves them to be faulted in as before.
+  const std::uintptr_t page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(block);
+  const std::uintptr_t start = (from + page - 1) & ~(page - 1);
+  const std::uintptr_t end = (from + bytes) & ~(page - 1);
+  if (end > start) {
+    ::madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+  }
+  std::free(block);
+#else
+  (void)bytes;
+#endif
 }
 
 }  // namespace boxsmith

@@ -12,6 +12,7 @@
 #include "run/banner.h"
 #include "run/options.h"
 #include "run/pipeline.h"
+#include "run/run_memory.h"
 #include "run/run_state.h"
 #include "run/version.h"
 
@@ -217,10 +218,14 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
     }
   }
 
-  std::optional<DialogModel> model = AnalyseDesign(*state.inputText, modelOptions);
-  if (!model) {
+  std::optional<Design> design = ReadDesignFor(*state.inputText, modelOptions);
+  if (!design) {
     return RuntimeError(platform, kReadError, state.inputName);
   }
+  if (const std::size_t bytes = MemoryToPrepare(*design); bytes > 0) {
+    platform.PrepareMemory(bytes);
+  }
+  std::optional<DialogModel> model = BuildModel(std::move(*design), modelOptions);
   if (!state.inputText->Close()) {
     return RuntimeError(platform, kReadError, state.inputName);
   }

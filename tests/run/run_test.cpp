@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "design/control_table.h"
 #include "design/diagnostics.h"
 #include "run/banner.h"
 #include "run/options.h"
@@ -120,10 +121,12 @@ class FakePlatform final : public Platform {
     files_.contents[files_.Resolve(name)].clear();
     return std::make_unique<FakeOutput>(files_, files_.Resolve(name));
   }
+  void PrepareMemory(std::size_t bytes) override { prepared.push_back(bytes); }
 
   std::string console;
   std::string errors;  // what went to standard error
   std::vector<std::string> opened;
+  std::vector<std::size_t> prepared;  // what each call to PrepareMemory asked for
 
  private:
   FakeFiles& files_;
@@ -499,6 +502,26 @@ TEST(Run, TitleIsCutForPascalOnly) {
   EXPECT_EQ(cpp.Run({"design.txt", "--warnings", "--lang=cpp", "--title=" + title}), 0);
   EXPECT_EQ(cpp.platform.errors.find("[-Wcut-text]"), std::string::npos) << cpp.platform.errors;
   EXPECT_NE(cpp.files.contents["/work/design.hpp"].find("\"" + title + "\""), std::string::npos);
+}
+
+// A crowded design asks for its memory once, in every mode; a small design
+// never does. The output is the same either way.
+TEST(Run, OnlyACrowdedDesignPreparesItsMemory) {
+  std::string crowded;
+  for (int i = 0; i < 25; ++i) {
+    crowded += std::string(80, '<') + "\r\n";
+  }
+  for (const char* mode : {"-P", "-R", "--explain", "--lang=cpp"}) {
+    Fixture small;
+    small.files.contents["/work/design.txt"] = kDesign;
+    EXPECT_EQ(small.Run({"design.txt", mode}), 0);
+    EXPECT_TRUE(small.platform.prepared.empty()) << mode;
+    Fixture f;
+    f.files.contents["/work/design.txt"] = crowded;
+    EXPECT_EQ(f.Run({"design.txt", mode}), 0);
+    ASSERT_EQ(f.platform.prepared.size(), 1u) << mode;
+    EXPECT_GT(f.platform.prepared[0], 2000 * sizeof(ControlRecord)) << mode;
+  }
 }
 
 TEST(RuntimeErrorLine, HasThreeDigitsAndEndsWithAStop) {
