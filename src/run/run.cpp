@@ -164,6 +164,11 @@ std::string RuntimeErrorLine(int error, std::string_view location) {
 }
 
 int Run(std::span<const std::string> parameters, Platform& platform) {
+  RunState state;
+  return Run(parameters, platform, state);
+}
+
+int Run(std::span<const std::string> parameters, Platform& platform, RunState& state) {
   if (parameters.empty()) {
     return ShowBanner(platform);
   }
@@ -181,7 +186,6 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
     return ConsoleLines(platform, lines);
   }
 
-  RunState state;
   ModelOptions modelOptions;
   if (options.title) {
     modelOptions.title = *options.title;
@@ -225,7 +229,7 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
   if (const std::size_t bytes = MemoryToPrepare(*design); bytes > 0) {
     platform.PrepareMemory(bytes);
   }
-  std::optional<DialogModel> model = BuildModel(std::move(*design), modelOptions);
+  const DialogModel& model = state.model.emplace(BuildModel(std::move(*design), modelOptions));
   if (!state.inputText->Close()) {
     return RuntimeError(platform, kReadError, state.inputName);
   }
@@ -235,17 +239,17 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
     SourceWriter out([&state](std::string_view bytes) { return state.outputText->Write(bytes); },
                      cpp ? kCppLineEnd : std::string_view("\r\n"));
     if (cpp) {
-      WriteCpp(state.mode, *model, out);
+      WriteCpp(state.mode, model, out);
     } else if (options.unit) {
-      WritePascalUnit(*model, out);
+      WritePascalUnit(model, out);
     } else {
-      WritePascal(state.mode, *model, out);
+      WritePascal(state.mode, model, out);
     }
     stored = out.Finish();
   }
   if (options.explain) {
     SourceWriter text(ConsoleText(platform), "\n");
-    WriteExplanation(text, *model, modelOptions.designFile);
+    WriteExplanation(text, model, modelOptions.designFile);
     if (!text.Finish() || !platform.FlushConsole()) {
       return RuntimeError(platform, kWriteError, kConsole);
     }
@@ -253,26 +257,26 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
   if (options.preview) {
     const bool colors = options.color == ColorChoice::Always ||
                         (options.color == ColorChoice::Auto && platform.IsConsoleTerminal());
-    if (!WriteLines(platform, preview::PreviewLines(*model, colors ? preview::Colors::Terminal
-                                                                   : preview::Colors::Plain))) {
+    if (!WriteLines(platform, preview::PreviewLines(model, colors ? preview::Colors::Terminal
+                                                                  : preview::Colors::Plain))) {
       return RuntimeError(platform, kWriteError, kConsole);
     }
   }
   // An explanation ends with the diagnostics itself.
   if (!options.explain) {
     if (options.check || options.warnings) {
-      ShowDiagnostics(platform, *model, modelOptions.designFile, nullptr);
+      ShowDiagnostics(platform, model, modelOptions.designFile, nullptr);
     } else if (options.preview) {
       // The one warning about what a preview shows: the dialog cut at the
       // desktop's edges.
-      ShowDiagnostics(platform, *model, modelOptions.designFile,
+      ShowDiagnostics(platform, model, modelOptions.designFile,
                       [](const Diagnostic& d) { return d.warning == Warning::OffDesktop; });
     }
   }
   if (writesFile && (!stored || !state.outputText->Close())) {
     return RuntimeError(platform, kWriteError, state.outputName);
   }
-  if (options.check && !model->diagnostics().empty()) {
+  if (options.check && !model.diagnostics().empty()) {
     return kExitFindings;
   }
   return kExitOk;

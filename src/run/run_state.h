@@ -2,9 +2,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "design/design.h"
+#include "model/dialog_model.h"
 #include "run/platform.h"
 #include "run/run_mode.h"
 
@@ -16,7 +17,7 @@ struct RunState {
   std::string outputName;
   std::unique_ptr<InputFile> inputText;
   std::unique_ptr<OutputFile> outputText;
-  Design design;
+  std::optional<DialogModel> model;
 };
 
 }  // namespace boxsmith

@@ -524,6 +524,22 @@ TEST(Run, OnlyACrowdedDesignPreparesItsMemory) {
   }
 }
 
+// A process hands the run a state that it never frees; the run leaves its
+// model there and writes what a run of its own writes.
+TEST(Run, AStateHandedInHoldsTheModelAfterTheRun) {
+  Fixture own;
+  own.files.contents["/work/design.txt"] = kDesign;
+  EXPECT_EQ(own.Run({"design.txt", "-P"}), 0);
+  Fixture f;
+  f.files.contents["/work/design.txt"] = kDesign;
+  RunState state;
+  EXPECT_EQ(boxsmith::Run(std::vector<std::string>{"design.txt", "-P"}, f.platform, state), 0);
+  ASSERT_TRUE(state.model);
+  EXPECT_EQ(state.model->table().controlCount(), 2);
+  EXPECT_EQ(state.outputName, "TESTDIAL.PAS");
+  EXPECT_EQ(f.files.contents["TESTDIAL.PAS"], own.files.contents["TESTDIAL.PAS"]);
+}
+
 TEST(RuntimeErrorLine, HasThreeDigitsAndEndsWithAStop) {
   EXPECT_EQ(RuntimeErrorLine(101, "GENRES.PAS"), "Runtime error 101 at GENRES.PAS.");
   EXPECT_EQ(RuntimeErrorLine(5, "standard output"), "Runtime error 005 at standard output.");
