@@ -152,8 +152,10 @@ bool PosixPlatform::WriteErrorLine(std::string_view text) {
 }
 
 bool PosixPlatform::WriteConsoleText(std::string_view text) {
-  // A long text goes out as it is, after what the console holds.
-  if (console_.size() + text.size() <= kConsoleHeld) {
+  // Short texts are held, so that many go out in one write. A long one,
+  // such as a writer's block, goes out as it is, after what the console
+  // holds: copying it first would cost as much as writing it.
+  if (text.size() < kConsoleHeld / 4 && console_.size() + text.size() <= kConsoleHeld) {
     console_ += text;
     return true;
   }

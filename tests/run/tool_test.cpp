@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "design/byte_source.h"
+#include "emit/explain/explanation.h"
+#include "emit/source_writer.h"
+#include "run/pipeline.h"
 #include "support/run_tool.h"
 
 namespace boxsmith {
@@ -147,6 +152,27 @@ TEST(Tool, ExistingOutputIsEmptiedAndRewritten) {
   const std::string text = ReadFile(dir.path() / "TESTDIAL.PAS");
   EXPECT_EQ(text.find("xx"), std::string::npos);
   EXPECT_NE(text.find("   cmPrint = 101;\r\n"), std::string::npos);
+}
+
+// An explanation far longer than what the console holds goes out a block at
+// a time: every block arrives, once and in order.
+TEST(Tool, ALongExplanationReachesTheConsoleWhole) {
+  std::string design;
+  for (int y = 0; y < 25; ++y) {
+    design += std::string(80, y % 2 == 0 ? '<' : '[') + "\n";
+  }
+  TempDir dir;
+  WriteFile(dir.path() / "crowded.txt", design);
+  const auto result = RunTool(dir.path(), {"crowded.txt", "--explain"});
+  EXPECT_EQ(result.status, 0);
+  MemorySource source(design);
+  const std::optional<DialogModel> model = AnalyseDesign(source, {});
+  ASSERT_TRUE(model);
+  SourceWriter expected("\n");
+  WriteExplanation(expected, *model, "crowded.txt");
+  ASSERT_GT(expected.Text().size(), 4u * 65536u);
+  EXPECT_TRUE(result.console == expected.Text())
+      << result.console.size() << " bytes, " << expected.Text().size() << " expected";
 }
 
 }  // namespace
