@@ -78,10 +78,10 @@ struct ControlRecord {
   std::uint8_t itemCount = 0;
   ControlKind kind = ControlKind::None;
 
+  // The text first: most records of a crowded design have none.
   bool HasLabel() const {
-    return (kind == ControlKind::RadioButtons || kind == ControlKind::CheckBoxes ||
-            kind == ControlKind::InputLine) &&
-           !text.empty();
+    return !text.empty() && (kind == ControlKind::RadioButtons ||
+                             kind == ControlKind::CheckBoxes || kind == ControlKind::InputLine);
   }
 };
 
