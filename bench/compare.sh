@@ -31,13 +31,20 @@ done >"$work/buttons.txt"
 cd "$work"
 
 # Peak resident set in KiB (the largest of 20 runs) and minor page faults
-# (the smallest of them).
+# (the smallest of them). The faults are perf's where it works: it counts
+# the faults taken one at a time, where the system's own count (%R) also
+# counts the pages a run makes present in one call.
+have_perf=
+perf stat -x, -e page-faults true >/dev/null 2>&1 && have_perf=1
 memory() {
   local most=0 fewest=0 line kib faults
   for _ in $(seq 20); do
     line=$(/usr/bin/time -f '%M %R' "$@" 2>&1 >/dev/null | tail -1 || true)
     kib=${line% *}
     faults=${line#* }
+    if [ -n "$have_perf" ]; then
+      faults=$(perf stat -x, -e page-faults "$@" 2>&1 >/dev/null | awk -F, '/page-faults/ { n = $1 } END { print n }')
+    fi
     ((kib > most)) && most=$kib
     ((fewest == 0 || faults < fewest)) && fewest=$faults
   done
