@@ -11,6 +11,7 @@
 
 #include "design/byte_source.h"
 #include "design/design.h"
+#include "design/diagnostics.h"
 #include "design/read_design.h"
 #include "design/scan_markers.h"
 #include "design/static_text.h"
@@ -130,6 +131,28 @@ inline std::ostream& operator<<(std::ostream& out, const Rec& rec) {
     out << (i > 0 ? ", " : "") << '"' << rec.items[i] << '"';
   }
   return out << "] text \"" << rec.text << "\" label " << rec.label << "}";
+}
+
+// A warning as the analysis tests compare it: its name, place and subject.
+struct Note {
+  Warning warning;
+  int line, column;
+  std::string subject;
+  bool operator==(const Note&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Note& note) {
+  return out << WarningName(note.warning) << " " << note.line << ":" << note.column << " \""
+             << note.subject << '"';
+}
+
+// The list's warnings, in the order it holds them.
+inline std::vector<Note> NotesOf(const DiagnosticList& list) {
+  std::vector<Note> notes;
+  for (const Diagnostic& d : list.all()) {
+    notes.push_back({d.warning, d.line, d.column, d.subject});
+  }
+  return notes;
 }
 
 }  // namespace boxsmith

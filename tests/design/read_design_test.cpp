@@ -89,18 +89,6 @@ TEST(ReadDesign, FindsALineEndWhereverItFallsAmongTheBytes) {
   }
 }
 
-struct Note {
-  Warning warning;
-  int line, column;
-  std::string subject;
-  bool operator==(const Note&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Note& note) {
-  return out << WarningName(note.warning) << " " << note.line << ":" << note.column << " \""
-             << note.subject << '"';
-}
-
 struct NotesCase {
   const char* name;
   std::string bytes;
@@ -128,11 +116,7 @@ TEST(ReadDesign, TellsOfTheFirstTabAndHighByteOfEachLine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const Design design = ReadBytes(c.bytes);
-    std::vector<Note> notes;
-    for (const Diagnostic& d : design.diagnostics.all()) {
-      notes.push_back({d.warning, d.line, d.column, d.subject});
-    }
-    EXPECT_EQ(notes, c.notes);
+    EXPECT_EQ(NotesOf(design.diagnostics), c.notes);
   }
 }
 

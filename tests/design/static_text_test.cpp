@@ -135,18 +135,6 @@ TEST(AddStaticTexts, WhereTextsBeginAndEnd) {
   }
 }
 
-struct Note {
-  Warning warning;
-  int line, column;
-  std::string subject;
-  bool operator==(const Note&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Note& note) {
-  return out << WarningName(note.warning) << " " << note.line << ":" << note.column << " \""
-             << note.subject << '"';
-}
-
 struct NotesCase {
   Lines lines;
   std::vector<Note> notes;  // in the order reported
@@ -174,11 +162,7 @@ TEST(AddStaticTexts, TellsOfTextsLeftOutAndEndedByMarkers) {
     Design design = Scanned(c.lines);
     DiagnosticList notes;
     AddStaticTexts(design.grid, design.table, &notes);
-    std::vector<Note> found;
-    for (const Diagnostic& d : notes.all()) {
-      found.push_back({d.warning, d.line, d.column, d.subject});
-    }
-    EXPECT_EQ(found, c.notes);
+    EXPECT_EQ(NotesOf(notes), c.notes);
   }
 }
 

@@ -29,6 +29,27 @@ void WriteSample(SourceWriter& out, int lines) {
   }
 }
 
+// What write gives through a sink: the blocks joined, each checked to be
+// whole lines within a block's size, and more than two of them.
+template <typename Write>
+std::string Streamed(Write write) {
+  std::vector<std::string> blocks;
+  SourceWriter streamed([&](std::string_view block) {
+    blocks.emplace_back(block);
+    return true;
+  });
+  write(streamed);
+  EXPECT_TRUE(streamed.Finish());
+  std::string joined;
+  for (const std::string& block : blocks) {
+    EXPECT_EQ(block.substr(block.size() - 2), "\r\n");
+    EXPECT_LE(block.size(), SourceWriter::kBlock);
+    joined += block;
+  }
+  EXPECT_GT(blocks.size(), 2u);
+  return joined;
+}
+
 TEST(SourceWriter, PiecesOfEveryKindMakeOneLine) {
   SourceWriter out;
   WriteSample(out, 1);
@@ -77,21 +98,7 @@ TEST(SourceWriter, EverySmallNumberKeepsItsDigitsAndNoMore) {
 TEST(SourceWriter, ASinkGetsTheSameBytesInBlocksOfWholeLines) {
   SourceWriter whole;
   WriteSample(whole, 5000);
-  std::vector<std::string> blocks;
-  SourceWriter streamed([&](std::string_view block) {
-    blocks.emplace_back(block);
-    return true;
-  });
-  WriteSample(streamed, 5000);
-  EXPECT_TRUE(streamed.Finish());
-  std::string joined;
-  for (const std::string& block : blocks) {
-    EXPECT_EQ(block.substr(block.size() - 2), "\r\n");
-    EXPECT_LE(block.size(), SourceWriter::kBlock);
-    joined += block;
-  }
-  EXPECT_GT(blocks.size(), 2u);
-  EXPECT_EQ(joined, whole.Text());
+  EXPECT_EQ(Streamed([](SourceWriter& out) { WriteSample(out, 5000); }), whole.Text());
 }
 
 // A line is never split between blocks: one longer than a block goes to the
@@ -191,21 +198,7 @@ TEST(SourceWriter, LinesWrittenTogetherOrThroughACursorAreTheSameLines) {
   WriteRecords(together, 3000);
   EXPECT_EQ(together.Text(), lineByLine.Text());
 
-  std::vector<std::string> blocks;
-  SourceWriter streamed([&](std::string_view block) {
-    blocks.emplace_back(block);
-    return true;
-  });
-  WriteRecords(streamed, 3000);
-  EXPECT_TRUE(streamed.Finish());
-  std::string joined;
-  for (const std::string& block : blocks) {
-    EXPECT_EQ(block.substr(block.size() - 2), "\r\n");
-    EXPECT_LE(block.size(), SourceWriter::kBlock);
-    joined += block;
-  }
-  EXPECT_GT(blocks.size(), 2u);
-  EXPECT_EQ(joined, lineByLine.Text());
+  EXPECT_EQ(Streamed([](SourceWriter& out) { WriteRecords(out, 3000); }), lineByLine.Text());
 
   SourceWriter ends("\n");
   WriteRecords(ends, 2);

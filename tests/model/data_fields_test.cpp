@@ -17,6 +17,23 @@ using model_test::InputLineRecord;
 using model_test::ModelOf;
 using model_test::StaticTextRecord;
 
+// The member names of a column of input lines, one per label, in order.
+std::vector<std::string> MemberNamesOf(const std::vector<const char*>& labels) {
+  std::vector<ControlRecord> records;
+  int y = 1;
+  for (const char* label : labels) {
+    records.push_back(InputLineRecord(20, y, 30, y + 1, label, {2, y, 10, y + 1}));
+    ++y;
+  }
+  const DialogModel model = ModelOf(records);
+  std::vector<std::string> names;
+  for (const DataField& field : model.fields) {
+    names.emplace_back(model.MemberName(field));
+  }
+  EXPECT_EQ(names.size(), labels.size());
+  return names;
+}
+
 TEST(DecideFields, OneFieldPerDataControlNumberedPerKindInTableOrder) {
   const DialogModel model = ModelOf({
       InputLineRecord(12, 2, 33, 3, "Name:", {5, 2, 11, 3}),
@@ -56,16 +73,14 @@ TEST(DecideFields, MemberNamesFromLabels) {
       {":", "InpLineData9"},      {"InpLineData11:", "InpLineData11"},
       {"", "InpLineData112"},
   };
-  std::vector<ControlRecord> records;
-  int y = 1;
+  std::vector<const char*> labels;
   for (const Case& c : cases) {
-    records.push_back(InputLineRecord(20, y, 30, y + 1, c.label, {2, y, 10, y + 1}));
-    ++y;
+    labels.push_back(c.label);
   }
-  const DialogModel model = ModelOf(records);
-  ASSERT_EQ(model.fields.size(), std::size(cases));
+  const std::vector<std::string> names = MemberNamesOf(labels);
+  ASSERT_EQ(names.size(), std::size(cases));
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    EXPECT_EQ(model.MemberName(model.fields[i]), cases[i].member) << cases[i].label;
+    EXPECT_EQ(names[i], cases[i].member) << cases[i].label;
   }
 }
 
@@ -78,16 +93,14 @@ TEST(DecideFields, ALabelAfterUnlabelledFieldsIsToldApartFromThem) {
       {"InpLineData1:", "InpLineData12"},
       {"", "InpLineData4"},
   };
-  std::vector<ControlRecord> records;
-  int y = 1;
+  std::vector<const char*> labels;
   for (const auto& [label, member] : cases) {
-    records.push_back(InputLineRecord(20, y, 30, y + 1, label, {2, y, 10, y + 1}));
-    ++y;
+    labels.push_back(label);
   }
-  const DialogModel model = ModelOf(records);
-  ASSERT_EQ(model.fields.size(), cases.size());
+  const std::vector<std::string> names = MemberNamesOf(labels);
+  ASSERT_EQ(names.size(), cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i) {
-    EXPECT_EQ(model.MemberName(model.fields[i]), cases[i].second) << i;
+    EXPECT_EQ(names[i], cases[i].second) << i;
   }
 }
 
@@ -98,16 +111,14 @@ TEST(DecideFields, MemberNamesNeverMacroLikeNorTheStructsName) {
       {"EOF:", "EOFField"}, {"NULL:", "NULLField"},          {"ID:", "IDField"}, {"Id:", "Id"},
       {"X:", "X"},          {"Dialog data:", "DialogData2"},
   };
-  std::vector<ControlRecord> records;
-  int y = 1;
+  std::vector<const char*> labels;
   for (const auto& [label, member] : cases) {
-    records.push_back(InputLineRecord(20, y, 30, y + 1, label, {2, y, 10, y + 1}));
-    ++y;
+    labels.push_back(label);
   }
-  const DialogModel model = ModelOf(records);
-  ASSERT_EQ(model.fields.size(), cases.size());
+  const std::vector<std::string> names = MemberNamesOf(labels);
+  ASSERT_EQ(names.size(), cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i) {
-    EXPECT_EQ(model.MemberName(model.fields[i]), cases[i].second) << cases[i].first;
+    EXPECT_EQ(names[i], cases[i].second) << cases[i].first;
   }
 }
 
