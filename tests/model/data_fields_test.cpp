@@ -17,21 +17,22 @@ using model_test::InputLineRecord;
 using model_test::ModelOf;
 using model_test::StaticTextRecord;
 
-// The member names of a column of input lines, one per label, in order.
-std::vector<std::string> MemberNamesOf(const std::vector<const char*>& labels) {
+// A column of input lines, one per label, gives each field the member
+// name beside its label, in order.
+using LabelAndMember = std::pair<const char*, const char*>;
+void ExpectMemberNames(const std::vector<LabelAndMember>& cases) {
   std::vector<ControlRecord> records;
   int y = 1;
-  for (const char* label : labels) {
+  for (const auto& [label, member] : cases) {
     records.push_back(InputLineRecord(20, y, 30, y + 1, label, {2, y, 10, y + 1}));
     ++y;
   }
   const DialogModel model = ModelOf(records);
-  std::vector<std::string> names;
-  for (const DataField& field : model.fields) {
-    names.emplace_back(model.MemberName(field));
+  ASSERT_EQ(model.fields.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(model.MemberName(model.fields[i]), cases[i].second)
+        << i << ": \"" << cases[i].first << '"';
   }
-  EXPECT_EQ(names.size(), labels.size());
-  return names;
 }
 
 TEST(DecideFields, OneFieldPerDataControlNumberedPerKindInTableOrder) {
@@ -61,65 +62,34 @@ TEST(DecideFields, OneFieldPerDataControlNumberedPerKindInTableOrder) {
 // that neither Pascal nor C++ reserves; without a usable label the field
 // keeps the data record's name; clashes, letter case ignored, are numbered.
 TEST(DecideFields, MemberNamesFromLabels) {
-  struct Case {
-    const char* label;
-    const char* member;
-  };
-  const Case cases[] = {
+  ExpectMemberNames({
       {"User name:", "UserName"}, {"user name:", "UserName2"},
       {"Size (cm):", "SizeCm"},   {"E-mail:", "EMail"},
       {"Type:", "TypeField"},     {"begin:", "BeginField"},
       {"Class:", "ClassField"},   {"2nd line:", "InpLineData8"},
       {":", "InpLineData9"},      {"InpLineData11:", "InpLineData11"},
       {"", "InpLineData112"},
-  };
-  std::vector<const char*> labels;
-  for (const Case& c : cases) {
-    labels.push_back(c.label);
-  }
-  const std::vector<std::string> names = MemberNamesOf(labels);
-  ASSERT_EQ(names.size(), std::size(cases));
-  for (std::size_t i = 0; i < std::size(cases); ++i) {
-    EXPECT_EQ(names[i], cases[i].member) << cases[i].label;
-  }
+  });
 }
 
 // A label after fields without one may name a member as one of them is
 // named: the earlier field keeps its name and the label's member is numbered.
 TEST(DecideFields, ALabelAfterUnlabelledFieldsIsToldApartFromThem) {
-  const std::vector<std::pair<const char*, const char*>> cases = {
+  ExpectMemberNames({
       {"", "InpLineData1"},
       {"", "InpLineData2"},
       {"InpLineData1:", "InpLineData12"},
       {"", "InpLineData4"},
-  };
-  std::vector<const char*> labels;
-  for (const auto& [label, member] : cases) {
-    labels.push_back(label);
-  }
-  const std::vector<std::string> names = MemberNamesOf(labels);
-  ASSERT_EQ(names.size(), cases.size());
-  for (std::size_t i = 0; i < cases.size(); ++i) {
-    EXPECT_EQ(names[i], cases[i].second) << i;
-  }
+  });
 }
 
 // Nor may a member take a name in capitals, which a C or C++ library may
 // use for a macro, nor its C++ struct's (DialogData for the dialog Dialog).
 TEST(DecideFields, MemberNamesNeverMacroLikeNorTheStructsName) {
-  const std::vector<std::pair<const char*, const char*>> cases = {
+  ExpectMemberNames({
       {"EOF:", "EOFField"}, {"NULL:", "NULLField"},          {"ID:", "IDField"}, {"Id:", "Id"},
       {"X:", "X"},          {"Dialog data:", "DialogData2"},
-  };
-  std::vector<const char*> labels;
-  for (const auto& [label, member] : cases) {
-    labels.push_back(label);
-  }
-  const std::vector<std::string> names = MemberNamesOf(labels);
-  ASSERT_EQ(names.size(), cases.size());
-  for (std::size_t i = 0; i < cases.size(); ++i) {
-    EXPECT_EQ(names[i], cases[i].second) << cases[i].first;
-  }
+  });
 }
 
 }  // namespace
