@@ -9,10 +9,6 @@ namespace boxsmith {
 
 namespace {
 
-bool IsIdentifierChar(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
-
 // The library's own commands that buttons commonly send, and the menu's.
 constexpr std::string_view kMenuCommandName = "CMNOW";
 constexpr std::string_view kPredeclared[] = {"CMOK", "CMCANCEL", "CMYES", "CMNO", kMenuCommandName};

@@ -15,6 +15,7 @@
 #include "run/run_memory.h"
 #include "run/run_state.h"
 #include "run/version.h"
+#include "text/ascii.h"
 
 namespace boxsmith {
 
@@ -74,16 +75,6 @@ int UsageError(Platform& platform, const std::string& error) {
 std::string BaseName(std::string stem) {
   const std::size_t separator = stem.find_last_of("/\\:");
   return separator == std::string::npos ? stem : stem.substr(separator + 1);
-}
-
-std::string LowerCase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
-    }
-  }
-  return lower;
 }
 
 // A parameter as a shell reads it back: in single quotes when it holds

@@ -36,16 +36,6 @@ std::string_view Trim(std::string_view s) {
   return s.substr(first, last - first + 1);
 }
 
-std::string UpperCase(std::string_view s) {
-  std::string result(s);
-  for (char& c : result) {
-    if (c >= 'a' && c <= 'z') {
-      c = static_cast<char>(c - 32);
-    }
-  }
-  return result;
-}
-
 std::string_view Columns(std::string_view s, int first, int last) {
   first = std::max(first, 1);
   last = std::min(last, static_cast<int>(s.size()));

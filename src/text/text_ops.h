@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/ascii.h"
+
 namespace boxsmith {
 
 // n blanks; n of 0 or less gives the empty text, at most 80 blanks.
@@ -21,9 +23,6 @@ std::string IntToText(int n);
 // s without leading and trailing blanks (code 32 only), as a part of s. A
 // text of blanks alone gives a single blank; an empty text stays empty.
 std::string_view Trim(std::string_view s);
-
-// Letters a..z become A..Z; every other byte is copied unchanged.
-std::string UpperCase(std::string_view s);
 
 // The characters of s from 1-based position first through last, clipped to s.
 std::string_view Columns(std::string_view s, int first, int last);

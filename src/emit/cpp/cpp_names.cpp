@@ -113,7 +113,6 @@ const Command* FindLibraryCommand(std::string_view command) {
   return found == kLibraryCommands.end() ? nullptr : &*found;
 }
 
-bool SameLetters(std::string_view a, std::string_view b) { return UpperCase(a) == UpperCase(b); }
 
 }  // namespace
 
