@@ -6,6 +6,7 @@
 #include "design/design_grid.h"
 #include "design/diagnostics.h"
 #include "design/markers.h"
+#include "text/ascii.h"
 
 namespace boxsmith {
 
@@ -48,7 +49,7 @@ class LineLabels {
     if (firstLabelMark_ < column && AttachLabelOnLeft(grid_, column, line_, record)) {
       return;
     }
-    if (column <= aboveLength_ && IsCapital(above_[column - 1])) {
+    if (column <= aboveLength_ && IsAsciiUpper(above_[column - 1])) {
       AttachLabelAbove(grid_, column, line_, record);
     }
   }

@@ -38,6 +38,4 @@ constexpr bool IsLabelSeparator(char c) {
   return c == ' ' || c == InputClose || c == CheckClose || c == RadioClose;
 }
 
-constexpr bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
-
 }  // namespace boxsmith

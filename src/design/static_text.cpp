@@ -6,6 +6,7 @@
 
 #include "design/markers.h"
 #include "design/scan_markers.h"
+#include "text/ascii.h"
 #include "text/text_ops.h"
 
 namespace boxsmith {
@@ -78,8 +79,8 @@ class ControlStarts {
 int IgnoredTextEnd(const DesignGrid& grid, int k, int j) {
   const int length = grid.Length(j);
   int e = k;
-  while (!IsItemEnd(grid, e, j) && !(e + 1 < length && IsCapital(grid.At(e + 1, j))) &&
-         !(e + 2 < length && grid.At(e + 1, j) == ' ' && IsCapital(grid.At(e + 2, j)))) {
+  while (!IsItemEnd(grid, e, j) && !(e + 1 < length && IsAsciiUpper(grid.At(e + 1, j))) &&
+         !(e + 2 < length && grid.At(e + 1, j) == ' ' && IsAsciiUpper(grid.At(e + 2, j)))) {
     ++e;
   }
   return e;
@@ -109,7 +110,7 @@ void AddStaticTexts(DesignGrid& grid, ControlTable& table, DiagnosticList* notes
         continue;
       }
       // The last column never starts a text, though a text may run into it.
-      if (k < length && IsCapital(c)) {
+      if (k < length && IsAsciiUpper(c)) {
         ControlRecord& record = table.Add();
         record.kind = ControlKind::StaticText;
         record.ax = k;

@@ -9,6 +9,7 @@
 #include "model/dialog_model.h"
 #include "model/hotkeys.h"
 #include "model/identifiers.h"
+#include "text/ascii.h"
 #include "text/short_text.h"
 
 namespace boxsmith {
@@ -49,7 +50,7 @@ void DecideCaptions(const ControlTable& table, std::vector<ControlDecisions>& de
 // Dialog with it.
 std::string DialogNameFrom(std::string_view baseName) {
   std::string name = JoinedWords(baseName);
-  if (name.empty() || (name.front() >= '0' && name.front() <= '9') || StartsLikeCommand(name)) {
+  if (name.empty() || IsAsciiDigit(name.front()) || StartsLikeCommand(name)) {
     name = "Dialog" + name;
   }
   if (IsReservedWord(name) || IsLibraryName(name)) {

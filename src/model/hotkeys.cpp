@@ -1,12 +1,9 @@
 #include "model/hotkeys.h"
 
+#include "text/ascii.h"
 #include "text/short_text.h"
 
 namespace boxsmith {
-
-namespace {
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-}  // namespace
 
 std::string MarkHotkey(std::string_view caption, HotkeySet& hotkeys, char* chosen) {
   if (chosen != nullptr) {
@@ -21,7 +18,7 @@ std::string MarkHotkey(std::string_view caption, HotkeySet& hotkeys, char* chose
     ++i;
   }
   const char x = s[i];
-  if (hotkeys.Contains(x) || !IsLetter(x)) {
+  if (hotkeys.Contains(x) || !IsAsciiLetter(x)) {
     return std::string(s);
   }
   hotkeys.Add(x);

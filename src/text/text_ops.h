@@ -11,15 +11,6 @@
 
 namespace boxsmith {
 
-// n blanks; n of 0 or less gives the empty text, at most 80 blanks.
-std::string Spaces(int n);
-
-// n copies of c; n of 0 or less gives the empty text, n is capped at 80.
-std::string RepeatChar(char c, int n);
-
-// The signed 16-bit integer n in decimal, "-" before a negative value.
-std::string IntToText(int n);
-
 // s without leading and trailing blanks (code 32 only), as a part of s. A
 // text of blanks alone gives a single blank; an empty text stays empty.
 std::string_view Trim(std::string_view s);

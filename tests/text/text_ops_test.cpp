@@ -9,25 +9,6 @@
 namespace boxsmith {
 namespace {
 
-TEST(TextOps, SpacesAndRepeatCharClampTheirCount) {
-  EXPECT_EQ(Spaces(0), "");
-  EXPECT_EQ(Spaces(-3), "");
-  EXPECT_EQ(Spaces(3), "   ");
-  EXPECT_EQ(Spaces(200).size(), 80u);
-  EXPECT_EQ(RepeatChar(')', 0), "");
-  EXPECT_EQ(RepeatChar(')', 25), std::string(25, ')'));
-  EXPECT_EQ(RepeatChar('x', 81), std::string(80, 'x'));
-}
-
-TEST(TextOps, IntToTextIsPlainSignedDecimal) {
-  EXPECT_EQ(IntToText(0), "0");
-  EXPECT_EQ(IntToText(7), "7");
-  EXPECT_EQ(IntToText(-1), "-1");
-  EXPECT_EQ(IntToText(255), "255");
-  EXPECT_EQ(IntToText(32767), "32767");
-  EXPECT_EQ(IntToText(-32768), "-32768");
-}
-
 TEST(TextOps, TrimRemovesOnlyBlanks) {
   struct Case {
     const char* in;
