@@ -33,8 +33,7 @@ void AttachLabel(const DesignGrid& grid, int column, int line, ControlRecord& re
 // The label rules as a scan asks them for every control on one line: the
 // line's first LabelMark and the line above are found once. Most controls
 // have no LabelMark before them and no capital letter above them, which is
-// told here without a call. Kept in locals, so that writing a record, whose
-// places are bytes that may alias anything, reloads none of it.
+// told here without walking the line.
 class LineLabels {
  public:
   LineLabels(const DesignGrid& grid, int line)

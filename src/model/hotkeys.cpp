@@ -1,7 +1,6 @@
 #include "model/hotkeys.h"
 
 #include "text/ascii.h"
-#include "text/short_text.h"
 
 namespace boxsmith {
 
@@ -9,7 +8,7 @@ std::string MarkHotkey(std::string_view caption, HotkeySet& hotkeys, char* chose
   if (chosen != nullptr) {
     *chosen = 0;
   }
-  const std::string_view s = caption.substr(0, Text80::kMax);
+  const std::string_view s = caption.substr(0, kMaxCaptionLength);
   if (s == "Cancel" || s.empty()) {
     return std::string(s);
   }
@@ -25,7 +24,6 @@ std::string MarkHotkey(std::string_view caption, HotkeySet& hotkeys, char* chose
   if (chosen != nullptr) {
     *chosen = x;
   }
-  // The marks count towards the caption's length, which stays within Text80.
   std::string marked;
   marked.reserve(s.size() + 2);
   marked.append(s.substr(0, i));
@@ -33,8 +31,8 @@ std::string MarkHotkey(std::string_view caption, HotkeySet& hotkeys, char* chose
   marked += x;
   marked += '~';
   marked.append(s.substr(i + 1));
-  if (marked.size() > Text80::kMax) {
-    marked.resize(Text80::kMax);
+  if (marked.size() > kMaxCaptionLength) {
+    marked.resize(kMaxCaptionLength);
   }
   return marked;
 }

@@ -22,10 +22,10 @@ using boxsmith::PutPiece;
 // of its own. It reads each place from the record as it writes it, so that
 // none is held aside while the line before it is written.
 struct Corners {
-  const std::uint8_t& ax;
-  const std::uint8_t& ay;
-  const std::uint8_t& bx;
-  const std::uint8_t& by;
+  const int& ax;
+  const int& ay;
+  const int& bx;
+  const int& by;
 };
 
 constexpr std::size_t MaxPieceSize(const Corners&) { return 4 * kSmallNumberRoom; }
@@ -65,7 +65,7 @@ void EmitCluster(SourceWriter& out, const ControlRecord& record, std::string_vie
   for (int k = 0; k < record.itemCount; ++k) {
     // Free Vision draws a cluster item through its string pointer, which an
     // empty text leaves nil: an empty item is written as one blank.
-    const Text40& item = record.items[static_cast<std::size_t>(k)];
+    const std::string& item = record.items[static_cast<std::size_t>(k)];
     out.Line(kIndent + "  NewSItem(",
              PascalQuoted{item.empty() ? std::string_view(" ") : std::string_view(item)}, ',');
   }
