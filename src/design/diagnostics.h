@@ -21,7 +21,7 @@ enum class Warning : std::uint8_t {
   Tab,           // ReadDesign
   NonAscii,      // ReadDesign
   Unclosed,      // AddInputLine, AddButton (scan_markers.cpp)
-  OnFrame,       // NoteFrameReach (dialog_frame.cpp)
+  OnFrame,       // NoteFrameReach (dialog_frame.cpp), NoteMendedBounds
   OffDesktop,    // NoteFrameReach
   LabelTwice,    // NoteSharedLabels (labels.cpp)
   SameCommand,   // DecideCommands (model/commands.cpp)

@@ -100,7 +100,7 @@ DialogModel BuildModel(Design design, const ModelOptions& options) {
   if (gathered != nullptr) {
     NoteSharedLabels(design.table, notes);
     NoteFrameReach(design, notes);
-    NoteMendedBounds(design.table, notes);
+    NoteMendedBounds(design, notes);
     if (design.table.controlCount() == 0) {
       notes.Report(Warning::NoControls, 1, 1);
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "design/control_table.h"
+#include "design/design.h"
 #include "design/diagnostics.h"
 
 namespace boxsmith {
@@ -44,8 +45,9 @@ inline ControlBounds WrittenBounds(const ControlRecord& record) {
   return bounds;
 }
 
-// Reports each control whose drawing WrittenBounds mends: an input line too
-// narrow to type in and a cluster without items.
-void NoteMendedBounds(const ControlTable& table, DiagnosticList& notes);
+// Reports each control whose drawing WrittenBounds mends, an input line too
+// narrow to type in and a cluster without items, and the frame that its
+// mended rectangle reaches.
+void NoteMendedBounds(const Design& design, DiagnosticList& notes);
 
 }  // namespace boxsmith
