@@ -35,7 +35,8 @@ inline bool IsEmptyCluster(const ControlRecord& record) {
 // input line is at least kMinInputLineWidth columns wide and a cluster
 // without items one line high (the libraries divide by its height). A
 // place stays below 256: the widest is a column past 80 plus 3.
-inline ControlBounds WrittenBounds(const ControlRecord& record) {
+// Inlined: a crowded design writes thousands of input lines.
+[[gnu::always_inline]] inline ControlBounds WrittenBounds(const ControlRecord& record) {
   ControlBounds bounds{record.ax, record.ay, record.bx, record.by};
   if (record.kind == ControlKind::InputLine) [[likely]] {
     bounds.bx = static_cast<std::uint8_t>(std::max(record.bx + 0, record.ax + kMinInputLineWidth));

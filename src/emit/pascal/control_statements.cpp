@@ -37,7 +37,7 @@ constexpr std::size_t MaxPieceSize(const Corners&) { return 4 * kSmallNumberRoom
   return PutSmallNumber(at, corners.by);
 }
 
-Corners ControlCorners(const ControlRecord& record) {
+[[gnu::always_inline]] inline Corners ControlCorners(const ControlRecord& record) {
   const ControlBounds b = WrittenBounds(record);
   return {b.ax, b.ay, b.bx, b.by};
 }
