@@ -20,8 +20,8 @@ struct ControlBounds {
   std::uint8_t by = 0;
 };
 
-// An input line narrower than this leaves the libraries no room to scroll
-// its text, and they loop for ever on the first key it is given.
+// An input line narrower than this leaves Free Vision no room to scroll its
+// text, and it loops for ever on the first key the line is given.
 inline constexpr int kMinInputLineWidth = 3;
 
 // A cluster that gives its user nothing to choose; the C++ program keeps
@@ -33,8 +33,8 @@ inline bool IsEmptyCluster(const ControlRecord& record) {
 
 // The control's rectangle in every program: the one drawn, except that an
 // input line is at least kMinInputLineWidth columns wide and a cluster
-// without items one line high (the libraries divide by its height). A
-// place stays below 256: the widest is a column past 80 plus 3.
+// without items one line high (Free Vision divides by its height). Places
+// stay below 256: an input line starts at column 80 at most.
 // Inlined: a crowded design writes thousands of input lines.
 [[gnu::always_inline]] inline ControlBounds WrittenBounds(const ControlRecord& record) {
   ControlBounds bounds{record.ax, record.ay, record.bx, record.by};
