@@ -17,13 +17,11 @@ int InputLineLength(const ControlRecord& record) { return std::max(1, record.bx 
 
 namespace {
 
-// "InpLineData" and its number: InpLineData12.
-std::string NumberedName(std::string_view prefix, int n) {
+// Appends n in decimal: InpLineData and 12 give InpLineData12.
+void AppendNumber(std::string& text, int n) {
   char digits[12];
   char* const end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  std::string name(prefix);
-  name.append(digits, end);
-  return name;
+  text.append(digits, end);
 }
 
 // The member names given so far, upper-cased: Pascal reads names without
@@ -56,7 +54,8 @@ void DecideMemberName(const ControlRecord& record, DataField& field, TakenNames&
   }
   const std::string base = name;
   for (int n = 2; !taken.Take(name); ++n) {
-    name = NumberedName(base, n);
+    name = base;
+    AppendNumber(name, n);
   }
   if (name != field.name) {
     field.memberName = std::move(name);
@@ -82,28 +81,34 @@ void DecideFields(DialogModel& model, std::string_view dialogName) {
   int inputs = 0;
   for (int r = 1; r <= table.controlCount(); ++r) {
     const ControlRecord& record = table.Record(r);
-    DataField field;
+    std::string_view prefix;
+    int number = 0;
     switch (record.kind) {
       case ControlKind::RadioButtons:
-        field.name = NumberedName("RButtonData", ++radios);
+        prefix = "RButtonData";
+        number = ++radios;
         break;
       case ControlKind::CheckBoxes:
-        field.name = NumberedName("CBoxData", ++checks);
+        prefix = "CBoxData";
+        number = ++checks;
         break;
       case ControlKind::InputLine:
-        field.name = NumberedName("InpLineData", ++inputs);
-        field.length = InputLineLength(record);
+        prefix = "InpLineData";
+        number = ++inputs;
         break;
       default:
         continue;
     }
-    field.kind = record.kind;
+    model.decisions[static_cast<std::size_t>(r - 1)].field = static_cast<int>(fields.size());
+    DataField& field = fields.emplace_back();
+    field.name = prefix;
+    AppendNumber(field.name, number);
     field.record = r;
+    field.length = record.kind == ControlKind::InputLine ? InputLineLength(record) : 0;
+    field.kind = record.kind;
     if (anyLabel) {
       DecideMemberName(record, field, taken);
     }
-    model.decisions[static_cast<std::size_t>(r - 1)].field = static_cast<int>(fields.size());
-    fields.push_back(std::move(field));
   }
 }
 
