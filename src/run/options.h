@@ -27,6 +27,10 @@ struct Options {
   Language language = Language::Pascal;
   std::optional<std::string> title;
   std::optional<std::string> name;
+  // The file the output goes to in place of its default name and place; "-"
+  // is standard output.
+  std::optional<std::string> output;
+  std::size_t outputParameter = 0;  // the parameter that holds output's value
 };
 
 struct ParsedCommandLine {
@@ -36,6 +40,9 @@ struct ParsedCommandLine {
 
 // A lone "--" ends the long options: every parameter after it is ordinary.
 ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters);
+
+// The --output value that means standard output.
+inline constexpr std::string_view kStandardOutput = "-";
 
 // The one-line usage shown after a usage error.
 extern const std::string_view kUsageLine;

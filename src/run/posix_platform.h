@@ -22,6 +22,7 @@ class PosixPlatform final : public Platform {
   std::unique_ptr<InputFile> OpenInput(const std::string& name) override;
   bool IsSameFile(InputFile& input, const std::string& name) override;
   std::unique_ptr<OutputFile> OpenOutput(const std::string& name) override;
+  std::unique_ptr<OutputFile> OpenStandardOutput() override;
   void PrepareMemory(std::size_t bytes) override;
 
  private:
