@@ -7,7 +7,8 @@ namespace boxsmith {
 
 const std::string_view kUsageLine =
     "usage: boxsmith DESIGN [-P | -R] [--unit] [--lang=pascal|cpp] [--title=TEXT] [--name=NAME]"
-    " [--output=PATH] [--check | --warnings | --explain | --preview [--color=WHEN]]";
+    " [--output=PATH] [--warn=[no-]NAME|error] [--check | --warnings | --explain | --preview"
+    " [--color=WHEN]]";
 
 namespace {
 
@@ -36,6 +37,9 @@ constexpr std::string_view kHelp[] = {
     "  --explain        show how the drawing was read, control by control; no file",
     "  --preview        show the screen the test program shows; no file",
     "  --color=WHEN     colours in the preview: auto (on a terminal), always or never",
+    "  --warn=NAME      report the warning NAME (all are reported); --warn=no-NAME",
+    "                   leaves it out; --warn=error reports as --warnings does and",
+    "                   gives exit status 1 when it reported a warning",
     "  --help           show this help",
     "  --version        show the version",
     "  --               end of options: what follows is the design and -P or -R",
@@ -58,8 +62,8 @@ constexpr std::string_view kHelp[] = {
     "  marks-ignored    a mark inside a box, which preselects nothing",
     "  no-controls      a design that gives no control at all",
     "",
-    "Exit status: 0 when done, 1 when a file cannot be opened (or --check found",
-    "something), 2 for a usage error.",
+    "Exit status: 0 when done, 1 when a file cannot be opened (or --check or",
+    "--warn=error found something), 2 for a usage error.",
     "",
     "The manual: man boxsmith",
 };
@@ -76,6 +80,7 @@ constexpr LongOption kLongOptions[] = {
     {"warnings", Takes::Nothing}, {"explain", Takes::Nothing}, {"preview", Takes::Nothing},
     {"unit", Takes::Nothing},     {"color", Takes::Value},     {"lang", Takes::Value},
     {"title", Takes::Value},      {"name", Takes::Value},      {"output", Takes::Value},
+    {"warn", Takes::Value},
 };
 
 const LongOption* FindLongOption(std::string_view name) {
@@ -85,6 +90,32 @@ const LongOption* FindLongOption(std::string_view name) {
     }
   }
   return nullptr;
+}
+
+// The warning named name, if any.
+std::optional<Warning> WarningNamed(std::string_view name) {
+  for (const Warning warning : kAllWarnings) {
+    if (WarningName(warning) == name) {
+      return warning;
+    }
+  }
+  return std::nullopt;
+}
+
+// Applies one --warn value; returns a usage error, or empty. A warning's
+// own name comes first: "no-controls" is one, "no-no-controls" turns it off.
+std::string ApplyWarn(std::string_view value, WarningChoice& warn) {
+  const bool off = !WarningNamed(value) && value.starts_with("no-");
+  const std::string_view name = off ? value.substr(3) : value;
+  if (name == "error") {
+    warn.error = !off;
+  } else if (const std::optional<Warning> warning = WarningNamed(name)) {
+    warn.off[static_cast<std::size_t>(*warning)] = off;
+  } else {
+    return "unknown warning for --warn: '" + std::string(value) +
+           "' (use a name that --help lists, no-NAME or error)";
+  }
+  return {};
 }
 
 // Sets one option; returns a usage error, or empty.
@@ -136,6 +167,8 @@ std::string Apply(std::string_view name, const std::string& value, Options& opti
              " starts with cm, as the buttons' commands do: choose another name";
     }
     options.name = value;
+  } else if (name == "warn") {
+    return ApplyWarn(value, options.warn);
   } else if (name == "output") {
     if (options.output) {
       return "--output given twice: a run writes one output";

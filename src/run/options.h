@@ -3,16 +3,29 @@
 // first is the design file, and "-P" and "-R" among them select the mode.
 #pragma once
 
+#include <bitset>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "design/diagnostics.h"
+
 namespace boxsmith {
 
 enum class ColorChoice { Auto, Always, Never };
 enum class Language { Pascal, Cpp };
+
+// The warnings a run reports, chosen as compilers choose them: all of them
+// unless turned off by name, and with "error" a reported warning fails the run.
+struct WarningChoice {
+  std::bitset<std::size(kAllWarnings)> off;  // by the Warning's value
+  bool error = false;
+
+  bool Reports(Warning warning) const { return !off[static_cast<std::size_t>(warning)]; }
+};
 
 struct Options {
   std::vector<std::string> ordinary;  // the parameters that are not long options, in order
@@ -27,6 +40,7 @@ struct Options {
   Language language = Language::Pascal;
   std::optional<std::string> title;
   std::optional<std::string> name;
+  WarningChoice warn;
   // The file the output goes to in place of its default name and place; "-"
   // is standard output.
   std::optional<std::string> output;

@@ -157,6 +157,21 @@ bool ShowDiagnostics(Platform& platform, const DialogModel& model, const std::st
   return text.Finish();
 }
 
+// Leaves out the warnings that --warn turned off.
+void DropWarnings(DiagnosticList& diagnostics, const WarningChoice& warn) {
+  if (warn.off.none()) {
+    return;
+  }
+  DiagnosticList kept;
+  for (std::size_t i = 0; i < diagnostics.size(); ++i) {
+    const Diagnostic d = diagnostics.At(i);
+    if (warn.Reports(d.warning)) {
+      kept.Report(d.warning, d.line, d.column, d.subject, d.detail);
+    }
+  }
+  diagnostics = std::move(kept);
+}
+
 }  // namespace
 
 std::string RuntimeErrorLine(int error, std::string_view location) {
@@ -204,8 +219,9 @@ int Run(std::span<const std::string> parameters, Platform& platform, RunState& s
   modelOptions.designFile = options.ordinary[0];
   modelOptions.regenerate = RegenerateCommand(parameters, options);
   const bool writesFile = !options.check && !options.explain && !options.preview;
-  modelOptions.gatherDiagnostics =
-      options.check || options.warnings || options.explain || options.preview;
+  // --warn=error reports as --warnings does: a build shows why it failed.
+  const bool report = options.check || options.warnings || options.warn.error;
+  modelOptions.gatherDiagnostics = report || options.explain || options.preview;
 
   state.inputText = platform.OpenInput(state.inputName);
   if (!state.inputText) {
@@ -233,7 +249,9 @@ int Run(std::span<const std::string> parameters, Platform& platform, RunState& s
   if (const std::size_t bytes = MemoryToPrepare(*design); bytes > 0) {
     platform.PrepareMemory(bytes);
   }
-  const DialogModel& model = state.model.emplace(BuildModel(std::move(*design), modelOptions));
+  DialogModel& built = state.model.emplace(BuildModel(std::move(*design), modelOptions));
+  DropWarnings(built.design.diagnostics, options.warn);
+  const DialogModel& model = built;
   if (!state.inputText->Close()) {
     return RuntimeError(platform, kReadError, state.inputName);
   }
@@ -268,7 +286,7 @@ int Run(std::span<const std::string> parameters, Platform& platform, RunState& s
   }
   // An explanation ends with the diagnostics itself.
   if (!options.explain) {
-    if (options.check || options.warnings) {
+    if (report) {
       ShowDiagnostics(platform, model, modelOptions.designFile, nullptr);
     } else if (options.preview) {
       // The one warning about what a preview shows: the dialog cut at the
@@ -280,7 +298,7 @@ int Run(std::span<const std::string> parameters, Platform& platform, RunState& s
   if (writesFile && (!stored || !state.outputText->Close())) {
     return RuntimeError(platform, kWriteError, state.outputName);
   }
-  if (options.check && !model.diagnostics().empty()) {
+  if ((options.check || options.warn.error) && !model.diagnostics().empty()) {
     return kExitFindings;
   }
   return kExitOk;

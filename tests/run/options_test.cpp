@@ -36,6 +36,22 @@ TEST(ParseCommandLine, OutputRemembersTheParameterThatHoldsItsPath) {
   EXPECT_FALSE(Parse({"d", "--", "--output=x"}).options.output);
 }
 
+// Every warning can be named, the design stays the first ordinary parameter
+// and -W... stays one of them.
+TEST(ParseCommandLine, WarnTakesEveryWarningsName) {
+  for (const Warning w : kAllWarnings) {
+    const std::string name(WarningName(w));
+    const ParsedCommandLine off = Parse({"--warn=no-" + name, "d", "-Wno-" + name});
+    ASSERT_EQ(off.error, "") << name;
+    EXPECT_FALSE(off.options.warn.Reports(w)) << name;
+    EXPECT_EQ(off.options.warn.off.count(), 1u) << name;
+    EXPECT_EQ(off.options.ordinary, (std::vector<std::string>{"d", "-Wno-" + name}));
+    EXPECT_TRUE(Parse({"d", "--warn=no-" + name, "--warn", name}).options.warn.Reports(w));
+  }
+  EXPECT_FALSE(Parse({"d"}).options.warn.error);
+  EXPECT_TRUE(Parse({"d", "--warn=error"}).options.warn.error);
+}
+
 TEST(ParseCommandLine, DoubleDashEndsTheLongOptions) {
   const ParsedCommandLine parsed = Parse({"--explain", "--", "--check", "-P"});
   ASSERT_EQ(parsed.error, "");
@@ -79,6 +95,13 @@ TEST(ParseCommandLine, UsageErrors) {
        "--unit writes a unit in place of the procedure: it does not go with -P or -R"},
       {{"-r", "--unit"},
        "--unit writes a unit in place of the procedure: it does not go with -P or -R"},
+      {{"d", "--warn=tabs"},
+       "unknown warning for --warn: 'tabs' (use a name that --help lists, no-NAME or error)"},
+      {{"d", "--warn=no-"},
+       "unknown warning for --warn: 'no-' (use a name that --help lists, no-NAME or error)"},
+      {{"d", "--warn=-Wtab"},
+       "unknown warning for --warn: '-Wtab' (use a name that --help lists, no-NAME or error)"},
+      {{"d", "--warn"}, "option --warn needs a value"},
       {{"d", "--output=a", "--output", "a"}, "--output given twice: a run writes one output"},
       {{"d", "--output="}, "--output takes a file name, or - for standard output"},
       {{"d", "--output"}, "option --output needs a value"},

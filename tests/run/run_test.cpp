@@ -335,7 +335,7 @@ TEST(Run, HelpListsEveryOptionAndWarning) {
   Fixture f;
   ASSERT_EQ(f.Run({"--help"}), 0);
   for (const char* option : {"--unit", "--lang=", "--title=", "--name=", "--check", "--warnings",
-                             "--explain", "--preview", "--color=", "--output=", "--version",
+                             "--explain", "--preview", "--color=", "--output=", "--warn=", "--version",
                              "man boxsmith"}) {
     EXPECT_NE(f.platform.console.find(option), std::string::npos) << option;
   }
@@ -378,6 +378,54 @@ TEST(Run, WarningsAddTheDiagnosticsToAPlainRun) {
   EXPECT_EQ(plain.Run({"design.txt"}), 0);
   EXPECT_EQ(plain.platform.errors, "");
   EXPECT_EQ(plain.files.contents["/work/design.BXS"], f.files.contents["/work/design.BXS"]);
+}
+
+// --warn chooses the warnings as compilers do, the last choice of a name
+// winning; -W... stays an ordinary parameter, which changes nothing.
+TEST(Run, WarnChoosesTheWarningsReportedAndErrorFailsTheRun) {
+  struct Case {
+    std::vector<std::string> options;
+    int status;
+    bool reported;  // the unclosed input line's warning on standard error
+    bool written;   // the fragment
+  };
+  const Case cases[] = {
+      {{"--check"}, 1, true, false},
+      {{"--check", "--warn=no-unclosed"}, 0, false, false},
+      {{"--check", "--warn=no-unclosed", "--warn", "unclosed"}, 1, true, false},
+      {{"--check", "--warn=no-tab"}, 1, true, false},
+      {{"--check", "-Wno-unclosed"}, 1, true, false},
+      {{"--warnings", "--warn=no-unclosed"}, 0, false, true},
+      {{}, 0, false, true},
+      {{"--warn=error"}, 1, true, true},
+      {{"--warn=error", "--warn=no-error"}, 0, false, true},
+      {{"--warn=error", "--warn=no-unclosed"}, 0, false, true},
+      {{"--warn=error", "--preview"}, 1, true, false},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.files.contents["/work/design.txt"] = kUnclosedDesign;
+    std::vector<std::string> parameters = {"design.txt"};
+    parameters.insert(parameters.end(), c.options.begin(), c.options.end());
+    std::string line;
+    for (const std::string& p : parameters) {
+      line += p + " ";
+    }
+    EXPECT_EQ(f.Run(parameters), c.status) << line;
+    EXPECT_EQ(f.platform.errors.find("[-Wunclosed]") != std::string::npos, c.reported) << line;
+    EXPECT_EQ(f.files.contents.count("/work/design.BXS"), c.written ? 1u : 0u) << line;
+  }
+  Fixture clean;
+  clean.files.contents["/work/design.txt"] = std::string(kDesign) + "\r\n";
+  EXPECT_EQ(clean.Run({"design.txt", "--warn=error"}), 0);
+  EXPECT_EQ(clean.platform.errors, "");
+}
+
+TEST(Run, ExplanationLeavesOutTheWarningsTurnedOff) {
+  Fixture f;
+  f.files.contents["/work/design.txt"] = kUnclosedDesign;
+  EXPECT_EQ(f.Run({"design.txt", "--explain", "--warn=no-unclosed"}), 0);
+  EXPECT_NE(f.platform.console.find("\nNo warnings.\n"), std::string::npos);
 }
 
 TEST(Run, ExplainPrintsOnStandardOutputAndWritesNoFile) {

@@ -217,6 +217,14 @@ win "$w" --check 'forms\open.txt'
   [ ! -e "$w/forms/OPEN.BXS" ] &&
   ok "--check: status 1, the diagnostic on standard error, no file" ||
   fail "--check: status $status, error output: $(head -c 300 "$scratch/wine.err")"
+win "$w" 'forms\open.txt' --warn=error
+[ "$status" = 1 ] && grep -q '^forms\\open.txt:1:7: warning: .*\[-Wunclosed\]' "$scratch/wine.err" &&
+  [ -e "$w/forms/OPEN.BXS" ] && ok "--warn=error: status 1, the warning reported, the file written" ||
+  fail "--warn=error: status $status, error output: $(head -c 300 "$scratch/wine.err")"
+rm -f "$w/forms/OPEN.BXS"
+win "$w" --check 'forms\open.txt' --warn=no-unclosed
+[ "$status" = 0 ] && [ ! -s "$scratch/wine.err" ] && ok "--warn=no-unclosed: nothing to report" ||
+  fail "--warn=no-unclosed: status $status, error output: $(head -c 300 "$scratch/wine.err")"
 win "$w" --explain forms/login.txt
 (cd "$n" && "$native" --explain forms/login.txt) >"$scratch/explain"
 if [ "$status" = 0 ] && cmp -s "$out" <(crlf "$scratch/explain"); then
