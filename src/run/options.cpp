@@ -1,7 +1,6 @@
 #include "run/options.h"
 
 #include "model/identifiers.h"
-#include "run/run_mode.h"
 
 namespace boxsmith {
 
@@ -181,6 +180,21 @@ std::string Apply(std::string_view name, const std::string& value, Options& opti
   return {};
 }
 
+RunMode ModeOf(std::span<const std::string> ordinary) {
+  RunMode mode = RunMode::Fragment;
+  for (const std::string& parameter : ordinary) {
+    if (parameter.size() < 2 || parameter[0] != '-') {
+      continue;
+    }
+    if (parameter[1] == 'P' || parameter[1] == 'p') {
+      mode = RunMode::TestApp;
+    } else if (parameter[1] == 'R' || parameter[1] == 'r') {
+      mode = RunMode::ResourceBuilder;
+    }
+  }
+  return mode;
+}
+
 }  // namespace
 
 std::span<const std::string_view> HelpLines() { return kHelp; }
@@ -229,15 +243,16 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
       return parsed;
     }
   }
+  options.mode = ModeOf(options.ordinary);
   if (options.help || options.version) {
     return parsed;
   }
   if (options.ordinary.empty()) {
     parsed.error = "no design file given";
-  } else if (options.unit && ParseOptions(options.ordinary) != RunMode::Fragment) {
+  } else if (options.unit && options.mode != RunMode::Fragment) {
     parsed.error = "--unit writes a unit in place of the procedure: it does not go with -P or -R";
   } else if (options.name && IsTestProgramName(*options.name) &&
-             ParseOptions(options.ordinary) == RunMode::TestApp) {
+             options.mode == RunMode::TestApp) {
     parsed.error = "--name=" + *options.name +
                    " is a name of the test program's own: choose another name with -P";
   } else if (options.output && (options.check || options.explain || options.preview)) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "design/diagnostics.h"
+#include "model/run_mode.h"
 
 namespace boxsmith {
 
@@ -29,6 +30,11 @@ struct WarningChoice {
 
 struct Options {
   std::vector<std::string> ordinary;  // the parameters that are not long options, in order
+  // Chosen by the ordinary parameters: each that starts with "-" is an
+  // option, and its second character, in either case, selects: "P" TestApp,
+  // "R" ResourceBuilder. The last that selects wins; the design's own name
+  // counts too.
+  RunMode mode = RunMode::Fragment;
   bool help = false;
   bool version = false;
   bool check = false;

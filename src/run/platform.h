@@ -64,11 +64,6 @@ class Platform {
   // line ends added, and closing it leaves it open for the console.
   virtual std::unique_ptr<OutputFile> OpenStandardOutput() = 0;
 
-  // Makes the memory that the run is about to allocate, about bytes of it,
-  // present in one step, which costs less than a fault on each page as it
-  // is first touched; a system that cannot does nothing.
-  virtual void PrepareMemory(std::size_t bytes) { (void)bytes; }
-
  private:
   template <typename Write>
   static bool ForEachLine(std::string_view text, Write write) {

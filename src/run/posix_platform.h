@@ -23,7 +23,6 @@ class PosixPlatform final : public Platform {
   bool IsSameFile(InputFile& input, const std::string& name) override;
   std::unique_ptr<OutputFile> OpenOutput(const std::string& name) override;
   std::unique_ptr<OutputFile> OpenStandardOutput() override;
-  void PrepareMemory(std::size_t bytes) override;
 
  private:
   // The most the console holds before a text goes out directly.
@@ -31,7 +30,6 @@ class PosixPlatform final : public Platform {
 
   std::string console_;
   bool consoleFailed_ = false;
-  std::string directory_;  // the current directory, once asked for
 };
 
 }  // namespace boxsmith

@@ -52,6 +52,43 @@ TEST(ParseCommandLine, WarnTakesEveryWarningsName) {
   EXPECT_TRUE(Parse({"d", "--warn=error"}).options.warn.error);
 }
 
+// The old mode rule, on the ordinary parameters alone: the last that
+// selects wins, and the design's own name counts.
+TEST(ParseCommandLine, ModeIsTheLastSelectingOrdinaryParameter) {
+  struct Case {
+    std::vector<std::string> parameters;
+    RunMode mode;
+  };
+  const Case cases[] = {
+      {{"design.txt"}, RunMode::Fragment},
+      {{"design.txt", "-p"}, RunMode::TestApp},
+      {{"design.txt", "-P"}, RunMode::TestApp},
+      {{"design.txt", "-r"}, RunMode::ResourceBuilder},
+      {{"design.txt", "-p", "-r"}, RunMode::ResourceBuilder},
+      {{"design.txt", "-r", "-p"}, RunMode::TestApp},
+      {{"design.txt", "-x"}, RunMode::Fragment},
+      {{"design.txt", "-"}, RunMode::Fragment},
+      {{"design.txt", "extra"}, RunMode::Fragment},
+      {{"design.txt", "/P"}, RunMode::Fragment},
+      {{"design.txt", "-Pxyz"}, RunMode::TestApp},
+      {{"design.txt", "-r", "-x"}, RunMode::ResourceBuilder},
+      {{"-p", "design.txt"}, RunMode::TestApp},
+      {{"-R"}, RunMode::ResourceBuilder},
+      {{"design.txt", "-P", "--title", "-R"}, RunMode::TestApp},
+      {{"design.txt", "-P", "--", "-R"}, RunMode::ResourceBuilder},
+      {{"design.txt", "-Wno-tab", "-r", "-Werror"}, RunMode::ResourceBuilder},
+  };
+  for (const Case& c : cases) {
+    std::string line;
+    for (const auto& p : c.parameters) {
+      line += p + " ";
+    }
+    const ParsedCommandLine parsed = Parse(c.parameters);
+    EXPECT_EQ(parsed.error, "") << line;
+    EXPECT_EQ(parsed.options.mode, c.mode) << line;
+  }
+}
+
 TEST(ParseCommandLine, DoubleDashEndsTheLongOptions) {
   const ParsedCommandLine parsed = Parse({"--explain", "--", "--check", "-P"});
   ASSERT_EQ(parsed.error, "");
@@ -66,6 +103,8 @@ TEST(ParseCommandLine, ValuesOfTheChoiceOptions) {
   EXPECT_EQ(Parse({"d"}).options.color, ColorChoice::Auto);
   EXPECT_EQ(Parse({"d", "--lang=cpp"}).options.language, Language::Cpp);
   EXPECT_EQ(Parse({"d"}).options.language, Language::Pascal);
+  EXPECT_EQ(Parse({"d", "--lang=pascal"}).options.language, Language::Pascal);
+  EXPECT_EQ(Parse({"d", "--lang=cpp", "--lang", "pascal"}).options.language, Language::Pascal);
   EXPECT_EQ(Parse({"d", "--title="}).options.title, "");
 }
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "design/control_table.h"
 #include "design/diagnostics.h"
 #include "run/banner.h"
 #include "run/options.h"
@@ -124,12 +123,10 @@ class FakePlatform final : public Platform {
   std::unique_ptr<OutputFile> OpenStandardOutput() override {
     return std::make_unique<FakeOutput>(files_, "<standard output>");
   }
-  void PrepareMemory(std::size_t bytes) override { prepared.push_back(bytes); }
 
   std::string console;
   std::string errors;  // what went to standard error
   std::vector<std::string> opened;
-  std::vector<std::size_t> prepared;  // what each call to PrepareMemory asked for
 
  private:
   FakeFiles& files_;
@@ -561,40 +558,27 @@ TEST(Run, TitleIsCutForPascalOnly) {
   EXPECT_NE(cpp.files.contents["/work/design.hpp"].find("\"" + title + "\""), std::string::npos);
 }
 
-// A crowded design asks for its memory once, in every mode; a small design
-// never does. The output is the same either way.
-TEST(Run, OnlyACrowdedDesignPreparesItsMemory) {
-  std::string crowded;
-  for (int i = 0; i < 25; ++i) {
-    crowded += std::string(80, '<') + "\r\n";
-  }
-  for (const char* mode : {"-P", "-R", "--explain", "--lang=cpp"}) {
-    Fixture small;
-    small.files.contents["/work/design.txt"] = kDesign;
-    EXPECT_EQ(small.Run({"design.txt", mode}), 0);
-    EXPECT_TRUE(small.platform.prepared.empty()) << mode;
+// Pascal is the default: naming it changes no byte and no file name.
+TEST(Run, LangPascalWritesWhatAPlainRunWrites) {
+  for (const std::vector<std::string>& mode :
+       std::vector<std::vector<std::string>>{{}, {"-P"}, {"-R"}, {"--unit"}}) {
+    std::vector<std::string> parameters = {"d/design.txt"};
+    parameters.insert(parameters.end(), mode.begin(), mode.end());
+    Fixture plain;
+    plain.files.contents["/work/d/design.txt"] = kDesign;
+    ASSERT_EQ(plain.Run(parameters), 0);
     Fixture f;
-    f.files.contents["/work/design.txt"] = crowded;
-    EXPECT_EQ(f.Run({"design.txt", mode}), 0);
-    ASSERT_EQ(f.platform.prepared.size(), 1u) << mode;
-    EXPECT_GT(f.platform.prepared[0], 2000 * sizeof(ControlRecord)) << mode;
+    f.files.contents["/work/d/design.txt"] = kDesign;
+    parameters.push_back("--lang=pascal");
+    ASSERT_EQ(f.Run(parameters), 0);
+    // The unit's comment repeats the command line, --lang=pascal with it.
+    for (auto& [name, text] : f.files.contents) {
+      if (const std::size_t at = text.find(" --lang=pascal"); at != std::string::npos) {
+        text.erase(at, 14);
+      }
+    }
+    EXPECT_EQ(f.files.contents, plain.files.contents) << parameters[1];
   }
-}
-
-// A process hands the run a state that it never frees; the run leaves its
-// model there and writes what a run of its own writes.
-TEST(Run, AStateHandedInHoldsTheModelAfterTheRun) {
-  Fixture own;
-  own.files.contents["/work/design.txt"] = kDesign;
-  EXPECT_EQ(own.Run({"design.txt", "-P"}), 0);
-  Fixture f;
-  f.files.contents["/work/design.txt"] = kDesign;
-  RunState state;
-  EXPECT_EQ(boxsmith::Run(std::vector<std::string>{"design.txt", "-P"}, f.platform, state), 0);
-  ASSERT_TRUE(state.model);
-  EXPECT_EQ(state.model->table().controlCount(), 2);
-  EXPECT_EQ(state.outputName, "TESTDIAL.PAS");
-  EXPECT_EQ(f.files.contents["TESTDIAL.PAS"], own.files.contents["TESTDIAL.PAS"]);
 }
 
 // --output takes the place of every mode's own name and place; the output's
