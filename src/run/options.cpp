@@ -111,7 +111,7 @@ std::string ApplyWarn(std::string_view value, WarningChoice& warn) {
   if (name == "error") {
     warn.error = !off;
   } else if (const std::optional<Warning> warning = WarningNamed(name)) {
-    warn.off[static_cast<std::size_t>(*warning)] = off;
+    warn.off.set(static_cast<std::size_t>(*warning), off);
   } else {
     return "unknown warning for --warn: '" + std::string(value) +
            "' (use a name that --help lists, no-NAME or error)";

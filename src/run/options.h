@@ -25,7 +25,7 @@ struct WarningChoice {
   std::bitset<std::size(kAllWarnings)> off;  // by the Warning's value
   bool error = false;
 
-  bool Reports(Warning warning) const { return !off[static_cast<std::size_t>(warning)]; }
+  bool Reports(Warning warning) const { return !off.test(static_cast<std::size_t>(warning)); }
 };
 
 struct Options {
