@@ -21,8 +21,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "text/short_text.h"
-
 namespace boxsmith {
 
 // The pieces a line is made of: texts, single characters and numbers
@@ -64,27 +62,6 @@ inline char* PutPiece(char* at, std::string_view text) {
   }
   return at + n;
 }
-// A name kept in place in at most 16 bytes, as fields' names are. When its
-// characters stand at the start of those bytes (the compiler sees whether
-// they do), the whole name is copied as one block of a size known when
-// compiled, and what is written next covers the bytes past its characters.
-template <std::size_t Max>
-  requires(sizeof(FixedText<Max>) <= 16)
-constexpr std::size_t MaxPieceSize(const FixedText<Max>&) {
-  return sizeof(FixedText<Max>);
-}
-template <std::size_t Max>
-  requires(sizeof(FixedText<Max>) <= 16)
-char* PutPiece(char* at, const FixedText<Max>& name) {
-  static_assert(std::is_trivially_copyable_v<FixedText<Max>>);
-  const std::string_view text = name;
-  if (text.data() == reinterpret_cast<const char*>(&name)) {
-    std::memcpy(at, &name, sizeof name);
-    return at + text.size();
-  }
-  return PutPiece(at, text);
-}
-
 // A string literal's length is in its type: it is copied as a block of a
 // size known when compiled, with no count of its characters at run time.
 template <std::size_t N>

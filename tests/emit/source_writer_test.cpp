@@ -138,14 +138,14 @@ TEST(SourceWriter, TheFirstFailureOfTheSinkStopsAllFurtherWrites) {
   EXPECT_EQ(calls, 1);
 }
 
-// Names kept in place are copied as whole blocks: what follows each one
-// must cover the bytes past its characters, at every length.
-TEST(SourceWriter, NamesKeptInPlaceAtEveryLength) {
+// Names are copied in blocks that may overlap: each must come out whole,
+// at every length.
+TEST(SourceWriter, NamesAtEveryLength) {
   const std::string letters = "ABCDEFGHIJKLMNO";
   SourceWriter out;
   std::string expected;
   for (std::size_t n = 0; n <= letters.size(); ++n) {
-    const FixedText<15> name(std::string_view(letters).substr(0, n));
+    const std::string name(std::string_view(letters).substr(0, n));
     out.Line(name, ':', name);
     out.Line(name);
     expected += letters.substr(0, n) + ':' + letters.substr(0, n) + "\r\n";
@@ -160,7 +160,7 @@ TEST(SourceWriter, NamesKeptInPlaceAtEveryLength) {
 // kBlock. The cursor gives the place back to the writer when it goes.
 void WriteRecords(SourceWriter& out, int records) {
   for (int i = 0; i < records; ++i) {
-    const FixedText<15> name("InpLineData" + std::to_string(i + 1));
+    const std::string name("InpLineData" + std::to_string(i + 1));
     out.Lines(LineOf(Blanks<10>() + "R.Assign(", i % 300, ',', name, ");"),
               LineOf(Blanks<10>() + "B:= New(PInputLine,Init(R,", i, "));"),
               LineOf("Insert(", PascalQuoted{"it's"}, ");"));
@@ -177,7 +177,7 @@ void WriteRecords(SourceWriter& out, int records) {
 
 void WriteRecordsLineByLine(SourceWriter& out, int records) {
   for (int i = 0; i < records; ++i) {
-    const FixedText<15> name("InpLineData" + std::to_string(i + 1));
+    const std::string name("InpLineData" + std::to_string(i + 1));
     out.Line(Blanks<10>() + "R.Assign(", i % 300, ',', name, ");");
     out.Line(Blanks<10>() + "B:= New(PInputLine,Init(R,", i, "));");
     out.Line("Insert(", PascalQuoted{"it's"}, ");");

@@ -22,10 +22,10 @@ using boxsmith::PutPiece;
 // As one piece of its line, it is written where the line is, with no call
 // of its own.
 struct Corners {
-  std::uint8_t ax;
-  std::uint8_t ay;
-  std::uint8_t bx;
-  std::uint8_t by;
+  int ax;
+  int ay;
+  int bx;
+  int by;
 };
 
 constexpr std::size_t MaxPieceSize(const Corners&) { return 4 * kSmallNumberRoom; }
@@ -66,7 +66,7 @@ void EmitCluster(SourceWriter& out, const ControlRecord& record, std::string_vie
   for (int k = 0; k < record.itemCount; ++k) {
     // Free Vision draws a cluster item through its string pointer, which an
     // empty text leaves nil: an empty item is written as one blank.
-    const Text40& item = record.items[static_cast<std::size_t>(k)];
+    const std::string& item = record.items[static_cast<std::size_t>(k)];
     out.Line(kIndent + "  NewSItem(",
              PascalQuoted{item.empty() ? std::string_view(" ") : std::string_view(item)}, ',');
   }
