@@ -66,9 +66,8 @@ std::string WithoutTildes(std::string text) {
 std::string ExpectedListing(const std::string& bytes, const std::vector<std::string>& names,
                             const std::string& name) {
   MemorySource source(bytes);
-  Design design;
-  SourceWriter out;
-  RunPipeline(RunMode::ResourceBuilder, source, design, out);
+  const std::optional<DialogModel> model = AnalyseDesign(source, {});
+  const Design& design = model->design;
   std::string listing = "resources " + std::to_string(names.size()) + "\n";
   for (const auto& n : names) {
     listing += "resource " + n + "\n";

@@ -81,9 +81,8 @@ TEST_P(PascalScreen, DialogAppearsWhereDrawnAndProgramEnds) {
 
   const std::string bytes = ReadFile(GetParam());
   MemorySource source(bytes);
-  Design design;
-  SourceWriter out;
-  RunPipeline(RunMode::TestApp, source, design, out);
+  const std::optional<DialogModel> model = AnalyseDesign(source, {});
+  const Design& design = model->design;
 
   testing::RunningProgram program(dir.path() / "out" / "TESTDIAL");
   testing::Terminal& terminal = program.terminal();
