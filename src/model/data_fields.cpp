@@ -196,7 +196,7 @@ void DecideFields(DialogModel& model, std::string_view dialogName) {
     field.record = static_cast<std::int16_t>(r + 1);
     const int index = static_cast<int>(fields.size());
     if (!taken && record.HasLabel()) {
-      taken.emplace(model, n, std::string(dialogName) + "Data");
+      taken.emplace(model, n, CppDataStructName(dialogName));
       for (std::size_t k = 0; k < fields.size(); ++k) {
         taken->Take(fields[k].name, static_cast<int>(k));
       }

@@ -35,4 +35,16 @@ void AppendPiece(std::string& out, CppCommentText comment) {
   }
 }
 
+std::string Quoted(CppQuoted quoted) {
+  std::string text;
+  AppendPiece(text, quoted);
+  return text;
+}
+
+std::string Commented(CppCommentText comment) {
+  std::string text;
+  AppendPiece(text, comment);
+  return text;
+}
+
 }  // namespace boxsmith

@@ -17,6 +17,8 @@ struct CppQuoted {
 };
 
 void AppendPiece(std::string& out, CppQuoted quoted);
+// The literal as a template's value.
+std::string Quoted(CppQuoted quoted);
 
 // A text inside a line comment: bytes outside printable ASCII become "?", so
 // that the text cannot end the line. The writers never end a comment line
@@ -26,5 +28,6 @@ struct CppCommentText {
 };
 
 void AppendPiece(std::string& out, CppCommentText comment);
+std::string Commented(CppCommentText comment);
 
 }  // namespace boxsmith
