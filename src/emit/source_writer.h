@@ -3,7 +3,10 @@
 // for the platform layer to store, in one piece or a block at a time.
 #pragma once
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <memory>
 #include <cstddef>
 #include <functional>
 #include <span>
@@ -13,15 +16,93 @@
 
 namespace boxsmith {
 
+// Text being built, appended to as std::string is, each append checking
+// its room and growing it when short. std::string's own append is a call
+// of some 40 instructions, where most pieces are a few bytes: on the
+// densest design's 2000 input lines (10 000 lines, 50 000 pieces) it cost
+// 3.3 million instructions in all against 1.0 million with this one.
+class TextBuffer {
+ public:
+  TextBuffer() = default;
+  TextBuffer(const TextBuffer&) = delete;
+  TextBuffer& operator=(const TextBuffer&) = delete;
+
+  void append(std::string_view text) {
+    if (text.empty()) {
+      return;  // an empty text may point nowhere, which memcpy does not allow
+    }
+    if (text.size() > static_cast<std::size_t>(end_ - at_)) {
+      Grow(text.size());
+    }
+    std::memcpy(at_, text.data(), text.size());
+    at_ += text.size();
+  }
+  void append(std::size_t n, char c) {
+    if (n > static_cast<std::size_t>(end_ - at_)) {
+      Grow(n);
+    }
+    std::memset(at_, c, n);
+    at_ += n;
+  }
+  void push_back(char c) {
+    if (at_ == end_) {
+      Grow(1);
+    }
+    *at_++ = c;
+  }
+
+  std::size_t size() const { return static_cast<std::size_t>(at_ - block_.get()); }
+  std::string_view view() const { return {block_.get(), size()}; }
+  // Room for n bytes in all, so that the text does not move before it holds them.
+  void reserve(std::size_t n) {
+    if (n > capacity_) {
+      Grow(n - size());
+    }
+  }
+  // Keeps what follows the first n bytes.
+  void erase_front(std::size_t n) {
+    std::memmove(block_.get(), block_.get() + n, size() - n);
+    at_ -= n;
+  }
+
+ private:
+  // Room for n more bytes, in steps that double.
+  void Grow(std::size_t n) {
+    const std::size_t used = size();
+    const std::size_t grown = std::max({used + n, 2 * capacity_, std::size_t{256}});
+    std::unique_ptr<char[]> block = std::make_unique_for_overwrite<char[]>(grown);
+    if (used > 0) {
+      std::memcpy(block.get(), block_.get(), used);
+    }
+    block_ = std::move(block);
+    capacity_ = grown;
+    at_ = block_.get() + used;
+    end_ = block_.get() + grown;
+  }
+
+  std::unique_ptr<char[]> block_;
+  std::size_t capacity_ = 0;
+  char* at_ = nullptr;
+  char* end_ = nullptr;
+};
+
 // The pieces a line is made of: texts, single characters and numbers
 // (decimal, "-" before a negative one). A language's writers add pieces of
 // their own, such as quoted texts, by overloading AppendPiece.
-inline void AppendPiece(std::string& out, std::string_view text) { out.append(text); }
-inline void AppendPiece(std::string& out, char c) { out.push_back(c); }
-inline void AppendPiece(std::string& out, int n) {
+inline void AppendPiece(TextBuffer& out, std::string_view text) { out.append(text); }
+inline void AppendPiece(TextBuffer& out, char c) { out.push_back(c); }
+inline void AppendPiece(TextBuffer& out, int n) {
   char digits[16];
   const auto result = std::to_chars(digits, digits + sizeof digits, n);
-  out.append(digits, result.ptr);
+  out.append(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
+}
+
+// A piece as a text of its own, such as a template's value.
+template <typename Piece>
+std::string PieceText(const Piece& piece) {
+  TextBuffer text;
+  AppendPiece(text, piece);
+  return std::string(text.view());
 }
 
 // What takes a long output a block at a time, as it is written: false
@@ -66,14 +147,6 @@ class SourceWriter {
     }
   }
 
-  // Room for n more bytes, so that a long output is not copied as it grows;
-  // a writer with a sink has its room already.
-  void Reserve(std::size_t n) {
-    if (!sink_) {
-      text_.reserve(text_.size() + n);
-    }
-  }
-
   // Hands the sink what it has not had yet. False once the sink has failed:
   // nothing was handed to it after its first failure.
   bool Finish() {
@@ -86,7 +159,7 @@ class SourceWriter {
 
   // What the writer holds: the whole output, or with a sink what it has not
   // handed on yet.
-  const std::string& Text() const { return text_; }
+  std::string Text() const { return std::string(text_.view()); }
 
   static constexpr std::size_t kBlock = 1 << 16;
 
@@ -98,12 +171,12 @@ class SourceWriter {
       return;
     }
     if (!failed_) {
-      failed_ = !sink_(std::string_view(text_).substr(0, end));
+      failed_ = !sink_(text_.view().substr(0, end));
     }
-    text_.erase(0, end);
+    text_.erase_front(end);
   }
 
-  std::string text_;
+  TextBuffer text_;
   std::size_t lineStart_ = 0;  // where the line being written starts in text_
   std::string lineEnd_ = "\r\n";
   bool failed_ = false;

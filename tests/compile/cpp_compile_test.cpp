@@ -158,8 +158,7 @@ TEST(CppCompile, StringLiteralsHoldExactlyTheDesignsBytes) {
   texts.push_back(all);
   std::string program = "#include <cstdio>\n\nint main()\n{\n";
   for (const std::string& text : texts) {
-    std::string literal;
-    AppendPiece(literal, CppQuoted{text});
+    const std::string literal = PieceText(CppQuoted{text});
     program += "    std::fputs(" + literal + ", stdout);\n    std::fputs(\"|\", stdout);\n";
   }
   program += "    return 0;\n}\n";

@@ -33,9 +33,7 @@ std::string AllBytes() {
 
 template <typename Piece>
 std::string Appended(Piece piece) {
-  std::string out;
-  AppendPiece(out, piece);
-  return out;
+  return PieceText(piece);
 }
 
 // Each byte as the Pascal quoting rule gives it, one byte at a time.
@@ -85,10 +83,7 @@ TEST(LargestPieces, QuotedAndCommentedTextsOfEveryByteAndTheirLongestExpansion) 
   }
   EXPECT_EQ(Appended(PascalCommentText{bytes}), comment);
   EXPECT_EQ(Appended(CppCommentText{bytes}), cppComment);
-  std::string numbers;
-  AppendPiece(numbers, INT_MIN);
-  AppendPiece(numbers, INT_MAX);
-  EXPECT_EQ(numbers, "-21474836482147483647");
+  EXPECT_EQ(PieceText(INT_MIN) + PieceText(INT_MAX), "-21474836482147483647");
 }
 
 // Every place at 255, the longest label, title, item and caption, made of

@@ -17,9 +17,9 @@ struct Shouted {
   std::string_view text;
 };
 
-void AppendPiece(std::string& out, Shouted shouted) {
-  out += shouted.text;
-  out += '!';
+void AppendPiece(TextBuffer& out, Shouted shouted) {
+  out.append(shouted.text);
+  out.push_back('!');
 }
 
 void WriteSample(SourceWriter& out, int lines) {

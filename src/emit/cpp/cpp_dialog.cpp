@@ -17,7 +17,7 @@ struct CppRect {
   int ax, ay, bx, by;
 };
 
-void AppendPiece(std::string& out, CppRect r) {
+void AppendPiece(TextBuffer& out, CppRect r) {
   using boxsmith::AppendPiece;
   out.append("TRect(");
   AppendPiece(out, r.ax);

@@ -13,8 +13,8 @@ struct Message {
   const Diagnostic& diagnostic;
 };
 
-void AppendPiece(std::string& out, Message message) {
-  AppendDiagnosticMessage(out, message.diagnostic);
+void AppendPiece(TextBuffer& out, Message message) {
+  out.append(DiagnosticMessage(message.diagnostic));
 }
 
 // A caret under a column of the source line. Tabs stay tabs under the
@@ -24,7 +24,7 @@ struct Caret {
   int column;
 };
 
-void AppendPiece(std::string& out, Caret caret) {
+void AppendPiece(TextBuffer& out, Caret caret) {
   const std::size_t before = static_cast<std::size_t>(std::max(caret.column, 1)) - 1;
   for (std::size_t i = 0; i < before; ++i) {
     out.push_back(i < caret.source.size() && caret.source[i] == '\t' ? '\t' : ' ');

@@ -23,13 +23,12 @@ struct Padded {
   int width;
 };
 
-void AppendPiece(std::string& out, Padded p) {
-  std::string digits;
-  AppendPiece(digits, p.n);
+void AppendPiece(TextBuffer& out, Padded p) {
+  const std::string digits = std::to_string(p.n);
   if (static_cast<int>(digits.size()) < p.width) {
     out.append(static_cast<std::size_t>(p.width) - digits.size(), ' ');
   }
-  out += digits;
+  out.append(digits);
 }
 
 // A text between double quotes, as it is.
@@ -37,7 +36,7 @@ struct Quoted {
   std::string_view text;
 };
 
-void AppendPiece(std::string& out, Quoted q) {
+void AppendPiece(TextBuffer& out, Quoted q) {
   out.push_back('"');
   out.append(q.text);
   out.push_back('"');
@@ -51,7 +50,7 @@ struct Place {
   int by;
 };
 
-void AppendPiece(std::string& out, Place p) {
+void AppendPiece(TextBuffer& out, Place p) {
   if (p.bx - p.ax > 1) {
     out.append("columns ");
     AppendPiece(out, p.ax);
@@ -80,7 +79,7 @@ struct Hotkey {
   char letter;
 };
 
-void AppendPiece(std::string& out, Hotkey h) {
+void AppendPiece(TextBuffer& out, Hotkey h) {
   if (h.letter == 0) {
     out.append(", no hotkey");
     return;
@@ -181,7 +180,7 @@ struct Items {
   const ControlRecord& record;
 };
 
-void AppendPiece(std::string& out, Items items) {
+void AppendPiece(TextBuffer& out, Items items) {
   for (int k = 0; k < items.record.itemCount; ++k) {
     if (k > 0) {
       out.append(", ");

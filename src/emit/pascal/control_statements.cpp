@@ -17,7 +17,7 @@ struct Corners {
   int ax, ay, bx, by;
 };
 
-void AppendPiece(std::string& out, Corners c) {
+void AppendPiece(TextBuffer& out, Corners c) {
   using boxsmith::AppendPiece;
   AppendPiece(out, c.ax);
   out.push_back(',');

@@ -13,7 +13,7 @@ bool NeedsNumber(char c) { return c == '\r' || c == '\n' || c == kCtrlZ; }
 }  // namespace
 
 // The one place a text is quoted for Pascal.
-void AppendPiece(std::string& out, PascalQuoted quoted) {
+void AppendPiece(TextBuffer& out, PascalQuoted quoted) {
   out.push_back('\'');
   for (char c : quoted.text) {
     if (NeedsNumber(c)) {
@@ -30,13 +30,9 @@ void AppendPiece(std::string& out, PascalQuoted quoted) {
   out.push_back('\'');
 }
 
-std::string Quoted(PascalQuoted quoted) {
-  std::string text;
-  AppendPiece(text, quoted);
-  return text;
-}
+std::string Quoted(PascalQuoted quoted) { return PieceText(quoted); }
 
-void AppendPiece(std::string& out, PascalCommentText comment) {
+void AppendPiece(TextBuffer& out, PascalCommentText comment) {
   for (char c : comment.text) {
     if (c == '{') {
       c = '(';
@@ -49,10 +45,6 @@ void AppendPiece(std::string& out, PascalCommentText comment) {
   }
 }
 
-std::string Commented(PascalCommentText comment) {
-  std::string text;
-  AppendPiece(text, comment);
-  return text;
-}
+std::string Commented(PascalCommentText comment) { return PieceText(comment); }
 
 }  // namespace boxsmith

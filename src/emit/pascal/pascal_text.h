@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "emit/source_writer.h"
+
 namespace boxsmith {
 
 // A text written between single quotes, every apostrophe inside doubled. A
@@ -16,7 +18,7 @@ struct PascalQuoted {
   std::string_view text;
 };
 
-void AppendPiece(std::string& out, PascalQuoted quoted);
+void AppendPiece(TextBuffer& out, PascalQuoted quoted);
 // The quoted text as a template's value.
 std::string Quoted(PascalQuoted quoted);
 
@@ -27,7 +29,7 @@ struct PascalCommentText {
   std::string_view text;
 };
 
-void AppendPiece(std::string& out, PascalCommentText comment);
+void AppendPiece(TextBuffer& out, PascalCommentText comment);
 std::string Commented(PascalCommentText comment);
 
 }  // namespace boxsmith
