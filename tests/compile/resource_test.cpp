@@ -79,7 +79,7 @@ std::string ExpectedListing(const std::string& bytes, const std::vector<std::str
   for (const ControlRecord& r : design.table) {
     switch (r.kind) {
       case ControlKind::StaticText:
-        listing += "view StaticText " + r.text.str() + "\n";
+        listing += "view StaticText " + r.text + "\n";
         break;
       case ControlKind::RadioButtons:
         listing += "view RadioButtons " + std::to_string(r.itemCount) + "\n";
@@ -88,7 +88,7 @@ std::string ExpectedListing(const std::string& bytes, const std::vector<std::str
         listing += "view CheckBoxes " + std::to_string(r.itemCount) + "\n";
         break;
       case ControlKind::Button:
-        listing += "view Button " + r.text.str() + "\n";
+        listing += "view Button " + r.text + "\n";
         break;
       case ControlKind::InputLine:
         listing += "view InputLine\n";
@@ -97,7 +97,7 @@ std::string ExpectedListing(const std::string& bytes, const std::vector<std::str
         break;
     }
     if (r.HasLabel()) {
-      listing += "view Label " + r.text.str() + "\n";
+      listing += "view Label " + r.text + "\n";
     }
   }
   return listing;

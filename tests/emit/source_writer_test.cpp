@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "emit/pascal/pascal_text.h"
-#include "text/short_text.h"
 
 namespace boxsmith {
 namespace {
@@ -55,9 +54,9 @@ TEST(SourceWriter, PiecesOfEveryKindMakeOneLine) {
   SourceWriter out;
   WriteSample(out, 1);
   out.Line(std::string(70, 'x'), 2147483647, ' ', -2147483647 - 1);
-  const FixedText<15> name("InpLineData12");
-  const Text40 item("Keep me");
-  out.Line(name, ':', item, ':', FixedText<15>(), Text40());
+  const std::string name("InpLineData12");
+  const std::string_view item("Keep me");
+  out.Line(name, ':', item, ':', std::string(), std::string_view());
   out.Append("   B:= ");
   out.Append("New;");
   out.EndLine();

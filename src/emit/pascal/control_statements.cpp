@@ -4,6 +4,7 @@
 
 #include "emit/pascal/pascal_text.h"
 #include "model/cluster_items.h"
+#include "model/control_bounds.h"
 
 namespace boxsmith {
 
@@ -28,7 +29,10 @@ void AppendPiece(TextBuffer& out, Corners c) {
   AppendPiece(out, c.by);
 }
 
-Corners Bounds(const ControlRecord& r) { return {r.ax, r.ay, r.bx, r.by}; }
+Corners Bounds(const ControlRecord& r) {
+  const ControlBounds b = WrittenBounds(r);
+  return {b.ax, b.ay, b.bx, b.by};
+}
 Corners LabelBounds(const ControlRecord& r) { return {r.labelAx, r.labelAy, r.labelBx, r.labelBy}; }
 
 void EmitLabel(SourceWriter& out, const ControlRecord& record, const ControlDecisions& decided) {
