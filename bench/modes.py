@@ -29,28 +29,32 @@ MODES = [
     ("-R", ["-R"]),
     ("--unit", ["--unit"]),
     ("cpp", ["--lang=cpp"]),
-    ("cpp -P", ["--lang=cpp", "-P"]),
-    ("cpp -R", ["--lang=cpp", "-R"]),
-    ("cpp --unit", ["--lang=cpp", "--unit"]),
+    ("cpp-P", ["--lang=cpp", "-P"]),
+    ("cpp-R", ["--lang=cpp", "-R"]),
+    ("cpp-unit", ["--lang=cpp", "--unit"]),
     ("preview", ["--preview", "--color=never"]),
-    ("preview colour", ["--preview", "--color=always"]),
+    ("preview-colour", ["--preview", "--color=always"]),
     ("explain", ["--explain"]),
     ("check", ["--check"]),
 ]
 
 
 def write_designs(work, root):
+    """Each design in a directory of its own, where its runs write."""
     designs = {}
     for name in sorted(os.listdir(os.path.join(root, "examples"))):
         if name.endswith(".txt"):
-            shutil.copy(os.path.join(root, "examples", name), work)
+            os.mkdir(os.path.join(work, name[:-4]))
+            shutil.copy(os.path.join(root, "examples", name), os.path.join(work, name[:-4]))
             designs[name[:-4]] = name
-    with open(os.path.join(work, "buttons.txt"), "w", newline="") as f:
+    for name in ("buttons", "densest"):
+        os.mkdir(os.path.join(work, name))
+    with open(os.path.join(work, "buttons", "buttons.txt"), "w", newline="") as f:
         for _ in range(12):
             f.write(" { Ok } { Cancel } { Help } { Apply } { Retry } { Print } { Setup } {Save}\r\n")
             f.write("  Name:  <      >  City: <       >  Zip Code: <    >  Phone: <          >\r\n")
     designs["buttons"] = "buttons.txt"
-    with open(os.path.join(work, "densest.txt"), "w", newline="") as f:
+    with open(os.path.join(work, "densest", "densest.txt"), "w", newline="") as f:
         f.write(("<" * 80 + "\r\n") * 25)
     designs["densest"] = "densest.txt"
     return designs
@@ -117,16 +121,17 @@ def main():
         print(f"{'design':<8} {'mode':<15} {'median_us':>9} {'/plain':>6} {'/copy':>6} "
               f"{'instructions':>12} {'/plain':>6}")
         for design, file in designs.items():
+            where = os.path.join(work, design)
             commands = {"plain": [tool, file]}
             against_copy = {}
             for mode, args in MODES:
                 commands[mode] = [tool, file] + args
-                size = written_bytes(work, tool, file, args)
+                size = written_bytes(where, tool, file, args)
                 if size is not None:
                     commands["copy " + mode] = [copy, file, "copy.txt", str(size)]
                     against_copy[mode] = "copy " + mode
-            medians = interleaved(commands, rounds, work)
-            counts = {name: instructions(argv, work) for name, argv in commands.items()}
+            medians = interleaved(commands, rounds, where)
+            counts = {name: instructions(argv, where) for name, argv in commands.items()}
             for name in ["plain"] + [mode for mode, _ in MODES]:
                 copy_ratio = (f"{medians[name] / medians[against_copy[name]]:6.2f}"
                               if name in against_copy else f"{'-':>6}")
