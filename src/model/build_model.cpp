@@ -71,6 +71,7 @@ void Decide(DialogModel& model, const ModelOptions& options, HotkeySet& hotkeys)
   DecideCaptions(table, model.decisions, hotkeys, notes);
   model.commands = DecideCommands(table, notes.gathering() ? &notes : nullptr);
   model.unitCommands = DecideUnitCommands(table, model.commands);
+  model.cppCommands = DecideCppCommands(table, model.decisions, model.commands, model.unitCommands);
   DecideFields(model, DialogNameFor(options));
 
   model.names.title = options.title;
@@ -80,6 +81,8 @@ void Decide(DialogModel& model, const ModelOptions& options, HotkeySet& hotkeys)
   }
   model.names.procedure = options.procedureName;
   model.names.dialog = DialogNameFor(options);
+  model.names.unit = UnitNamesOf(model.names.dialog);
+  model.names.cpp = CppNamesOf(model.names.dialog);
   model.names.designFile = options.designFile;
   model.names.regenerate = options.regenerate;
 }

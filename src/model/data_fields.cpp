@@ -75,7 +75,7 @@ void DecideFields(DialogModel& model, std::string_view dialogName) {
   // fields and often no label.
   const bool anyLabel = std::any_of(table.begin(), table.end(),
                                     [](const ControlRecord& record) { return record.HasLabel(); });
-  TakenNames taken(std::string(dialogName) + "Data");
+  TakenNames taken(CppDataStructName(dialogName));
   int radios = 0;
   int checks = 0;
   int inputs = 0;

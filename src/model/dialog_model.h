@@ -10,6 +10,7 @@
 
 #include "design/design.h"
 #include "model/hotkeys.h"
+#include "model/program_names.h"
 
 namespace boxsmith {
 
@@ -46,12 +47,30 @@ struct UserCommand {
   int value = 0;
 };
 
+// What the C++ sources make of the buttons' commands: C++ tells letter case
+// apart where the titles may not, and the library spells some of its
+// commands its own way (cmOK).
+struct CppCommands {
+  std::vector<std::string> sent;      // each button's command as C++ spells it, in table order
+  std::vector<UserCommand> declared;  // the user commands that are not the library's
+  // The commands the library's TDialog does not end on (all but cmOK,
+  // cmCancel, cmYes and cmNo), each once, in table order: the dialog ends
+  // on them itself.
+  std::vector<std::string> ending;
+  // The classes whose "Uses_" defines declare the library commands sent
+  // that the dialog's own headers lack, each once.
+  std::vector<std::string_view> uses;
+  bool sendsMenuCommand = false;  // a button sends the test program's menu command
+};
+
 struct DialogNames {
   std::string title;       // the dialog's title
   std::string procedure;   // the dialog procedure of the fragment and test program
   std::string dialog;      // the dialog's identifier: Login gives TLoginData, NewLoginDialog
   std::string designFile;  // the design's name as the user gave it
   std::string regenerate;  // the command line that writes the output again
+  UnitNames unit;          // made from dialog
+  CppNames cpp;            // made from dialog
 };
 
 // The command the test program's menu sends; user commands follow it.
@@ -64,6 +83,7 @@ struct DialogModel {
   std::vector<DataField> fields;
   std::vector<UserCommand> commands;      // what the whole programs declare
   std::vector<UserCommand> unitCommands;  // what the unit declares, in the order written
+  CppCommands cppCommands;
   DialogNames names;
 
   const ControlTable& table() const { return design.table; }

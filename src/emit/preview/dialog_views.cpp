@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "model/cluster_items.h"
 #include "model/control_bounds.h"
 
 namespace boxsmith::preview {
@@ -66,9 +67,7 @@ DialogViews ViewsOf(const DialogModel& model) {
       view.isDefault = decided.isDefault;
     }
     for (int k = 0; k < r.itemCount; ++k) {
-      // An empty item is written as one blank.
-      const std::string_view item = r.items[static_cast<std::size_t>(k)];
-      view.items.push_back(AsCompiled(item.empty() ? " " : item));
+      view.items.push_back(AsCompiled(PascalItemText(r.items[static_cast<std::size_t>(k)])));
     }
     dialog.views.push_back(std::move(view));
     if (r.HasLabel()) {
