@@ -47,6 +47,13 @@ DialogViews ViewsOf(const DialogModel& model) {
   const DialogFrame& frame = model.frame();
   dialog.bounds = {frame.left, frame.top, frame.right, frame.bottom};
   dialog.title = AsCompiled(model.names.title);
+  int viewCount = 0;
+  for (int i = 1; i <= model.table().controlCount(); ++i) {
+    const ControlRecord& r = model.Record(i);
+    viewCount += r.kind == ControlKind::None ? 0 : r.HasLabel() ? 2 : 1;
+  }
+  // A crowded design has thousands of views: made in place, never moved.
+  dialog.views.reserve(static_cast<std::size_t>(viewCount));
   for (int i = 1; i <= model.table().controlCount(); ++i) {
     const ControlRecord& r = model.Record(i);
     const ControlDecisions& decided = model.Decisions(i);
