@@ -7,7 +7,7 @@ namespace boxsmith {
 
 const std::string_view kUsageLine =
     "usage: boxsmith DESIGN [-P | -R] [--unit] [--lang=pascal|cpp] [--title=TEXT] [--name=NAME]"
-    " [--check | --warnings | --explain | --preview [--color=WHEN]]";
+    " [--check | --warnings | --explain | --preview [--color=WHEN] [--format=FORMAT] [--crop]]";
 
 namespace {
 
@@ -34,6 +34,9 @@ constexpr std::string_view kHelp[] = {
     "  --explain        show how the drawing was read, control by control; no file",
     "  --preview        show the screen the test program shows; no file",
     "  --color=WHEN     colours in the preview: auto (on a terminal), always or never",
+    "  --format=FORMAT  how the preview is written: text (the default, coloured as",
+    "                   --color decides), ansi (text, always coloured) or svg (a picture)",
+    "  --crop           the preview cut to the dialog's frame",
     "  --help           show this help",
     "  --version        show the version",
     "  --               end of options: what follows is the design and -P or -R",
@@ -73,7 +76,8 @@ constexpr LongOption kLongOptions[] = {
     {"help", Takes::Nothing},     {"version", Takes::Nothing}, {"check", Takes::Nothing},
     {"warnings", Takes::Nothing}, {"explain", Takes::Nothing}, {"preview", Takes::Nothing},
     {"unit", Takes::Nothing},     {"color", Takes::Value},     {"lang", Takes::Value},
-    {"title", Takes::Value},      {"name", Takes::Value},
+    {"title", Takes::Value},      {"name", Takes::Value},      {"format", Takes::Value},
+    {"crop", Takes::Nothing},
 };
 
 const LongOption* FindLongOption(std::string_view name) {
@@ -103,7 +107,20 @@ std::string Apply(std::string_view name, const std::string& value, Options& opti
     options.unit = true;
   else if (name == "title")
     options.title = value;
-  else if (name == "color") {
+  else if (name == "crop")
+    options.crop = true;
+  else if (name == "format") {
+    options.formatGiven = true;
+    if (value == "text")
+      options.format = PreviewFormat::Text;
+    else if (value == "ansi")
+      options.format = PreviewFormat::Ansi;
+    else if (value == "svg")
+      options.format = PreviewFormat::Svg;
+    else
+      return "unknown value for --format: '" + value + "' (use text, ansi or svg)";
+  } else if (name == "color") {
+    options.colorGiven = true;
     if (value == "auto")
       options.color = ColorChoice::Auto;
     else if (value == "always")
@@ -190,6 +207,12 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
     parsed.error = "no design file given";
   } else if (options.unit && ParseOptions(options.ordinary) != RunMode::Fragment) {
     parsed.error = "--unit writes a unit in place of the procedure: it does not go with -P or -R";
+  } else if ((options.formatGiven || options.crop) && !options.preview) {
+    parsed.error = std::string(options.crop ? "--crop" : "--format") + " goes with --preview";
+  } else if (options.colorGiven && options.format != PreviewFormat::Text) {
+    parsed.error = std::string("--color goes with --format=text: --format=") +
+                   (options.format == PreviewFormat::Ansi ? "ansi" : "svg") +
+                   " decides the colours itself";
   } else if (options.name && IsTestProgramName(*options.name) &&
              ParseOptions(options.ordinary) == RunMode::TestApp) {
     parsed.error = "--name=" + *options.name +

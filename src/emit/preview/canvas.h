@@ -14,14 +14,6 @@
 
 namespace boxsmith::preview {
 
-// Cells left..right-1 of rows top..bottom-1.
-struct Area {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-};
-
 class Canvas {
  public:
   // A canvas of its own, width by height blank cells.

@@ -60,7 +60,7 @@ char* PutCharacter(char* out, unsigned char code) {
 
 }  // namespace
 
-std::string PlainLine(const ScreenRow& row) {
+std::string PlainLine(std::span<const Cell> row) {
   std::size_t end = row.size();
   while (end > 0 && row[end - 1].code == ' ') {
     --end;
@@ -73,7 +73,7 @@ std::string PlainLine(const ScreenRow& row) {
   return std::string(buffer.data(), out);
 }
 
-std::string ColorLine(const ScreenRow& row) {
+std::string ColorLine(std::span<const Cell> row) {
   // Each cell: its character and at most one colour change; then the reset.
   std::array<char, (3 + 17) * kScreenWidth + 4> buffer;
   char* out = buffer.data();
