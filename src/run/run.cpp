@@ -129,9 +129,9 @@ OutputSink ConsoleText(Platform& platform) {
   return [&platform](std::string_view block) { return platform.WriteConsoleText(block); };
 }
 
-bool ShowDiagnostics(Platform& platform, const DialogModel& model, const std::string& fileName,
+bool ShowDiagnostics(Platform& platform, const DiagnosticList& diagnostics,
+                     const DialogModel& model, const std::string& fileName,
                      bool (*keep)(const Diagnostic&)) {
-  const DiagnosticList& diagnostics = model.diagnostics();
   if (diagnostics.empty()) {
     return true;
   }
@@ -193,8 +193,7 @@ int Run(std::span<const std::string> parameters, Platform& platform, RunState& s
   modelOptions.designFile = options.ordinary[0];
   modelOptions.regenerate = RegenerateCommand(parameters);
   const bool writesFile = !options.check && !options.explain && !options.preview;
-  modelOptions.gatherDiagnostics =
-      options.check || options.warnings || options.explain || options.preview;
+  modelOptions.gatherDiagnostics = options.check || options.warnings || options.explain;
 
   state.inputText = platform.OpenInput(state.inputName);
   if (!state.inputText) {
@@ -217,7 +216,7 @@ int Run(std::span<const std::string> parameters, Platform& platform, RunState& s
   if (!design) {
     return RuntimeError(platform, kReadError, state.inputName);
   }
-  if (const std::size_t bytes = MemoryToPrepare(*design); bytes > 0) {
+  if (const std::size_t bytes = MemoryToPrepare(*design, options.preview); bytes > 0) {
     platform.PrepareMemory(bytes);
   }
   const DialogModel& model = state.model.emplace(BuildModel(std::move(*design), modelOptions));
@@ -263,11 +262,15 @@ int Run(std::span<const std::string> parameters, Platform& platform, RunState& s
   // An explanation ends with the diagnostics itself.
   if (!options.explain) {
     if (options.check || options.warnings) {
-      ShowDiagnostics(platform, model, modelOptions.designFile, nullptr);
+      ShowDiagnostics(platform, model.diagnostics(), model, modelOptions.designFile, nullptr);
     } else if (options.preview) {
       // The one warning about what a preview shows: the dialog cut at the
-      // desktop's edges.
-      ShowDiagnostics(platform, model, modelOptions.designFile,
+      // desktop's edges. The frame decides it, so the preview gathers no
+      // other warning, which a crowded design gives thousands of.
+      DiagnosticList frame;
+      NoteFrameReach(model.design, frame);
+      frame.SortByPlace();
+      ShowDiagnostics(platform, frame, model, modelOptions.designFile,
                       [](const Diagnostic& d) { return d.warning == Warning::OffDesktop; });
     }
   }

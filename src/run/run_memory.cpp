@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "design/markers.h"
+#include "emit/preview/dialog_views.h"
 #include "emit/source_writer.h"
 #include "model/dialog_model.h"
 
@@ -25,7 +26,7 @@ constexpr std::size_t kFewestControls = 400;
 
 }  // namespace
 
-std::size_t MemoryToPrepare(const Design& design) {
+std::size_t MemoryToPrepare(const Design& design, bool preview) {
   // A control starts at an opening marker, and a crowded design is one
   // control after another. Text holds few markers however long it is.
   std::size_t markers = 0;
@@ -40,6 +41,9 @@ std::size_t MemoryToPrepare(const Design& design) {
   }
   if (markers < kFewestControls) {
     return 0;
+  }
+  if (preview) {
+    return markers * (kModelPerControl + sizeof(preview::DialogView));
   }
   // The output goes out through one block, which it fills over and over.
   return markers * kModelPerControl + std::min(markers * kSourcePerControl, SourceWriter::kBlock);

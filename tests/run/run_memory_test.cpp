@@ -10,6 +10,7 @@
 #include <string>
 
 #include "design/byte_source.h"
+#include "emit/preview/dialog_views.h"
 #include "emit/source_writer.h"
 #include "run/pipeline.h"
 
@@ -71,6 +72,11 @@ TEST(MemoryToPrepare, CoversTheModelAndOutputBlockOfACrowdedDesign) {
         model.decisions.size() * sizeof(ControlDecisions) + model.fields.size() * sizeof(DataField);
     EXPECT_GE(prepared, held + std::min(SourceWriter::kBlock, held)) << bytes.size();
     EXPECT_LE(prepared, held + SourceWriter::kBlock + held / 2) << bytes.size();
+    // A preview writes no source: the views it draws take the block's place.
+    const std::size_t views = preview::ViewsOf(model).views.size() * sizeof(preview::DialogView);
+    const std::size_t forPreview = MemoryToPrepare(Read(bytes), true);
+    EXPECT_GE(forPreview, held + views) << bytes.size();
+    EXPECT_LE(forPreview, held + views + held / 2) << bytes.size();
   }
 }
 

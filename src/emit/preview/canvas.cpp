@@ -44,11 +44,14 @@ Canvas Canvas::Window(int x, int y, int width, int height) {
   if (shown.right < shown.left || shown.bottom < shown.top) {
     shown = {shown.left, shown.top, shown.left, shown.top};
   }
-  for (int row = shown.top; row < shown.bottom; ++row) {
-    Cell* const start = cells_ + static_cast<std::ptrdiff_t>(row) * stride_;
-    std::fill(start + shown.left, start + shown.right, Cell{});
-  }
   return Canvas(cells_, stride_, left, top, width, height, shown);
+}
+
+void Canvas::Clear() {
+  for (int row = shown_.top; row < shown_.bottom; ++row) {
+    Cell* const start = cells_ + static_cast<std::ptrdiff_t>(row) * stride_;
+    std::fill(start + shown_.left, start + shown_.right, Cell{});
+  }
 }
 
 void Canvas::Fill(int x, int y, unsigned char code, std::uint8_t attr, int count) {

@@ -25,9 +25,8 @@ class Canvas {
   Canvas(Canvas&&) = default;
 
   // A view of width by height with its top left corner at (x, y) of this
-  // canvas, sharing its cells and cut at its edges. The cells it shows start
-  // blank, as a fresh draw buffer does, and whatever was drawn there before
-  // is gone.
+  // canvas, sharing its cells and cut at its edges. Its cells are those
+  // drawn there before: most views draw every cell of theirs.
   Canvas Window(int x, int y, int width, int height);
 
   int width() const { return width_; }
@@ -37,6 +36,8 @@ class Canvas {
   // Only asked for cells that show.
   const Cell& At(int x, int y) const { return *CellAt(x, y); }
 
+  // Every cell blank, as a fresh draw buffer is.
+  void Clear();
   // count cells from (x, y) set to code in attr. A code of 0 keeps each
   // cell's character and an attribute of 0 its colour, as the library does,
   // which recolours a stretch that way.

@@ -62,7 +62,7 @@ DialogViews ViewsOf(const DialogModel& model) {
     if (r.kind == ControlKind::None) {
       continue;
     }
-    DialogView view;
+    DialogView& view = dialog.views.emplace_back();
     view.kind = KindOf(r.kind);
     const ControlBounds b = WrittenBounds(r);
     view.bounds = {b.ax, b.ay, b.bx, b.by};
@@ -77,14 +77,12 @@ DialogViews ViewsOf(const DialogModel& model) {
       const std::string_view item = r.items[static_cast<std::size_t>(k)];
       view.items.push_back(AsCompiled(item.empty() ? " " : item));
     }
-    dialog.views.push_back(std::move(view));
     if (r.HasLabel()) {
-      DialogView label;
+      DialogView& label = dialog.views.emplace_back();
       label.kind = ViewKind::Label;
       label.bounds = {r.labelAx, r.labelAy, r.labelBx, r.labelBy};
       label.text = AsCompiled(decided.caption());
-      label.link = static_cast<int>(dialog.views.size()) - 1;
-      dialog.views.push_back(std::move(label));
+      label.link = static_cast<int>(dialog.views.size()) - 2;
     }
   }
   return dialog;

@@ -96,6 +96,8 @@ void DrawButton(Canvas& canvas, const Palette& palette, std::string_view title, 
       : look == ButtonLook::Default ? ColorPairOf(palette, own, Owner::Dialog, 2, 6)
                                     : ColorPairOf(palette, own, Owner::Dialog, 1, 5);
   const std::uint8_t shadow = ColorOf(palette, own, Owner::Dialog, 8);
+  // The title's line and the shadow's are drawn; any below them show blank.
+  canvas.Clear();
   canvas.Fill(0, 0, ' ', colors.normal, width - 1);
   if (!title.empty()) {
     canvas.PutMarked((width - MarkedLength(title)) / 2, 0, title, colors);

@@ -63,6 +63,8 @@ void DrawStaticText(Canvas& canvas, const Palette& palette, std::string_view tex
 }
 
 void DrawLabel(Canvas& canvas, const Palette& palette, std::string_view text, bool light) {
+  // Only the first line is drawn; any below it show blank.
+  canvas.Clear();
   const auto& own = view_palette::kLabel;
   const ColorPair colors = light ? ColorPairOf(palette, own, Owner::Dialog, 2, 4)
                                  : ColorPairOf(palette, own, Owner::Dialog, 1, 3);

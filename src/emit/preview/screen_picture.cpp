@@ -1,6 +1,7 @@
 #include "emit/preview/screen_picture.h"
 
 #include <array>
+#include <charconv>
 #include <initializer_list>
 #include <string_view>
 
@@ -35,9 +36,22 @@ constexpr std::array<std::string_view, 16> kColors = {
     "#555555", "#5555ff", "#55ff55", "#55ffff", "#ff5555", "#ff55ff", "#ffff55", "#ffffff",
 };
 
-std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> holes) {
-  std::string out;
-  out.reserve(pattern.size() + 64);
+// A number as text, for a hole.
+class Number {
+ public:
+  explicit Number(int value)
+      : size_(static_cast<std::size_t>(
+            std::to_chars(digits_, digits_ + sizeof digits_, value).ptr - digits_)) {}
+  operator std::string_view() const { return {digits_, size_}; }
+
+ private:
+  char digits_[12];
+  std::size_t size_;
+};
+
+// Appends pattern to out with each hole filled, in order.
+void Fill(std::string& out, std::string_view pattern,
+          std::initializer_list<std::string_view> holes) {
   auto hole = holes.begin();
   for (std::size_t at = 0; at < pattern.size();) {
     const std::size_t next = pattern.find("{}", at);
@@ -48,13 +62,12 @@ std::string Filled(std::string_view pattern, std::initializer_list<std::string_v
     out.append(*hole++);
     at = next + 2;
   }
-  return out;
 }
 
-// The characters of cells as XML text: the one place where what the design
-// holds enters the document.
-std::string EscapedText(const Cell* first, const Cell* last) {
-  std::string text;
+// The characters of cells as XML text, in place of what text held: the one
+// place where what the design holds enters the document.
+void EscapeText(std::string& text, const Cell* first, const Cell* last) {
+  text.clear();
   for (const Cell* cell = first; cell != last; ++cell) {
     switch (cell->code) {
       case '&':
@@ -70,7 +83,6 @@ std::string EscapedText(const Cell* first, const Cell* last) {
         text += Utf8Of(cell->code);
     }
   }
-  return text;
 }
 
 // Each run of cells of row that share what key gives, as [first, last).
@@ -87,40 +99,61 @@ void ForEachRun(const ScreenRow& row, Area area, Key key, Each each) {
   }
 }
 
+// The places of every column of area, "0 9 18 ...", and where each column's
+// starts in them: a run's places are one piece of it.
+class ColumnPlaces {
+ public:
+  explicit ColumnPlaces(Area area) : left_(area.left) {
+    for (int x = area.left; x <= area.right; ++x) {
+      starts_[static_cast<std::size_t>(x - left_)] = places_.size();
+      places_.append(Number((x - area.left) * kCellWidth));
+      places_ += ' ';
+    }
+  }
+  std::string_view Of(int x, int end) const {
+    const std::size_t from = starts_[static_cast<std::size_t>(x - left_)];
+    return std::string_view(places_).substr(from,
+                                            starts_[static_cast<std::size_t>(end - left_)] - 1 - from);
+  }
+
+ private:
+  int left_;
+  std::string places_;
+  std::array<std::size_t, kScreenWidth + 1> starts_{};
+};
+
 }  // namespace
 
 std::vector<std::string> PictureLines(const Screen& screen, Area area) {
-  const std::string width = std::to_string((area.right - area.left) * kCellWidth);
-  const std::string height = std::to_string((area.bottom - area.top) * kCellHeight);
-  std::vector<std::string> lines = {Filled(kHead, {width, height, width, height})};
+  const Number width((area.right - area.left) * kCellWidth);
+  const Number height((area.bottom - area.top) * kCellHeight);
+  const Number cellHeight(kCellHeight);
+  const ColumnPlaces places(area);
+  std::vector<std::string> lines(1);
+  lines.reserve(static_cast<std::size_t>(area.bottom - area.top) + 2);
+  Fill(lines.back(), kHead, {width, height, width, height});
+  std::string text;
+  // A row a line: its boxes, then its texts.
   for (int y = area.top; y < area.bottom; ++y) {
     const ScreenRow& row = screen[static_cast<std::size_t>(y)];
-    const std::string top = std::to_string((y - area.top) * kCellHeight);
-    const std::string baseline = std::to_string((y - area.top) * kCellHeight + kBaseline);
-    auto left = [&](int x) { return std::to_string((x - area.left) * kCellWidth); };
-    auto places = [&](int x, int end) {
-      std::string list = left(x);
-      for (int k = x + 1; k < end; ++k) {
-        list += ' ';
-        list += left(k);
-      }
-      return list;
-    };
-    auto across = [&](int x, int end) { return std::to_string((end - x) * kCellWidth); };
+    const Number top((y - area.top) * kCellHeight);
+    const Number baseline((y - area.top) * kCellHeight + kBaseline);
+    std::string& line = lines.emplace_back();
     ForEachRun(row, area, [](const Cell& cell) { return cell.Background(); },
                [&](int x, int end) {
-                 lines.push_back(Filled(kBox, {left(x), top, across(x, end),
-                                               std::to_string(kCellHeight),
-                                               kColors[static_cast<std::size_t>(
-                                                   row[static_cast<std::size_t>(x)].Background())]}));
+                 Fill(line, kBox,
+                      {Number((x - area.left) * kCellWidth), top, Number((end - x) * kCellWidth),
+                       cellHeight,
+                       kColors[static_cast<std::size_t>(
+                           row[static_cast<std::size_t>(x)].Background())]});
                });
     ForEachRun(row, area, [](const Cell& cell) { return cell.Foreground(); },
                [&](int x, int end) {
                  const Cell* cells = row.data();
-                 lines.push_back(Filled(
-                     kText, {places(x, end), baseline,
-                             kColors[static_cast<std::size_t>(cells[x].Foreground())],
-                             EscapedText(cells + x, cells + end)}));
+                 EscapeText(text, cells + x, cells + end);
+                 Fill(line, kText,
+                      {places.Of(x, end), baseline,
+                       kColors[static_cast<std::size_t>(cells[x].Foreground())], text});
                });
   }
   lines.emplace_back(kTail);

@@ -10,10 +10,11 @@
 
 namespace boxsmith::preview {
 
-// One picture of the cells in area, as lines of the SVG document. Each run
-// of cells on one background in a row is one rectangle, each run of one
-// foreground one text, blanks included, so that every cell's character and
-// both its colours can be read back.
+// One picture of the cells in area, as lines of the SVG document: the
+// head, a line for each row, the tail. Each run of cells on one background
+// in a row is one rectangle, each run of one foreground one text, blanks
+// included, so that every cell's character and both its colours can be read
+// back.
 std::vector<std::string> PictureLines(const Screen& screen, Area area);
 
 }  // namespace boxsmith::preview

@@ -62,24 +62,29 @@ Canvas InputLine(int width, int height, bool focused) {
   return canvas;
 }
 
-TEST(Canvas, AWindowDrawsOnItsOwnersCellsCutAtEveryEdgeAndStartsBlank) {
+TEST(Canvas, AWindowDrawsOnItsOwnersCellsCutAtEveryEdge) {
   Canvas owner(6, 3);
   owner.Fill(0, 1, 'x', 0x11, 6);
+  owner.Fill(0, 2, 'y', 0x11, 6);
   // Two columns stick out to the right and one row below.
   Canvas view = owner.Window(4, 1, 4, 3);
-  EXPECT_EQ(Row(owner, 1), "xxxx  ");
-  EXPECT_EQ(owner.At(4, 1).attr, 0x07);
   view.Fill(-1, 0, '#', 0x22, 10);
-  view.Put(1, 1, "ab", 0x33);
   // A character of 0 recolours and keeps the characters.
   view.Fill(0, 0, 0, 0x44, 1);
   EXPECT_EQ(Row(owner, 1), "xxxx##");
-  EXPECT_EQ(Row(owner, 2), "     a");
   EXPECT_EQ(Colors(owner, 1), (std::vector<int>{0x11, 0x11, 0x11, 0x11, 0x44, 0x22}));
+  EXPECT_EQ(Row(owner, 2), "yyyyyy");
+  // Cleared, the window's cells alone are blank, in the buffer's colour.
+  view.Clear();
+  view.Put(1, 1, "ab", 0x33);
+  EXPECT_EQ(Row(owner, 1), "xxxx  ");
+  EXPECT_EQ(Row(owner, 2), "yyyy a");
+  EXPECT_EQ(owner.At(4, 1).attr, 0x07);
   // Within a window that shows nothing, nothing is drawn.
   Canvas hidden = view.Window(3, 0, 2, 1);
   hidden.Fill(0, 0, '!', 0x55, 2);
-  EXPECT_EQ(Row(owner, 1), "xxxx##");
+  hidden.Clear();
+  EXPECT_EQ(Row(owner, 1), "xxxx  ");
 }
 
 TEST(DrawFrame, TitleGetsTheWidthLessSixteenAndTheCloseBoxComesLast) {

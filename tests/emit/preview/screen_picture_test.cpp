@@ -93,15 +93,14 @@ std::vector<std::string> Characters(const std::string& utf8) {
   return characters;
 }
 
-// The cells of a picture. Every line must be one of the document's four
-// kinds, and every cell covered by exactly one box and one text.
+// The cells of a picture: its head, its elements, its tail, nothing else
+// between them but line ends, and every cell covered by exactly one box and
+// one text.
 TerminalRows ReadPicture(const std::vector<std::string>& lines) {
   static const std::regex head(
       R"re(<svg xmlns="http://www.w3.org/2000/svg" width="(\d+)" height="(\d+)" viewBox="0 0 \1 \2" .* shape-rendering="crispEdges">)re");
-  static const std::regex box(
-      R"re(<rect x="(\d+)" y="(\d+)" width="(\d+)" height="18" fill="(#[0-9a-f]{6})"/>)re");
-  static const std::regex text(
-      R"re(<text x="([\d ]+)" y="(\d+)" fill="(#[0-9a-f]{6})" xml:space="preserve">([^<]*)</text>)re");
+  static const std::regex element(
+      R"re(<rect x="(\d+)" y="(\d+)" width="(\d+)" height="18" fill="(#[0-9a-f]{6})"/>|<text x="([\d ]+)" y="(\d+)" fill="(#[0-9a-f]{6})" xml:space="preserve">([^<]*)</text>)re");
   std::smatch m;
   if (lines.size() < 2 || !std::regex_match(lines.front(), m, head) || lines.back() != "</svg>") {
     ADD_FAILURE() << "not a picture: " << (lines.empty() ? "" : lines.front());
@@ -120,39 +119,45 @@ TerminalRows ReadPicture(const std::vector<std::string>& lines) {
   };
   for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
     const std::string& line = lines[i];
-    if (std::regex_match(line, m, box)) {
-      const int x = std::stoi(m[1]) / kCellWidth;
-      const int y = std::stoi(m[2]) / kCellHeight;
-      for (int k = 0; k < std::stoi(m[3]) / kCellWidth; ++k) {
-        if (TerminalCell* cell = at(x + k, y)) {
-          EXPECT_EQ(cell->background, -1) << "two boxes on one cell: " << line;
-          cell->background = TerminalColor(m[4]);
+    std::size_t end = 0;
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), element);
+         it != std::sregex_iterator(); ++it) {
+      const std::smatch& e = *it;
+      EXPECT_EQ(static_cast<std::size_t>(e.position()), end) << "not an element: " << line;
+      end = static_cast<std::size_t>(e.position() + e.length());
+      if (e[1].matched) {
+        const int x = std::stoi(e[1]) / kCellWidth;
+        const int y = std::stoi(e[2]) / kCellHeight;
+        for (int k = 0; k < std::stoi(e[3]) / kCellWidth; ++k) {
+          if (TerminalCell* cell = at(x + k, y)) {
+            EXPECT_EQ(cell->background, -1) << "two boxes on one cell: " << e.str();
+            cell->background = TerminalColor(e[4]);
+          }
         }
+        continue;
       }
-    } else if (std::regex_match(line, m, text)) {
       // Each character has its own place.
       std::vector<int> places;
-      std::istringstream list(m[1]);
+      std::istringstream list(e[5]);
       for (int place = 0; list >> place;) {
         places.push_back(place);
       }
-      const int y = (std::stoi(m[2]) - 14) / kCellHeight;
-      const std::vector<std::string> characters = Characters(Unescaped(m[4]));
+      const int y = (std::stoi(e[6]) - 14) / kCellHeight;
+      const std::vector<std::string> characters = Characters(Unescaped(e[8]));
       if (characters.size() != places.size()) {
-        ADD_FAILURE() << "characters and places differ in number: " << line;
+        ADD_FAILURE() << "characters and places differ in number: " << e.str();
         continue;
       }
       for (std::size_t k = 0; k < characters.size(); ++k) {
-        EXPECT_EQ(places[k] % kCellWidth, 0) << line;
+        EXPECT_EQ(places[k] % kCellWidth, 0) << e.str();
         if (TerminalCell* cell = at(places[k] / kCellWidth, y)) {
-          EXPECT_EQ(cell->foreground, -1) << "two texts on one cell: " << line;
+          EXPECT_EQ(cell->foreground, -1) << "two texts on one cell: " << e.str();
           cell->character = characters[k];
-          cell->foreground = TerminalColor(m[3]);
+          cell->foreground = TerminalColor(e[7]);
         }
       }
-    } else {
-      ADD_FAILURE() << "a line of no kind the picture has: " << line;
     }
+    EXPECT_EQ(end, line.size()) << "not an element: " << line.substr(end);
   }
   return cells;
 }
