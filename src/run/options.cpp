@@ -7,7 +7,7 @@ namespace boxsmith {
 const std::string_view kUsageLine =
     "usage: boxsmith DESIGN [-P | -R] [--unit] [--lang=pascal|cpp] [--title=TEXT] [--name=NAME]"
     " [--output=PATH] [--warn=[no-]NAME|error] [--check | --warnings | --explain | --preview"
-    " [--color=WHEN]]";
+    " [--color=WHEN] [--format=FORMAT] [--crop]]";
 
 namespace {
 
@@ -39,6 +39,9 @@ constexpr std::string_view kHelp[] = {
     "  --warn=NAME      report the warning NAME (all are reported); --warn=no-NAME",
     "                   leaves it out; --warn=error reports as --warnings does and",
     "                   gives exit status 1 when it reported a warning",
+    "  --format=FORMAT  how the preview is written: text (the default, coloured as",
+    "                   --color decides), ansi (text, always coloured) or svg (a picture)",
+    "  --crop           the preview cut to the dialog's frame",
     "  --help           show this help",
     "  --version        show the version",
     "  --               end of options: what follows is the design and -P or -R",
@@ -81,7 +84,7 @@ constexpr LongOption kLongOptions[] = {
     {"warnings", Takes::Nothing}, {"explain", Takes::Nothing}, {"preview", Takes::Nothing},
     {"unit", Takes::Nothing},     {"color", Takes::Value},     {"lang", Takes::Value},
     {"title", Takes::Value},      {"name", Takes::Value},      {"output", Takes::Value},
-    {"warn", Takes::Value},
+    {"warn", Takes::Value},       {"format", Takes::Value},    {"crop", Takes::Nothing},
 };
 
 const LongOption* FindLongOption(std::string_view name) {
@@ -137,7 +140,20 @@ std::string Apply(std::string_view name, const std::string& value, Options& opti
     options.unit = true;
   else if (name == "title")
     options.title = value;
-  else if (name == "color") {
+  else if (name == "crop")
+    options.crop = true;
+  else if (name == "format") {
+    options.formatGiven = true;
+    if (value == "text")
+      options.format = PreviewFormat::Text;
+    else if (value == "ansi")
+      options.format = PreviewFormat::Ansi;
+    else if (value == "svg")
+      options.format = PreviewFormat::Svg;
+    else
+      return "unknown value for --format: '" + value + "' (use text, ansi or svg)";
+  } else if (name == "color") {
+    options.colorGiven = true;
     if (value == "auto")
       options.color = ColorChoice::Auto;
     else if (value == "always")
@@ -253,6 +269,12 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
     parsed.error = "no design file given";
   } else if (options.unit && options.mode != RunMode::Fragment) {
     parsed.error = "--unit writes a unit in place of the procedure: it does not go with -P or -R";
+  } else if ((options.formatGiven || options.crop) && !options.preview) {
+    parsed.error = std::string(options.crop ? "--crop" : "--format") + " goes with --preview";
+  } else if (options.colorGiven && options.format != PreviewFormat::Text) {
+    parsed.error = std::string("--color goes with --format=text: --format=") +
+                   (options.format == PreviewFormat::Ansi ? "ansi" : "svg") +
+                   " decides the colours itself";
   } else if (options.name && IsTestProgramName(*options.name) &&
              options.mode == RunMode::TestApp) {
     parsed.error = "--name=" + *options.name +

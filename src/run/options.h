@@ -17,6 +17,9 @@
 namespace boxsmith {
 
 enum class ColorChoice { Auto, Always, Never };
+// How --preview writes the screen: text (coloured as --color decides), text
+// with its colours always, or an SVG picture.
+enum class PreviewFormat { Text, Ansi, Svg };
 enum class Language { Pascal, Cpp };
 
 // The warnings a run reports, chosen as compilers choose them: all of them
@@ -43,6 +46,10 @@ struct Options {
   bool preview = false;
   bool unit = false;
   ColorChoice color = ColorChoice::Auto;
+  bool colorGiven = false;
+  PreviewFormat format = PreviewFormat::Text;
+  bool formatGiven = false;
+  bool crop = false;  // the preview cut to the dialog
   Language language = Language::Pascal;
   std::optional<std::string> title;
   std::optional<std::string> name;

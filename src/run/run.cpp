@@ -262,10 +262,17 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
     }
   }
   if (options.preview) {
-    const bool colors = options.color == ColorChoice::Always ||
-                        (options.color == ColorChoice::Auto && platform.IsConsoleTerminal());
-    if (!WriteLines(platform, preview::PreviewLines(model, colors ? preview::Colors::Terminal
-                                                                  : preview::Colors::Plain))) {
+    std::vector<std::string> lines;
+    if (options.format == PreviewFormat::Svg) {
+      lines = preview::PictureLines(model, options.crop);
+    } else {
+      const bool colors =
+          options.format == PreviewFormat::Ansi || options.color == ColorChoice::Always ||
+          (options.color == ColorChoice::Auto && platform.IsConsoleTerminal());
+      lines = preview::PreviewLines(
+          model, colors ? preview::Colors::Terminal : preview::Colors::Plain, options.crop);
+    }
+    if (!WriteLines(platform, lines)) {
       return RuntimeError(platform, kWriteError, kConsole);
     }
   }

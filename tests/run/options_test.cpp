@@ -106,6 +106,13 @@ TEST(ParseCommandLine, ValuesOfTheChoiceOptions) {
   EXPECT_EQ(Parse({"d", "--lang=pascal"}).options.language, Language::Pascal);
   EXPECT_EQ(Parse({"d", "--lang=cpp", "--lang", "pascal"}).options.language, Language::Pascal);
   EXPECT_EQ(Parse({"d", "--title="}).options.title, "");
+  EXPECT_EQ(Parse({"d", "--preview"}).options.format, PreviewFormat::Text);
+  EXPECT_EQ(Parse({"d", "--preview", "--format=ansi"}).options.format, PreviewFormat::Ansi);
+  const ParsedCommandLine svg = Parse({"d", "--crop", "--format=svg", "--preview"});
+  EXPECT_EQ(svg.error, "");
+  EXPECT_EQ(svg.options.format, PreviewFormat::Svg);
+  EXPECT_TRUE(svg.options.crop);
+  EXPECT_EQ(Parse({"d", "--preview", "--format=text", "--color=always"}).error, "");
 }
 
 TEST(ParseCommandLine, UsageErrors) {
@@ -149,6 +156,14 @@ TEST(ParseCommandLine, UsageErrors) {
        "--output names the file a run writes: --explain writes none"},
       {{"--preview", "d", "--output", "a"},
        "--output names the file a run writes: --preview writes none"},
+      {{"d", "--preview", "--format=png"},
+       "unknown value for --format: 'png' (use text, ansi or svg)"},
+      {{"d", "--format=svg"}, "--format goes with --preview"},
+      {{"d", "-P", "--crop"}, "--crop goes with --preview"},
+      {{"d", "--preview", "--format=svg", "--color=never"},
+       "--color goes with --format=text: --format=svg decides the colours itself"},
+      {{"d", "--color=always", "--preview", "--format", "ansi"},
+       "--color goes with --format=text: --format=ansi decides the colours itself"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Parse(c.parameters).error, c.error) << c.parameters.back();

@@ -332,8 +332,8 @@ TEST(Run, HelpListsEveryOptionAndWarning) {
   Fixture f;
   ASSERT_EQ(f.Run({"--help"}), 0);
   for (const char* option : {"--unit", "--lang=", "--title=", "--name=", "--check", "--warnings",
-                             "--explain", "--preview", "--color=", "--output=", "--warn=", "--version",
-                             "man boxsmith"}) {
+                             "--explain", "--preview", "--color=", "--output=", "--warn=",
+                             "--format=", "--crop", "--version", "man boxsmith"}) {
     EXPECT_NE(f.platform.console.find(option), std::string::npos) << option;
   }
   for (Warning w : kAllWarnings) {
@@ -480,6 +480,40 @@ TEST(Run, PreviewPrintsTheScreenInColourOnATerminalAndWritesNoFile) {
       same = console;
     }
     EXPECT_EQ(console, same) << c.parameters.back();
+  }
+}
+
+// --format=ansi is the text in colour wherever it goes, svg a picture;
+// --crop keeps the dialog's rows, as many lines as its frame has (here five).
+TEST(Run, PreviewFormatsAndCrop) {
+  struct Case {
+    std::vector<std::string> parameters;
+    bool terminal;
+    std::string start;
+    std::size_t lines;
+  };
+  const Case cases[] = {
+      {{"design.txt", "--preview", "--format=text"}, false, " See It\n", 25},
+      {{"design.txt", "--preview", "--format=ansi"}, false, "\x1b[0;30;47m ", 25},
+      {{"design.txt", "--preview", "--format=text", "--color=always"}, false, "\x1b[0;30;47m ", 25},
+      {{"design.txt", "--preview", "--format=svg"}, true, "<svg xmlns=", 0},
+      {{"design.txt", "--preview", "--crop"}, false, "\xe2\x95\x94", 5},
+      {{"design.txt", "--preview", "--crop", "--format=svg"}, false, "<svg xmlns=", 0},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.files.contents["/work/design.txt"] = kUnclosedDesign;
+    f.files.terminal = c.terminal;
+    EXPECT_EQ(f.Run(c.parameters), 0) << c.parameters.back();
+    const std::string& console = f.platform.console;
+    EXPECT_EQ(console.substr(0, c.start.size()), c.start) << c.parameters.back();
+    if (c.start == "<svg xmlns=") {
+      EXPECT_EQ(console.substr(console.size() - 7), "</svg>\n");
+    } else {
+      EXPECT_EQ(static_cast<std::size_t>(std::count(console.begin(), console.end(), '\n')),
+                c.lines);
+    }
+    EXPECT_EQ(f.files.contents.size(), 1u);
   }
 }
 

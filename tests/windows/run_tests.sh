@@ -150,6 +150,22 @@ for design in "$examples"/*.txt; do
   done
 done
 
+echo "-- the picture and the cropped preview; --crop without --preview"
+for args in "--format=svg --crop" "--format=ansi --crop"; do
+  # shellcheck disable=SC2086
+  win "$w" "forms\\login.txt" --preview $args
+  # shellcheck disable=SC2086
+  (cd "$n" && "$native" "forms/login.txt" --preview $args) | sed 's/$/\r/' >"$scratch/preview"
+  if [ "$status" = 0 ] && cmp -s "$out" "$scratch/preview"; then
+    ok "login --preview $args: the same lines"
+  else
+    fail "login --preview $args: status $status or its lines differ"
+  fi
+done
+win "$w" "forms\\login.txt" --crop
+[ "$status" = 2 ] && ok "--crop without --preview: status 2" ||
+  fail "--crop without --preview: status $status, wanted 2"
+
 here=$(upper "$(cd "$w" && wine winepath -w "$w" 2>/dev/null | tr -d '\r')")
 echo "-- names (the current directory is $here)"
 win "$w" missing.txt
