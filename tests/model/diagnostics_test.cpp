@@ -14,6 +14,7 @@
 
 #include "design/byte_source.h"
 #include "emit/cpp/cpp_output.h"
+#include "emit/diagnostics/warning_table.h"
 #include "emit/pascal/dialog_unit.h"
 #include "emit/pascal/pascal_output.h"
 #include "emit/source_writer.h"
