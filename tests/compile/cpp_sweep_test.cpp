@@ -88,7 +88,7 @@ SweepDesign Generate(std::uint32_t seed, int index) {
   options.dialogName = Numbered("D", index);
   options.designFile = Numbered("d", index) + ".txt";
   options.regenerate = "boxsmith " + options.designFile + " --lang=cpp";
-  options.titleLimit = std::string::npos;
+  options.language = Language::Cpp;
   d.model = testing::ModelOf(d.bytes, options);
   for (std::size_t m = 0; m < kModes.size(); ++m) {
     d.outputs[m] = CppOutput(kModes[m], d.model);
