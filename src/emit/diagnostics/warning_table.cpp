@@ -17,23 +17,24 @@ std::string_view StartedBy(std::string_view marker) {
 
 }  // namespace
 
-std::string DiagnosticMessage(const Diagnostic& d) {
+void AppendPiece(TextBuffer& out, const DiagnosticMessageOf& message) {
+  const Diagnostic& d = message.diagnostic;
   std::string_view wording = kWarningTable[static_cast<std::size_t>(d.warning)].message;
-  std::string message;
   while (!wording.empty()) {
     const std::size_t hole = wording.find('$');
-    message.append(wording.substr(0, hole));
+    out.append(wording.substr(0, hole));
     if (hole == std::string_view::npos) {
       break;
     }
     const std::size_t end = wording.find('$', hole + 1);
     const std::string_view name = wording.substr(hole + 1, end - hole - 1);
-    message.append(name == "subject" ? std::string_view(d.subject)
-                   : name == "detail" ? std::string_view(d.detail)
-                                      : StartedBy(d.subject));
+    out.append(name == "subject"  ? std::string_view(d.subject)
+               : name == "detail" ? std::string_view(d.detail)
+                                  : StartedBy(d.subject));
     wording.remove_prefix(end + 1);
   }
-  return message;
 }
+
+std::string DiagnosticMessage(const Diagnostic& d) { return PieceText(DiagnosticMessageOf{d}); }
 
 }  // namespace boxsmith

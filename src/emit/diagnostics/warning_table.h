@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "design/diagnostics.h"
+#include "emit/source_writer.h"
 
 namespace boxsmith {
 
@@ -92,7 +93,13 @@ inline std::string_view WarningName(Warning warning) {
   return kWarningTable[static_cast<std::size_t>(warning)].name;
 }
 
-// The message of a diagnostic, its holes filled.
+// The message of a diagnostic, its holes filled, as a piece of a line.
+struct DiagnosticMessageOf {
+  const Diagnostic& diagnostic;
+};
+void AppendPiece(TextBuffer& out, const DiagnosticMessageOf& message);
+
+// The same message as a text of its own.
 std::string DiagnosticMessage(const Diagnostic& diagnostic);
 
 }  // namespace boxsmith
