@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "emit/preview/code_page.h"
+#include "emit/source_writer.h"
 
 namespace boxsmith::preview {
 
@@ -14,18 +15,18 @@ constexpr std::array<char, 8> kTerminalColor = {'0', '4', '2', '6', '1', '5', '3
 
 // Appends the escape that takes a terminal from previous to attr; from
 // reset colours (fresh) every part of attr is set.
-void AppendColorChange(std::string& out, std::uint8_t attr, std::uint8_t previous, bool fresh) {
+void AppendColorChange(TextBuffer& out, std::uint8_t attr, std::uint8_t previous, bool fresh) {
   const int fg = attr & 0x0f;
   const int bg = attr >> 4;
   const int oldFg = fresh ? 0 : previous & 0x0f;
   const int oldBg = fresh ? 0 : previous >> 4;
-  out += "\x1b[";
+  out.append("\x1b[");
   const std::size_t start = out.size();
   auto add = [&](std::string_view parameter) {
     if (out.size() != start) {
-      out += ';';
+      out.push_back(';');
     }
-    out += parameter;
+    out.append(parameter);
   };
   if (fresh) {
     add("0");
@@ -44,11 +45,13 @@ void AppendColorChange(std::string& out, std::uint8_t attr, std::uint8_t previou
     const char code[] = {'4', kTerminalColor[static_cast<std::size_t>(bg & 7)]};
     add(std::string_view(code, 2));
   }
-  out += 'm';
+  out.push_back('m');
 }
 
-void AppendCharacter(std::string& out, const Utf8Character& character) {
-  out.append(character.bytes.data(), character.length);
+void AppendCharacter(TextBuffer& out, const Utf8Character& character) {
+  for (std::size_t i = 0; i < character.length; ++i) {
+    out.push_back(character.bytes[i]);
+  }
 }
 
 }  // namespace
@@ -58,16 +61,16 @@ std::string PlainLine(std::span<const Cell> row) {
   while (end > 0 && row[end - 1].code == ' ') {
     --end;
   }
-  std::string line;
+  TextBuffer line;
   const auto& characters = Utf8Characters();
   for (const Cell& cell : row.first(end)) {
     AppendCharacter(line, characters[cell.code]);
   }
-  return line;
+  return std::string(line.view());
 }
 
 std::string ColorLine(std::span<const Cell> row) {
-  std::string line;
+  TextBuffer line;
   bool fresh = true;
   std::uint8_t current = 0;
   const auto& characters = Utf8Characters();
@@ -79,8 +82,8 @@ std::string ColorLine(std::span<const Cell> row) {
     }
     AppendCharacter(line, characters[cell.code]);
   }
-  line += "\x1b[0m";
-  return line;
+  line.append("\x1b[0m");
+  return std::string(line.view());
 }
 
 }  // namespace boxsmith::preview
