@@ -23,6 +23,7 @@ struct Options {
   bool explain = false;
   bool preview = false;
   bool unit = false;
+  bool watch = false;
   ColorChoice color = ColorChoice::Auto;
   Language language = Language::Pascal;
   std::optional<std::string> title;
@@ -36,6 +37,11 @@ struct ParsedCommandLine {
 
 // A lone "--" ends the long options: every parameter after it is ordinary.
 ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters);
+
+// parameters without the long option name wherever it stands as one
+// (not as another option's value, nor after "--").
+std::vector<std::string> WithoutLongOption(std::span<const std::string> parameters,
+                                           std::string_view name);
 
 // The one-line usage shown after a usage error.
 extern const std::string_view kUsageLine;

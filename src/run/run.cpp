@@ -15,6 +15,7 @@
 #include "run/run_memory.h"
 #include "run/run_state.h"
 #include "run/version.h"
+#include "run/watch.h"
 #include "text/ascii.h"
 
 namespace boxsmith {
@@ -176,6 +177,9 @@ int Run(std::span<const std::string> parameters, Platform& platform, RunState& s
     const std::string_view lines[] = {line};
     return ConsoleLines(platform, lines);
   }
+  if (options.watch) {
+    return Watch(parameters, options, platform);
+  }
 
   ModelOptions modelOptions;
   if (options.title) {
@@ -193,8 +197,8 @@ int Run(std::span<const std::string> parameters, Platform& platform, RunState& s
   modelOptions.designFile = options.ordinary[0];
   modelOptions.regenerate = RegenerateCommand(parameters);
   const bool writesFile = !options.check && !options.explain && !options.preview;
-  modelOptions.gatherDiagnostics =
-      options.check || options.warnings || options.explain || options.preview;
+  const bool reportAll = options.check || options.warnings || state.reportAll;
+  modelOptions.gatherDiagnostics = reportAll || options.explain || options.preview;
 
   state.inputText = platform.OpenInput(state.inputName);
   if (!state.inputText) {
@@ -255,7 +259,7 @@ int Run(std::span<const std::string> parameters, Platform& platform, RunState& s
   }
   // An explanation ends with the diagnostics itself.
   if (!options.explain) {
-    if (options.check || options.warnings) {
+    if (reportAll) {
       ShowDiagnostics(platform, model, modelOptions.designFile, nullptr);
     } else if (options.preview) {
       // The one warning about what a preview shows: the dialog cut at the

@@ -18,6 +18,8 @@ struct RunState {
   std::unique_ptr<InputFile> inputText;
   std::unique_ptr<OutputFile> outputText;
   std::optional<DialogModel> model;
+  // Every warning on standard error, as --warnings gives: each run of --watch.
+  bool reportAll = false;
 };
 
 }  // namespace boxsmith
