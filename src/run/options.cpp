@@ -7,7 +7,7 @@ namespace boxsmith {
 
 const std::string_view kUsageLine =
     "usage: boxsmith DESIGN [-P | -R] [--unit] [--lang=pascal|cpp] [--title=TEXT] [--name=NAME]"
-    " [--check | --warnings | --explain | --preview [--color=WHEN]]";
+    " [--output=PATH] [--check | --warnings | --explain | --preview [--color=WHEN]]";
 
 namespace {
 
@@ -28,6 +28,8 @@ constexpr std::string_view kHelp[] = {
     "  --title=TEXT     the dialog's title instead of 'Made by BOXSMITH'",
     "  --name=NAME      the dialog's name, an identifier: the procedure, the unit and",
     "                   the names inside it",
+    "  --output=PATH    write the output to PATH in place of its default name and",
+    "                   place; - writes it to standard output",
     "  --check          read the design, report what may not come out as drawn, write",
     "                   no file; exit status 1 when there is something to report",
     "  --warnings       write as usual and report on standard error as --check does",
@@ -77,7 +79,8 @@ constexpr LongOption kLongOptions[] = {
     {"help", Takes::Nothing},     {"version", Takes::Nothing}, {"check", Takes::Nothing},
     {"warnings", Takes::Nothing}, {"explain", Takes::Nothing}, {"preview", Takes::Nothing},
     {"unit", Takes::Nothing},     {"color", Takes::Value},     {"lang", Takes::Value},
-    {"title", Takes::Value},      {"name", Takes::Value},      {"watch", Takes::Nothing},
+    {"title", Takes::Value},      {"name", Takes::Value},      {"output", Takes::Value},
+    {"watch", Takes::Nothing},
 };
 
 const LongOption* FindLongOption(std::string_view name) {
@@ -140,6 +143,14 @@ std::string Apply(std::string_view name, const std::string& value, Options& opti
              " starts with cm, as the buttons' commands do: choose another name";
     }
     options.name = value;
+  } else if (name == "output") {
+    if (options.output) {
+      return "--output given twice: a run writes one output";
+    }
+    if (value.empty()) {
+      return "--output takes a file name, or - for standard output";
+    }
+    options.output = value;
   }
   return {};
 }
@@ -212,6 +223,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
       parsed.error = "option --" + std::string(name) + " takes no value";
       return parsed;
     }
+    if (name == "output") {
+      options.outputParameter = i;
+    }
     if (std::string error = Apply(name, value, options); !error.empty()) {
       parsed.error = std::move(error);
       return parsed;
@@ -228,6 +242,10 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
              ParseOptions(options.ordinary) == RunMode::TestApp) {
     parsed.error = "--name=" + *options.name +
                    " is a name of the test program's own: choose another name with -P";
+  } else if (options.output && (options.check || options.explain || options.preview)) {
+    parsed.error = std::string("--output names the file a run writes: ") +
+                   (options.check ? "--check" : options.explain ? "--explain" : "--preview") +
+                   " writes none";
   }
   return parsed;
 }

@@ -28,6 +28,10 @@ struct Options {
   Language language = Language::Pascal;
   std::optional<std::string> title;
   std::optional<std::string> name;
+  // The file the output goes to in place of its default name and place; "-"
+  // is standard output.
+  std::optional<std::string> output;
+  std::size_t outputParameter = 0;  // the parameter that holds output's value
 };
 
 struct ParsedCommandLine {
@@ -42,6 +46,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters);
 // (not as another option's value, nor after "--").
 std::vector<std::string> WithoutLongOption(std::span<const std::string> parameters,
                                            std::string_view name);
+
+// The --output value that means standard output.
+inline constexpr std::string_view kStandardOutput = "-";
 
 // The one-line usage shown after a usage error.
 extern const std::string_view kUsageLine;

@@ -94,6 +94,13 @@ class PosixOutputFile final : public OutputFile {
   int fd_;
 };
 
+// Standard output taking an output's bytes: it stays open for the console.
+class PosixStandardOutput final : public OutputFile {
+ public:
+  bool Write(std::string_view bytes) override { return WriteAll(STDOUT_FILENO, bytes); }
+  bool Close() override { return true; }
+};
+
 std::string CurrentDirectory() {
   std::vector<char> buffer(PATH_MAX);
   while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
@@ -364,6 +371,11 @@ std::string PosixPlatform::TimeOfDay() {
     ::strftime(text, sizeof text, "%H:%M:%S", &local);
   }
   return text;
+}
+
+std::unique_ptr<OutputFile> PosixPlatform::OpenStandardOutput() {
+  FlushConsole();
+  return std::make_unique<PosixStandardOutput>();
 }
 
 void PosixPlatform::PrepareMemory(std::size_t bytes) {

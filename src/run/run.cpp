@@ -94,10 +94,18 @@ std::string ShellWord(const std::string& parameter) {
   return quoted + "'";
 }
 
-// The command line that writes the same output again.
-std::string RegenerateCommand(std::span<const std::string> parameters) {
+// The command line that writes the same output again. The file that
+// --output names shows as its base name: a build passes a path of the build
+// tree, and the same sources must give the same bytes wherever they are
+// built. Run beside the design, the command writes the same bytes.
+std::string RegenerateCommand(std::span<const std::string> parameters, const Options& options) {
   std::string command = "boxsmith";
-  for (const std::string& parameter : parameters) {
+  for (std::size_t i = 0; i < parameters.size(); ++i) {
+    std::string parameter = parameters[i];
+    if (options.output && i == options.outputParameter) {
+      const std::size_t value = parameter.starts_with("--output=") ? 9 : 0;
+      parameter = parameter.substr(0, value) + BaseName(parameter.substr(value));
+    }
     command += ' ';
     command += ShellWord(parameter);
   }
@@ -121,6 +129,9 @@ void SetFileNames(const Options& options, Platform& platform, RunState& state,
     state.outputName = cpp ? "testdial.cpp" : "TESTDIAL.PAS";
   } else if (state.mode == RunMode::ResourceBuilder) {
     state.outputName = cpp ? "genres.cpp" : "GENRES.PAS";
+  }
+  if (options.output) {
+    state.outputName = *options.output == kStandardOutput ? std::string(kConsole) : *options.output;
   }
 }
 
@@ -195,7 +206,7 @@ int Run(std::span<const std::string> parameters, Platform& platform, RunState& s
   }
   SetFileNames(options, platform, state, modelOptions);
   modelOptions.designFile = options.ordinary[0];
-  modelOptions.regenerate = RegenerateCommand(parameters);
+  modelOptions.regenerate = RegenerateCommand(parameters, options);
   const bool writesFile = !options.check && !options.explain && !options.preview;
   const bool reportAll = options.check || options.warnings || state.reportAll;
   modelOptions.gatherDiagnostics = reportAll || options.explain || options.preview;
@@ -204,7 +215,9 @@ int Run(std::span<const std::string> parameters, Platform& platform, RunState& s
   if (!state.inputText) {
     return ConsoleMessage(platform, "Couldn't open " + state.inputName, kExitCannotOpen);
   }
-  if (writesFile) {
+  if (writesFile && options.output == kStandardOutput) {
+    state.outputText = platform.OpenStandardOutput();
+  } else if (writesFile) {
     // Creating the output would empty the design before it is read.
     if (platform.IsSameFile(*state.inputText, state.outputName)) {
       return ConsoleMessage(platform,

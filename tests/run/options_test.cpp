@@ -23,6 +23,19 @@ TEST(ParseCommandLine, LongOptionsStandAnywhereAndTheRestKeepTheirPlaces) {
   EXPECT_EQ(o.name, "AskLogin");
 }
 
+TEST(ParseCommandLine, OutputRemembersTheParameterThatHoldsItsPath) {
+  const ParsedCommandLine joined = Parse({"d", "--title", "--output", "--output=/b/x.BXS"});
+  ASSERT_EQ(joined.error, "");
+  EXPECT_EQ(joined.options.title, "--output");
+  EXPECT_EQ(joined.options.output, "/b/x.BXS");
+  EXPECT_EQ(joined.options.outputParameter, 3u);
+  const ParsedCommandLine apart = Parse({"d", "--output", "-P", "-R"});
+  EXPECT_EQ(apart.options.output, "-P");
+  EXPECT_EQ(apart.options.outputParameter, 2u);
+  EXPECT_EQ(apart.options.ordinary, (std::vector<std::string>{"d", "-R"}));
+  EXPECT_FALSE(Parse({"d", "--", "--output=x"}).options.output);
+}
+
 TEST(ParseCommandLine, DoubleDashEndsTheLongOptions) {
   const ParsedCommandLine parsed = Parse({"--explain", "--", "--check", "-P"});
   ASSERT_EQ(parsed.error, "");
@@ -66,6 +79,14 @@ TEST(ParseCommandLine, UsageErrors) {
        "--unit writes a unit in place of the procedure: it does not go with -P or -R"},
       {{"-r", "--unit"},
        "--unit writes a unit in place of the procedure: it does not go with -P or -R"},
+      {{"d", "--output=a", "--output", "a"}, "--output given twice: a run writes one output"},
+      {{"d", "--output="}, "--output takes a file name, or - for standard output"},
+      {{"d", "--output"}, "option --output needs a value"},
+      {{"d", "--check", "--output=-"}, "--output names the file a run writes: --check writes none"},
+      {{"d", "--output=a", "--explain"},
+       "--output names the file a run writes: --explain writes none"},
+      {{"--preview", "d", "--output", "a"},
+       "--output names the file a run writes: --preview writes none"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Parse(c.parameters).error, c.error) << c.parameters.back();

@@ -121,6 +121,9 @@ class FakePlatform final : public Platform {
     files_.contents[files_.Resolve(name)].clear();
     return std::make_unique<FakeOutput>(files_, files_.Resolve(name));
   }
+  std::unique_ptr<OutputFile> OpenStandardOutput() override {
+    return std::make_unique<FakeOutput>(files_, "<standard output>");
+  }
   void PrepareMemory(std::size_t bytes) override { prepared.push_back(bytes); }
 
   std::string console;
@@ -311,6 +314,11 @@ TEST(Run, HelpVersionAndUsageErrorsOpenNoFile) {
        "",
        "boxsmith: unknown value for --color: 'blue' (use auto, always or never)\n" +
            std::string(kUsageLine) + "\n"},
+      {{"design.txt", "--output=x", "--preview"},
+       2,
+       "",
+       "boxsmith: --output names the file a run writes: --preview writes none\n" +
+           std::string(kUsageLine) + "\n"},
   };
   for (const Case& c : cases) {
     Fixture f;
@@ -327,7 +335,8 @@ TEST(Run, HelpListsEveryOptionAndWarning) {
   Fixture f;
   ASSERT_EQ(f.Run({"--help"}), 0);
   for (const char* option : {"--unit", "--lang=", "--title=", "--name=", "--check", "--warnings",
-                             "--explain", "--preview", "--color=", "--version", "man boxsmith"}) {
+                             "--explain", "--preview", "--color=", "--output=", "--version",
+                             "man boxsmith"}) {
     EXPECT_NE(f.platform.console.find(option), std::string::npos) << option;
   }
   for (Warning w : kAllWarnings) {
@@ -538,6 +547,81 @@ TEST(Run, AStateHandedInHoldsTheModelAfterTheRun) {
   EXPECT_EQ(state.model->table().controlCount(), 2);
   EXPECT_EQ(state.outputName, "TESTDIAL.PAS");
   EXPECT_EQ(f.files.contents["TESTDIAL.PAS"], own.files.contents["TESTDIAL.PAS"]);
+}
+
+// --output takes the place of every mode's own name and place; the output's
+// bytes are those the mode writes without it, but for the command that
+// writes it again.
+TEST(Run, OutputGoesWhereItSaysInEveryMode) {
+  const std::vector<std::vector<std::string>> modes = {
+      {}, {"-P"}, {"-r"}, {"--unit"}, {"--lang=cpp"}, {"--lang=cpp", "-R"}};
+  for (const std::vector<std::string>& mode : modes) {
+    Fixture plain;
+    plain.files.contents["/work/d/design.txt"] = kDesign;
+    std::vector<std::string> parameters = {"d/design.txt"};
+    parameters.insert(parameters.end(), mode.begin(), mode.end());
+    ASSERT_EQ(plain.Run(parameters), 0);
+    ASSERT_EQ(plain.files.contents.size(), 2u);
+    plain.files.contents.erase("/work/d/design.txt");
+    const std::string expected = plain.files.contents.begin()->second;
+    for (const char* output : {"out/x.inc", "-"}) {
+      Fixture f;
+      f.files.contents["/work/d/design.txt"] = kDesign;
+      std::vector<std::string> withOutput = parameters;
+      withOutput.push_back(std::string("--output=") + output);
+      EXPECT_EQ(f.Run(withOutput), 0);
+      EXPECT_EQ(f.platform.console, "");
+      const std::string file = std::string(output) == "-" ? "<standard output>" : output;
+      EXPECT_EQ(f.files.contents.size(), 2u) << file;
+      ASSERT_TRUE(f.files.contents.count(file)) << file;
+      // The regenerating command of a header or unit names the file alone.
+      std::string text = f.files.contents[file];
+      const std::string shown = std::string(" --output=") + (file == output ? "x.inc" : "-");
+      if (const std::size_t at = text.find(shown); at != std::string::npos) {
+        text.erase(at, shown.size());
+      }
+      EXPECT_EQ(text, expected) << file << " " << withOutput[1];
+    }
+  }
+}
+
+TEST(Run, OutputKeepsTheRefusalsAndErrorsOfTheDefaultOutputs) {
+  {
+    Fixture f;
+    f.files.contents["/work/design.txt"] = kDesign;
+    f.files.sameAs["here.txt"] = "/work/design.txt";
+    EXPECT_EQ(f.Run({"design.txt", "--output", "here.txt"}), 1);
+    EXPECT_EQ(f.platform.console, "Couldn't open here.txt (it is the design file)\n");
+    EXPECT_EQ(f.files.contents["/work/design.txt"], kDesign);
+  }
+  {
+    Fixture f;
+    f.files.contents["/work/design.txt"] = kDesign;
+    EXPECT_EQ(f.Run({"design.txt", "--output=/missing/x.BXS"}), 1);
+    EXPECT_EQ(f.platform.console, "Couldn't open /missing/x.BXS\n");
+  }
+  {
+    Fixture f;
+    EXPECT_EQ(f.Run({"design.txt", "--output=x.BXS"}), 1);
+    EXPECT_EQ(f.platform.console, "Couldn't open /work/design.txt\n");
+    EXPECT_EQ(f.files.contents.size(), 0u);
+  }
+  {
+    Fixture f;
+    f.files.contents["/work/design.txt"] = kDesign;
+    f.files.failReadOf = "/work/design.txt";
+    EXPECT_EQ(f.Run({"design.txt", "--output=x.BXS"}), 100);
+    EXPECT_EQ(f.platform.console, "Runtime error 100 at /work/design.txt.\n");
+    EXPECT_EQ(f.files.contents["x.BXS"], "");
+  }
+  for (const std::string output : {"x.BXS", "-"}) {
+    Fixture f;
+    f.files.contents["/work/design.txt"] = kDesign;
+    f.files.failWriteOf = output == "-" ? "<standard output>" : output;
+    EXPECT_EQ(f.Run({"design.txt", "--output=" + output}), 101);
+    const std::string where = output == "-" ? "standard output" : output;
+    EXPECT_EQ(f.platform.console, "Runtime error 101 at " + where + ".\n");
+  }
 }
 
 TEST(RuntimeErrorLine, HasThreeDigitsAndEndsWithAStop) {

@@ -229,6 +229,26 @@ win "$w" 'forms\login.txt' --name=AskLogin '--title=Log in'
 (cd "$n" && "$native" forms/login.txt --name=AskLogin '--title=Log in')
 same "--name and --title: fragment" "$w/forms/LOGIN.BXS" "$n/forms/login.BXS"
 
+echo "-- --output"
+mkdir -p "$w/gen"
+# Windows upper-cases the design's name, and the unit's with it: --name keeps the two alike.
+win "$w/forms" login.txt --unit --name=Login '--output=..\gen\login.pas'
+(cd "$n/forms" && "$native" login.txt --unit --name=Login --output=login.pas)
+expect "--output: a unit where it says, nothing printed" 0
+same "--output: the unit, its comment naming the file alone" "$w/gen/login.pas" "$n/forms/login.pas"
+[ ! -e "$w/forms/LOGIN.PAS" ] && [ ! -e "$w/forms/login.pas" ] && ok "--output: nothing beside the design" ||
+  fail "--output: a unit was also written beside the design"
+win "$w" 'forms\login.txt' -P --output=-
+(cd "$n" && "$native" forms/login.txt -P --output=-) >"$scratch/stdout"
+[ "$status" = 0 ] && cmp -s "$out" "$scratch/stdout" && [ ! -e "$w/TESTDIAL.PAS" ] &&
+  ok "--output=-: the test program's bytes on standard output, no file" ||
+  fail "--output=-: status $status or its bytes differ"
+win "$w" 'forms\login.txt' '--output=forms\LOGIN.TXT'
+expect "--output naming the design is refused" 1 "Couldn't open forms\\LOGIN.TXT (it is the design file)"
+win "$w" 'forms\login.txt' --output=x --check
+[ "$status" = 2 ] && grep -q "^boxsmith: --output names the file a run writes" "$scratch/wine.err" &&
+  ok "--output with --check: status 2" || fail "--output with --check: status $status"
+
 echo "-- refusals and I/O errors"
 cp "$examples/login.txt" "$w/forms/form.bxs"
 win "$w" 'forms\form.bxs'
