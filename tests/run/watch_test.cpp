@@ -115,6 +115,7 @@ class MemoryPlatform final : public Platform {
     ++files.writes[name];
     return std::make_unique<MemoryOutput>(files, name);
   }
+  std::unique_ptr<OutputFile> OpenStandardOutput() override { return OpenOutput("<stdout>"); }
   std::unique_ptr<FileWatch> WatchFile(const std::string&) override {
     auto watch = std::make_unique<ScriptedWatch>(script);
     watch->files_ = &files;
@@ -227,6 +228,7 @@ TEST(Watch, EachModeSaysWhatItDidAndAPreviewIsDrawnAfresh) {
       {{"d.txt", "--explain"}, kFirst, "explained, no warnings"},
       {{"d.txt", "-P"}, kFirst, "wrote TESTDIAL.PAS, no warnings"},
       {{"d.txt", "--unit", "--lang", "cpp"}, kFirst, "wrote /work/d.hpp, no warnings"},
+      {{"d.txt", "--lang=cpp", "--output", "gen/d.hpp"}, kFirst, "wrote gen/d.hpp, no warnings"},
       {{"missing.txt", "--preview"}, kFirst, "missing"},
   };
   for (const Case& c : cases) {
