@@ -92,11 +92,6 @@ class Platform {
   // line ends added, and closing it leaves it open for the console.
   virtual std::unique_ptr<OutputFile> OpenStandardOutput() = 0;
 
-  // Makes the memory that the run is about to allocate, about bytes of it,
-  // present in one step, which costs less than a fault on each page as it
-  // is first touched; a system that cannot does nothing.
-  virtual void PrepareMemory(std::size_t bytes) { (void)bytes; }
-
   // Starts watching the file named name (which need not exist); null when
   // this system cannot watch at all.
   virtual std::unique_ptr<FileWatch> WatchFile(const std::string& name) {

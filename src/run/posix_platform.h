@@ -23,7 +23,6 @@ class PosixPlatform final : public Platform {
   bool IsSameFile(InputFile& input, const std::string& name) override;
   std::unique_ptr<OutputFile> OpenOutput(const std::string& name) override;
   std::unique_ptr<OutputFile> OpenStandardOutput() override;
-  void PrepareMemory(std::size_t bytes) override;
   std::unique_ptr<FileWatch> WatchFile(const std::string& name) override;
   FileStamp StampOf(const std::string& name) override;
   std::string TimeOfDay() override;
@@ -34,7 +33,6 @@ class PosixPlatform final : public Platform {
 
   std::string console_;
   bool consoleFailed_ = false;
-  std::string directory_;  // the current directory, once asked for
 };
 
 }  // namespace boxsmith

@@ -3,17 +3,12 @@
 #include <cstdio>
 #include <utility>
 
-#include "emit/cpp/cpp_output.h"
 #include "emit/diagnostics/diagnostic_text.h"
 #include "emit/explain/explanation.h"
-#include "emit/pascal/dialog_unit.h"
-#include "emit/pascal/pascal_output.h"
 #include "emit/preview/preview.h"
 #include "run/banner.h"
 #include "run/options.h"
 #include "run/pipeline.h"
-#include "run/run_memory.h"
-#include "run/run_state.h"
 #include "run/version.h"
 #include "run/watch.h"
 #include "text/ascii.h"
@@ -112,27 +107,32 @@ std::string RegenerateCommand(std::span<const std::string> parameters, const Opt
   return command;
 }
 
-void SetFileNames(const Options& options, Platform& platform, RunState& state,
-                  ModelOptions& names) {
-  state.inputName = options.ordinary[0];
-  state.mode = ParseOptions(options.ordinary);
-  std::string expanded = state.inputName;
+// The design's name, expanded, and the output's.
+struct FileNames {
+  std::string input;
+  std::string output;
+};
+
+FileNames FileNamesFor(const Options& options, Platform& platform, ModelOptions& names) {
+  FileNames files{options.ordinary[0], {}};
+  std::string expanded = files.input;
   const std::string stem = platform.ChangeExtension(expanded, "");
   names.designBaseName = BaseName(stem);
   const bool cpp = options.language == Language::Cpp;
-  state.outputName = platform.ChangeExtension(state.inputName, cpp ? ".hpp" : ".BXS");
+  files.output = platform.ChangeExtension(files.input, cpp ? ".hpp" : ".BXS");
   if (options.unit && !cpp) {
     const std::string directory = stem.substr(0, stem.size() - names.designBaseName.size());
-    state.outputName = directory + LowerCase(DialogNameFor(names)) + ".pas";
+    files.output = directory + LowerCase(DialogNameFor(names)) + ".pas";
   }
-  if (state.mode == RunMode::TestApp) {
-    state.outputName = cpp ? "testdial.cpp" : "TESTDIAL.PAS";
-  } else if (state.mode == RunMode::ResourceBuilder) {
-    state.outputName = cpp ? "genres.cpp" : "GENRES.PAS";
+  if (options.mode == RunMode::TestApp) {
+    files.output = cpp ? "testdial.cpp" : "TESTDIAL.PAS";
+  } else if (options.mode == RunMode::ResourceBuilder) {
+    files.output = cpp ? "genres.cpp" : "GENRES.PAS";
   }
   if (options.output) {
-    state.outputName = *options.output == kStandardOutput ? std::string(kConsole) : *options.output;
+    files.output = *options.output == kStandardOutput ? std::string(kConsole) : *options.output;
   }
+  return files;
 }
 
 // Long texts for the console and standard error go out a block at a time:
@@ -158,20 +158,23 @@ bool ShowDiagnostics(Platform& platform, const DialogModel& model, const std::st
   return text.Finish();
 }
 
-}  // namespace
-
-std::string RuntimeErrorLine(int error, std::string_view location) {
-  char number[8];
-  std::snprintf(number, sizeof number, "%03d", error);
-  return "Runtime error " + std::string(number) + " at " + std::string(location) + ".";
+// Leaves out the warnings that --warn turned off.
+void DropWarnings(DiagnosticList& diagnostics, const WarningChoice& warn) {
+  if (warn.off.none()) {
+    return;
+  }
+  DiagnosticList kept;
+  for (std::size_t i = 0; i < diagnostics.size(); ++i) {
+    const Diagnostic d = diagnostics.At(i);
+    if (warn.Reports(d.warning)) {
+      kept.Report(d.warning, d.line, d.column, d.subject, d.detail);
+    }
+  }
+  diagnostics = std::move(kept);
 }
 
-int Run(std::span<const std::string> parameters, Platform& platform) {
-  RunState state;
-  return Run(parameters, platform, state);
-}
-
-int Run(std::span<const std::string> parameters, Platform& platform, RunState& state) {
+// report, when given, asks for every warning and is filled in.
+int RunWith(std::span<const std::string> parameters, Platform& platform, RunReport* report) {
   if (parameters.empty()) {
     return ShowBanner(platform);
   }
@@ -204,55 +207,56 @@ int Run(std::span<const std::string> parameters, Platform& platform, RunState& s
   if (cpp) {
     modelOptions.titleLimit = std::string::npos;
   }
-  SetFileNames(options, platform, state, modelOptions);
+  const FileNames files = FileNamesFor(options, platform, modelOptions);
   modelOptions.designFile = options.ordinary[0];
   modelOptions.regenerate = RegenerateCommand(parameters, options);
   const bool writesFile = !options.check && !options.explain && !options.preview;
-  const bool reportAll = options.check || options.warnings || state.reportAll;
+  // --warn=error reports as --warnings does: a build shows why it failed.
+  const bool reportAll =
+      options.check || options.warnings || options.warn.error || report != nullptr;
   modelOptions.gatherDiagnostics = reportAll || options.explain || options.preview;
-
-  state.inputText = platform.OpenInput(state.inputName);
-  if (!state.inputText) {
-    return ConsoleMessage(platform, "Couldn't open " + state.inputName, kExitCannotOpen);
+  if (report != nullptr && writesFile) {
+    report->output = files.output;
   }
+
+  const std::unique_ptr<InputFile> input = platform.OpenInput(files.input);
+  if (!input) {
+    return ConsoleMessage(platform, "Couldn't open " + files.input, kExitCannotOpen);
+  }
+  std::unique_ptr<OutputFile> output;
   if (writesFile && options.output == kStandardOutput) {
-    state.outputText = platform.OpenStandardOutput();
+    output = platform.OpenStandardOutput();
   } else if (writesFile) {
     // Creating the output would empty the design before it is read.
-    if (platform.IsSameFile(*state.inputText, state.outputName)) {
-      return ConsoleMessage(platform,
-                            "Couldn't open " + state.outputName + " (it is the design file)",
+    if (platform.IsSameFile(*input, files.output)) {
+      return ConsoleMessage(platform, "Couldn't open " + files.output + " (it is the design file)",
                             kExitCannotOpen);
     }
-    state.outputText = platform.OpenOutput(state.outputName);
-    if (!state.outputText) {
-      return ConsoleMessage(platform, "Couldn't open " + state.outputName, kExitCannotOpen);
+    output = platform.OpenOutput(files.output);
+    if (!output) {
+      return ConsoleMessage(platform, "Couldn't open " + files.output, kExitCannotOpen);
     }
   }
 
-  std::optional<Design> design = ReadDesignFor(*state.inputText, modelOptions);
-  if (!design) {
-    return RuntimeError(platform, kReadError, state.inputName);
+  std::optional<DialogModel> analysed = AnalyseDesign(*input, modelOptions);
+  if (!analysed) {
+    return RuntimeError(platform, kReadError, files.input);
   }
-  if (const std::size_t bytes = MemoryToPrepare(*design); bytes > 0) {
-    platform.PrepareMemory(bytes);
+  DropWarnings(analysed->design.diagnostics, options.warn);
+  const DialogModel& model = *analysed;
+  if (report != nullptr) {
+    report->designRead = true;
+    report->warnings = model.diagnostics().size();
   }
-  const DialogModel& model = state.model.emplace(BuildModel(std::move(*design), modelOptions));
-  if (!state.inputText->Close()) {
-    return RuntimeError(platform, kReadError, state.inputName);
+  if (!input->Close()) {
+    return RuntimeError(platform, kReadError, files.input);
   }
   bool stored = true;
   if (writesFile) {
     // The output goes to its file a block at a time, as it is written.
-    SourceWriter out([&state](std::string_view bytes) { return state.outputText->Write(bytes); },
-                     cpp ? kCppLineEnd : std::string_view("\r\n"));
-    if (cpp) {
-      WriteCpp(state.mode, model, out);
-    } else if (options.unit) {
-      WritePascalUnit(model, out);
-    } else {
-      WritePascal(state.mode, model, out);
-    }
+    SourceWriter out([&output](std::string_view bytes) { return output->Write(bytes); },
+                     LineEndOf(options.language));
+    WriteOutput({options.mode, options.language, options.unit}, model, out);
     stored = out.Finish();
   }
   if (options.explain) {
@@ -263,10 +267,17 @@ int Run(std::span<const std::string> parameters, Platform& platform, RunState& s
     }
   }
   if (options.preview) {
-    const bool colors = options.color == ColorChoice::Always ||
-                        (options.color == ColorChoice::Auto && platform.IsConsoleTerminal());
-    if (!WriteLines(platform, preview::PreviewLines(model, colors ? preview::Colors::Terminal
-                                                                  : preview::Colors::Plain))) {
+    std::vector<std::string> lines;
+    if (options.format == PreviewFormat::Svg) {
+      lines = preview::PictureLines(model, options.crop);
+    } else {
+      const bool colors =
+          options.format == PreviewFormat::Ansi || options.color == ColorChoice::Always ||
+          (options.color == ColorChoice::Auto && platform.IsConsoleTerminal());
+      lines = preview::PreviewLines(
+          model, colors ? preview::Colors::Terminal : preview::Colors::Plain, options.crop);
+    }
+    if (!WriteLines(platform, lines)) {
       return RuntimeError(platform, kWriteError, kConsole);
     }
   }
@@ -281,13 +292,29 @@ int Run(std::span<const std::string> parameters, Platform& platform, RunState& s
                       [](const Diagnostic& d) { return d.warning == Warning::OffDesktop; });
     }
   }
-  if (writesFile && (!stored || !state.outputText->Close())) {
-    return RuntimeError(platform, kWriteError, state.outputName);
+  if (writesFile && (!stored || !output->Close())) {
+    return RuntimeError(platform, kWriteError, files.output);
   }
-  if (options.check && !model.diagnostics().empty()) {
+  if ((options.check || options.warn.error) && !model.diagnostics().empty()) {
     return kExitFindings;
   }
   return kExitOk;
+}
+
+}  // namespace
+
+std::string RuntimeErrorLine(int error, std::string_view location) {
+  char number[8];
+  std::snprintf(number, sizeof number, "%03d", error);
+  return "Runtime error " + std::string(number) + " at " + std::string(location) + ".";
+}
+
+int Run(std::span<const std::string> parameters, Platform& platform) {
+  return RunWith(parameters, platform, nullptr);
+}
+
+int Run(std::span<const std::string> parameters, Platform& platform, RunReport& report) {
+  return RunWith(parameters, platform, &report);
 }
 
 }  // namespace boxsmith

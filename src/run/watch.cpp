@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "run/run.h"
-#include "run/run_state.h"
 
 namespace boxsmith {
 
@@ -35,7 +34,9 @@ struct RunOutcome {
 std::string StatusLine(const std::string& time, const std::string& design,
                        const Options& options, const RunOutcome& outcome, bool notified) {
   std::string line = "[" + time + "] " + design + ": ";
-  const bool findings = options.check && outcome.status == kExitFindings;
+  // Found warnings are news, not a failure, when --check or --warn=error
+  // turns them into status 1.
+  const bool findings = (options.check || options.warn.error) && outcome.status == kExitFindings;
   if (!outcome.designExists && !outcome.designRead) {
     line += "missing";
   } else if (!outcome.designRead || (outcome.status != kExitOk && !findings)) {
@@ -91,17 +92,15 @@ class Watcher {
     if (options_.preview) {
       platform_.ClearScreen();
     }
-    RunState state;
-    state.reportAll = true;
+    RunReport report;
     RunOutcome outcome;
-    outcome.status = Run(once_, platform_, state);
-    outcome.designRead = state.model.has_value();
-    if (state.model) {
-      outcome.warnings = state.model->diagnostics().size();
-    } else {
+    outcome.status = Run(once_, platform_, report);
+    outcome.designRead = report.designRead;
+    outcome.warnings = report.warnings;
+    if (!report.designRead) {
       outcome.designExists = platform_.StampOf(design_).exists;
     }
-    outcome.output = state.outputName;
+    outcome.output = report.output;
     platform_.FlushConsole();
     platform_.WriteErrorLine(
         StatusLine(platform_.TimeOfDay(), design_, options_, outcome, watch_->Notified()));

@@ -230,6 +230,9 @@ TEST(Watch, EachModeSaysWhatItDidAndAPreviewIsDrawnAfresh) {
       {{"d.txt", "--unit", "--lang", "cpp"}, kFirst, "wrote /work/d.hpp, no warnings"},
       {{"d.txt", "--lang=cpp", "--output", "gen/d.hpp"}, kFirst, "wrote gen/d.hpp, no warnings"},
       {{"missing.txt", "--preview"}, kFirst, "missing"},
+      // Warnings that --warn=error makes status 1 are news, not a failure.
+      {{"d.txt", "--warn=error"}, kBroken, "wrote /work/d.BXS, 1 warning"},
+      {{"d.txt", "--check", "--warn=no-unclosed"}, kBroken, "checked, no warnings"},
   };
   for (const Case& c : cases) {
     MemoryPlatform platform;

@@ -150,6 +150,22 @@ for design in "$examples"/*.txt; do
   done
 done
 
+echo "-- the picture and the cropped preview; --crop without --preview"
+for args in "--format=svg --crop" "--format=ansi --crop"; do
+  # shellcheck disable=SC2086
+  win "$w" "forms\\login.txt" --preview $args
+  # shellcheck disable=SC2086
+  (cd "$n" && "$native" "forms/login.txt" --preview $args) | sed 's/$/\r/' >"$scratch/preview"
+  if [ "$status" = 0 ] && cmp -s "$out" "$scratch/preview"; then
+    ok "login --preview $args: the same lines"
+  else
+    fail "login --preview $args: status $status or its lines differ"
+  fi
+done
+win "$w" "forms\\login.txt" --crop
+[ "$status" = 2 ] && ok "--crop without --preview: status 2" ||
+  fail "--crop without --preview: status $status, wanted 2"
+
 here=$(upper "$(cd "$w" && wine winepath -w "$w" 2>/dev/null | tr -d '\r')")
 echo "-- names (the current directory is $here)"
 win "$w" missing.txt
@@ -217,6 +233,14 @@ win "$w" --check 'forms\open.txt'
   [ ! -e "$w/forms/OPEN.BXS" ] &&
   ok "--check: status 1, the diagnostic on standard error, no file" ||
   fail "--check: status $status, error output: $(head -c 300 "$scratch/wine.err")"
+win "$w" 'forms\open.txt' --warn=error
+[ "$status" = 1 ] && grep -q '^forms\\open.txt:1:7: warning: .*\[-Wunclosed\]' "$scratch/wine.err" &&
+  [ -e "$w/forms/OPEN.BXS" ] && ok "--warn=error: status 1, the warning reported, the file written" ||
+  fail "--warn=error: status $status, error output: $(head -c 300 "$scratch/wine.err")"
+rm -f "$w/forms/OPEN.BXS"
+win "$w" --check 'forms\open.txt' --warn=no-unclosed
+[ "$status" = 0 ] && [ ! -s "$scratch/wine.err" ] && ok "--warn=no-unclosed: nothing to report" ||
+  fail "--warn=no-unclosed: status $status, error output: $(head -c 300 "$scratch/wine.err")"
 win "$w" --explain forms/login.txt
 (cd "$n" && "$native" --explain forms/login.txt) >"$scratch/explain"
 if [ "$status" = 0 ] && cmp -s "$out" <(crlf "$scratch/explain"); then
