@@ -10,6 +10,16 @@ build=$(realpath "$1")
 scratch=$(mktemp -d)
 trap 'pane_stop; rm -rf "$scratch"' EXIT
 
+# The README shows the rule: it must be the one tested here, line for line.
+readme="$here/../../README.md"
+shown=$(sed -n '/^### Free Pascal with make/,/^### /p' "$readme" | sed -n '/^```make$/,/^```$/p' | sed '1d;$d')
+makefile=$(cat "$here/../../examples/make/Makefile")
+if [ -n "$shown" ] && [[ "$makefile" == *"$shown"* ]]; then
+  ok "the README's make rule is the Makefile's"
+else
+  fail "the README's make rule differs from examples/make/Makefile"
+fi
+
 prefix="$scratch/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "install failed"; exit 1; }
 export PATH="$prefix/bin:$PATH"
