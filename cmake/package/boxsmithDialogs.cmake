@@ -1,4 +1,4 @@
-# boxsmith_add_dialogs(<target> LANG cpp DESIGNS <design>... [OPTIONS <option>...])
+# boxsmith_add_dialogs(<target> LANG cpp DESIGNS <design>... [EXTENDED] [OPTIONS <option>...])
 #
 # At build time each design becomes its header, <base name>.hpp, in a
 # directory of the build tree that goes on the target's include path, so
@@ -6,7 +6,7 @@
 # written again when its design changes or boxsmith does, and only then;
 # what includes it is compiled again as any header's users are. OPTIONS go
 # to every run (--title, --name, ...); a design of its own options takes a
-# call of its own. Relative designs are taken from the current source
+# call of its own; EXTENDED passes --extended. Relative designs are taken from the current source
 # directory.
 function(boxsmith_add_dialogs target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "EXTENDED" "LANG" "DESIGNS;OPTIONS")
@@ -33,6 +33,12 @@ function(boxsmith_add_dialogs target)
   set(headers "")
   foreach(design IN LISTS arg_DESIGNS)
     get_filename_component(design_path "${design}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    # A misspelt design is named here, not as a file the build cannot make;
+    # one that the build itself writes is marked GENERATED.
+    get_source_file_property(generated "${design_path}" GENERATED)
+    if(NOT EXISTS "${design_path}" AND NOT generated)
+      message(FATAL_ERROR "boxsmith_add_dialogs: no design ${design} (looked for ${design_path})")
+    endif()
     get_filename_component(design_directory "${design_path}" DIRECTORY)
     get_filename_component(design_file "${design_path}" NAME)
     # The tool's rule: the base name up to its first ".".

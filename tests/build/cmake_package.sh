@@ -79,4 +79,45 @@ pane_wait "sign in: cmCancel, user guest" && pane_wait "preferences: cmCancel, t
   ok "both dialogs closed with Esc, the program ended with status 0" ||
   fail "the program's end: status $status"
 pane_stop
+
+# The function's arguments, in a project of its own that is only configured:
+# EXTENDED and OPTIONS reach the command line, and a wrong call stops
+# configuring with a message that names the mistake.
+calls="$scratch/calls"
+mkdir -p "$calls/dialogs" "$calls/other"
+cp "$src/dialogs/login.txt" "$calls/dialogs/"
+cp "$src/dialogs/login.txt" "$calls/other/"
+echo 'int main() {}' >"$calls/main.cpp"
+# configure_call CALL: configures a project holding CALL; its log in $scratch/call.log.
+configure_call() {
+  rm -rf "$calls/out"
+  printf '%s\n' 'cmake_minimum_required(VERSION 3.25)' 'project(calls LANGUAGES CXX)' \
+    'find_package(boxsmith CONFIG REQUIRED)' 'add_executable(app main.cpp)' "$1" >"$calls/CMakeLists.txt"
+  cmake -S "$calls" -B "$calls/out" -G "Unix Makefiles" -DCMAKE_PREFIX_PATH="$prefix" \
+    >"$scratch/call.log" 2>&1
+}
+if configure_call 'boxsmith_add_dialogs(app LANG cpp DESIGNS dialogs/login.txt EXTENDED OPTIONS --name=Signin)' &&
+  grep -q 'boxsmith login.txt --lang=cpp --name=Signin --extended --output=.*/boxsmith/app/login.hpp' \
+    <<<"$(make -C "$calls/out" -n 2>/dev/null)"; then
+  ok "EXTENDED passes --extended after the OPTIONS"
+else
+  fail "EXTENDED: $(cat "$scratch/call.log"; make -C "$calls/out" -n 2>&1 | grep boxsmith)"
+fi
+while IFS='|' read -r call message; do
+  if configure_call "$call"; then
+    fail "$call: configured"
+  elif ! grep -q "$message" "$scratch/call.log"; then
+    fail "$call: $(grep -A3 'CMake Error' "$scratch/call.log")"
+  else
+    ok "refused: $call"
+  fi
+done <<'CALLS'
+boxsmith_add_dialogs(app LANG pascal DESIGNS dialogs/login.txt)|LANG cpp is the one language
+boxsmith_add_dialogs(app DESIGNS dialogs/login.txt)|LANG cpp is the one language
+boxsmith_add_dialogs(app LANG cpp)|no DESIGNS given
+boxsmith_add_dialogs(nothere LANG cpp DESIGNS dialogs/login.txt)|nothere is not a target
+boxsmith_add_dialogs(app LANG cpp DESIGNS dialogs/login.txt other/login.txt)|two designs give login.hpp
+boxsmith_add_dialogs(app EXTRA LANG cpp DESIGNS dialogs/login.txt)|unknown arguments: EXTRA
+boxsmith_add_dialogs(app LANG cpp DESIGNS dialogs/login.txt dialogs/nothere.txt)|no design dialogs/nothere.txt
+CALLS
 finish
