@@ -6,8 +6,8 @@
 # written again when its design changes or boxsmith does, and only then;
 # what includes it is compiled again as any header's users are. OPTIONS go
 # to every run (--title, --name, ...); a design of its own options takes a
-# call of its own; EXTENDED passes --extended. Relative designs are taken from the current source
-# directory.
+# call of its own. EXTENDED passes --extended. Relative designs are taken
+# from the current source directory.
 function(boxsmith_add_dialogs target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "EXTENDED" "LANG" "DESIGNS;OPTIONS")
   if(arg_UNPARSED_ARGUMENTS)
