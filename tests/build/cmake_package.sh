@@ -34,6 +34,20 @@ headers="$out/boxsmith/dialogs_demo"
 grep -q '^// To change the dialog, edit the drawing and run "boxsmith login.txt --lang=cpp --title '"'Sign in'"' --output=login.hpp"' "$headers/login.hpp" &&
   ok "OPTIONS reach the tool; the header names the plain command" || fail "login.hpp: $(sed -n 2p "$headers/login.hpp")"
 
+# The same sources elsewhere, built elsewhere, give the same headers.
+other="$scratch/elsewhere/sources"
+mkdir -p "$(dirname "$other")"
+cp -r "$src" "$other"
+cmake -S "$other" -B "$scratch/elsewhere/build" -G "Unix Makefiles" \
+  -DCMAKE_PREFIX_PATH="$prefix${CMAKE_PREFIX_PATH:+;${CMAKE_PREFIX_PATH//:/;}}" >"$scratch/log" 2>&1 &&
+  cmake --build "$scratch/elsewhere/build" >>"$scratch/log" 2>&1 || cat "$scratch/log"
+for header in login.hpp prefs.hpp; do
+  cmp -s "$headers/$header" "$scratch/elsewhere/build/boxsmith/dialogs_demo/$header" &&
+    ! grep -q "$scratch" "$headers/$header" &&
+    ok "$header: no path of the build, the same bytes from another source and build directory" ||
+    fail "$header differs when built from another directory"
+done
+
 # The commands make would run, leaving out its own bookkeeping.
 dry_run() {
   make -C "$out" -n 2>&1 | grep -v -e '^make' -e 'cmake_progress' -e 'cmake_echo_color' -e 'cmake -S' \
