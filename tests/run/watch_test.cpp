@@ -62,8 +62,8 @@ struct Step {
 
 class ScriptedWatch final : public FileWatch {
  public:
-  explicit ScriptedWatch(std::deque<Step>& script) : script_(script) {}
-  bool Notified() const override { return true; }
+  ScriptedWatch(std::deque<Step>& script, bool notified) : script_(script), notified_(notified) {}
+  bool Notified() const override { return notified_; }
   WatchWake Wait(std::chrono::milliseconds) override {
     if (script_.empty()) {
       return WatchWake::Interrupted;
@@ -79,6 +79,7 @@ class ScriptedWatch final : public FileWatch {
 
  private:
   std::deque<Step>& script_;
+  bool notified_;
   Files dummy_;
 };
 
@@ -117,7 +118,7 @@ class MemoryPlatform final : public Platform {
   }
   std::unique_ptr<OutputFile> OpenStandardOutput() override { return OpenOutput("<stdout>"); }
   std::unique_ptr<FileWatch> WatchFile(const std::string&) override {
-    auto watch = std::make_unique<ScriptedWatch>(script);
+    auto watch = std::make_unique<ScriptedWatch>(script, notified);
     watch->files_ = &files;
     return watch;
   }
@@ -137,6 +138,7 @@ class MemoryPlatform final : public Platform {
 
   Files files;
   std::deque<Step> script;
+  bool notified = true;  // does the system report changes?
   std::string console;
   std::string errors;
   int reads = 0;
@@ -247,6 +249,18 @@ TEST(Watch, EachModeSaysWhatItDidAndAPreviewIsDrawnAfresh) {
     const bool preview = c.parameters[1] == "--preview";
     EXPECT_EQ(platform.console.rfind("<clear>", 0) == 0, preview) << c.said;
   }
+}
+
+TEST(Watch, WithoutTheSystemsNewsTheLineSaysThatItLooksAgainAndAgain) {
+  MemoryPlatform platform;
+  platform.notified = false;
+  Save(kFirst)(platform.files);
+  platform.script = {{Save(kSecond), WatchWake::TimedOut}, {nullptr, WatchWake::TimedOut}};
+  EXPECT_EQ(WatchWith(platform, {"d.txt", "--check", "--watch"}), 0);
+  const std::vector<std::string> errors = Lines(platform.errors);
+  ASSERT_EQ(errors.size(), 2u) << platform.errors;
+  EXPECT_EQ(errors[1], "[12:00:00] d.txt: checked, no warnings. Looking for changes twice a second "
+                       "(Ctrl-C ends).");
 }
 
 TEST(Watch, AWatchedRunWritesWhatAPlainRunWrites) {
