@@ -337,6 +337,22 @@ if command -v tmux >/dev/null; then
     fi
   fi
   "${tm[@]}" kill-server 2>/dev/null
+
+  # A design past 260 characters: its directory is watched through the
+  # prefix that lifts the limit.
+  long="$w/${deep}a_design_with_a_long_name.txt"
+  rm -f "$w/status"
+  "${tm[@]}" new-session -d -x 100 -y 40 -c "$w" \
+    "wine '$exe' '${deep}a_design_with_a_long_name.txt' --check --watch 2>long.err; echo \$? >status.new && mv status.new status"
+  if wait_for "--watch past 260 characters" "$w/long.err" 'checked, no warnings\. Watching for changes'; then
+    printf 'Name: <      \r\n' >"$long.new" && mv "$long.new" "$long"
+    wait_for "--watch past 260 characters" "$w/long.err" 'checked, 1 warning\. Watching for changes' &&
+      ok "--watch: a design past 260 characters is watched by notification"
+  fi
+  "${tm[@]}" send-keys -t 0 C-c
+  wait_for "--watch past 260 characters: Ctrl-C" "$w/status" '^0$'
+  "${tm[@]}" kill-server 2>/dev/null
+  cp "$examples/login.txt" "$long"
 else
   fail "--watch: tmux is missing"
 fi
