@@ -416,7 +416,9 @@ void CheckPreview(std::string_view bytes) {
 // each constant declared once.
 void CheckCppOutputs(std::string_view bytes) {
   MemorySource source(bytes);
-  const std::optional<DialogModel> model = AnalyseDesign(source, {});
+  ModelOptions options;
+  options.language = Language::Cpp;
+  const std::optional<DialogModel> model = AnalyseDesign(source, options);
   Check(model.has_value(), "a memory design failed to read");
   for (RunMode mode : {RunMode::Fragment, RunMode::TestApp, RunMode::ResourceBuilder}) {
     SourceWriter out(kCppLineEnd);

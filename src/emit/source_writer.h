@@ -53,6 +53,15 @@ class TextBuffer {
     }
     *at_++ = c;
   }
+  // n in decimal, "-" before a negative one, written in place: a copy
+  // through a buffer of its own made each number a call of memcpy.
+  void AppendNumber(int n) {
+    constexpr std::size_t kMaxDigits = 11;  // "-2147483648"
+    if (kMaxDigits > static_cast<std::size_t>(end_ - at_)) {
+      Grow(kMaxDigits);
+    }
+    at_ = std::to_chars(at_, end_, n).ptr;
+  }
 
   std::size_t size() const { return static_cast<std::size_t>(at_ - block_.get()); }
   std::string_view view() const { return {block_.get(), size()}; }
@@ -94,11 +103,7 @@ class TextBuffer {
 // their own, such as quoted texts, by overloading AppendPiece.
 inline void AppendPiece(TextBuffer& out, std::string_view text) { out.append(text); }
 inline void AppendPiece(TextBuffer& out, char c) { out.push_back(c); }
-inline void AppendPiece(TextBuffer& out, int n) {
-  char digits[16];
-  const auto result = std::to_chars(digits, digits + sizeof digits, n);
-  out.append(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
-}
+inline void AppendPiece(TextBuffer& out, int n) { out.AppendNumber(n); }
 
 // A piece as a text of its own, such as a template's value.
 template <typename Piece>
@@ -136,7 +141,11 @@ class SourceWriter {
   // A line written in parts: Append each, then EndLine.
   void Append(std::string_view text) { text_.append(text); }
   void EndLine() {
-    text_.append(lineEnd_);
+    // A character at a time: a line end is one or two, and a copy of a text
+    // whose length is known only when the program runs is a call of memcpy.
+    for (char c : lineEnd_) {
+      text_.push_back(c);
+    }
     if (sink_ && text_.size() > kBlock) {
       PassBefore(lineStart_);
     }

@@ -71,7 +71,12 @@ void Decide(DialogModel& model, const ModelOptions& options, HotkeySet& hotkeys)
   DecideCaptions(table, model.decisions, hotkeys, notes);
   model.commands = DecideCommands(table, notes.gathering() ? &notes : nullptr);
   model.unitCommands = DecideUnitCommands(table, model.commands);
-  model.cppCommands = DecideCppCommands(table, model.decisions, model.commands, model.unitCommands);
+  // Only the C++ sources read them: a Pascal run of 96 buttons looked up
+  // their C++ spellings for 88 000 instructions of its 670 000.
+  if (options.language == Language::Cpp) {
+    model.cppCommands =
+        DecideCppCommands(table, model.decisions, model.commands, model.unitCommands);
+  }
   DecideFields(model, DialogNameFor(options));
 
   model.names.title = options.title;

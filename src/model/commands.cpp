@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
-#include <set>
 #include <utility>
 
+#include "model/identifiers.h"
 #include "model/program_names.h"
 #include "text/ascii.h"
 #include "text/text_ops.h"
@@ -161,14 +161,14 @@ bool IsPredeclaredCommand(std::string_view command) {
 
 std::vector<UserCommand> DecideCommands(const ControlTable& table, DiagnosticList* notes) {
   std::vector<UserCommand> commands;
-  std::set<std::string> sent;
+  CaseBlindNames sent;
   int next = kMenuCommand + 1;
   for (const ControlRecord& record : table) {
     if (record.kind != ControlKind::Button) {
       continue;
     }
     const std::string name = CommandName(record.text);
-    const bool first = sent.insert(UpperCase(name)).second;
+    const bool first = sent.Insert(name);
     if (notes != nullptr) {
       if (!first) {
         notes->Report(Warning::SameCommand, record.ay, record.ax, record.text, name);

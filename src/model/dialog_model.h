@@ -84,7 +84,7 @@ struct DialogModel {
   std::vector<DataField> fields;
   std::vector<UserCommand> commands;      // what the whole programs declare
   std::vector<UserCommand> unitCommands;  // what the unit declares, in the order written
-  CppCommands cppCommands;
+  CppCommands cppCommands;  // decided for a C++ run only
   DialogNames names;
 
   const ControlTable& table() const { return design.table; }
@@ -110,7 +110,7 @@ struct ModelOptions {
   std::string designFile;
   std::string regenerate;
   // The language written, for what its library decides: how long a title
-  // the dialog keeps.
+  // the dialog keeps, and what the C++ sources make of the commands.
   Language language = Language::Pascal;
   // Whether the analysis gathers its warnings. A run that shows none leaves
   // them out: the densest design's 2000 warnings cost its plain run 1.3

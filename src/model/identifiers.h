@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace boxsmith {
 
@@ -38,5 +39,18 @@ bool IsMacroLike(std::string_view text);
 // capital: "User name:" gives "UserName". Other characters are dropped;
 // the result may be empty or start with a digit.
 std::string JoinedWords(std::string_view text);
+
+// Names told apart as Pascal reads them, without regard to letter case.
+// Kept upper-cased in a sorted vector: a std::set allocated a node for each
+// name, and the buttons design's 96 commands and 48 member names cost 120 000
+// instructions of its 560 000.
+class CaseBlindNames {
+ public:
+  // Adds name; false when it is there already.
+  bool Insert(std::string_view name);
+
+ private:
+  std::vector<std::string> upper_;
+};
 
 }  // namespace boxsmith

@@ -41,6 +41,7 @@ using testing::WriteFile;
 ModelOptions OptionsFor(const fs::path& design) {
   ModelOptions options;
   options.designBaseName = design.stem().string();
+  options.language = Language::Cpp;
   return options;
 }
 

@@ -98,12 +98,14 @@ TEST(LargestPieces, EveryWriterTakesTheLargestModel) {
   options.title = std::string(80, '\x1a');
   options.designFile = AllBytes();
   options.regenerate = AllBytes();
-  const DialogModel model = ModelOf(
-      {InputLineRecord(255, 255, 255, 255, title80, place),
-       ClusterRecord(ControlKind::RadioButtons, 255, 255, 255, 255, items, title80, place),
-       ClusterRecord(ControlKind::CheckBoxes, 255, 255, 255, 255, items, title80, place),
-       StaticTextRecord(255, 255, 255, 255, title80), ButtonRecord(255, 255, 255, 255, title80)},
-      {255, 255, 255, 255}, "", nullptr, options);
+  const std::vector<ControlRecord> records = {
+      InputLineRecord(255, 255, 255, 255, title80, place),
+      ClusterRecord(ControlKind::RadioButtons, 255, 255, 255, 255, items, title80, place),
+      ClusterRecord(ControlKind::CheckBoxes, 255, 255, 255, 255, items, title80, place),
+      StaticTextRecord(255, 255, 255, 255, title80), ButtonRecord(255, 255, 255, 255, title80)};
+  const DialogModel model = ModelOf(records, {255, 255, 255, 255}, "", nullptr, options);
+  options.language = Language::Cpp;
+  const DialogModel cppModel = ModelOf(records, {255, 255, 255, 255}, "", nullptr, options);
   const std::string quotedItem = PascalExpected(item40);
   const std::string rectangle = "R.Assign(255,255,255,255);";
   for (RunMode mode : {RunMode::Fragment, RunMode::TestApp, RunMode::ResourceBuilder}) {
@@ -112,7 +114,7 @@ TEST(LargestPieces, EveryWriterTakesTheLargestModel) {
     EXPECT_NE(pascal.Text().find(rectangle), std::string::npos);
     EXPECT_NE(pascal.Text().find("NewSItem(" + quotedItem + ",\r\n"), std::string::npos);
     SourceWriter cpp(kCppLineEnd);
-    WriteCpp(mode, model, cpp);
+    WriteCpp(mode, cppModel, cpp);
     EXPECT_NE(cpp.Text().find("TRect(255, 255, 255, 255)"), std::string::npos);
   }
   SourceWriter unit;

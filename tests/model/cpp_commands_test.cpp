@@ -33,19 +33,26 @@ TEST(LibraryCommand, UsesOnlyWhereTheDialogsHeadersLackIt) {
   EXPECT_EQ(LibraryCommandUses("cmPrint"), "");
 }
 
+// Decided for a C++ run: a Pascal run has no use for them.
+DialogModel CppModelOf(const std::vector<ControlRecord>& records,
+                       Language language = Language::Cpp) {
+  ModelOptions options;
+  options.language = language;
+  return ModelOf(records, {}, "", nullptr, options);
+}
+
 // Buttons titled Print, PRINT, Ok, Find, Now and Setup: the second Print
 // sends the command the first declared, spelt as declared.
-DialogModel Buttons() {
-  return ModelOf({ButtonRecord(1, 1, 9, 3, "Print"), ButtonRecord(10, 1, 18, 3, "PRINT"),
-                  ButtonRecord(19, 1, 25, 3, "Ok"), ButtonRecord(26, 1, 34, 3, "Find"),
-                  ButtonRecord(35, 1, 42, 3, "now"), ButtonRecord(43, 1, 52, 3, "Setup")});
-}
+const std::vector<ControlRecord> kButtons = {
+    ButtonRecord(1, 1, 9, 3, "Print"), ButtonRecord(10, 1, 18, 3, "PRINT"),
+    ButtonRecord(19, 1, 25, 3, "Ok"),  ButtonRecord(26, 1, 34, 3, "Find"),
+    ButtonRecord(35, 1, 42, 3, "now"), ButtonRecord(43, 1, 52, 3, "Setup")};
 
 // Each button's command as C++ spells it: the library's spelling, the
 // menu's, or the one it was declared with; the dialog ends itself on all but
 // the four TDialog ends on, each once; cmFind needs the editor's define.
 TEST(DecideCppCommands, SpellingsDeclarationsAndEndings) {
-  const CppCommands& cpp = Buttons().cppCommands;
+  const CppCommands cpp = CppModelOf(kButtons).cppCommands;
   EXPECT_EQ(cpp.sent, (std::vector<std::string>{"cmPrint", "cmPrint", "cmOK", "cmFind", "cmNow",
                                                   "cmSetup"}));
   EXPECT_EQ(cpp.ending, (std::vector<std::string>{"cmPrint", "cmFind", "cmNow", "cmSetup"}));
@@ -58,13 +65,15 @@ TEST(DecideCppCommands, SpellingsDeclarationsAndEndings) {
   EXPECT_TRUE(cpp.sendsMenuCommand);
 
   const CppCommands plain =
-      ModelOf({ButtonRecord(1, 1, 9, 3, "OK"), ButtonRecord(10, 1, 18, 3, "cancel"),
-               ButtonRecord(19, 1, 25, 3, "Yes"), ButtonRecord(26, 1, 34, 3, "NO")})
+      CppModelOf({ButtonRecord(1, 1, 9, 3, "OK"), ButtonRecord(10, 1, 18, 3, "cancel"),
+                  ButtonRecord(19, 1, 25, 3, "Yes"), ButtonRecord(26, 1, 34, 3, "NO")})
           .cppCommands;
   EXPECT_EQ(plain.sent, (std::vector<std::string>{"cmOK", "cmCancel", "cmYes", "cmNo"}));
   EXPECT_TRUE(plain.ending.empty());
   EXPECT_TRUE(plain.declared.empty());
   EXPECT_FALSE(plain.sendsMenuCommand);
+
+  EXPECT_TRUE(CppModelOf(kButtons, Language::Pascal).cppCommands.sent.empty());
 }
 
 TEST(ProgramNames, AfterTheDialogsName) {

@@ -142,28 +142,36 @@ TEST_P(DiagnosticsCase, GivesExactlyTheseWarnings) {
 // empty, and every output is what the model with its warnings gives.
 TEST_P(DiagnosticsCase, LeftOutTheyChangeNoOutput) {
   const DrawingCase& c = GetParam();
-  MemorySource gatheredSource(c.drawing);
-  const std::optional<DialogModel> gathered = AnalyseDesign(gatheredSource, {});
-  ModelOptions quiet;
-  quiet.gatherDiagnostics = false;
-  MemorySource quietSource(c.drawing);
-  const std::optional<DialogModel> model = AnalyseDesign(quietSource, quiet);
-  ASSERT_TRUE(gathered && model);
-  EXPECT_TRUE(model->diagnostics().empty());
-  const auto outputs = [](const DialogModel& m) {
+  // Each language's outputs, from the model a run in that language builds.
+  const auto outputs = [&c](Language language, bool gather) {
+    ModelOptions options;
+    options.language = language;
+    options.gatherDiagnostics = gather;
+    MemorySource source(c.drawing);
+    const std::optional<DialogModel> m = AnalyseDesign(source, options);
+    EXPECT_TRUE(m.has_value());
+    if (!m) {
+      return std::string();
+    }
+    if (!gather) {
+      EXPECT_TRUE(m->diagnostics().empty());
+    }
     std::string all;
     for (RunMode mode : {RunMode::Fragment, RunMode::TestApp, RunMode::ResourceBuilder}) {
-      SourceWriter pascal;
-      WritePascal(mode, m, pascal);
-      SourceWriter cpp;
-      WriteCpp(mode, m, cpp);
-      all += pascal.Text() + cpp.Text();
+      SourceWriter out(LineEndOf(language));
+      WriteOutput({mode, language, false}, *m, out);
+      all += out.Text();
     }
-    SourceWriter unit;
-    WritePascalUnit(m, unit);
-    return all + unit.Text();
+    if (language == Language::Pascal) {
+      SourceWriter unit;
+      WritePascalUnit(*m, unit);
+      all += unit.Text();
+    }
+    return all;
   };
-  EXPECT_EQ(outputs(*model), outputs(*gathered));
+  for (Language language : {Language::Pascal, Language::Cpp}) {
+    EXPECT_EQ(outputs(language, false), outputs(language, true));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, DiagnosticsCase, testing::ValuesIn(kCases),

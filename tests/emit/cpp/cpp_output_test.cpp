@@ -44,6 +44,7 @@ int Count(const std::vector<std::string>& all, const std::string& line) {
 DialogModel NamedModel(const std::vector<ControlRecord>& records) {
   ModelOptions options;
   options.dialogName = "Form";
+  options.language = Language::Cpp;
   return ModelOf(records, {10, 5, 50, 15}, "", nullptr, options);
 }
 
