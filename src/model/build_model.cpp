@@ -35,9 +35,10 @@ void DecideCaptions(const ControlTable& table, std::vector<ControlDecisions>& de
                    record.kind == ControlKind::Button ? "title" : "label",
                    std::to_string(kMaxCaptionLength));
     }
-    decided.captionText = std::move(caption);
+    decided.texts = std::move(caption);
+    decided.captionLength = decided.texts.size();
     if (record.kind == ControlKind::Button) {
-      decided.commandText = CommandName(record.text);
+      decided.texts += CommandName(record.text);
       decided.isDefault = record.text == "Ok";
     }
   }

@@ -31,12 +31,14 @@ struct DataField {
 // What the analysis decided for one record of the table.
 struct ControlDecisions {
   // A button's title or a control's label, its hotkey marked.
-  std::string_view caption() const { return captionText; }
+  std::string_view caption() const { return std::string_view(texts).substr(0, captionLength); }
   // A button's command: "cm" and the title's identifier characters.
-  std::string_view command() const { return commandText; }
+  std::string_view command() const { return std::string_view(texts).substr(captionLength); }
 
-  std::string captionText;
-  std::string commandText;
+  // The caption and then the command, in one text: a string each made the
+  // densest design's 2000 decisions 48 KB (twelve pages) larger.
+  std::string texts;
+  std::size_t captionLength = 0;
   int field = -1;          // index into DialogModel::fields, -1 when the control has none
   char hotkey = 0;         // the letter marked, 0 when none
   bool isDefault = false;  // a button titled exactly "Ok"

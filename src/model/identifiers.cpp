@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 #include "text/ascii.h"
 
@@ -202,16 +201,6 @@ bool IsIn(const std::array<std::string_view, N>& words, std::string_view text) {
 }
 
 }  // namespace
-
-bool CaseBlindNames::Insert(std::string_view name) {
-  std::string upper = UpperCase(name);
-  const auto at = std::lower_bound(upper_.begin(), upper_.end(), upper);
-  if (at != upper_.end() && *at == upper) {
-    return false;
-  }
-  upper_.insert(at, std::move(upper));
-  return true;
-}
 
 bool IsIdentifier(std::string_view text) {
   if (text.empty() || IsAsciiDigit(text.front())) {

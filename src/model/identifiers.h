@@ -2,9 +2,11 @@
 // name: valid in Pascal and in C++, never a reserved word of either.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "text/ascii.h"
 
 namespace boxsmith {
 
@@ -41,16 +43,13 @@ bool IsMacroLike(std::string_view text);
 std::string JoinedWords(std::string_view text);
 
 // Names told apart as Pascal reads them, without regard to letter case.
-// Kept upper-cased in a sorted vector: a std::set allocated a node for each
-// name, and the buttons design's 96 commands and 48 member names cost 120 000
-// instructions of its 560 000.
 class CaseBlindNames {
  public:
   // Adds name; false when it is there already.
-  bool Insert(std::string_view name);
+  bool Insert(std::string_view name) { return upper_.insert(UpperCase(name)).second; }
 
  private:
-  std::vector<std::string> upper_;
+  std::set<std::string> upper_;
 };
 
 }  // namespace boxsmith
