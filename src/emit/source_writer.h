@@ -78,19 +78,10 @@ class TextBuffer {
   }
 
  private:
-  // Room for n more bytes, in steps that double.
-  void Grow(std::size_t n) {
-    const std::size_t used = size();
-    const std::size_t grown = std::max({used + n, 2 * capacity_, std::size_t{256}});
-    std::unique_ptr<char[]> block = std::make_unique_for_overwrite<char[]>(grown);
-    if (used > 0) {
-      std::memcpy(block.get(), block_.get(), used);
-    }
-    block_ = std::move(block);
-    capacity_ = grown;
-    at_ = block_.get() + used;
-    end_ = block_.get() + grown;
-  }
+  // Room for n more bytes, in steps that double. Out of line, so that each
+  // append is a few instructions where it stands: inlined, it made appends
+  // too large to inline, a call each.
+  void Grow(std::size_t n);
 
   std::unique_ptr<char[]> block_;
   std::size_t capacity_ = 0;
