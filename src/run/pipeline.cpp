@@ -1,7 +1,9 @@
 #include "run/pipeline.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "design/markers.h"
 #include "design/read_design.h"
 #include "emit/cpp/cpp_output.h"
 #include "emit/pascal/dialog_unit.h"
@@ -9,15 +11,37 @@
 
 namespace boxsmith {
 
-std::optional<DialogModel> AnalyseDesign(ByteSource& source, const ModelOptions& options) {
-  Design design;
+std::optional<Design> ReadDesignFor(ByteSource& source, const ModelOptions& options) {
+  std::optional<Design> design(std::in_place);
   if (!options.gatherDiagnostics) {
-    design.diagnostics.StopGathering();
+    design->diagnostics.StopGathering();
   }
-  if (!ReadDesign(source, design)) {
+  if (!ReadDesign(source, *design)) {
     return std::nullopt;
   }
-  return BuildModel(std::move(design), options);
+  return design;
+}
+
+std::optional<DialogModel> AnalyseDesign(ByteSource& source, const ModelOptions& options) {
+  std::optional<Design> design = ReadDesignFor(source, options);
+  if (!design) {
+    return std::nullopt;
+  }
+  return BuildModel(std::move(*design), options);
+}
+
+std::size_t ModelBytesFor(const Design& design) {
+  // A record, its decisions and its data field; a design of a few controls
+  // takes too few pages to be worth it.
+  constexpr std::size_t kPerControl =
+      sizeof(ControlRecord) + sizeof(ControlDecisions) + sizeof(DataField);
+  constexpr std::size_t kFewControls = 64;
+  std::size_t openings = 0;
+  for (int y = 1; y <= design.grid.lineCount(); ++y) {
+    const std::string_view line = design.grid.Line(y);
+    openings += static_cast<std::size_t>(std::count_if(line.begin(), line.end(), OpensControl));
+  }
+  return openings <= kFewControls ? 0 : openings * kPerControl;
 }
 
 std::string_view LineEndOf(Language language) {

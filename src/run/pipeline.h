@@ -13,9 +13,18 @@
 
 namespace boxsmith {
 
+// Reads the design from source, gathering its warnings when options asks
+// for them; empty when the source failed to read.
+std::optional<Design> ReadDesignFor(ByteSource& source, const ModelOptions& options);
+
 // Reads the design from source and decides everything about it; empty when
 // the source failed to read.
 std::optional<DialogModel> AnalyseDesign(ByteSource& source, const ModelOptions& options);
+
+// About how many bytes the model of design will allocate, for the platform
+// to make present at once (Platform::PrepareMemory): a few hundred for each
+// control it opens, 0 for a design of a few controls.
+std::size_t ModelBytesFor(const Design& design);
 
 // What a run writes: the program of mode in language, or the unit.
 struct OutputChoice {

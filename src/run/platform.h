@@ -88,6 +88,11 @@ class Platform {
   virtual bool IsSameFile(InputFile& input, const std::string& name) = 0;
   // A new or emptied output file, or null when it cannot be created.
   virtual std::unique_ptr<OutputFile> OpenOutput(const std::string& name) = 0;
+
+  // Makes about bytes of memory that the run is about to allocate present
+  // in one step, where each page would otherwise be faulted in as it is
+  // first touched; a system that cannot does nothing.
+  virtual void PrepareMemory(std::size_t bytes) { (void)bytes; }
   // Standard output as an output file: its bytes go out as they are, with no
   // line ends added, and closing it leaves it open for the console.
   virtual std::unique_ptr<OutputFile> OpenStandardOutput() = 0;

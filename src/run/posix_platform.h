@@ -22,6 +22,7 @@ class PosixPlatform final : public Platform {
   std::unique_ptr<InputFile> OpenInput(const std::string& name) override;
   bool IsSameFile(InputFile& input, const std::string& name) override;
   std::unique_ptr<OutputFile> OpenOutput(const std::string& name) override;
+  void PrepareMemory(std::size_t bytes) override;
   std::unique_ptr<OutputFile> OpenStandardOutput() override;
   std::unique_ptr<FileWatch> WatchFile(const std::string& name) override;
   FileStamp StampOf(const std::string& name) override;

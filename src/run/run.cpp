@@ -235,10 +235,12 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
     }
   }
 
-  std::optional<DialogModel> analysed = AnalyseDesign(*input, modelOptions);
-  if (!analysed) {
+  std::optional<Design> design = ReadDesignFor(*input, modelOptions);
+  if (!design) {
     return RuntimeError(platform, kReadError, files.input);
   }
+  platform.PrepareMemory(ModelBytesFor(*design));
+  std::optional<DialogModel> analysed = BuildModel(std::move(*design), modelOptions);
   DropWarnings(analysed->design.diagnostics, options.warn);
   const DialogModel& model = *analysed;
   if (report != nullptr) {
