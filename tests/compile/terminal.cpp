@@ -1,9 +1,20 @@
 #include "compile/terminal.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "compile/pascal_tools.h"
 #include "support/run_tool.h"
+
+extern char** environ;
 
 namespace boxsmith::testing {
 
@@ -105,15 +116,89 @@ Terminal::Terminal(const fs::path& directory, const std::string& command)
                          kTerminal) == 0;
 }
 
-Terminal::~Terminal() { Tmux({"kill-server"}); }
-
-void Terminal::Keys(const std::vector<std::string>& keys) {
-  std::vector<std::string> args = {"send-keys"};
-  args.insert(args.end(), keys.begin(), keys.end());
-  Tmux(args);
+Terminal::~Terminal() {
+  Tmux({"kill-server"});
+  if (controlFd_ >= 0) {
+    ::close(controlFd_);
+  }
+  if (controlPid_ > 0) {
+    ::waitpid(controlPid_, nullptr, 0);
+  }
 }
 
-void Terminal::Type(const std::string& text) { Tmux({"send-keys", "-l", text}); }
+bool Terminal::StartControlClient() {
+  int ends[2];
+  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) {
+    return false;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addclose(&actions, ends[0]);
+  std::vector<std::string> args = {"tmux",          "-S", socket_.string(), "-f", config_.string(),
+                                   "-C",            "attach-session"};
+  std::vector<char*> pointers;
+  for (auto& a : args) {
+    pointers.push_back(a.data());
+  }
+  pointers.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned =
+      posix_spawnp(&pid, "tmux", &actions, nullptr, pointers.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(ends[1]);
+  if (spawned != 0) {
+    ::close(ends[0]);
+    return false;
+  }
+  controlPid_ = pid;
+  controlFd_ = ends[0];
+  return true;
+}
+
+bool Terminal::SendKeys(const std::vector<std::string>& args) {
+  if (controlFd_ < 0 && started_) {
+    StartControlClient();
+  }
+  std::string line = "send-keys";
+  for (const std::string& arg : args) {
+    line += " " + arg;
+  }
+  line += "\n";
+  // MSG_NOSIGNAL: a client gone with its server must not end the test.
+  return controlFd_ >= 0 && ::send(controlFd_, line.data(), line.size(), MSG_NOSIGNAL) ==
+                                static_cast<ssize_t>(line.size());
+}
+
+void Terminal::Keys(const std::vector<std::string>& keys) {
+  if (!SendKeys(keys)) {
+    std::vector<std::string> args = {"send-keys"};
+    args.insert(args.end(), keys.begin(), keys.end());
+    Tmux(args);
+  }
+}
+
+int Terminal::PanePid() {
+  const std::string text = Tmux({"display-message", "-p", "#{pane_pid}"});
+  return text.empty() || text[0] < '0' || text[0] > '9' ? -1 : std::stoi(text);
+}
+
+void Terminal::Type(const std::string& text) {
+  // As hexadecimal codes the text needs no quoting on the client's command
+  // line; it goes the way Keys go, so that the two keep their order.
+  std::vector<std::string> args = {"-H"};
+  bool ascii = true;
+  for (unsigned char c : text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    args.push_back({kHex[c >> 4], kHex[c & 15]});
+    ascii = ascii && c < 0x80;
+  }
+  if (!ascii || !SendKeys(args)) {
+    Tmux({"send-keys", "-l", text});
+  }
+}
 
 Screen Terminal::Capture() { return Decode(Tmux({"capture-pane", "-p"})); }
 
@@ -142,11 +227,73 @@ std::string Terminal::Tmux(std::vector<std::string> args) {
 }
 
 RunningProgram::RunningProgram(const fs::path& executable)
-    : status_(executable.parent_path().parent_path() / "status"),
+    : executable_(executable),
+      status_(executable.parent_path().parent_path() / "status"),
       terminal_(executable.parent_path().parent_path(),
                 "cd " + Quoted(executable.parent_path()) + " && ./" +
                     executable.filename().string() + "; echo $? > " + Quoted(status_) + ".new" +
                     " && mv " + Quoted(status_) + ".new " + Quoted(status_)) {}
+
+RunningProgram::~RunningProgram() {
+  if (pid_ > 0 && !Status()) {
+    ::kill(pid_, SIGKILL);
+  }
+}
+
+namespace {
+
+// The first line of a file under /proc, or empty.
+std::string ProcLine(const fs::path& file) {
+  std::ifstream in(file);
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+}  // namespace
+
+int RunningProgram::Pid() {
+  if (pid_ > 0) {
+    return pid_;
+  }
+  const int shell = terminal_.PanePid();
+  if (shell <= 0 || Status()) {
+    return -1;
+  }
+  const std::string id = std::to_string(shell);
+  std::istringstream children(ProcLine(fs::path("/proc") / id / "task" / id / "children"));
+  // The kernel shortens a command's name to 15 characters.
+  const std::string name = executable_.filename().string().substr(0, 15);
+  for (int child; children >> child;) {
+    if (ProcLine(fs::path("/proc") / std::to_string(child) / "comm") == name) {
+      pid_ = child;
+    }
+  }
+  return pid_;
+}
+
+std::optional<std::chrono::milliseconds> RunningProgram::ProcessorTime() {
+  const int pid = Pid();
+  if (pid <= 0 || Status()) {
+    return std::nullopt;
+  }
+  // The fields after the name in parentheses; utime and stime are the 12th
+  // and 13th of them, in clock ticks.
+  const std::string stat = ProcLine(fs::path("/proc") / std::to_string(pid) / "stat");
+  const std::size_t close = stat.rfind(')');
+  if (close == std::string::npos) {
+    return std::nullopt;
+  }
+  std::istringstream fields(stat.substr(close + 1));
+  std::string field;
+  long long ticks = 0;
+  for (int k = 1; k <= 13 && fields >> field; ++k) {
+    if (k >= 12) {
+      ticks += std::stoll(field);
+    }
+  }
+  return std::chrono::milliseconds(ticks * 1000 / ::sysconf(_SC_CLK_TCK));
+}
 
 std::optional<int> RunningProgram::Status() const {
   const std::string text = ReadFile(status_);

@@ -39,9 +39,11 @@ class Terminal {
 
   bool started() const { return started_; }
 
-  // Sends tmux key names ("F2", "Escape", "M-x", "Enter").
+  // Sends tmux key names ("F2", "Escape", "M-x", "Enter"). They go through a
+  // client kept attached for the terminal's life, so that a test sending
+  // hundreds of keys does not start a process for each.
   void Keys(const std::vector<std::string>& keys);
-  // Types text character by character.
+  // Types text character by character, in order with Keys.
   void Type(const std::string& text);
 
   Screen Capture();
@@ -53,13 +55,24 @@ class Terminal {
                                 std::chrono::milliseconds timeout = std::chrono::seconds(20),
                                 const std::function<bool()>& stop = {});
 
+  // The process id of the command the pane runs (the shell), or -1.
+  int PanePid();
+
  private:
   std::string Tmux(std::vector<std::string> args);
+  bool StartControlClient();
+  // Sends a send-keys command through the control client; false when there
+  // is none.
+  bool SendKeys(const std::vector<std::string>& args);
 
   std::filesystem::path directory_;
   std::filesystem::path socket_;
   std::filesystem::path config_;
   bool started_ = false;
+  // The attached control-mode client: its process and the socket its
+  // commands are written to.
+  int controlPid_ = -1;
+  int controlFd_ = -1;
 };
 
 // A compiled test program (TESTDIAL) running in a Terminal. Its exit status
@@ -69,12 +82,22 @@ class RunningProgram {
   // executable lies in a directory of its own; the terminal's files go
   // beside that directory.
   explicit RunningProgram(const std::filesystem::path& executable);
+  // A program still running (hung, say) is killed by its id.
+  ~RunningProgram();
+  RunningProgram(const RunningProgram&) = delete;
+  RunningProgram& operator=(const RunningProgram&) = delete;
 
   bool started() const { return terminal_.started(); }
   Terminal& terminal() { return terminal_; }
 
   // The exit status once the program has ended.
   std::optional<int> Status() const;
+
+  // The processor time the program has used so far, user and system
+  // together; nothing when it is not running. A program that has stopped
+  // answering in a loop of its own shows here: it keeps using the processor
+  // while no key comes.
+  std::optional<std::chrono::milliseconds> ProcessorTime();
 
   // Waits for a settled screen on which ready holds. On failure returns a
   // description: the program ended (with its status), or the time ran out;
@@ -87,8 +110,13 @@ class RunningProgram {
   std::string WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
  private:
+  // The program's process id, found once it runs; -1 before.
+  int Pid();
+
+  std::filesystem::path executable_;
   std::filesystem::path status_;
   Terminal terminal_;
+  int pid_ = -1;
 };
 
 // The test program's menu bar is up: it is ready for F2.
