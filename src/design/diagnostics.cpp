@@ -37,6 +37,10 @@ std::string_view WarningName(Warning warning) {
       return "cut-text";
     case Warning::MarksIgnored:
       return "marks-ignored";
+    case Warning::NarrowInput:
+      return "narrow-input";
+    case Warning::EmptyCluster:
+      return "empty-cluster";
     case Warning::NoControls:
       return "no-controls";
   }
@@ -134,6 +138,14 @@ char* PutDiagnosticMessage(char* at, const Diagnostic& d) {
     case Warning::MarksIgnored:
       out << "the mark ";
       out.Quoted(d.subject) << " inside the box does not preselect the item";
+      break;
+    case Warning::NarrowInput:
+      out << "the input line is too narrow to type in: it is made " << d.detail
+          << " columns wide, not " << d.subject;
+      break;
+    case Warning::EmptyCluster:
+      out << "the " << d.subject
+          << " cluster has no item: it is made one line high and gives nothing to choose";
       break;
     case Warning::NoControls:
       out << "the design gives no control at all";

@@ -21,7 +21,7 @@ enum class Warning : std::uint8_t {
   Tab,           // ReadDesign
   NonAscii,      // ReadDesign
   Unclosed,      // AddInputLine, AddButton (scan_markers.cpp)
-  OnFrame,       // NoteFrameReach (dialog_frame.cpp)
+  OnFrame,       // NoteFrameReach (dialog_frame.cpp), NoteMendedBounds
   OffDesktop,    // NoteFrameReach
   LabelTwice,    // NoteSharedLabels (labels.cpp)
   SameCommand,   // DecideCommands (model/commands.cpp)
@@ -29,6 +29,8 @@ enum class Warning : std::uint8_t {
   NotDefault,    // DecideCommands
   CutText,       // AddCluster (items), DecideCaptions and Decide (model/build_model.cpp)
   MarksIgnored,  // AddCluster
+  NarrowInput,   // NoteMendedBounds (model/control_bounds.cpp)
+  EmptyCluster,  // NoteMendedBounds
   NoControls,    // BuildModel (model/build_model.cpp)
 };
 
@@ -37,7 +39,8 @@ inline constexpr Warning kAllWarnings[] = {
     Warning::IgnoredText, Warning::MarkerInText, Warning::PastColumn80, Warning::PastLine25,
     Warning::Tab,         Warning::NonAscii,     Warning::Unclosed,     Warning::OnFrame,
     Warning::OffDesktop,  Warning::LabelTwice,   Warning::SameCommand,  Warning::EmptyCommand,
-    Warning::NotDefault,  Warning::CutText,      Warning::MarksIgnored, Warning::NoControls,
+    Warning::NotDefault,  Warning::CutText,      Warning::MarksIgnored, Warning::NarrowInput,
+    Warning::EmptyCluster, Warning::NoControls,
 };
 
 // The name users filter by, as in -Wignored-text: "ignored-text".

@@ -5,6 +5,7 @@
 #include "design/scan_markers.h"
 #include "design/static_text.h"
 #include "model/commands.h"
+#include "model/control_bounds.h"
 #include "model/data_fields.h"
 #include "model/dialog_model.h"
 #include "model/hotkeys.h"
@@ -99,6 +100,7 @@ DialogModel BuildModel(Design design, const ModelOptions& options) {
   if (gathered != nullptr) {
     NoteSharedLabels(design.table, notes);
     NoteFrameReach(design, notes);
+    NoteMendedBounds(design, notes);
     if (design.table.controlCount() == 0) {
       notes.Report(Warning::NoControls, 1, 1);
     }

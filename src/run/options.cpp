@@ -54,6 +54,8 @@ constexpr std::string_view kHelp[] = {
     "  not-default      a button titled like Ok in another letter case",
     "  cut-text         an item, caption or title cut to its maximum length",
     "  marks-ignored    a mark inside a box, which preselects nothing",
+    "  narrow-input     an input line too narrow to type in, made 3 columns wide",
+    "  empty-cluster    a cluster with no item, made one line high",
     "  no-controls      a design that gives no control at all",
     "",
     "Exit status: 0 when done, 1 when a file cannot be opened (or --check found",

@@ -6,6 +6,7 @@
 
 #include "emit/cpp/cpp_names.h"
 #include "emit/cpp/cpp_text.h"
+#include "model/control_bounds.h"
 
 namespace boxsmith {
 
@@ -31,7 +32,10 @@ void AppendPiece(std::string& out, CppRect r) {
   AppendPiece(out, ')');
 }
 
-CppRect Bounds(const ControlRecord& r) { return {r.ax, r.ay, r.bx, r.by}; }
+CppRect Bounds(const ControlRecord& r) {
+  const ControlBounds b = WrittenBounds(r);
+  return {b.ax, b.ay, b.bx, b.by};
+}
 CppRect LabelBounds(const ControlRecord& r) { return {r.labelAx, r.labelAy, r.labelBx, r.labelBy}; }
 
 constexpr std::array<std::string_view, 2> kStructTail = {
@@ -99,12 +103,20 @@ void EmitLabel(SourceWriter& out, const ControlRecord& record, const ControlDeci
            CppQuoted{decided.caption()}, ", control));");
 }
 
+// Whether the control is kept in "control" before it is inserted: for its
+// label, or to keep the focus off a cluster without items (tvision's arrow
+// keys look for an item to move to there for ever).
+bool KeptInControl(const ControlRecord& record) {
+  return record.HasLabel() || IsEmptyCluster(record);
+}
+
 // An input line or cluster with a label is kept in "control" for its label.
 void EmitDataControl(SourceWriter& out, const ControlRecord& record,
                      const ControlDecisions& decided, std::string_view type, int limit) {
   const bool labelled = record.HasLabel();
-  const std::string_view start = labelled ? "control = new " : "dialog->insert(new ";
-  const std::string_view end = labelled ? ");" : "));";
+  const bool kept = KeptInControl(record);
+  const std::string_view start = kept ? "control = new " : "dialog->insert(new ";
+  const std::string_view end = kept ? ");" : "));";
   if (record.kind == ControlKind::InputLine) {
     out.Line(kIndent, start, type, '(', Bounds(record), ", ", limit, end);
   } else {
@@ -116,8 +128,13 @@ void EmitDataControl(SourceWriter& out, const ControlRecord& record,
     out.Line(kItemIndent, "nullptr", std::string(static_cast<std::size_t>(record.itemCount), ')'),
              end);
   }
-  if (labelled) {
+  if (IsEmptyCluster(record)) {
+    out.Line(kIndent, "control->options &= ~ofSelectable;");
+  }
+  if (kept) {
     out.Line(kIndent, "dialog->insert(control);");
+  }
+  if (labelled) {
     EmitLabel(out, record, decided);
   }
 }
@@ -247,11 +264,11 @@ void EmitNewDialog(SourceWriter& out, const DialogModel& model, std::string_view
     out.Line(kIndent, "TDialog* dialog = new ", type, '(', frame, ", ",
              CppQuoted{model.names.title}, ");");
   }
-  bool anyLabel = false;
+  bool anyKept = false;
   for (const ControlRecord& record : model.table()) {
-    anyLabel = anyLabel || record.HasLabel();
+    anyKept = anyKept || KeptInControl(record);
   }
-  if (anyLabel) {
+  if (anyKept) {
     out.Line(kIndent, "TView* control;");
   }
   for (int i = 1; i <= model.table().controlCount(); ++i) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "emit/diagnostics/diagnostic_text.h"
+#include "model/control_bounds.h"
 #include "text/text_ops.h"
 
 namespace boxsmith {
@@ -154,7 +155,8 @@ void WriteMap(SourceWriter& out, const DialogModel& model) {
   };
   for (int i = 1; i <= model.table().controlCount(); ++i) {
     const ControlRecord& r = model.Record(i);
-    cover(r.ax, r.ay, r.bx, r.by, RecordMark(i));
+    const ControlBounds b = WrittenBounds(r);
+    cover(b.ax, b.ay, b.bx, b.by, RecordMark(i));
     if (r.HasLabel()) {
       cover(r.labelAx, r.labelAy, r.labelBx, r.labelBy, RecordMark(i));
     }
@@ -210,8 +212,9 @@ char* PutPiece(char* at, Items items) {
 void WriteRecord(SourceWriter& out, const DialogModel& model, int i) {
   const ControlRecord& r = model.Record(i);
   const ControlDecisions& d = model.Decisions(i);
+  const ControlBounds b = WrittenBounds(r);
   out.Line(Padded{i, 4}, ' ', RecordMark(i), ' ', KindName(r.kind), ", ",
-           Place{r.ax, r.ay, r.bx, r.by});
+           Place{b.ax, b.ay, b.bx, b.by});
   switch (r.kind) {
     case ControlKind::StaticText:
       out.Line(kIndent, "text    ", Quoted{r.text});

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "emit/pascal/pascal_text.h"
+#include "model/control_bounds.h"
 
 namespace boxsmith {
 
@@ -19,13 +20,12 @@ using boxsmith::PutPiece;
 
 // A rectangle as R.Assign takes it: "ax,ay,bx,by", every place below 256.
 // As one piece of its line, it is written where the line is, with no call
-// of its own. It reads each place from the record as it writes it, so that
-// none is held aside while the line before it is written.
+// of its own.
 struct Corners {
-  const std::uint8_t& ax;
-  const std::uint8_t& ay;
-  const std::uint8_t& bx;
-  const std::uint8_t& by;
+  std::uint8_t ax;
+  std::uint8_t ay;
+  std::uint8_t bx;
+  std::uint8_t by;
 };
 
 constexpr std::size_t MaxPieceSize(const Corners&) { return 4 * kSmallNumberRoom; }
@@ -37,8 +37,9 @@ constexpr std::size_t MaxPieceSize(const Corners&) { return 4 * kSmallNumberRoom
   return PutSmallNumber(at, corners.by);
 }
 
-Corners ControlCorners(const ControlRecord& record) {
-  return {record.ax, record.ay, record.bx, record.by};
+[[gnu::always_inline]] inline Corners ControlCorners(const ControlRecord& record) {
+  const ControlBounds b = WrittenBounds(record);
+  return {b.ax, b.ay, b.bx, b.by};
 }
 
 void EmitLabel(SourceWriter& out, const ControlRecord& record, const ControlDecisions& decided) {

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "model/control_bounds.h"
+
 namespace boxsmith::preview {
 
 namespace {
@@ -55,7 +57,8 @@ DialogViews ViewsOf(const DialogModel& model) {
     }
     DialogView view;
     view.kind = KindOf(r.kind);
-    view.bounds = {r.ax, r.ay, r.bx, r.by};
+    const ControlBounds b = WrittenBounds(r);
+    view.bounds = {b.ax, b.ay, b.bx, b.by};
     if (r.kind == ControlKind::StaticText) {
       view.text = AsCompiled(r.text);
     } else if (r.kind == ControlKind::Button) {
