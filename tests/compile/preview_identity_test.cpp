@@ -25,7 +25,7 @@
 #include "compile/generated_sources.h"
 #include "compile/pascal_tools.h"
 #include "compile/random_design.h"
-#include "compile/terminal_capture.h"
+#include "compile/terminal.h"
 #include "support/run_tool.h"
 
 namespace boxsmith {
@@ -144,7 +144,7 @@ std::string CheckCase(const PreviewCase& c, const fs::path& dir) {
   if (!compiled.ok) {
     return "TESTDIAL.PAS does not compile:\n" + compiled.messages;
   }
-  testing::TmuxTerminal terminal(dir, (dir / "out" / "TESTDIAL").string());
+  testing::Terminal terminal(dir, (dir / "out" / "TESTDIAL").string());
   if (!terminal.started()) {
     return "tmux did not start";
   }

@@ -1,5 +1,6 @@
-// A generated program run as a person runs it: in a terminal of its own (a
-// private tmux server), driven by keys, its screen read back as characters.
+// The one terminal driver of the tests: a generated program run as a person
+// runs it, in a terminal of its own (a private tmux server), driven by keys,
+// its screen read back as characters or as cells with their colours.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +15,9 @@
 
 namespace boxsmith::testing {
 
+// Why tmux cannot be used here, or empty when it can.
+const std::string& TmuxUnavailable();
+
 // The screen as rows of characters, one per cell.
 using Screen = std::vector<std::u32string>;
 
@@ -26,6 +30,26 @@ bool Shows(const Screen& screen, std::u32string_view text);
 
 // The characters at one cell onward, at most length of them; empty off the screen.
 std::u32string At(const Screen& screen, int row, int column, std::size_t length);
+
+// One cell: its character as UTF-8 and its colours, 0..7 as the terminal
+// numbers them (0 black, 1 red, ... 7 white), 8..15 the same made bright (by
+// bold or blink, or by the codes 90..97 and 100..107), -1 the terminal's own.
+struct TerminalCell {
+  std::string character;
+  int foreground = -1;
+  int background = -1;
+
+  friend bool operator==(const TerminalCell&, const TerminalCell&) = default;
+};
+
+using TerminalRows = std::vector<std::vector<TerminalCell>>;
+
+// Reads lines of text with SGR escapes into cells, a row for each line; the
+// colours carry over from one line to the next, as in a terminal.
+TerminalRows ParseTerminalText(std::string_view text);
+
+// "'x' in 15 on 7", for a message.
+std::string DescribeCell(const TerminalCell& cell);
 
 // One tmux server on a socket of its own, 80 by 25, running one shell
 // command in directory; the server goes with the object. The pane stays
@@ -47,6 +71,10 @@ class Terminal {
   void Type(const std::string& text);
 
   Screen Capture();
+  // The screen as text, one line a row, trailing blanks dropped.
+  std::string Plain();
+  // The screen with its colours as SGR escapes, every cell of every row.
+  std::string Colored();
 
   // The screen once two captures a poll interval apart agree and it shows
   // what ready looks for; nothing when the time is up first, or when stop
