@@ -2,13 +2,14 @@
 // few hundred keys picked at random and sent one at a time, then Esc until
 // the desktop shows and Alt-X. Whatever the keys do to the dialog, the
 // program must not end early, show a runtime error or stop answering, and
-// Alt-X must end it with status 0. Every design file and a run of random
-// designs go through it, several programs side by side.
+// Alt-X must end it with status 0. Every example, golden and regression
+// design and a run of random designs go through it, several programs side by
+// side.
 //
 // A program that stops answering is seen by its processor time: waiting for
-// a key it uses next to none, caught in a loop of its own it keeps using it
-// while no key comes. The screen that must follow the closing Escapes is
-// the second check.
+// a key it uses none, caught in a loop of its own it keeps using it while no
+// key comes. The screen that must follow the closing Escapes is the second
+// check.
 //
 // The keys: Tab, Shift-Tab, the arrows, Home, End, Backspace, Del, Space,
 // letters, digits, Alt-letters, Enter, Esc and F2. Alt-X is left out, as it
@@ -21,6 +22,8 @@
 // BOXSMITH_KEYS_SEED the seed of the first (1); design i has seed + i, the
 // design the compile sweep makes from that seed, and its keys come from the
 // same seed. BOXSMITH_KEYS_COUNT sets the number of keys (200).
+// BOXSMITH_KEYS_TOOL names another build of the tool to write the programs,
+// such as an older one, to see what the test finds in it.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -28,7 +31,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
+#include <map>
 #include <mutex>
 #include <random>
 #include <string>
@@ -59,12 +62,23 @@ constexpr int kShards = 4;
 // burst of keys for pasted text.
 constexpr auto kKeyGap = 15ms;
 constexpr std::size_t kCheckEvery = 10;
-// Waiting for a key a program uses next to none of the processor; one that
-// used half of the time since the last look is watched this long with no
-// key sent, and has stopped answering if it goes on using half of it.
+// Waiting for a key a program uses none of the processor (measured: not a
+// clock tick in 3 s). One that used an eighth of the time since the last
+// look is watched this long with no key sent, and has stopped answering if
+// it goes on using an eighth of it. An eighth, not more: a program caught in
+// a loop shares two cores with a dozen others, some of them caught as well.
 constexpr auto kQuiet = 400ms;
+constexpr int kBusyShare = 8;
 
 enum class Library { Pascal, Cpp };
+
+// What went wrong with a case, in a word for the summary, and in full.
+struct Problem {
+  std::string kind;
+  std::string text;
+
+  bool empty() const { return kind.empty(); }
+};
 
 struct KeyCase {
   std::string name;  // the design file, or the seed and how to replay it
@@ -125,6 +139,11 @@ std::vector<std::string> RandomKeys(std::uint32_t seed, std::size_t count) {
   return keys;
 }
 
+fs::path ToolPath() {
+  const char* tool = std::getenv("BOXSMITH_KEYS_TOOL");
+  return tool != nullptr && *tool != '\0' ? fs::path(tool) : fs::path(BOXSMITH_BINARY);
+}
+
 std::string Joined(const std::vector<std::string>& keys, std::size_t count) {
   std::string text;
   for (std::size_t i = 0; i < count && i < keys.size(); ++i) {
@@ -142,9 +161,10 @@ std::string BuildTestProgram(Library library, const KeyCase& c, const fs::path& 
   if (library == Library::Cpp) {
     args.push_back("--lang=cpp");
   }
-  const auto written = testing::RunTool(dir, args);
+  args.insert(args.begin(), ToolPath().string());
+  const auto written = testing::RunProgram(dir, args);
   if (written.status != 0) {
-    return "the tool ended with status " + std::to_string(written.status) + ": " + written.console;
+    return "the tool ended with status " + std::to_string(written.status) + ": " + written.output;
   }
   if (library == Library::Pascal) {
     program = dir / "out" / "TESTDIAL";
@@ -160,27 +180,38 @@ std::string Milliseconds(std::chrono::milliseconds time) {
   return std::to_string(time.count()) + " ms";
 }
 
-// Empty while the program runs and waits for keys as it should; since and
+// The program has ended: a runtime error if its last screen says so (Free
+// Vision's, as the run-time library prints it), else its status.
+Problem Ended(RunningProgram& program, int status, const std::string& when) {
+  const Screen screen = program.terminal().Capture();
+  const std::string kind = testing::Shows(screen, U"Runtime error")
+                               ? "runtime error"
+                               : "ended with status " + std::to_string(status);
+  return {kind, "the program ended " + when + " with status " + std::to_string(status) +
+                    "; the screen:\n" + testing::Shown(screen)};
+}
+
+// Nothing while the program runs and waits for keys as it should; since and
 // used hold the time and processor time of the last look.
-std::string StillAnswering(RunningProgram& program, std::chrono::steady_clock::time_point& since,
-                           std::chrono::milliseconds& used) {
+Problem StillAnswering(RunningProgram& program, std::chrono::steady_clock::time_point& since,
+                       std::chrono::milliseconds& used) {
   if (const auto status = program.Status()) {
-    return "the program ended early with status " + std::to_string(*status) + "; the screen:\n" +
-           testing::Shown(program.terminal().Capture());
+    return Ended(program, *status, "early");
   }
   const auto now = std::chrono::steady_clock::now();
   const auto time = program.ProcessorTime();
   if (!time) {
-    return "the program is no longer running, but has left no status";
+    return {"vanished", "the program is no longer running, but has left no status"};
   }
   const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - since);
-  if (*time - used > elapsed / 2) {
+  if (*time - used > elapsed / kBusyShare) {
     std::this_thread::sleep_for(kQuiet);
     const auto later = program.ProcessorTime();
-    if (later && *later - *time > kQuiet / 2) {
-      return "the program stopped answering: it used " + Milliseconds(*later - *time) +
-             " of processor time in the " + Milliseconds(kQuiet) +
-             " after the last key; the screen:\n" + testing::Shown(program.terminal().Capture());
+    if (later && *later - *time > kQuiet / kBusyShare) {
+      return {"hang", "the program stopped answering: it used " + Milliseconds(*later - *time) +
+                          " of processor time in the " + Milliseconds(kQuiet) +
+                          " after the last key; the screen:\n" +
+                          testing::Shown(program.terminal().Capture())};
     }
   }
   since = std::chrono::steady_clock::now();
@@ -189,17 +220,16 @@ std::string StillAnswering(RunningProgram& program, std::chrono::steady_clock::t
 }
 
 // Escapes until the desktop shows as it did before F2 (the dialog may be
-// closed already, or a menu open), then Alt-X; empty when the program then
+// closed already, or a menu open), then Alt-X; nothing when the program then
 // ends with status 0.
-std::string CloseAndQuit(RunningProgram& program, const Screen& desktop) {
+Problem CloseAndQuit(RunningProgram& program, const Screen& desktop) {
   testing::Terminal& terminal = program.terminal();
   int quits = 0;
   for (int escapes = 0; escapes < 8;) {
     const auto screen = terminal.Settled([](const Screen&) { return true; }, 5s,
                                          [&] { return program.Status().has_value(); });
     if (const auto status = program.Status()) {
-      return "the program ended before Alt-X with status " + std::to_string(*status) +
-             "; the screen:\n" + testing::Shown(terminal.Capture());
+      return Ended(program, *status, "before Alt-X");
     }
     if (!screen) {
       break;
@@ -208,8 +238,11 @@ std::string CloseAndQuit(RunningProgram& program, const Screen& desktop) {
       terminal.Keys({"M-x"});
       ++quits;
       const std::string problem = program.WaitForExit(3s);
-      if (program.Status()) {
-        return problem.empty() ? problem : "after Alt-X, " + problem;
+      if (const auto status = program.Status()) {
+        if (*status == 0) {
+          return {};
+        }
+        return {"ended with status " + std::to_string(*status), "after Alt-X, " + problem};
       }
       // An Esc held back as the start of a key sequence took the Alt-X's Esc.
       continue;
@@ -218,22 +251,23 @@ std::string CloseAndQuit(RunningProgram& program, const Screen& desktop) {
     ++escapes;
   }
   const auto time = program.ProcessorTime();
-  return "Esc and Alt-X did not end the program (" +
-         (time ? Milliseconds(*time) + " of processor time used" : std::string("not running")) +
-         "); the screen:\n" + testing::Shown(terminal.Capture());
+  return {"not ended by Esc and Alt-X",
+          "Esc and Alt-X did not end the program (" +
+              (time ? Milliseconds(*time) + " of processor time used" : std::string("not running")) +
+              "); the screen:\n" + testing::Shown(terminal.Capture())};
 }
 
-// Runs the test program of one case with its keys; empty when it behaved,
+// Runs the test program of one case with its keys; nothing when it behaved,
 // else what went wrong, and in sent how many keys it had been sent.
-std::string PressKeys(const fs::path& executable, const std::vector<std::string>& keys,
-                      std::size_t& sent) {
+Problem PressKeys(const fs::path& executable, const std::vector<std::string>& keys,
+                  std::size_t& sent) {
   RunningProgram program(executable);
   if (!program.started()) {
-    return "tmux did not start";
+    return {"no terminal", "tmux did not start"};
   }
   std::string problem = program.WaitFor("the menu bar", testing::MenuBarShown);
   if (!problem.empty()) {
-    return problem;
+    return {"no menu bar", problem};
   }
   const Screen desktop = program.terminal().Capture();
   program.terminal().Keys({"F2"});
@@ -241,7 +275,7 @@ std::string PressKeys(const fs::path& executable, const std::vector<std::string>
   // covers the frame's corner.
   problem = program.WaitFor("the dialog after F2", [&](const Screen& s) { return s != desktop; });
   if (!problem.empty()) {
-    return problem;
+    return {"no dialog", problem};
   }
   auto since = std::chrono::steady_clock::now();
   std::chrono::milliseconds used = program.ProcessorTime().value_or(0ms);
@@ -249,30 +283,33 @@ std::string PressKeys(const fs::path& executable, const std::vector<std::string>
     program.terminal().Keys({keys[sent++]});
     std::this_thread::sleep_for(kKeyGap);
     if (sent % kCheckEvery == 0 || sent == keys.size()) {
-      problem = StillAnswering(program, since, used);
-      if (!problem.empty()) {
-        return problem;
+      Problem answering = StillAnswering(program, since, used);
+      if (!answering.empty()) {
+        return answering;
       }
     }
   }
   return CloseAndQuit(program, desktop);
 }
 
-std::string RunCase(Library library, const KeyCase& c, std::size_t keyCount) {
+Problem RunCase(Library library, const KeyCase& c, std::size_t keyCount) {
   testing::TempDir dir;
   fs::path executable;
-  std::string problem = BuildTestProgram(library, c, dir.path(), executable);
   const std::vector<std::string> keys = RandomKeys(c.keySeed, keyCount);
   std::size_t sent = 0;
-  if (problem.empty()) {
+  Problem problem;
+  if (std::string built = BuildTestProgram(library, c, dir.path(), executable); !built.empty()) {
+    problem = {"not built", built};
+  } else {
     problem = PressKeys(executable, keys, sent);
   }
   if (problem.empty()) {
     return {};
   }
-  return c.name + "\nbytes: " + testing::EscapedBytes(c.bytes) + "\nkeys (seed " +
-         std::to_string(c.keySeed) + "), after F2, " + std::to_string(sent) + " of " +
-         std::to_string(keys.size()) + " sent: " + Joined(keys, sent) + "\n" + problem;
+  problem.text = c.name + "\nbytes: " + testing::EscapedBytes(c.bytes) + "\nkeys (seed " +
+                 std::to_string(c.keySeed) + "): F2, then " + std::to_string(sent) + " of " +
+                 std::to_string(keys.size()) + ": " + Joined(keys, sent) + "\n" + problem.text;
+  return problem;
 }
 
 // Runs every case, kTerminalsAtOnce at a time, and fails the test once for
@@ -281,12 +318,12 @@ void ExpectAllKeepAnswering(Library library, const std::vector<KeyCase>& cases) 
   const std::size_t keyCount = EnvironmentNumber("BOXSMITH_KEYS_COUNT", 200);
   std::atomic<std::size_t> next = 0;
   std::mutex lock;
-  std::vector<std::string> reports(cases.size());
+  std::vector<Problem> problems(cases.size());
   auto worker = [&] {
     for (std::size_t i; (i = next++) < cases.size();) {
-      std::string report = RunCase(library, cases[i], keyCount);
+      Problem problem = RunCase(library, cases[i], keyCount);
       const std::lock_guard<std::mutex> hold(lock);
-      reports[i] = std::move(report);
+      problems[i] = std::move(problem);
     }
   };
   std::vector<std::thread> workers;
@@ -296,10 +333,19 @@ void ExpectAllKeepAnswering(Library library, const std::vector<KeyCase>& cases) 
   for (auto& w : workers) {
     w.join();
   }
-  for (const auto& report : reports) {
-    if (!report.empty()) {
-      ADD_FAILURE() << report;
+  std::map<std::string, int> kinds;
+  for (const auto& problem : problems) {
+    if (!problem.empty()) {
+      ++kinds[problem.kind];
+      ADD_FAILURE() << problem.text;
     }
+  }
+  if (!kinds.empty()) {
+    std::string summary;
+    for (const auto& [kind, count] : kinds) {
+      summary += (summary.empty() ? "" : ", ") + std::to_string(count) + " " + kind;
+    }
+    ADD_FAILURE() << "of " << cases.size() << " designs: " << summary;
   }
 }
 
@@ -312,13 +358,16 @@ std::uint32_t Hash(const std::string& bytes) {
   return h;
 }
 
+// The examples, and every design under tests/: the golden ones and the
+// regression cases of the compile and preview tests.
 std::vector<KeyCase> DesignFileCases() {
   const std::uint32_t seed = EnvironmentNumber("BOXSMITH_KEYS_SEED", 1);
   std::vector<KeyCase> cases;
   for (const auto& folder : {std::pair<fs::path, bool>{BOXSMITH_EXAMPLES, false},
-                             {fs::path(BOXSMITH_TESTS_ROOT) / "golden", true},
-                             {fs::path(BOXSMITH_TEST_DATA) / "designs", false}}) {
-    for (const auto& design : testing::DesignFiles(folder.first, folder.second)) {
+                             {fs::path(BOXSMITH_TESTS_ROOT), true}}) {
+    const auto designs = testing::DesignFiles(folder.first, folder.second);
+    EXPECT_FALSE(designs.empty()) << "no designs in " << folder.first;
+    for (const auto& design : designs) {
       const std::string bytes = testing::ReadFile(design);
       cases.push_back({design.string(), bytes, seed ^ Hash(bytes)});
     }
@@ -354,14 +403,12 @@ std::vector<KeyCase> RandomCases(int shard) {
 TEST(PascalRandomKeys, DesignFilesKeepAnswering) {
   BOXSMITH_REQUIRE_LIBRARY(Library::Pascal);
   const auto cases = DesignFileCases();
-  ASSERT_GE(cases.size(), 3u);
   ExpectAllKeepAnswering(Library::Pascal, cases);
 }
 
 TEST(CppRandomKeys, DesignFilesKeepAnswering) {
   BOXSMITH_REQUIRE_LIBRARY(Library::Cpp);
   const auto cases = DesignFileCases();
-  ASSERT_GE(cases.size(), 3u);
   ExpectAllKeepAnswering(Library::Cpp, cases);
 }
 
