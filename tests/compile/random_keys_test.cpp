@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <random>
@@ -93,48 +94,54 @@ std::uint32_t EnvironmentNumber(const char* name, std::uint32_t fallback) {
              : fallback;
 }
 
-// The keys as tmux names them. Arrows and Tab come most often: they are what
-// moves through clusters and between controls.
+// The keys as tmux names them, each kind with its weight in a hundred, and
+// Tab as a person presses it, up to five times running. Tab (more often than
+// Shift-Tab, so that the focus goes round) and the arrows come most often:
+// they are what moves between controls and through clusters, and the faults
+// are in controls the focus must reach first. Keys that close the dialog
+// (Enter, Esc, Space or a letter on a button) come seldom, and F2 often
+// enough to open it again soon.
 std::vector<std::string> RandomKeys(std::uint32_t seed, std::size_t count) {
   // Mixed, so that the keys of a design seed are not the dice of its design.
   std::mt19937 engine(seed ^ 0x5eed4b65u);
   auto below = [&](int n) { return static_cast<int>(engine() % static_cast<std::uint32_t>(n)); };
+  auto letter = [&] { return static_cast<char>('a' + below(26)); };
   static const char* const kArrows[] = {"Up", "Down", "Left", "Right"};
+  struct Kind {
+    int weight;
+    int longestRun;
+    std::function<std::string()> key;
+  };
+  const std::vector<Kind> kinds = {
+      {14, 5, [] { return std::string("Tab"); }},
+      {5, 1, [] { return std::string("BTab"); }},
+      {30, 1, [&] { return std::string(kArrows[below(4)]); }},
+      {5, 1, [&] { return std::string(below(2) == 0 ? "Home" : "End"); }},
+      {6, 1, [&] { return std::string(below(2) == 0 ? "BSpace" : "DC"); }},
+      {4, 1, [] { return std::string("Space"); }},
+      {12, 1,
+       [&] { return std::string(1, below(4) == 0 ? static_cast<char>(letter() - 32) : letter()); }},
+      {7, 1, [&] { return std::string(1, static_cast<char>('0' + below(10))); }},
+      {3, 1, [&] { return "M-" + std::string(1, letter()); }},
+      {3, 1, [] { return std::string("Enter"); }},
+      {3, 1, [] { return std::string("Escape"); }},
+      {8, 1, [] { return std::string("F2"); }},
+  };
   std::vector<std::string> keys;
   while (keys.size() < count) {
-    const int roll = below(100);
-    std::string key;
-    if (roll < 12) {
-      key = below(2) == 0 ? "Tab" : "BTab";
-    } else if (roll < 36) {
-      key = kArrows[below(4)];
-    } else if (roll < 40) {
-      key = below(2) == 0 ? "Home" : "End";
-    } else if (roll < 46) {
-      key = below(2) == 0 ? "BSpace" : "DC";
-    } else if (roll < 50) {
-      key = "Space";
-    } else if (roll < 62) {
-      key = std::string(1, static_cast<char>((below(4) == 0 ? 'A' : 'a') + below(26)));
-    } else if (roll < 67) {
-      key = std::string(1, static_cast<char>('0' + below(10)));
-    } else if (roll < 75) {
-      const char letter = static_cast<char>('a' + below(26));
-      if (letter == 'x') {
-        continue;
-      }
-      key = std::string("M-") + letter;
-    } else if (roll < 84) {
-      key = "Enter";
-    } else if (roll < 92) {
-      key = "Escape";
-    } else {
-      key = "F2";
+    int roll = below(100);
+    std::size_t k = 0;
+    for (; roll >= kinds[k].weight; ++k) {
+      roll -= kinds[k].weight;
     }
-    if (!keys.empty() && keys.back() == "Escape" && (key == "x" || key == "X")) {
+    std::string key = kinds[k].key();
+    const bool afterEscape = !keys.empty() && keys.back() == "Escape";
+    if (key == "M-x" || (afterEscape && (key == "x" || key == "X"))) {
       continue;
     }
-    keys.push_back(std::move(key));
+    for (int run = 1 + below(kinds[k].longestRun); run > 0 && keys.size() < count; --run) {
+      keys.push_back(key);
+    }
   }
   return keys;
 }
