@@ -21,7 +21,7 @@
 // BOXSMITH_KEYS_DESIGNS sets the number of random designs (100 by default),
 // BOXSMITH_KEYS_SEED the seed of the first (1); design i has seed + i, the
 // design the compile sweep makes from that seed, and its keys come from the
-// same seed. BOXSMITH_KEYS_COUNT sets the number of keys (200).
+// same seed. BOXSMITH_KEYS_COUNT sets the number of keys (300).
 // BOXSMITH_KEYS_TOOL names another build of the tool to write the programs,
 // such as an older one, to see what the test finds in it.
 #include <gtest/gtest.h>
@@ -55,7 +55,7 @@ using testing::RunningProgram;
 using testing::Screen;
 
 // Programs run side by side: most of a run is the pause between keys.
-constexpr int kTerminalsAtOnce = 8;
+constexpr int kTerminalsAtOnce = 12;
 // The random designs are split over this many tests, which CTest runs side
 // by side as well.
 constexpr int kShards = 4;
@@ -95,10 +95,10 @@ std::uint32_t EnvironmentNumber(const char* name, std::uint32_t fallback) {
 }
 
 // The keys as tmux names them, each kind with its weight in a hundred, and
-// Tab as a person presses it, up to five times running. Tab (more often than
-// Shift-Tab, so that the focus goes round) and the arrows come most often:
-// they are what moves between controls and through clusters, and the faults
-// are in controls the focus must reach first. Keys that close the dialog
+// Tab and Shift-Tab as a person presses them, up to five times running. They
+// and the arrows come most often: they are what moves between controls and
+// through clusters, and the faults are in controls the focus must reach
+// first; Shift-Tab reaches the last ones, which end the design's lines. Keys that close the dialog
 // (Enter, Esc, Space or a letter on a button) come seldom, and F2 often
 // enough to open it again soon.
 std::vector<std::string> RandomKeys(std::uint32_t seed, std::size_t count) {
@@ -113,8 +113,8 @@ std::vector<std::string> RandomKeys(std::uint32_t seed, std::size_t count) {
     std::function<std::string()> key;
   };
   const std::vector<Kind> kinds = {
-      {14, 5, [] { return std::string("Tab"); }},
-      {5, 1, [] { return std::string("BTab"); }},
+      {12, 5, [] { return std::string("Tab"); }},
+      {7, 5, [] { return std::string("BTab"); }},
       {30, 1, [&] { return std::string(kArrows[below(4)]); }},
       {5, 1, [&] { return std::string(below(2) == 0 ? "Home" : "End"); }},
       {6, 1, [&] { return std::string(below(2) == 0 ? "BSpace" : "DC"); }},
@@ -187,23 +187,27 @@ std::string Milliseconds(std::chrono::milliseconds time) {
   return std::to_string(time.count()) + " ms";
 }
 
-// The program has ended: a runtime error if its last screen says so (Free
-// Vision's, as the run-time library prints it), else its status.
-Problem Ended(RunningProgram& program, int status, const std::string& when) {
+// The program has ended: a runtime error if its last screen says so, or if
+// it is the Pascal one and its status is under 128 (the run-time library
+// ends a program with the error's number, and the message may be drawn over
+// as the library gives the screen back), else its status.
+Problem Ended(Library library, RunningProgram& program, int status, const std::string& when) {
   const Screen screen = program.terminal().Capture();
-  const std::string kind = testing::Shows(screen, U"Runtime error")
-                               ? "runtime error"
-                               : "ended with status " + std::to_string(status);
+  const bool runtimeError = testing::Shows(screen, U"Runtime error") ||
+                            (library == Library::Pascal && status > 0 && status < 128);
+  const std::string kind = runtimeError ? "runtime error " + std::to_string(status)
+                                        : "ended with status " + std::to_string(status);
   return {kind, "the program ended " + when + " with status " + std::to_string(status) +
                     "; the screen:\n" + testing::Shown(screen)};
 }
 
 // Nothing while the program runs and waits for keys as it should; since and
 // used hold the time and processor time of the last look.
-Problem StillAnswering(RunningProgram& program, std::chrono::steady_clock::time_point& since,
+Problem StillAnswering(Library library, RunningProgram& program,
+                       std::chrono::steady_clock::time_point& since,
                        std::chrono::milliseconds& used) {
   if (const auto status = program.Status()) {
-    return Ended(program, *status, "early");
+    return Ended(library, program, *status, "early");
   }
   const auto now = std::chrono::steady_clock::now();
   const auto time = program.ProcessorTime();
@@ -229,14 +233,14 @@ Problem StillAnswering(RunningProgram& program, std::chrono::steady_clock::time_
 // Escapes until the desktop shows as it did before F2 (the dialog may be
 // closed already, or a menu open), then Alt-X; nothing when the program then
 // ends with status 0.
-Problem CloseAndQuit(RunningProgram& program, const Screen& desktop) {
+Problem CloseAndQuit(Library library, RunningProgram& program, const Screen& desktop) {
   testing::Terminal& terminal = program.terminal();
   int quits = 0;
   for (int escapes = 0; escapes < 8;) {
     const auto screen = terminal.Settled([](const Screen&) { return true; }, 5s,
                                          [&] { return program.Status().has_value(); });
     if (const auto status = program.Status()) {
-      return Ended(program, *status, "before Alt-X");
+      return Ended(library, program, *status, "before Alt-X");
     }
     if (!screen) {
       break;
@@ -258,15 +262,16 @@ Problem CloseAndQuit(RunningProgram& program, const Screen& desktop) {
     ++escapes;
   }
   const auto time = program.ProcessorTime();
-  return {"not ended by Esc and Alt-X",
-          "Esc and Alt-X did not end the program (" +
-              (time ? Milliseconds(*time) + " of processor time used" : std::string("not running")) +
-              "); the screen:\n" + testing::Shown(terminal.Capture())};
+  return {
+      "not ended by Esc and Alt-X",
+      "Esc and Alt-X did not end the program (" +
+          (time ? Milliseconds(*time) + " of processor time used" : std::string("not running")) +
+          "); the screen:\n" + testing::Shown(terminal.Capture())};
 }
 
 // Runs the test program of one case with its keys; nothing when it behaved,
 // else what went wrong, and in sent how many keys it had been sent.
-Problem PressKeys(const fs::path& executable, const std::vector<std::string>& keys,
+Problem PressKeys(Library library, const fs::path& executable, const std::vector<std::string>& keys,
                   std::size_t& sent) {
   RunningProgram program(executable);
   if (!program.started()) {
@@ -290,13 +295,13 @@ Problem PressKeys(const fs::path& executable, const std::vector<std::string>& ke
     program.terminal().Keys({keys[sent++]});
     std::this_thread::sleep_for(kKeyGap);
     if (sent % kCheckEvery == 0 || sent == keys.size()) {
-      Problem answering = StillAnswering(program, since, used);
+      Problem answering = StillAnswering(library, program, since, used);
       if (!answering.empty()) {
         return answering;
       }
     }
   }
-  return CloseAndQuit(program, desktop);
+  return CloseAndQuit(library, program, desktop);
 }
 
 Problem RunCase(Library library, const KeyCase& c, std::size_t keyCount) {
@@ -308,7 +313,7 @@ Problem RunCase(Library library, const KeyCase& c, std::size_t keyCount) {
   if (std::string built = BuildTestProgram(library, c, dir.path(), executable); !built.empty()) {
     problem = {"not built", built};
   } else {
-    problem = PressKeys(executable, keys, sent);
+    problem = PressKeys(library, executable, keys, sent);
   }
   if (problem.empty()) {
     return {};
@@ -322,7 +327,7 @@ Problem RunCase(Library library, const KeyCase& c, std::size_t keyCount) {
 // Runs every case, kTerminalsAtOnce at a time, and fails the test once for
 // each case that went wrong.
 void ExpectAllKeepAnswering(Library library, const std::vector<KeyCase>& cases) {
-  const std::size_t keyCount = EnvironmentNumber("BOXSMITH_KEYS_COUNT", 200);
+  const std::size_t keyCount = EnvironmentNumber("BOXSMITH_KEYS_COUNT", 300);
   std::atomic<std::size_t> next = 0;
   std::mutex lock;
   std::vector<Problem> problems(cases.size());
@@ -387,24 +392,23 @@ std::vector<KeyCase> RandomCases(int shard) {
   const std::uint32_t count = EnvironmentNumber("BOXSMITH_KEYS_DESIGNS", 100);
   const std::uint32_t seed = EnvironmentNumber("BOXSMITH_KEYS_SEED", 1);
   std::vector<KeyCase> cases;
-  for (std::uint32_t s = seed + static_cast<std::uint32_t>(shard); s < seed + count;
-       s += kShards) {
+  for (std::uint32_t s = seed + static_cast<std::uint32_t>(shard); s < seed + count; s += kShards) {
     const std::string n = std::to_string(s);
-    cases.push_back({"design seed " + n + " (replay: BOXSMITH_KEYS_SEED=" + n +
-                         " BOXSMITH_KEYS_DESIGNS=1)",
-                     testing::RandomDesign(s), s});
+    cases.push_back(
+        {"design seed " + n + " (replay: BOXSMITH_KEYS_SEED=" + n + " BOXSMITH_KEYS_DESIGNS=1)",
+         testing::RandomDesign(s), s});
   }
   return cases;
 }
 
-#define BOXSMITH_REQUIRE_LIBRARY(library)                     \
-  do {                                                        \
-    if ((library) == Library::Pascal) {                       \
-      BOXSMITH_REQUIRE_TOOL(testing::PascalUnavailable());    \
-    } else {                                                  \
-      BOXSMITH_REQUIRE_TOOL(testing::TvisionUnavailable());   \
-    }                                                         \
-    BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());        \
+#define BOXSMITH_REQUIRE_LIBRARY(library)                   \
+  do {                                                      \
+    if ((library) == Library::Pascal) {                     \
+      BOXSMITH_REQUIRE_TOOL(testing::PascalUnavailable());  \
+    } else {                                                \
+      BOXSMITH_REQUIRE_TOOL(testing::TvisionUnavailable()); \
+    }                                                       \
+    BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());      \
   } while (false)
 
 TEST(PascalRandomKeys, DesignFilesKeepAnswering) {

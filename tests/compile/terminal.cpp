@@ -245,16 +245,15 @@ bool Terminal::StartControlClient() {
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addclose(&actions, ends[0]);
-  std::vector<std::string> args = {"tmux",          "-S", socket_.string(), "-f", config_.string(),
-                                   "-C",            "attach-session"};
+  std::vector<std::string> args = {"tmux",           "-S", socket_.string(), "-f",
+                                   config_.string(), "-C", "attach-session"};
   std::vector<char*> pointers;
   for (auto& a : args) {
     pointers.push_back(a.data());
   }
   pointers.push_back(nullptr);
   pid_t pid = 0;
-  const int spawned =
-      posix_spawnp(&pid, "tmux", &actions, nullptr, pointers.data(), environ);
+  const int spawned = posix_spawnp(&pid, "tmux", &actions, nullptr, pointers.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(ends[1]);
   if (spawned != 0) {
