@@ -188,13 +188,13 @@ std::string Milliseconds(std::chrono::milliseconds time) {
 }
 
 // The program has ended: a runtime error if its last screen says so, or if
-// it is the Pascal one and its status is under 128 (the run-time library
-// ends a program with the error's number, and the message may be drawn over
-// as the library gives the screen back), else its status.
+// it is the Pascal one, which the run-time library alone ends early, with the
+// error's number as its status (its message may be drawn over as the library
+// gives the screen back); else its status.
 Problem Ended(Library library, RunningProgram& program, int status, const std::string& when) {
   const Screen screen = program.terminal().Capture();
-  const bool runtimeError = testing::Shows(screen, U"Runtime error") ||
-                            (library == Library::Pascal && status > 0 && status < 128);
+  const bool runtimeError =
+      testing::Shows(screen, U"Runtime error") || (library == Library::Pascal && status != 0);
   const std::string kind = runtimeError ? "runtime error " + std::to_string(status)
                                         : "ended with status " + std::to_string(status);
   return {kind, "the program ended " + when + " with status " + std::to_string(status) +
