@@ -70,6 +70,8 @@ constexpr std::size_t kCheckEvery = 10;
 // a loop shares two cores with a dozen others, some of them caught as well.
 constexpr auto kQuiet = 400ms;
 constexpr int kBusyShare = 8;
+// Longer than both libraries wait for the rest of a key sequence after an Esc.
+constexpr auto kEscapeHeld = 300ms;
 
 enum class Library { Pascal, Cpp };
 
@@ -232,20 +234,27 @@ Problem StillAnswering(Library library, RunningProgram& program,
 
 // Escapes until the desktop shows as it did before F2 (the dialog may be
 // closed already, or a menu open), then Alt-X; nothing when the program then
-// ends with status 0.
+// ends with status 0. The Alt-X waits a moment on the settled desktop: an
+// Esc that reached a busy program late is held back as the start of a key
+// sequence, and would take the Alt-X's Esc for its own; for that reason too
+// Alt-X is tried up to three times.
 Problem CloseAndQuit(Library library, RunningProgram& program, const Screen& desktop) {
   testing::Terminal& terminal = program.terminal();
   int quits = 0;
-  for (int escapes = 0; escapes < 8;) {
+  int escapes = 0;
+  bool settled = true;
+  while (escapes < 8 && quits < 3) {
     const auto screen = terminal.Settled([](const Screen&) { return true; }, 5s,
                                          [&] { return program.Status().has_value(); });
     if (const auto status = program.Status()) {
       return Ended(library, program, *status, "before Alt-X");
     }
     if (!screen) {
+      settled = false;
       break;
     }
-    if (*screen == desktop && quits < 2) {
+    if (*screen == desktop) {
+      std::this_thread::sleep_for(kEscapeHeld);
       terminal.Keys({"M-x"});
       ++quits;
       const std::string problem = program.WaitForExit(3s);
@@ -255,7 +264,6 @@ Problem CloseAndQuit(Library library, RunningProgram& program, const Screen& des
         }
         return {"ended with status " + std::to_string(*status), "after Alt-X, " + problem};
       }
-      // An Esc held back as the start of a key sequence took the Alt-X's Esc.
       continue;
     }
     terminal.Keys({"Escape"});
@@ -264,9 +272,11 @@ Problem CloseAndQuit(Library library, RunningProgram& program, const Screen& des
   const auto time = program.ProcessorTime();
   return {
       "not ended by Esc and Alt-X",
-      "Esc and Alt-X did not end the program (" +
+      "Esc and Alt-X did not end the program: " + std::to_string(escapes) + " Esc and " +
+          std::to_string(quits) + " Alt-X sent, " +
+          (settled ? "" : "the screen still changing 5 s after the last, ") +
           (time ? Milliseconds(*time) + " of processor time used" : std::string("not running")) +
-          "); the screen:\n" + testing::Shown(terminal.Capture())};
+          "; the screen:\n" + testing::Shown(terminal.Capture())};
 }
 
 // Runs the test program of one case with its keys; nothing when it behaved,
