@@ -405,7 +405,8 @@ std::vector<KeyCase> RandomCases(int shard) {
   for (std::uint32_t s = seed + static_cast<std::uint32_t>(shard); s < seed + count; s += kShards) {
     const std::string n = std::to_string(s);
     cases.push_back(
-        {"design seed " + n + " (replay: BOXSMITH_KEYS_SEED=" + n + " BOXSMITH_KEYS_DESIGNS=1)",
+        {"design seed " + n + " (replay: BOXSMITH_KEYS_SEED=" + n +
+             " BOXSMITH_KEYS_DESIGNS=1 random_keys_test --gtest_filter='*RandomDesignKeys*/0')",
          testing::RandomDesign(s), s});
   }
   return cases;
