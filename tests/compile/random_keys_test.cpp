@@ -70,6 +70,10 @@ constexpr std::size_t kCheckEvery = 10;
 // a loop shares two cores with a dozen others, some of them caught as well.
 constexpr auto kQuiet = 400ms;
 constexpr int kBusyShare = 8;
+// How long the screen may take to stand still after a closing key. Long: on
+// a loaded machine each look at the screen takes a while, and a program that
+// has stopped answering is told by its processor time, not by this.
+constexpr std::chrono::milliseconds kSettleTime = 20s;
 // Longer than both libraries wait for the rest of a key sequence after an Esc.
 constexpr auto kEscapeHeld = 300ms;
 
@@ -244,7 +248,7 @@ Problem CloseAndQuit(Library library, RunningProgram& program, const Screen& des
   int escapes = 0;
   bool settled = true;
   while (escapes < 8 && quits < 3) {
-    const auto screen = terminal.Settled([](const Screen&) { return true; }, 5s,
+    const auto screen = terminal.Settled([](const Screen&) { return true; }, kSettleTime,
                                          [&] { return program.Status().has_value(); });
     if (const auto status = program.Status()) {
       return Ended(library, program, *status, "before Alt-X");
@@ -274,7 +278,8 @@ Problem CloseAndQuit(Library library, RunningProgram& program, const Screen& des
       "not ended by Esc and Alt-X",
       "Esc and Alt-X did not end the program: " + std::to_string(escapes) + " Esc and " +
           std::to_string(quits) + " Alt-X sent, " +
-          (settled ? "" : "the screen still changing 5 s after the last, ") +
+          (settled ? ""
+                   : "the screen never the same twice in " + Milliseconds(kSettleTime) + ", ") +
           (time ? Milliseconds(*time) + " of processor time used" : std::string("not running")) +
           "; the screen:\n" + testing::Shown(terminal.Capture())};
 }
