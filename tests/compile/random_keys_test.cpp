@@ -65,10 +65,13 @@ constexpr auto kKeyGap = 15ms;
 constexpr std::size_t kCheckEvery = 10;
 // Waiting for a key a program uses none of the processor (measured: not a
 // clock tick in 3 s). One that used an eighth of the time since the last
-// look is watched this long with no key sent, and has stopped answering if
-// it goes on using an eighth of it. An eighth, not more: a program caught in
-// a loop shares two cores with a dozen others, some of them caught as well.
+// look is watched with no key sent, kQuietLooks times kQuiet, and has
+// stopped answering if it uses an eighth of each: a loaded machine may leave
+// it keys to catch up on, but not for two seconds of its own. An eighth, not
+// more: a program caught in a loop shares two cores with a dozen others,
+// some of them caught as well.
 constexpr auto kQuiet = 400ms;
+constexpr int kQuietLooks = 5;
 constexpr int kBusyShare = 8;
 // How long the screen may take to stand still after a closing key. Long: on
 // a loaded machine each look at the screen takes a while, and a program that
@@ -222,13 +225,20 @@ Problem StillAnswering(Library library, RunningProgram& program,
   }
   const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - since);
   if (*time - used > elapsed / kBusyShare) {
-    std::this_thread::sleep_for(kQuiet);
-    const auto later = program.ProcessorTime();
-    if (later && *later - *time > kQuiet / kBusyShare) {
-      return {"hang", "the program stopped answering: it used " + Milliseconds(*later - *time) +
-                          " of processor time in the " + Milliseconds(kQuiet) +
-                          " after the last key; the screen:\n" +
-                          testing::Shown(program.terminal().Capture())};
+    auto before = *time;
+    for (int look = 1;; ++look) {
+      std::this_thread::sleep_for(kQuiet);
+      const auto later = program.ProcessorTime();
+      if (!later || *later - before <= kQuiet / kBusyShare) {
+        break;
+      }
+      if (look == kQuietLooks) {
+        return {"hang", "the program stopped answering: it used " + Milliseconds(*later - *time) +
+                            " of processor time in the " + Milliseconds(kQuiet * kQuietLooks) +
+                            " after the last key; the screen:\n" +
+                            testing::Shown(program.terminal().Capture())};
+      }
+      before = *later;
     }
   }
   since = std::chrono::steady_clock::now();
