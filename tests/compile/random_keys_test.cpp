@@ -107,9 +107,9 @@ std::uint32_t EnvironmentNumber(const char* name, std::uint32_t fallback) {
 // Tab and Shift-Tab as a person presses them, up to five times running. They
 // and the arrows come most often: they are what moves between controls and
 // through clusters, and the faults are in controls the focus must reach
-// first; Shift-Tab reaches the last ones, which end the design's lines. Keys that close the dialog
-// (Enter, Esc, Space or a letter on a button) come seldom, and F2 often
-// enough to open it again soon.
+// first; Shift-Tab reaches the last ones, which end the design's lines. Keys
+// that close the dialog (Enter, Esc, Space or a letter on a button) come
+// seldom, and F2 often enough to open it again soon.
 std::vector<std::string> RandomKeys(std::uint32_t seed, std::size_t count) {
   // Mixed, so that the keys of a design seed are not the dice of its design.
   std::mt19937 engine(seed ^ 0x5eed4b65u);
