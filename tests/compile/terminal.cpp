@@ -214,13 +214,13 @@ std::string DescribeCell(const TerminalCell& cell) {
          std::to_string(cell.background);
 }
 
-Terminal::Terminal(const fs::path& directory, const std::string& command)
+Terminal::Terminal(const fs::path& directory, const std::string& command, int columns, int rows)
     : directory_(directory), socket_(directory / "tmux"), config_(directory / "tmux.conf") {
   WriteFile(config_, "set -g remain-on-exit on\n");
   // The server stays behind with the output of the command that started it.
   started_ = RunDetached(directory_,
                          {"tmux", "-S", socket_.string(), "-f", config_.string(), "new-session",
-                          "-d", "-x", "80", "-y", "25", command},
+                          "-d", "-x", std::to_string(columns), "-y", std::to_string(rows), command},
                          kTerminal) == 0;
 }
 
@@ -310,6 +310,8 @@ void Terminal::Type(const std::string& text) {
 Screen Terminal::Capture() { return Decode(Plain()); }
 
 std::string Terminal::Plain() { return Tmux({"capture-pane", "-p"}); }
+
+std::string Terminal::Joined() { return Tmux({"capture-pane", "-p", "-J"}); }
 
 std::string Terminal::Colored() { return Tmux({"capture-pane", "-p", "-e", "-N"}); }
 

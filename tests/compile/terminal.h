@@ -51,12 +51,13 @@ TerminalRows ParseTerminalText(std::string_view text);
 // "'x' in 15 on 7", for a message.
 std::string DescribeCell(const TerminalCell& cell);
 
-// One tmux server on a socket of its own, 80 by 25, running one shell
-// command in directory; the server goes with the object. The pane stays
+// One tmux server on a socket of its own, 80 by 25 unless told otherwise,
+// running one shell command in directory; the server goes with the object. The pane stays
 // after the command ends, so that its last screen can still be read.
 class Terminal {
  public:
-  Terminal(const std::filesystem::path& directory, const std::string& command);
+  Terminal(const std::filesystem::path& directory, const std::string& command, int columns = 80,
+           int rows = 25);
   ~Terminal();
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
@@ -73,6 +74,8 @@ class Terminal {
   Screen Capture();
   // The screen as text, one line a row, trailing blanks dropped.
   std::string Plain();
+  // The screen as text with the lines the terminal wrapped joined again.
+  std::string Joined();
   // The screen with its colours as SGR escapes, every cell of every row.
   std::string Colored();
 
