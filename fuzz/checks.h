@@ -7,7 +7,7 @@
 
 #include "design/design.h"
 #include "model/dialog_model.h"
-#include "run/run_mode.h"
+#include "model/run_mode.h"
 
 namespace boxsmith::fuzz {
 

@@ -19,7 +19,7 @@
 #include "emit/source_writer.h"
 #include "model/dialog_model.h"
 #include "run/pipeline.h"
-#include "run/run_mode.h"
+#include "model/run_mode.h"
 
 namespace boxsmith::fuzz {
 namespace {

@@ -79,6 +79,10 @@ const GoldenCase kCases[] = {
      {"-P", "--name", "AskPrint", "--title=Bob's printer"},
      "TESTDIAL.PAS",
      "print.AskPrint.TESTDIAL.PAS"},
+    // "<>", a "<" that ends a line and a "(" and "[" that end theirs: the
+    // input lines are written 3 columns wide, the item-less clusters one line
+    // high, lengths and fields as drawn.
+    {"NarrowInputLinesAndClustersWithoutItems", "narrow.txt", {}, "narrow.BXS", "narrow.BXS"},
     // Cut before it is quoted: the kept apostrophe is doubled, not split.
     {"ApostrophesWithATitleCutAtItsApostrophe",
      "quotes.txt",
@@ -194,6 +198,13 @@ const CppGoldenCase kCppCases[] = {
      "login.hpp",
      "login.titled.hpp"},
     {"SearchDialogHeader", "search.txt", {"--lang=cpp"}, "search.hpp", "search.hpp"},
+    // The same rectangles; each item-less cluster is kept in "control" to be
+    // made unselectable before it is inserted.
+    {"NarrowInputLinesAndClustersWithoutItemsHeader",
+     "narrow.txt",
+     {"--lang=cpp"},
+     "narrow.hpp",
+     "narrow.hpp"},
     {"SearchDialogTestProgram",
      "search.txt",
      {"--lang=cpp", "-P"},

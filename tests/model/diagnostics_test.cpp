@@ -75,7 +75,22 @@ const DrawingCase kCases[] = {
      {{"marks-ignored", 1, 2}, {"marks-ignored", 3, 2}}},
     {"NoControlAtAll", "", {{"no-controls", 1, 1}}},
     {"MarkersRightAfterABoxAreNoMarks", "(<  >  \n\n", {}},
-    {"EmptyClusterAtTheLinesEndCoversNothing", "Pick: (\n", {{"ignored-text", 1, 7}}},
+    // Made one line high, the cluster is as wide as an empty item's box: on
+    // the widest line it reaches the frame it did not reach as drawn.
+    {"EmptyClusterAtTheLinesEndCoversNothing",
+     "Pick: (\n",
+     {{"ignored-text", 1, 7}, {"empty-cluster", 1, 7}, {"on-frame", 1, 7}}},
+    {"EmptyCheckClusterAtTheLinesEnd",
+     "Opts: [\nNote on a long line\n",
+     {{"ignored-text", 1, 7}, {"empty-cluster", 1, 7}}},
+    // Two columns and one are too narrow; three, as "<<>" gives its first, are not.
+    {"NarrowInputLines",
+     "Ab <>   \nCd <<>   \n <\n",
+     {{"marker-in-text", 1, 4}, {"narrow-input", 1, 4}, {"marker-in-text", 2, 4},
+      {"narrow-input", 2, 5}, {"unclosed", 3, 2}, {"narrow-input", 3, 2}}},
+    {"NarrowInputLineMadeToReachTheFrame",
+     "Name: <\n",
+     {{"unclosed", 1, 7}, {"narrow-input", 1, 7}, {"on-frame", 1, 7}}},
 };
 
 void PrintTo(const DrawingCase& c, std::ostream* os) { *os << c.name; }

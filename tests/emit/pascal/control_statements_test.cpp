@@ -134,16 +134,17 @@ const std::string k80WithApostrophe = "L" + std::string(76, 'x') + "'s:";
 
 const StatementsCase kStatementsCases[] = {
     {"EmptyTableWritesNothing", {}, "", {}, ""},
+    // Drawn on no line, a cluster without items is written one line high.
     {"RadioButtonsWithoutItems",
      {ClusterRecord(ControlKind::RadioButtons, 3, 4, 9, 4, {})},
      "",
-     {S("R.Assign(3,4,9,4);"), S("B:= New(PRadioButtons,Init(R,"), S("  nil"), S("));"),
+     {S("R.Assign(3,4,9,5);"), S("B:= New(PRadioButtons,Init(R,"), S("  nil"), S("));"),
       S("Insert(B);")},
      ""},
     {"CheckBoxesWithoutItemsKeepTheirLabel",
      {ClusterRecord(ControlKind::CheckBoxes, 3, 4, 9, 4, {}, "Options:", {3, 3, 11, 4})},
      "",
-     {S("R.Assign(3,4,9,4);"), S("B:= New(PCheckBoxes,Init(R,"), S("  nil"), S("));"),
+     {S("R.Assign(3,4,9,5);"), S("B:= New(PCheckBoxes,Init(R,"), S("  nil"), S("));"),
       S("Insert(B);"), S("R.Assign(3,3,11,4);"), S("Insert(New(PLabel,Init(R,'~O~ptions:',B)));")},
      "O"},
     {"ClusterOf25ItemsClosesWith25Parentheses",
@@ -310,17 +311,20 @@ INSTANTIATE_TEST_SUITE_P(Statements, EmitControlsCase, testing::ValuesIn(kStatem
                          });
 
 // The declared maximum length is never below 1: "<>" and a lone "<" at a
-// line's end would otherwise give lengths the compiler refuses.
+// line's end would otherwise give lengths the compiler refuses. Their
+// rectangles are written 3 columns wide, the length kept as drawn.
 TEST(EmitControl, InputLineLengthIsAtLeastOne) {
   struct Case {
-    int width;  // bx - ax
+    int width;    // bx - ax
+    int written;  // the rectangle's width in R.Assign
     int length;
   };
-  const Case cases[] = {{1, 1}, {2, 1}, {3, 1}, {4, 2}, {5, 3}, {23, 21}, {78, 76}};
+  const Case cases[] = {{1, 3, 1},  {2, 3, 1},   {3, 3, 1},  {4, 4, 2},
+                        {5, 5, 3}, {23, 23, 21}, {78, 78, 76}};
   for (const Case& c : cases) {
     ExpectWritten(
         Statements({InputLineRecord(2, 4, 2 + c.width, 5)}),
-        {S("R.Assign(2,4," + std::to_string(2 + c.width) + ",5);"),
+        {S("R.Assign(2,4," + std::to_string(2 + c.written) + ",5);"),
          S("B:= New(PInputLine,Init(R," + std::to_string(c.length) + "));"), S("Insert(B);")});
   }
 }

@@ -1,0 +1,52 @@
+// The rectangle a control is written with, decided here once for every
+// output, and the warnings about the drawings it has to mend.
+#pragma once
+
+#include <algorithm>
+
+#include "design/control_table.h"
+#include "design/design.h"
+#include "design/diagnostics.h"
+
+namespace boxsmith {
+
+// A rectangle as the programs take it: left, top inclusive; right, bottom
+// exclusive.
+struct ControlBounds {
+  int ax = 0;
+  int ay = 0;
+  int bx = 0;
+  int by = 0;
+};
+
+// An input line narrower than this leaves Free Vision no room to scroll its
+// text, and it loops for ever on the first key the line is given.
+inline constexpr int kMinInputLineWidth = 3;
+
+// A cluster that gives its user nothing to choose; the C++ program keeps
+// the focus off it, since tvision loops for ever on an arrow key there.
+inline bool IsEmptyCluster(const ControlRecord& record) {
+  return (record.kind == ControlKind::RadioButtons || record.kind == ControlKind::CheckBoxes) &&
+         record.itemCount == 0;
+}
+
+// The control's rectangle in every program: the one drawn, except that an
+// input line is at least kMinInputLineWidth columns wide and a cluster
+// without items one line high (Free Vision divides by its height). Places
+// stay below 256: an input line starts at column 80 at most.
+inline ControlBounds WrittenBounds(const ControlRecord& record) {
+  ControlBounds bounds{record.ax, record.ay, record.bx, record.by};
+  if (record.kind == ControlKind::InputLine) {
+    bounds.bx = std::max(record.bx, record.ax + kMinInputLineWidth);
+  } else if (IsEmptyCluster(record)) {
+    bounds.by = std::max(record.by, record.ay + 1);
+  }
+  return bounds;
+}
+
+// Reports each control whose drawing WrittenBounds mends, an input line too
+// narrow to type in and a cluster without items, and the frame that its
+// mended rectangle reaches.
+void NoteMendedBounds(const Design& design, DiagnosticList& notes);
+
+}  // namespace boxsmith
