@@ -27,9 +27,11 @@ namespace {
 constexpr std::size_t kScreenWidth = 80;
 constexpr std::size_t kScreenHeight = 25;
 
-// The checks walk the outputs a character at a time in loops of their own:
-// under the sanitizers every call of the C library's search functions is
-// checked and traced, and those calls cost the target most of its time.
+// Where the checks walk a whole output they compare in loops of their own:
+// libFuzzer records every comparison made through the C library's memcmp
+// and strstr while an input runs, whoever makes it, and takes it as
+// guidance (a profile of the Pascal target found 4% of its time recording
+// the checks' ones). Only the tool's comparisons should guide it.
 // Whether the n characters at a and at b are the same.
 bool SameAt(const char* a, const char* b, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) {

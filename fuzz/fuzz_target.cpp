@@ -93,11 +93,12 @@ std::uint64_t HashOf(std::string_view bytes) {
 // block at a time, the preview in its other forms, the explanation beside
 // the warnings) cost as much again as the output or more, so they run on
 // one input in kSample, those whose hash says so. A fault they look for
-// shows on many inputs alike, and the fuzzer tries many of each: checked on
-// every input, they took most of an execution and kept every target under
-// a thousand executions a second.
-// The build sets it (BOXSMITH_FUZZ_SAMPLE): 1 checks every input fully, to
-// replay a corpus with every check.
+// shows on many inputs alike, and the fuzzer tries many of each. Checked on
+// every input (from the seed corpus, under the sanitizers), the preview
+// made about 210 executions a second, the diagnostics 700 and most writers
+// 860 to 1000; sampled, every target makes over 1000. The build sets
+// kSample (BOXSMITH_FUZZ_SAMPLE): 1 checks every input fully, to replay a
+// corpus with every check.
 constexpr std::uint64_t kSample = BOXSMITH_FUZZ_SAMPLE;
 
 bool Sampled(std::uint64_t hash) { return hash % kSample == 0; }
