@@ -42,6 +42,8 @@ constexpr std::string_view kHelp[] = {
     "  --format=FORMAT  how the preview is written: text (the default, coloured as",
     "                   --color decides), ansi (text, always coloured) or svg (a picture)",
     "  --crop           the preview cut to the dialog's frame",
+    "  --watch          run again each time DESIGN changes, reporting every warning,",
+    "                   until Ctrl-C; a preview is drawn again in place",
     "  --help           show this help",
     "  --version        show the version",
     "  --               end of options: what follows is the design and -P or -R",
@@ -85,6 +87,7 @@ constexpr LongOption kLongOptions[] = {
     {"unit", Takes::Nothing},     {"color", Takes::Value},     {"lang", Takes::Value},
     {"title", Takes::Value},      {"name", Takes::Value},      {"output", Takes::Value},
     {"warn", Takes::Value},       {"format", Takes::Value},    {"crop", Takes::Nothing},
+    {"watch", Takes::Nothing},
 };
 
 const LongOption* FindLongOption(std::string_view name) {
@@ -138,6 +141,8 @@ std::string Apply(std::string_view name, const std::string& value, Options& opti
     options.preview = true;
   else if (name == "unit")
     options.unit = true;
+  else if (name == "watch")
+    options.watch = true;
   else if (name == "title")
     options.title = value;
   else if (name == "crop")
@@ -216,6 +221,34 @@ RunMode ModeOf(std::span<const std::string> ordinary) {
 }  // namespace
 
 std::span<const std::string_view> HelpLines() { return kHelp; }
+
+std::vector<std::string> WithoutLongOption(std::span<const std::string> parameters,
+                                           std::string_view name) {
+  std::vector<std::string> kept;
+  bool longOptionsEnded = false;
+  for (std::size_t i = 0; i < parameters.size(); ++i) {
+    const std::string& parameter = parameters[i];
+    if (!longOptionsEnded && parameter == "--") {
+      longOptionsEnded = true;
+    } else if (!longOptionsEnded && parameter.starts_with("--")) {
+      const std::string_view body = std::string_view(parameter).substr(2);
+      const std::size_t equals = body.find('=');
+      const LongOption* option = FindLongOption(body.substr(0, equals));
+      if (option != nullptr && option->name == name) {
+        continue;
+      }
+      // A value given apart is the next parameter, whatever it looks like.
+      if (option != nullptr && option->takes == Takes::Value && equals == std::string_view::npos &&
+          i + 1 < parameters.size()) {
+        kept.push_back(parameter);
+        kept.push_back(parameters[++i]);
+        continue;
+      }
+    }
+    kept.push_back(parameter);
+  }
+  return kept;
+}
 
 ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
   ParsedCommandLine parsed;
