@@ -203,10 +203,7 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
     modelOptions.procedureName = *options.name;
     modelOptions.dialogName = *options.name;
   }
-  const bool cpp = options.language == Language::Cpp;
-  if (cpp) {
-    modelOptions.titleLimit = std::string::npos;
-  }
+  modelOptions.language = options.language;
   const FileNames files = FileNamesFor(options, platform, modelOptions);
   modelOptions.designFile = options.ordinary[0];
   modelOptions.regenerate = RegenerateCommand(parameters, options);
