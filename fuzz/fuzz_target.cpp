@@ -21,7 +21,6 @@
 #include "emit/source_writer.h"
 #include "model/dialog_model.h"
 #include "model/run_mode.h"
-#include "run/options.h"
 #include "run/pipeline.h"
 
 namespace boxsmith::fuzz {
@@ -65,13 +64,11 @@ constexpr OutputChoice kChoice = [] {
 }();
 
 // The model as a run makes it: a run that writes a source and shows no
-// warnings gathers none, and a C++ title keeps all its characters.
+// warnings gathers none, and the model knows the language written.
 DialogModel Analyse(std::string_view bytes, bool diagnostics) {
   ModelOptions options;
   options.gatherDiagnostics = diagnostics;
-  if (kChoice.language == Language::Cpp) {
-    options.titleLimit = std::string::npos;
-  }
+  options.language = kChoice.language;
   MemorySource source(bytes);
   std::optional<DialogModel> model = AnalyseDesign(source, options);
   Check(model.has_value(), "a memory design failed to read");
