@@ -377,9 +377,10 @@ std::unique_ptr<OutputFile> PosixPlatform::OpenStandardOutput() {
 
 void PosixPlatform::PrepareMemory(std::size_t bytes) {
 #if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
-  // A page faulted in costs some 3 us on this machine: the densest design's
-  // model (460 KB) took its run from 1.45 to 1.57 times the copy program's
-  // (1178 us against 1279 in one sitting), past the 1.5 it must stay within.
+  // A page faulted in costs some 3 us on this machine: made present in one
+  // call, the densest design's model (460 KB) took its run from 1.57 to 1.45
+  // times the copy program's (1279 us to 1178 in one sitting), within the 1.5
+  // it must stay within.
   // A block is taken from the heap, made present and given back, where the
   // allocations that follow find it: the heap keeps it (neither mapped on
   // its own nor handed back to the system when freed).
