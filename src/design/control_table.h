@@ -16,6 +16,8 @@ enum class ControlKind : std::uint8_t {
   CheckBoxes = 3,
   Button = 4,
   InputLine = 5,
+  ListBox = 6,  // with --extended only
+  Memo = 7,
 };
 
 constexpr int kMaxItems = 25;
@@ -81,7 +83,8 @@ struct ControlRecord {
   // The text first: most records of a crowded design have none.
   bool HasLabel() const {
     return !text.empty() && (kind == ControlKind::RadioButtons ||
-                             kind == ControlKind::CheckBoxes || kind == ControlKind::InputLine);
+                             kind == ControlKind::CheckBoxes || kind == ControlKind::InputLine ||
+                             kind == ControlKind::ListBox || kind == ControlKind::Memo);
   }
 };
 

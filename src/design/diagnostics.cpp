@@ -43,6 +43,16 @@ std::string_view WarningName(Warning warning) {
       return "empty-cluster";
     case Warning::NoControls:
       return "no-controls";
+    case Warning::BrokenBox:
+      return "broken-box";
+    case Warning::CoveredHistory:
+      return "covered-history";
+    case Warning::TwoMarks:
+      return "two-marks";
+    case Warning::WideItem:
+      return "wide-item";
+    case Warning::ExtendedReading:
+      return "extended-reading";
   }
   return "";
 }
@@ -149,6 +159,25 @@ char* PutDiagnosticMessage(char* at, const Diagnostic& d) {
       break;
     case Warning::NoControls:
       out << "the design gives no control at all";
+      break;
+    case Warning::BrokenBox:
+      out << "the " << d.subject << " is not closed: " << d.detail
+          << ", so it is no control";
+      break;
+    case Warning::CoveredHistory:
+      out << "the history button takes three columns: ";
+      out.Quoted(d.subject) << " drawn in them is lost";
+      break;
+    case Warning::TwoMarks:
+      out << "a second mark in one radio-button cluster: the first marked button is chosen";
+      break;
+    case Warning::WideItem:
+      out << "the item ";
+      out.Quoted(d.subject) << " is wider than the list's columns, which show " << d.detail
+                            << " characters of it";
+      break;
+    case Warning::ExtendedReading:
+      out << d.subject << " with --extended";
       break;
   }
   return out.at;

@@ -1,6 +1,7 @@
 #include <string>
 #include <utility>
 
+#include "design/extended_controls.h"
 #include "design/labels.h"
 #include "design/scan_markers.h"
 #include "design/static_text.h"
@@ -73,6 +74,7 @@ void Decide(DialogModel& model, const ModelOptions& options, HotkeySet& hotkeys)
   model.commands = DecideCommands(table, notes.gathering() ? &notes : nullptr);
   model.unitCommands = DecideUnitCommands(table, model.commands);
   DecideFields(model, DialogNameFor(options));
+  DecideHistories(model, options.historyBase);
 
   model.names.title = options.title;
   if (model.names.title.size() > options.titleLimit) {
@@ -95,12 +97,23 @@ DialogModel BuildModel(Design design, const ModelOptions& options) {
     // room that is never written costs no memory.
     notes.Reserve(notes.size() + 2 * kMaxDesignLines * kMaxLineLength);
   }
-  ScanMarkers(design.grid, design.table, gathered);
+  if (options.extended) {
+    const std::vector<DrawnBox> boxes = FindBoxes(design.grid, gathered);
+    DesignGrid scanned = design.grid;
+    BlankForScan(boxes, scanned);
+    ScanMarkers(scanned, design.table, gathered);
+    AddExtendedControls(model.drawing, boxes, design, gathered);
+  } else {
+    ScanMarkers(design.grid, design.table, gathered);
+  }
   AddStaticTexts(design.grid, design.table, gathered);
   if (gathered != nullptr) {
     NoteSharedLabels(design.table, notes);
     NoteFrameReach(design, notes);
     NoteMendedBounds(design, notes);
+    if (!options.extended) {
+      NoteExtendedReadings(model.drawing, design.table, notes);
+    }
     if (design.table.controlCount() == 0) {
       notes.Report(Warning::NoControls, 1, 1);
     }

@@ -175,6 +175,8 @@ void DecideFields(DialogModel& model, std::string_view dialogName) {
   NumberedNames radio("RButtonData");
   NumberedNames check("CBoxData");
   NumberedNames input("InpLineData");
+  NumberedNames list("ListBoxData");
+  NumberedNames memo("MemoData");
   for (std::size_t r = 0; r < n; ++r) {
     const ControlRecord& record = table.Record(static_cast<int>(r) + 1);
     DataField field;
@@ -188,6 +190,13 @@ void DecideFields(DialogModel& model, std::string_view dialogName) {
       case ControlKind::InputLine:
         field.name = input.Next();
         field.length = static_cast<std::int16_t>(InputLineLength(record));
+        break;
+      case ControlKind::ListBox:
+        field.name = list.Next();
+        break;
+      case ControlKind::Memo:
+        field.name = memo.Next();
+        field.length = kMemoBufferSize;
         break;
       default:
         continue;
@@ -206,6 +215,18 @@ void DecideFields(DialogModel& model, std::string_view dialogName) {
     }
     fields.push_back(field);
     decisions[r].field = static_cast<std::int16_t>(index);
+  }
+}
+
+void DecideHistories(DialogModel& model, int base) {
+  model.histories.clear();
+  for (int i = 1; i <= model.table().controlCount(); ++i) {
+    // Ids are bytes in both libraries: an input line past id 255 has none.
+    if (model.design.Extras(i).history && base + static_cast<int>(model.histories.size()) <= 255) {
+      const DataField& field = model.fields[static_cast<std::size_t>(model.Decisions(i).field)];
+      model.histories.push_back(
+          {i, base + static_cast<int>(model.histories.size()), "hi" + std::string(model.MemberName(field))});
+    }
   }
 }
 

@@ -61,6 +61,18 @@ struct DialogNames {
   std::string regenerate;  // the command line that writes the output again
 };
 
+// An input line's history list: its id, and the constant that names it in
+// the unit and the C++ header ("hi" and the field's member name).
+struct HistoryList {
+  int record = 0;  // 1-based record of the input line
+  int id = 0;
+  std::string constant;
+};
+
+// A memo's buffer, in bytes: the most text a design can draw in a memo
+// (78 columns and CR LF on each of 23 lines) fits in it, with room to type.
+inline constexpr int kMemoBufferSize = 2048;
+
 // The command the test program's menu sends; user commands follow it.
 inline constexpr int kMenuCommand = 100;
 
@@ -73,6 +85,7 @@ struct DialogModel {
   std::vector<UserCommand> commands;      // what the whole programs declare
   std::vector<UserCommand> unitCommands;  // what the unit declares, in the order written
   DialogNames names;
+  std::vector<HistoryList> histories;  // with --extended: one per input line that has one
 
   const ControlTable& table() const { return design.table; }
   const DialogFrame& frame() const { return design.frame; }
@@ -105,6 +118,9 @@ struct ModelOptions {
   // them out, which costs a crowded design a good part of its analysis; its
   // model then has no diagnostics, and everything else as it would.
   bool gatherDiagnostics = true;
+  // Reads list boxes, memos, history lists and initial values.
+  bool extended = false;
+  int historyBase = 1;  // the first history list's id
 };
 
 // The dialog's identifier: the name given, or one made from the design's

@@ -7,7 +7,7 @@ namespace boxsmith {
 
 const std::string_view kUsageLine =
     "usage: boxsmith DESIGN [-P | -R] [--unit] [--lang=pascal|cpp] [--title=TEXT] [--name=NAME]"
-    " [--check | --warnings | --explain | --preview [--color=WHEN]]";
+    " [--check | --warnings | --explain | --preview [--color=WHEN]] [--extended [--history-base=N]]";
 
 namespace {
 
@@ -34,6 +34,9 @@ constexpr std::string_view kHelp[] = {
     "  --explain        show how the drawing was read, control by control; no file",
     "  --preview        show the screen the test program shows; no file",
     "  --color=WHEN     colours in the preview: auto (on a terminal), always or never",
+    "  --extended       also read list boxes, memos, history lists and the values the",
+    "                   dialog opens with",
+    "  --history-base=N the first history list's id (1 to 255; the default 1)",
     "  --help           show this help",
     "  --version        show the version",
     "  --               end of options: what follows is the design and -P or -R",
@@ -57,6 +60,11 @@ constexpr std::string_view kHelp[] = {
     "  narrow-input     an input line too narrow to type in, made 3 columns wide",
     "  empty-cluster    a cluster with no item, made one line high",
     "  no-controls      a design that gives no control at all",
+    "  broken-box       a box drawn with a broken edge, which is no control",
+    "  covered-history  something drawn in the three columns of a history button",
+    "  two-marks        a second (*) in one radio-button cluster",
+    "  wide-item        a list item wider than the list's columns",
+    "  extended-reading a place that --extended reads differently",
     "",
     "Exit status: 0 when done, 1 when a file cannot be opened (or --check found",
     "something), 2 for a usage error.",
@@ -75,7 +83,8 @@ constexpr LongOption kLongOptions[] = {
     {"help", Takes::Nothing},     {"version", Takes::Nothing}, {"check", Takes::Nothing},
     {"warnings", Takes::Nothing}, {"explain", Takes::Nothing}, {"preview", Takes::Nothing},
     {"unit", Takes::Nothing},     {"color", Takes::Value},     {"lang", Takes::Value},
-    {"title", Takes::Value},      {"name", Takes::Value},
+    {"title", Takes::Value},      {"name", Takes::Value},      {"extended", Takes::Nothing},
+    {"history-base", Takes::Value},
 };
 
 const LongOption* FindLongOption(std::string_view name) {
@@ -105,6 +114,21 @@ std::string Apply(std::string_view name, const std::string& value, Options& opti
     options.unit = true;
   else if (name == "title")
     options.title = value;
+  else if (name == "extended")
+    options.extended = true;
+  else if (name == "history-base") {
+    // Both libraries keep their histories under an id of one byte.
+    int n = 0;
+    const bool digits = !value.empty() && value.size() <= 3 &&
+                        value.find_first_not_of("0123456789") == std::string::npos;
+    if (digits) {
+      n = std::stoi(value);
+    }
+    if (!digits || n < 1 || n > 255) {
+      return "--history-base takes a number from 1 to 255: '" + value + "'";
+    }
+    options.historyBase = n;
+  }
   else if (name == "color") {
     if (value == "auto")
       options.color = ColorChoice::Auto;
@@ -138,6 +162,30 @@ std::string Apply(std::string_view name, const std::string& value, Options& opti
     options.name = value;
   }
   return {};
+}
+
+// The outputs that do not write the extended controls yet refuse them
+// rather than leave them out.
+std::string ExtendedRefusal(const Options& options) {
+  const RunMode mode = ParseOptions(options.ordinary);
+  std::string what;
+  if (options.explain || options.check) {
+    return {};
+  }
+  if (options.preview) {
+    what = "--preview";
+  } else if (options.language == Language::Cpp) {
+    what = "--lang=cpp";
+  } else if (options.unit) {
+    what = "--unit";
+  } else if (mode == RunMode::ResourceBuilder) {
+    what = "-R";
+  } else if (mode == RunMode::TestApp) {
+    what = "-P";
+  } else {
+    what = "the procedure (no mode)";
+  }
+  return "--extended is not supported yet with " + what + ": use --check or --explain";
 }
 
 }  // namespace
@@ -196,6 +244,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
              ParseOptions(options.ordinary) == RunMode::TestApp) {
     parsed.error = "--name=" + *options.name +
                    " is a name of the test program's own: choose another name with -P";
+  }
+  if (parsed.error.empty() && options.extended) {
+    parsed.error = ExtendedRefusal(options);
   }
   return parsed;
 }

@@ -27,6 +27,8 @@ struct Options {
   Language language = Language::Pascal;
   std::optional<std::string> title;
   std::optional<std::string> name;
+  bool extended = false;
+  int historyBase = 1;
 };
 
 struct ParsedCommandLine {

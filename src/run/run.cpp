@@ -185,6 +185,8 @@ int Run(std::span<const std::string> parameters, Platform& platform, RunState& s
     modelOptions.procedureName = *options.name;
     modelOptions.dialogName = *options.name;
   }
+  modelOptions.extended = options.extended;
+  modelOptions.historyBase = options.historyBase;
   const bool cpp = options.language == Language::Cpp;
   if (cpp) {
     modelOptions.titleLimit = std::string::npos;

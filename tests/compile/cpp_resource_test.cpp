@@ -84,6 +84,8 @@ std::string ExpectedListing(const DialogModel& model, const std::vector<std::str
       case ControlKind::InputLine:
         listing += "view InputLine\n";
         break;
+      case ControlKind::ListBox:  // refused with --extended until written
+      case ControlKind::Memo:
       case ControlKind::None:
         break;
     }

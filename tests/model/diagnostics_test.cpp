@@ -72,7 +72,10 @@ const DrawingCase kCases[] = {
      {{"cut-text", 1, 5}, {"ignored-text", 1, 47}}},
     {"MarkInsideTheBox",
      "(*) Red     \n( ) Blue\n[X] Bold\n",
-     {{"marks-ignored", 1, 2}, {"marks-ignored", 3, 2}}},
+     {{"marks-ignored", 1, 2},
+      {"extended-reading", 1, 2},
+      {"marks-ignored", 3, 2},
+      {"extended-reading", 3, 2}}},
     {"NoControlAtAll", "", {{"no-controls", 1, 1}}},
     {"MarkersRightAfterABoxAreNoMarks", "(<  >  \n\n", {}},
     // Made one line high, the cluster is as wide as an empty item's box: on

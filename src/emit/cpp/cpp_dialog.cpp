@@ -162,6 +162,8 @@ void EmitControl(SourceWriter& out, const DialogModel& model, const ControlRecor
       EmitDataControl(out, record, decided, "TInputLine",
                       model.fields[static_cast<std::size_t>(decided.field)].length + 1);
       break;
+    case ControlKind::ListBox:  // refused with --extended until written
+    case ControlKind::Memo:
     case ControlKind::None:
       break;
   }
@@ -194,6 +196,8 @@ UsesSet DialogUses(const DialogModel& model) {
       case ControlKind::InputLine:
         uses.insert("TInputLine");
         break;
+      case ControlKind::ListBox:  // refused with --extended until written
+      case ControlKind::Memo:
       case ControlKind::None:
         break;
     }

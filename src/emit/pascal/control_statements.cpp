@@ -104,6 +104,8 @@ void EmitOtherControl(SourceWriter& out, const ControlRecord& record,
                  decided.command(), ',', decided.isDefault ? "bfDefault" : "bfNormal", ")));"));
       break;
     case ControlKind::InputLine:  // written by EmitInputLine
+    case ControlKind::ListBox:  // refused with --extended until written
+    case ControlKind::Memo:
     case ControlKind::None:
       break;
   }

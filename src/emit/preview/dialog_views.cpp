@@ -31,6 +31,8 @@ ViewKind KindOf(ControlKind kind) {
     case ControlKind::InputLine:
       return ViewKind::InputLine;
     case ControlKind::StaticText:
+    case ControlKind::ListBox:  // refused with --extended until written
+    case ControlKind::Memo:
     case ControlKind::None:
       break;
   }
