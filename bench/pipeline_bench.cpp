@@ -16,7 +16,7 @@
 #include "emit/preview/preview.h"
 #include "emit/source_writer.h"
 #include "run/pipeline.h"
-#include "run/run_mode.h"
+#include "model/run_mode.h"
 
 namespace boxsmith {
 namespace {

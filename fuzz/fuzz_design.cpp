@@ -24,7 +24,7 @@
 #include "emit/preview/preview.h"
 #include "emit/source_writer.h"
 #include "run/pipeline.h"
-#include "run/run_mode.h"
+#include "model/run_mode.h"
 #include "text/text_ops.h"
 
 namespace boxsmith {
@@ -455,11 +455,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   for (RunMode mode : {RunMode::Fragment, RunMode::TestApp, RunMode::ResourceBuilder}) {
     MemorySource source(bytes);
-    Design design;
+    const std::optional<DialogModel> model = AnalyseDesign(source, {});
+    Check(model.has_value(), "a memory design failed to read");
     SourceWriter out;
-    Check(RunPipeline(mode, source, design, out), "a memory design failed to read");
-    CheckModel(design);
-    CheckOutput(mode, design, out.Text());
+    WriteOutput({mode}, *model, out);
+    CheckModel(model->design);
+    CheckOutput(mode, model->design, out.Text());
   }
   CheckDiagnostics(bytes);
   CheckPreview(bytes);

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Writes docs/gallery.md: each example design beside the dialog it gives.
+"""Writes docs/gallery.md and its pictures: each example beside its dialog.
 
 For every examples/*.txt the built tool's preview, cut to the dialog's frame,
-goes beside the drawing. The preview is checked against the real program
-first: the tool writes TESTDIAL.PAS, Free Pascal compiles it, the program
-runs in a private tmux server, F2 opens the dialog, and its screen must be
-the preview's, line for line; otherwise no page is written.
+goes beside the drawing as a picture in its colours (docs/pictures/NAME.svg,
+from --preview --format=svg --crop). The preview is checked against the real
+program first: the tool writes TESTDIAL.PAS, Free Pascal compiles it, the
+program runs in a private tmux server, F2 opens the dialog, and its screen
+must be the preview's, line for line; otherwise nothing is written.
 
 Usage: tools/gallery.py [--tool build/boxsmith] [--output docs/gallery.md]
 Needs fpc with Free Vision, and tmux.
@@ -14,7 +15,6 @@ Needs fpc with Free Vision, and tmux.
 import argparse
 import html
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -26,7 +26,6 @@ ROOT = Path(__file__).resolve().parent.parent
 # Free Vision needs a terminal it knows, where an Esc reaches the program,
 # and a UTF-8 locale to draw its frames in line characters.
 TERMINAL = {"TERM": "tmux-256color", "LANG": "C.UTF-8"}
-FRAME_LINE = re.compile(r"^     R\.Assign\((-?\d+),(-?\d+),(-?\d+),(-?\d+)\);\r?$", re.M)
 
 
 def run(args, cwd, **kwargs):
@@ -95,15 +94,8 @@ def program_screen(tool, work, preview):
     return screen.split("\n")[:25]
 
 
-def dialog_part(screen, source):
-    """The screen cut to the dialog's frame, as R.Assign places it."""
-    left, top, right, bottom = (int(n) for n in FRAME_LINE.search(source).groups())
-    # The desktop begins on screen row 1.
-    return [row[left:right].rstrip() for row in screen[top + 1:bottom + 1]]
-
-
-def checked_preview(tool, design, work):
-    """The preview of design cut to its frame, once the program shows the same."""
+def checked_picture(tool, design, work):
+    """The picture of design's dialog, once the program shows the preview."""
     shutil.copy(design, work / "DESIGN.TXT")
     preview = preview_screen(tool, work)
     shown = program_screen(tool, work, preview)
@@ -111,16 +103,16 @@ def checked_preview(tool, design, work):
         if previewed != seen:
             sys.exit(f"{design.name}: line {number} of the preview differs from the program's:\n"
                      f"  preview: {previewed!r}\n  program: {seen!r}")
-    source = (work / "TESTDIAL.PAS").read_text(encoding="latin-1")
-    return dialog_part(preview, source)
+    return run([str(tool), "DESIGN.TXT", "--preview", "--format=svg", "--crop"], work,
+               capture_output=True).stdout
 
 
-def section(name, drawing, dialog):
-    cells = [html.escape("\n".join(drawing)), html.escape("\n".join(dialog))]
+def section(name, drawing):
     return (f"## {name}\n\n<table>\n<tr><th>Drawing (examples/{name}.txt)</th>"
-            f"<th>Preview (boxsmith {name}.txt --preview)</th></tr>\n"
-            f"<tr><td><pre>\n{cells[0]}\n</pre></td><td><pre>\n{cells[1]}\n</pre></td></tr>\n"
-            f"</table>\n")
+            f"<th>Preview (boxsmith {name}.txt --preview --format=svg --crop)</th></tr>\n"
+            f"<tr><td><pre>\n{html.escape(chr(10).join(drawing))}\n</pre></td>"
+            f"<td><img src=\"pictures/{name}.svg\" alt=\"The {name} dialog as the test program "
+            f"shows it\"></td></tr>\n</table>\n")
 
 
 def main():
@@ -138,19 +130,24 @@ def main():
     parts = ["# Gallery\n\n"
              "Each bundled example design beside its preview: what `boxsmith design.txt\n"
              "--preview` shows of the screen of the test program (`-P`) once F2 has opened the\n"
-             "dialog, cut here to the dialog's frame. Colours do not show in text: input lines\n"
-             "are blank here, and hotkey letters plain. Regenerate this page with\n"
-             "`tools/gallery.py`; before it writes the page it compiles each test program with\n"
-             "Free Pascal and Free Vision, runs it in an 80 by 25 terminal, presses F2 and\n"
-             "checks that the screen is the preview, line for line (it needs fpc with Free\n"
-             "Vision, and tmux).\n"]
+             "dialog, cut to the dialog's frame and drawn in its colours by `--format=svg\n"
+             "--crop` (the pictures are in `docs/pictures/`). Regenerate this page and the\n"
+             "pictures with `tools/gallery.py`; before it writes them it compiles each test\n"
+             "program with Free Pascal and Free Vision, runs it in an 80 by 25 terminal,\n"
+             "presses F2 and checks that the screen is the preview, line for line (it needs\n"
+             "fpc with Free Vision, and tmux). The tests check the picture against the colour\n"
+             "preview cell for cell, and the colour preview against the program's screen.\n"]
+    pictures = {}
     for design in sorted((ROOT / "examples").glob("*.txt")):
         drawing = design.read_text(encoding="latin-1").splitlines()
         with tempfile.TemporaryDirectory(prefix="boxsmith-gallery-") as work:
-            dialog = checked_preview(tool, design, Path(work))
-        parts.append(section(design.stem, drawing, dialog))
-    Path(options.output).parent.mkdir(parents=True, exist_ok=True)
-    Path(options.output).write_text("\n".join(parts), encoding="utf-8")
+            pictures[design.stem] = checked_picture(tool, design, Path(work))
+        parts.append(section(design.stem, drawing))
+    output = Path(options.output)
+    (output.parent / "pictures").mkdir(parents=True, exist_ok=True)
+    for name, picture in pictures.items():
+        (output.parent / "pictures" / f"{name}.svg").write_bytes(picture)
+    output.write_text("\n".join(parts), encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -25,7 +25,7 @@ void DesignGrid::AddLine(std::string_view text) {
   if (!text.empty()) {
     std::memcpy(rows_[y].data(), text.data(), text.size());
   }
-  lengths_[y] = static_cast<std::uint8_t>(text.size());
+  lengths_[y] = static_cast<int>(text.size());
 }
 
 void DesignGrid::BlankRectangle(int ax, int ay, int bx, int by) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string_view>
 
 namespace boxsmith {
@@ -47,7 +46,7 @@ class DesignGrid {
 
  private:
   std::array<std::array<char, kMaxLineLength>, kMaxDesignLines + 1> rows_;
-  std::array<std::uint8_t, kMaxDesignLines + 1> lengths_;
+  std::array<int, kMaxDesignLines + 1> lengths_;
   int lineCount_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "design/design_grid.h"
 #include "design/diagnostics.h"
 #include "design/markers.h"
+#include "text/ascii.h"
 
 namespace boxsmith {
 
@@ -32,8 +33,7 @@ void AttachLabel(const DesignGrid& grid, int column, int line, ControlRecord& re
 // The label rules as a scan asks them for every control on one line: the
 // line's first LabelMark and the line above are found once. Most controls
 // have no LabelMark before them and no capital letter above them, which is
-// told here without a call. Kept in locals, so that writing a record, whose
-// places are bytes that may alias anything, reloads none of it.
+// told here without walking the line.
 class LineLabels {
  public:
   LineLabels(const DesignGrid& grid, int line)
@@ -48,7 +48,7 @@ class LineLabels {
     if (firstLabelMark_ < column && AttachLabelOnLeft(grid_, column, line_, record)) {
       return;
     }
-    if (column <= aboveLength_ && IsCapital(above_[column - 1])) {
+    if (column <= aboveLength_ && IsAsciiUpper(above_[column - 1])) {
       AttachLabelAbove(grid_, column, line_, record);
     }
   }

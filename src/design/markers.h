@@ -2,8 +2,6 @@
 // from them.
 #pragma once
 
-#include <array>
-
 namespace boxsmith {
 
 constexpr char RadioOpen = '(';
@@ -17,16 +15,10 @@ constexpr char ButtonOpen = '{';
 constexpr char ButtonClose = '}';
 
 // Characters that open a control (a cluster's only where the cluster
-// starts), as a table: the scan asks about every cell of the drawing.
-inline constexpr std::array<bool, 256> kOpensControl = [] {
-  std::array<bool, 256> opens{};
-  for (const char c : {InputOpen, RadioOpen, CheckOpen, ButtonOpen}) {
-    opens[static_cast<unsigned char>(c)] = true;
-  }
-  return opens;
-}();
-
-constexpr bool OpensControl(char c) { return kOpensControl[static_cast<unsigned char>(c)]; }
+// starts).
+constexpr bool OpensControl(char c) {
+  return c == InputOpen || c == RadioOpen || c == CheckOpen || c == ButtonOpen;
+}
 
 // Characters that end a cluster item or a static text.
 constexpr bool IsItemSeparator(char c) {
@@ -37,7 +29,5 @@ constexpr bool IsItemSeparator(char c) {
 constexpr bool IsLabelSeparator(char c) {
   return c == ' ' || c == InputClose || c == CheckClose || c == RadioClose;
 }
-
-constexpr bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 
 }  // namespace boxsmith

@@ -1,8 +1,6 @@
 #include "design/read_design.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <string>
 #include <utility>
 
@@ -21,38 +19,12 @@ bool AtEndOfText(ByteSource& source) {
 
 bool EndsLine(int c) { return c == kCR || c == kLF; }
 
-bool EndsLineText(char c) {
-  const unsigned char u = static_cast<unsigned char>(c);
-  return u < ' ' && (EndsLine(u) || u == kCtrlZ);
-}
+bool EndsLineText(char c) { return EndsLine(c) || c == kCtrlZ; }
 
-// How many bytes at the start of window come before a line end or a
-// Ctrl-Z. All three are control characters, which few lines hold: eight
-// bytes at a time are passed over while none of them is one.
+// How many bytes at the start of window come before a line end or a Ctrl-Z.
 std::size_t LineTextLength(std::string_view window) {
-  constexpr std::uint64_t kEachByte = 0x0101010101010101;
-  std::size_t n = 0;
-  while (true) {
-    while (n + 8 <= window.size()) {
-      std::uint64_t eight;
-      std::memcpy(&eight, window.data() + n, 8);
-      // A byte below 32 borrows into its top bit; one of 128 or more has
-      // it set already and is left out.
-      if (((eight - kEachByte * ' ') & ~eight & kEachByte * 0x80) != 0) {
-        break;
-      }
-      n += 8;
-    }
-    const std::size_t stop = std::min(n + 8, window.size());
-    for (; n < stop; ++n) {
-      if (EndsLineText(window[n])) {
-        return n;
-      }
-    }
-    if (n == window.size()) {
-      return n;
-    }
-  }
+  return static_cast<std::size_t>(std::find_if(window.begin(), window.end(), EndsLineText) -
+                                  window.begin());
 }
 
 // As much of a line as a diagnostic shows beneath its message.
@@ -94,20 +66,11 @@ ReadLineResult ReadLine(ByteSource& source) {
   return result;
 }
 
-// The index of the first byte of 128 or more, or npos. Most lines hold
-// none, which one pass over the bytes, done many at a time, tells.
+// The index of the first byte of 128 or more, or npos.
 std::size_t FindHighByte(std::string_view line) {
-  unsigned char bits = 0;
-  for (const char c : line) {
-    bits |= static_cast<unsigned char>(c);
-  }
-  if (bits < 128) {
-    return std::string_view::npos;
-  }
-  return static_cast<std::size_t>(
-      std::find_if(line.begin(), line.end(),
-                   [](char c) { return static_cast<unsigned char>(c) >= 128; }) -
-      line.begin());
+  const auto high = std::find_if(line.begin(), line.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) >= 128; });
+  return high == line.end() ? std::string_view::npos : static_cast<std::size_t>(high - line.begin());
 }
 
 // Tabs and bytes of 128 and more are read as one column each; the first of

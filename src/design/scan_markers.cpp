@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "design/labels.h"
 #include "design/markers.h"
@@ -142,7 +141,7 @@ void AddCluster(const DesignGrid& grid, const LineLabels& labels, ControlKind ki
   for (int r = y; r < record.by; ++r) {
     // An item's text begins behind its box, as in "( ) " or "[X] ".
     const int s = x + 4;
-    Text40 item;
+    std::string_view item;
     // A box drawn with a mark, as "(*)" or "[X]".
     const char close = marker == RadioOpen ? RadioClose : CheckClose;
     if (notes != nullptr && x + 2 <= grid.Length(r) && grid.At(x + 1, r) != ' ' &&
@@ -155,25 +154,24 @@ void AddCluster(const DesignGrid& grid, const LineLabels& labels, ControlKind ki
         ++e;
       }
       const std::string_view text = Columns(grid.Line(r), s, e);
-      item = text;
+      item = text.substr(0, kMaxItemLength);
       if (notes != nullptr) {
-        if (text.size() > Text40::kMax) {
+        if (text.size() > kMaxItemLength) {
           notes->Report(Warning::CutText, r, s, "item", "40");
         }
         NoteMarkerEndingText(grid, s, e, r, notes);
       }
     }
-    longest = std::max(longest, static_cast<int>(item.length()));
-    record.items.push_back(std::move(item));
+    longest = std::max(longest, static_cast<int>(item.size()));
+    record.items.emplace_back(item);
   }
   record.bx = record.ax + longest + 6;
   labels.Attach(x, record);
 }
 
 // The control that an opening marker other than an InputOpen starts, if
-// any. Built out of the scan's loop, which is kept tight for the input
-// lines that a crowded line holds by the dozen.
-[[gnu::noinline]] void AddOtherControl(const DesignGrid& grid, LineMarks& marks,
+// any.
+void AddOtherControl(const DesignGrid& grid, LineMarks& marks,
                                        const LineLabels& labels, char marker, int x, int y,
                                        ControlTable& table, DiagnosticList* notes) {
   switch (marker) {

@@ -6,6 +6,7 @@
 
 #include "design/markers.h"
 #include "design/scan_markers.h"
+#include "text/ascii.h"
 #include "text/text_ops.h"
 
 namespace boxsmith {
@@ -18,25 +19,6 @@ void BlankControlAreas(const ControlRecord& record, DesignGrid& grid) {
 }
 
 namespace {
-
-// BlankControlAreas for every record. Controls drawn over one another, as
-// in a line of "<<<<", mostly end where the one before them ends: one that
-// also covers the same lines, starts no further left and has no label lies
-// within cells blanked already, which a few comparisons tell.
-void BlankControls(const ControlTable& table, DesignGrid& grid) {
-  for (auto at = table.begin(); at != table.end();) {
-    BlankControlAreas(*at, grid);
-    const int ax = at->ax;
-    const int ay = at->ay;
-    const int bx = at->bx;
-    const int by = at->by;
-    ++at;
-    while (at != table.end() && at->ay == ay && at->by == by && at->bx == bx && at->ax >= ax &&
-           at->text.empty()) {
-      ++at;
-    }
-  }
-}
 
 // The opening marker that started a control at each cell, so that a text
 // ended by one can say so once the controls are blanked out.
@@ -78,8 +60,8 @@ class ControlStarts {
 int IgnoredTextEnd(const DesignGrid& grid, int k, int j) {
   const int length = grid.Length(j);
   int e = k;
-  while (!IsItemEnd(grid, e, j) && !(e + 1 < length && IsCapital(grid.At(e + 1, j))) &&
-         !(e + 2 < length && grid.At(e + 1, j) == ' ' && IsCapital(grid.At(e + 2, j)))) {
+  while (!IsItemEnd(grid, e, j) && !(e + 1 < length && IsAsciiUpper(grid.At(e + 1, j))) &&
+         !(e + 2 < length && grid.At(e + 1, j) == ' ' && IsAsciiUpper(grid.At(e + 2, j)))) {
     ++e;
   }
   return e;
@@ -88,7 +70,9 @@ int IgnoredTextEnd(const DesignGrid& grid, int k, int j) {
 }  // namespace
 
 void AddStaticTexts(DesignGrid& grid, ControlTable& table, DiagnosticList* notes) {
-  BlankControls(table, grid);
+  for (const ControlRecord& record : table) {
+    BlankControlAreas(record, grid);
+  }
   // Made when the first static text needs it: a drawing full of controls
   // has none.
   std::optional<ControlStarts> starts;
@@ -99,17 +83,14 @@ void AddStaticTexts(DesignGrid& grid, ControlTable& table, DiagnosticList* notes
     for (int k = 1; k <= length; ++k) {
       const char c = line[static_cast<std::size_t>(k - 1)];
       if (c == ' ') {
-        // Blanked controls leave long runs of blanks: step over a run at
-        // once. Two blanks in a row end an ignored text.
-        const int last = static_cast<int>(SkipBlanks(line, static_cast<std::size_t>(k)));
-        if (last > k) {
+        // Two blanks in a row end an ignored text.
+        if (k < length && line[static_cast<std::size_t>(k)] == ' ') {
           inIgnoredText = false;
         }
-        k = last;
         continue;
       }
       // The last column never starts a text, though a text may run into it.
-      if (k < length && IsCapital(c)) {
+      if (k < length && IsAsciiUpper(c)) {
         ControlRecord& record = table.Add();
         record.kind = ControlKind::StaticText;
         record.ax = k;

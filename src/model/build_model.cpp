@@ -11,7 +11,7 @@
 #include "model/dialog_model.h"
 #include "model/hotkeys.h"
 #include "model/identifiers.h"
-#include "text/short_text.h"
+#include "text/ascii.h"
 
 namespace boxsmith {
 
@@ -28,20 +28,18 @@ void DecideCaptions(const ControlTable& table, std::vector<ControlDecisions>& de
     if (!hasCaption) {
       continue;
     }
-    const std::string caption = MarkHotkey(record.text, hotkeys, &decided.hotkey);
-    if (decided.hotkey != 0) {
-      if (record.text.length() + 2 > Text80::kMax) {
-        const int line = record.kind == ControlKind::Button ? record.ay : record.labelAy;
-        const int column = record.kind == ControlKind::Button ? record.ax : record.labelAx;
-        notes.Report(Warning::CutText, line, column,
-                     record.kind == ControlKind::Button ? "title" : "label", "80");
-      }
+    std::string caption = MarkHotkey(record.text, hotkeys, &decided.hotkey);
+    if (decided.hotkey != 0 && record.text.size() + 2 > kMaxCaptionLength) {
+      const int line = record.kind == ControlKind::Button ? record.ay : record.labelAy;
+      const int column = record.kind == ControlKind::Button ? record.ax : record.labelAx;
+      notes.Report(Warning::CutText, line, column,
+                   record.kind == ControlKind::Button ? "title" : "label",
+                   std::to_string(kMaxCaptionLength));
     }
+    decided.captionText = std::move(caption);
     if (record.kind == ControlKind::Button) {
-      decided.texts.Assign(caption, CommandName(record.text));
+      decided.commandText = CommandName(record.text);
       decided.isDefault = record.text == "Ok";
-    } else {
-      decided.texts.Assign(caption, {});
     }
   }
 }
@@ -51,7 +49,7 @@ void DecideCaptions(const ControlTable& table, std::vector<ControlDecisions>& de
 // Dialog with it.
 std::string DialogNameFrom(std::string_view baseName) {
   std::string name = JoinedWords(baseName);
-  if (name.empty() || (name.front() >= '0' && name.front() <= '9') || StartsLikeCommand(name)) {
+  if (name.empty() || IsAsciiDigit(name.front()) || StartsLikeCommand(name)) {
     name = "Dialog" + name;
   }
   if (IsReservedWord(name) || IsLibraryName(name)) {
@@ -69,10 +67,12 @@ std::string DialogNameFor(const ModelOptions& options) {
 void Decide(DialogModel& model, const ModelOptions& options, HotkeySet& hotkeys) {
   const ControlTable& table = model.design.table;
   DiagnosticList& notes = model.design.diagnostics;
-  model.decisions.assign(static_cast<std::size_t>(table.controlCount()), ControlDecisions{});
+  model.decisions.clear();
+  model.decisions.resize(static_cast<std::size_t>(table.controlCount()));
   DecideCaptions(table, model.decisions, hotkeys, notes);
   model.commands = DecideCommands(table, notes.gathering() ? &notes : nullptr);
   model.unitCommands = DecideUnitCommands(table, model.commands);
+  model.cppCommands = DecideCppCommands(table, model.decisions, model.commands, model.unitCommands);
   DecideFields(model, DialogNameFor(options));
   DecideHistories(model, options.historyBase);
 
@@ -83,6 +83,8 @@ void Decide(DialogModel& model, const ModelOptions& options, HotkeySet& hotkeys)
   }
   model.names.procedure = options.procedureName;
   model.names.dialog = DialogNameFor(options);
+  model.names.unit = UnitNamesOf(model.names.dialog);
+  model.names.cpp = CppNamesOf(model.names.dialog);
   model.names.designFile = options.designFile;
   model.names.regenerate = options.regenerate;
 }
@@ -92,11 +94,6 @@ DialogModel BuildModel(Design design, const ModelOptions& options) {
   model.drawing = design.grid;
   DiagnosticList& notes = design.diagnostics;
   DiagnosticList* const gathered = notes.gathering() ? &notes : nullptr;
-  if (gathered != nullptr) {
-    // Room for two warnings per cell, which a crowded design comes near:
-    // room that is never written costs no memory.
-    notes.Reserve(notes.size() + 2 * kMaxDesignLines * kMaxLineLength);
-  }
   if (options.extended) {
     const std::vector<DrawnBox> boxes = FindBoxes(design.grid, gathered);
     DesignGrid scanned = design.grid;

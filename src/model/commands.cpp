@@ -1,8 +1,13 @@
 #include "model/commands.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <set>
 #include <utility>
 
+#include "model/program_names.h"
+#include "text/ascii.h"
 #include "text/text_ops.h"
 
 namespace boxsmith {
@@ -10,8 +15,135 @@ namespace boxsmith {
 namespace {
 
 // The library's own commands that buttons commonly send, and the menu's.
-constexpr std::string_view kMenuCommandName = "CMNOW";
-constexpr std::string_view kPredeclared[] = {"CMOK", "CMCANCEL", "CMYES", "CMNO", kMenuCommandName};
+constexpr std::string_view kPredeclared[] = {"cmOk", "cmCancel", "cmYes", "cmNo", kMenuCommandName};
+
+// What the library's C++ TDialog ends on by itself.
+constexpr std::string_view kEndingTDialog[] = {"cmOK", "cmCancel", "cmYes", "cmNo"};
+
+struct Command {
+  std::string_view name;
+  // The class whose define brings in its header, if a dialog needs none of it.
+  std::string_view uses;
+};
+
+// Every command constant the library declares. Most come with the headers
+// any dialog includes; the editor, colour and outline commands need their own.
+constexpr auto kLibraryCommands = std::to_array<Command>({
+    {"cmBackSpace", "TEditor"},
+    {"cmCancel", ""},
+    {"cmCascade", ""},
+    {"cmChDir", ""},
+    {"cmChangeDir", ""},
+    {"cmCharLeft", "TEditor"},
+    {"cmCharRight", "TEditor"},
+    {"cmClear", ""},
+    {"cmClose", ""},
+    {"cmCloseAll", ""},
+    {"cmColorBackgroundChanged", "TColorItem"},
+    {"cmColorForegroundChanged", "TColorItem"},
+    {"cmColorSet", "TColorItem"},
+    {"cmCommandSetChanged", ""},
+    {"cmCopy", ""},
+    {"cmCut", ""},
+    {"cmDefault", ""},
+    {"cmDelChar", "TEditor"},
+    {"cmDelEnd", "TEditor"},
+    {"cmDelLine", "TEditor"},
+    {"cmDelStart", "TEditor"},
+    {"cmDelWord", "TEditor"},
+    {"cmDelWordLeft", "TEditor"},
+    {"cmDosShell", ""},
+    {"cmEncoding", "TEditor"},
+    {"cmError", ""},
+    {"cmFileClear", ""},
+    {"cmFileDoubleClicked", ""},
+    {"cmFileFocused", ""},
+    {"cmFileInit", ""},
+    {"cmFileOpen", ""},
+    {"cmFileReplace", ""},
+    {"cmFind", "TEditor"},
+    {"cmHelp", ""},
+    {"cmHideSelect", "TEditor"},
+    {"cmIndentMode", "TEditor"},
+    {"cmInsMode", "TEditor"},
+    {"cmLineDown", "TEditor"},
+    {"cmLineEnd", "TEditor"},
+    {"cmLineStart", "TEditor"},
+    {"cmLineUp", "TEditor"},
+    {"cmListItemSelected", ""},
+    {"cmMenu", ""},
+    {"cmNew", ""},
+    {"cmNewColorIndex", "TColorItem"},
+    {"cmNewColorItem", "TColorItem"},
+    {"cmNewLine", "TEditor"},
+    {"cmNext", ""},
+    {"cmNo", ""},
+    {"cmOK", ""},
+    {"cmOpen", ""},
+    {"cmOutlineItemSelected", "TOutlineViewer"},
+    {"cmPageDown", "TEditor"},
+    {"cmPageUp", "TEditor"},
+    {"cmPaste", ""},
+    {"cmPrev", ""},
+    {"cmQuit", ""},
+    {"cmReceivedFocus", ""},
+    {"cmRecordHistory", ""},
+    {"cmRedo", ""},
+    {"cmReleasedFocus", ""},
+    {"cmReplace", "TEditor"},
+    {"cmResize", ""},
+    {"cmRevert", ""},
+    {"cmSave", ""},
+    {"cmSaveAll", ""},
+    {"cmSaveAs", ""},
+    {"cmSaveColorIndex", "TColorItem"},
+    {"cmScreenChanged", ""},
+    {"cmScrollBarChanged", ""},
+    {"cmScrollBarClicked", ""},
+    {"cmSearchAgain", "TEditor"},
+    {"cmSelectAll", "TEditor"},
+    {"cmSelectWindowNum", ""},
+    {"cmStartSelect", "TEditor"},
+    {"cmTextEnd", "TEditor"},
+    {"cmTextStart", "TEditor"},
+    {"cmTile", ""},
+    {"cmTimerExpired", ""},
+    {"cmUndo", ""},
+    {"cmUpdateTitle", "TEditor"},
+    {"cmValid", ""},
+    {"cmWordLeft", "TEditor"},
+    {"cmWordRight", "TEditor"},
+    {"cmYes", ""},
+    {"cmZoom", ""},
+});
+
+const Command* FindLibraryCommand(std::string_view command) {
+  const auto found = std::find_if(kLibraryCommands.begin(), kLibraryCommands.end(),
+                                  [&](const Command& c) { return SameLetters(c.name, command); });
+  return found == kLibraryCommands.end() ? nullptr : &*found;
+}
+
+// The command as C++ spells it: the library's spelling, or the spelling it
+// is declared with.
+std::string CppSpelling(std::string_view command, const std::vector<UserCommand>& commands) {
+  if (const Command* library = FindLibraryCommand(command)) {
+    return std::string(library->name);
+  }
+  if (SameLetters(command, kMenuCommandName)) {
+    return std::string(kMenuCommandName);
+  }
+  for (const UserCommand& declared : commands) {
+    if (SameLetters(command, declared.name)) {
+      return declared.name;
+    }
+  }
+  return std::string(command);
+}
+
+template <typename T>
+bool Contains(const std::vector<T>& list, std::string_view item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
 
 }  // namespace
 
@@ -26,13 +158,8 @@ std::string CommandName(std::string_view title) {
 }
 
 bool IsPredeclaredCommand(std::string_view command) {
-  const std::string upper = UpperCase(command);
-  for (std::string_view name : kPredeclared) {
-    if (upper == name) {
-      return true;
-    }
-  }
-  return false;
+  return std::any_of(std::begin(kPredeclared), std::end(kPredeclared),
+                     [&](std::string_view name) { return SameLetters(command, name); });
 }
 
 std::vector<UserCommand> DecideCommands(const ControlTable& table, DiagnosticList* notes) {
@@ -52,7 +179,7 @@ std::vector<UserCommand> DecideCommands(const ControlTable& table, DiagnosticLis
       if (name.size() == 2) {
         notes->Report(Warning::EmptyCommand, record.ay, record.ax, record.text);
       }
-      if (record.text != "Ok" && UpperCase(record.text) == "OK") {
+      if (record.text != "Ok" && SameLetters(record.text, "OK")) {
         notes->Report(Warning::NotDefault, record.ay, record.ax, record.text);
       }
     }
@@ -71,13 +198,56 @@ std::vector<UserCommand> DecideUnitCommands(const ControlTable& table,
       continue;
     }
     std::string name = CommandName(record.text);
-    if (UpperCase(name) == kMenuCommandName) {
+    if (SameLetters(name, kMenuCommandName)) {
       declared.push_back({std::move(name), kMenuCommand});
       break;
     }
   }
   declared.insert(declared.end(), commands.begin(), commands.end());
   return declared;
+}
+
+std::string_view LibraryCommand(std::string_view command) {
+  const Command* found = FindLibraryCommand(command);
+  return found == nullptr ? std::string_view() : found->name;
+}
+
+std::string_view LibraryCommandUses(std::string_view libraryCommand) {
+  const Command* found = FindLibraryCommand(libraryCommand);
+  return found == nullptr ? std::string_view() : found->uses;
+}
+
+CppCommands DecideCppCommands(const ControlTable& table,
+                              const std::vector<ControlDecisions>& decisions,
+                              const std::vector<UserCommand>& commands,
+                              const std::vector<UserCommand>& unitCommands) {
+  CppCommands cpp;
+  std::size_t i = 0;
+  for (const ControlRecord& record : table) {
+    const ControlDecisions& decided = decisions[i++];
+    if (record.kind != ControlKind::Button) {
+      continue;
+    }
+    std::string command = CppSpelling(decided.command(), commands);
+    const std::string_view uses = LibraryCommandUses(command);
+    if (!uses.empty() && !Contains(cpp.uses, uses)) {
+      cpp.uses.push_back(uses);
+    }
+    const bool endsTDialog = std::find(std::begin(kEndingTDialog), std::end(kEndingTDialog),
+                                       command) != std::end(kEndingTDialog);
+    if (!endsTDialog && !Contains(cpp.ending, command)) {
+      cpp.ending.push_back(command);
+    }
+    cpp.sent.push_back(std::move(command));
+  }
+  for (const UserCommand& command : commands) {
+    if (FindLibraryCommand(command.name) == nullptr) {
+      cpp.declared.push_back(command);
+    }
+  }
+  cpp.sendsMenuCommand = std::any_of(unitCommands.begin(), unitCommands.end(),
+                                     [](const UserCommand& c) { return c.value == kMenuCommand; });
+  return cpp;
 }
 
 }  // namespace boxsmith

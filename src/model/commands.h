@@ -31,4 +31,21 @@ std::vector<UserCommand> DecideCommands(const ControlTable& table, DiagnosticLis
 std::vector<UserCommand> DecideUnitCommands(const ControlTable& table,
                                             const std::vector<UserCommand>& commands);
 
+// The library's own spelling of a command, letter case ignored (cmOk gives
+// cmOK); empty when the library has no such command.
+std::string_view LibraryCommand(std::string_view command);
+
+// The class whose "Uses_" define makes the library declare a command, for
+// the few that live in headers a dialog does not otherwise need; empty for
+// the others.
+std::string_view LibraryCommandUses(std::string_view libraryCommand);
+
+// The buttons' commands as the C++ sources spell, declare and end on them.
+// The user commands keep the numbers the model gave them: a command has the
+// same number in every language.
+CppCommands DecideCppCommands(const ControlTable& table,
+                              const std::vector<ControlDecisions>& decisions,
+                              const std::vector<UserCommand>& commands,
+                              const std::vector<UserCommand>& unitCommands);
+
 }  // namespace boxsmith

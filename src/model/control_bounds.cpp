@@ -11,9 +11,9 @@ void NoteMendedBounds(const Design& design, DiagnosticList& notes) {
   const int rightFrame = design.grid.Width() + 2;
   for (const ControlRecord& record : design.table) {
     std::string_view kind;
-    if (record.kind == ControlKind::InputLine) [[likely]] {
+    if (record.kind == ControlKind::InputLine) {
       const int width = record.bx - record.ax;
-      if (width >= kMinInputLineWidth) [[likely]] {
+      if (width >= kMinInputLineWidth) {
         continue;
       }
       notes.Report(Warning::NarrowInput, record.ay, record.ax, std::to_string(width),

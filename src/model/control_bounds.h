@@ -3,7 +3,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdint>
 
 #include "design/control_table.h"
 #include "design/design.h"
@@ -14,10 +13,10 @@ namespace boxsmith {
 // A rectangle as the programs take it: left, top inclusive; right, bottom
 // exclusive.
 struct ControlBounds {
-  std::uint8_t ax = 0;
-  std::uint8_t ay = 0;
-  std::uint8_t bx = 0;
-  std::uint8_t by = 0;
+  int ax = 0;
+  int ay = 0;
+  int bx = 0;
+  int by = 0;
 };
 
 // An input line narrower than this leaves Free Vision no room to scroll its
@@ -35,13 +34,12 @@ inline bool IsEmptyCluster(const ControlRecord& record) {
 // input line is at least kMinInputLineWidth columns wide and a cluster
 // without items one line high (Free Vision divides by its height). Places
 // stay below 256: an input line starts at column 80 at most.
-// Inlined: a crowded design writes thousands of input lines.
-[[gnu::always_inline]] inline ControlBounds WrittenBounds(const ControlRecord& record) {
+inline ControlBounds WrittenBounds(const ControlRecord& record) {
   ControlBounds bounds{record.ax, record.ay, record.bx, record.by};
-  if (record.kind == ControlKind::InputLine) [[likely]] {
-    bounds.bx = static_cast<std::uint8_t>(std::max(record.bx + 0, record.ax + kMinInputLineWidth));
+  if (record.kind == ControlKind::InputLine) {
+    bounds.bx = std::max(record.bx, record.ax + kMinInputLineWidth);
   } else if (IsEmptyCluster(record)) {
-    bounds.by = static_cast<std::uint8_t>(std::max(record.by + 0, record.ay + 1));
+    bounds.by = std::max(record.by, record.ay + 1);
   }
   return bounds;
 }

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
-#include <cstring>
-#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "model/identifiers.h"
+#include "text/ascii.h"
 
 namespace boxsmith {
 
@@ -17,127 +17,32 @@ int InputLineLength(const ControlRecord& record) { return std::max(1, record.bx 
 
 namespace {
 
+// Appends n in decimal: InpLineData and 12 give InpLineData12.
 void AppendNumber(std::string& text, int n) {
   char digits[12];
-  const auto result = std::to_chars(digits, digits + sizeof digits, n);
-  text.append(digits, result.ptr);
+  char* const end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  text.append(digits, end);
 }
 
-// The data record's own names of one kind of field: "InpLineData" and its
-// number, counted on in decimal text, so that a name costs a few steps
-// rather than a conversion of its number.
-class NumberedNames {
- public:
-  explicit NumberedNames(std::string_view prefix) : name_(prefix), prefix_(prefix.size()) {
-    name_.push_back('0');
-  }
-
-  const FixedText<15>& Next() {
-    std::size_t i = name_.length();
-    while (i > prefix_ && name_[i - 1] == '9') {
-      name_[--i] = '0';
-    }
-    if (i > prefix_) {
-      ++name_[i - 1];
-    } else {  // 9, 99, ...: one digit more
-      name_[prefix_] = '1';
-      name_.push_back('0');
-    }
-    return name_;
-  }
-
- private:
-  FixedText<15> name_;
-  std::size_t prefix_;
-};
-
-char Folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// Letter case ignored, as Pascal reads names.
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [](char x, char y) { return Folded(x) == Folded(y); });
-}
-
-// Equal for names that differ only in letter case (and for a few others,
-// which SameName tells apart); eight characters at a time.
-std::uint32_t CaseBlindHash(std::string_view name) {
-  constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15u;
-  const auto mix = [&](std::uint64_t hash, std::size_t at) {
-    std::uint64_t word;
-    std::memcpy(&word, name.data() + at, 8);
-    return (hash ^ (word | 0x2020202020202020u)) * kMix;
-  };
-  std::uint64_t hash = name.size();
-  if (name.size() >= 8) {
-    for (std::size_t i = 0; i + 8 < name.size(); i += 8) {
-      hash = mix(hash, i);
-    }
-    hash = mix(hash, name.size() - 8);  // the last eight, over the word before
-  } else {
-    for (char c : name) {
-      hash = (hash ^ (static_cast<unsigned char>(c) | 0x20u)) * kMix;
-    }
-  }
-  hash ^= hash >> 32;
-  hash *= 0xD6E8FEB86659FD93u;
-  return static_cast<std::uint32_t>(hash ^ hash >> 32);
-}
-
-// The member names given so far, letter case ignored: their hashes and the
-// indices of their fields in an open hash table at most half full. A design
-// can have thousands of fields.
+// The member names given so far, upper-cased: Pascal reads names without
+// regard to letter case. Besides the fields' own, one name is taken from the
+// start: a C++ member may not have its struct's name.
 class TakenNames {
  public:
-  // Besides the fields' own, one name is taken from the start: a C++
-  // member may not have its struct's name.
-  TakenNames(const DialogModel& model, std::size_t most, std::string structName)
-      : model_(model), structName_(std::move(structName)) {
-    std::size_t size = 16;
-    while (size < 2 * most) {
-      size *= 2;
-    }
-    slots_.assign(size, Slot{0, kFree});
-  }
+  explicit TakenNames(std::string_view structName) { names_.insert(UpperCase(structName)); }
 
-  // Takes name, which field bears as its member name, unless an earlier
-  // field has it; false when one does.
-  bool Take(std::string_view name, int field) {
-    if (SameName(structName_, name)) {
-      return false;
-    }
-    const std::uint32_t hash = CaseBlindHash(name);
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = hash & mask;
-    for (; slots_[i].field != kFree; i = (i + 1) & mask) {
-      if (slots_[i].hash == hash &&
-          SameName(model_.MemberName(model_.fields[static_cast<std::size_t>(slots_[i].field)]), name)) {
-        return false;
-      }
-    }
-    slots_[i] = Slot{hash, field};
-    return true;
-  }
+  // Takes name unless it is taken already; false when it is.
+  bool Take(std::string_view name) { return names_.insert(UpperCase(name)).second; }
 
  private:
-  static constexpr int kFree = -1;
-  struct Slot {
-    std::uint32_t hash;
-    int field;
-  };
-
-  const DialogModel& model_;
-  std::string structName_;
-  std::vector<Slot> slots_;
+  std::set<std::string> names_;
 };
 
 // A field named after its label ("User name:" gives UserName); without a
 // usable label it keeps the data record's name, which is never a reserved
 // word nor like a macro's. Reserved words and names that a C or C++ library
-// may use for a macro take a suffix, and clashes a number, letter case
-// ignored, as Pascal reads them.
-void DecideMemberName(const ControlRecord& record, DataField& field, int index, TakenNames& taken,
-                      std::vector<std::string>& memberNames) {
+// may use for a macro take a suffix, and clashes a number.
+void DecideMemberName(const ControlRecord& record, DataField& field, TakenNames& taken) {
   std::string name;
   if (record.HasLabel()) {
     name = JoinedWords(record.text);
@@ -147,14 +52,13 @@ void DecideMemberName(const ControlRecord& record, DataField& field, int index, 
   } else if (IsReservedWord(name) || IsMacroLike(name)) {
     name += "Field";
   }
-  const std::size_t base = name.size();
-  for (int n = 2; !taken.Take(name, index); ++n) {
-    name.resize(base);
+  const std::string base = name;
+  for (int n = 2; !taken.Take(name); ++n) {
+    name = base;
     AppendNumber(name, n);
   }
-  if (name != std::string_view(field.name)) {
-    memberNames.push_back(std::move(name));
-    field.ownMemberName = static_cast<std::uint16_t>(memberNames.size());
+  if (name != field.name) {
+    field.memberName = std::move(name);
   }
 }
 
@@ -162,59 +66,61 @@ void DecideMemberName(const ControlRecord& record, DataField& field, int index, 
 
 void DecideFields(DialogModel& model, std::string_view dialogName) {
   const ControlTable& table = model.design.table;
-  std::vector<ControlDecisions>& decisions = model.decisions;
-  const std::size_t n = static_cast<std::size_t>(table.controlCount());
   std::vector<DataField>& fields = model.fields;
   fields.clear();
-  fields.reserve(n);  // room for the most there can be: what is not used is not touched
-  model.memberNames.clear();
-  // Before the first label every member keeps its numbered name, which no
-  // other field has and which never ends in "Data" as the record type's
-  // does: there is nothing to tell apart until a label names a member.
-  std::optional<TakenNames> taken;
-  NumberedNames radio("RButtonData");
-  NumberedNames check("CBoxData");
-  NumberedNames input("InpLineData");
-  NumberedNames list("ListBoxData");
-  NumberedNames memo("MemoData");
-  for (std::size_t r = 0; r < n; ++r) {
-    const ControlRecord& record = table.Record(static_cast<int>(r) + 1);
-    DataField field;
+  fields.reserve(static_cast<std::size_t>(table.controlCount()));
+  // Without a label every member keeps its numbered name, which no other
+  // field has and which never ends in "Data" as the record type's does:
+  // then there is nothing to tell apart. A crowded design has thousands of
+  // fields and often no label.
+  const bool anyLabel = std::any_of(table.begin(), table.end(),
+                                    [](const ControlRecord& record) { return record.HasLabel(); });
+  TakenNames taken(CppDataStructName(dialogName));
+  int radios = 0;
+  int checks = 0;
+  int inputs = 0;
+  int lists = 0;
+  int memos = 0;
+  for (int r = 1; r <= table.controlCount(); ++r) {
+    const ControlRecord& record = table.Record(r);
+    std::string_view prefix;
+    int number = 0;
     switch (record.kind) {
       case ControlKind::RadioButtons:
-        field.name = radio.Next();
+        prefix = "RButtonData";
+        number = ++radios;
         break;
       case ControlKind::CheckBoxes:
-        field.name = check.Next();
+        prefix = "CBoxData";
+        number = ++checks;
         break;
       case ControlKind::InputLine:
-        field.name = input.Next();
-        field.length = static_cast<std::int16_t>(InputLineLength(record));
+        prefix = "InpLineData";
+        number = ++inputs;
         break;
       case ControlKind::ListBox:
-        field.name = list.Next();
+        prefix = "ListBoxData";
+        number = ++lists;
         break;
       case ControlKind::Memo:
-        field.name = memo.Next();
-        field.length = kMemoBufferSize;
+        prefix = "MemoData";
+        number = ++memos;
         break;
       default:
         continue;
     }
+    model.decisions[static_cast<std::size_t>(r - 1)].field = static_cast<int>(fields.size());
+    DataField& field = fields.emplace_back();
+    field.name = prefix;
+    AppendNumber(field.name, number);
+    field.record = r;
+    field.length = record.kind == ControlKind::InputLine ? InputLineLength(record)
+                   : record.kind == ControlKind::Memo    ? kMemoBufferSize
+                                                         : 0;
     field.kind = record.kind;
-    field.record = static_cast<std::int16_t>(r + 1);
-    const int index = static_cast<int>(fields.size());
-    if (!taken && record.HasLabel()) {
-      taken.emplace(model, n, std::string(dialogName) + "Data");
-      for (std::size_t k = 0; k < fields.size(); ++k) {
-        taken->Take(fields[k].name, static_cast<int>(k));
-      }
+    if (anyLabel) {
+      DecideMemberName(record, field, taken);
     }
-    if (taken) {
-      DecideMemberName(record, field, index, *taken, model.memberNames);
-    }
-    fields.push_back(field);
-    decisions[r].field = static_cast<std::int16_t>(index);
   }
 }
 

@@ -4,47 +4,41 @@
 // writer of every output reads it and decides nothing of its own.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "design/design.h"
 #include "model/hotkeys.h"
-#include "text/short_text.h"
+#include "model/program_names.h"
 
 namespace boxsmith {
 
 // One field of the data record, for a radio cluster, check cluster or input
 // line, in table order.
-// A design can have thousands of fields and records, so their decisions are
-// kept in texts that take no more room than they need.
 struct DataField {
-  // The data record's own: RButtonData1, CBoxData1, InpLineData1; a design
-  // holds fewer than 10 000 fields of a kind.
-  FixedText<15> name;
-  std::int16_t record = 0;  // 1-based record of the control it belongs to
-  std::int16_t length = 0;  // an input line's maximum text length; 0 for clusters
-  // When the member name in a program's own record is not name (one named
-  // after the label, UserName, or one that had to be told apart): 1 + its
-  // index in DialogModel::memberNames; 0 otherwise.
-  std::uint16_t ownMemberName = 0;
+  // The data record's own: RButtonData1, CBoxData1, InpLineData1.
+  std::string name;
+  // The name in a program's own record when it is not name: one named after
+  // the label (UserName), or one that had to be told apart. Empty otherwise.
+  std::string memberName;
+  int record = 0;  // 1-based record of the control it belongs to
+  int length = 0;  // an input line's maximum text length; 0 for clusters
   ControlKind kind = ControlKind::None;
 };
 
 // What the analysis decided for one record of the table.
 struct ControlDecisions {
   // A button's title or a control's label, its hotkey marked.
-  std::string_view caption() const { return texts.first(); }
+  std::string_view caption() const { return captionText; }
   // A button's command: "cm" and the title's identifier characters.
-  std::string_view command() const { return texts.second(); }
+  std::string_view command() const { return commandText; }
 
-  // The caption and the command: a title or label of up to 80 characters
-  // with two more, the hotkey's marks or the command's "cm".
-  ShortTextPair<Text80::kMax + 2> texts;
-  std::int16_t field = -1;  // index into DialogModel::fields, -1 when the control has none
-  char hotkey = 0;          // the letter marked, 0 when none
-  bool isDefault = false;   // a button titled exactly "Ok"
+  std::string captionText;
+  std::string commandText;
+  int field = -1;          // index into DialogModel::fields, -1 when the control has none
+  char hotkey = 0;         // the letter marked, 0 when none
+  bool isDefault = false;  // a button titled exactly "Ok"
 };
 
 // A command the generated program declares itself, in the order written.
@@ -53,12 +47,30 @@ struct UserCommand {
   int value = 0;
 };
 
+// What the C++ sources make of the buttons' commands: C++ tells letter case
+// apart where the titles may not, and the library spells some of its
+// commands its own way (cmOK).
+struct CppCommands {
+  std::vector<std::string> sent;      // each button's command as C++ spells it, in table order
+  std::vector<UserCommand> declared;  // the user commands that are not the library's
+  // The commands the library's TDialog does not end on (all but cmOK,
+  // cmCancel, cmYes and cmNo), each once, in table order: the dialog ends
+  // on them itself.
+  std::vector<std::string> ending;
+  // The classes whose "Uses_" defines declare the library commands sent
+  // that the dialog's own headers lack, each once.
+  std::vector<std::string_view> uses;
+  bool sendsMenuCommand = false;  // a button sends the test program's menu command
+};
+
 struct DialogNames {
   std::string title;       // the dialog's title
   std::string procedure;   // the dialog procedure of the fragment and test program
   std::string dialog;      // the dialog's identifier: Login gives TLoginData, NewLoginDialog
   std::string designFile;  // the design's name as the user gave it
   std::string regenerate;  // the command line that writes the output again
+  UnitNames unit;          // made from dialog
+  CppNames cpp;            // made from dialog
 };
 
 // An input line's history list: its id, and the constant that names it in
@@ -81,9 +93,9 @@ struct DialogModel {
   DesignGrid drawing;  // the grid as read, before the controls were blanked out
   std::vector<ControlDecisions> decisions;  // one per record, in table order
   std::vector<DataField> fields;
-  std::vector<std::string> memberNames;  // the member names that are not the fields' names
   std::vector<UserCommand> commands;      // what the whole programs declare
   std::vector<UserCommand> unitCommands;  // what the unit declares, in the order written
+  CppCommands cppCommands;
   DialogNames names;
   std::vector<HistoryList> histories;  // with --extended: one per input line that has one
 
@@ -98,8 +110,7 @@ struct DialogModel {
   // The field's name in a program's own record: after its label (UserName)
   // or the data record's name.
   std::string_view MemberName(const DataField& field) const {
-    return field.ownMemberName == 0 ? std::string_view(field.name)
-                                    : std::string_view(memberNames[field.ownMemberName - 1u]);
+    return field.memberName.empty() ? field.name : field.memberName;
   }
 };
 

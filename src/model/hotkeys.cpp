@@ -1,18 +1,14 @@
 #include "model/hotkeys.h"
 
-#include "text/short_text.h"
+#include "text/ascii.h"
 
 namespace boxsmith {
-
-namespace {
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-}  // namespace
 
 std::string MarkHotkey(std::string_view caption, HotkeySet& hotkeys, char* chosen) {
   if (chosen != nullptr) {
     *chosen = 0;
   }
-  const std::string_view s = caption.substr(0, Text80::kMax);
+  const std::string_view s = caption.substr(0, kMaxCaptionLength);
   if (s == "Cancel" || s.empty()) {
     return std::string(s);
   }
@@ -21,14 +17,13 @@ std::string MarkHotkey(std::string_view caption, HotkeySet& hotkeys, char* chose
     ++i;
   }
   const char x = s[i];
-  if (hotkeys.Contains(x) || !IsLetter(x)) {
+  if (hotkeys.Contains(x) || !IsAsciiLetter(x)) {
     return std::string(s);
   }
   hotkeys.Add(x);
   if (chosen != nullptr) {
     *chosen = x;
   }
-  // The marks count towards the caption's length, which stays within Text80.
   std::string marked;
   marked.reserve(s.size() + 2);
   marked.append(s.substr(0, i));
@@ -36,8 +31,8 @@ std::string MarkHotkey(std::string_view caption, HotkeySet& hotkeys, char* chose
   marked += x;
   marked += '~';
   marked.append(s.substr(i + 1));
-  if (marked.size() > Text80::kMax) {
-    marked.resize(Text80::kMax);
+  if (marked.size() > kMaxCaptionLength) {
+    marked.resize(kMaxCaptionLength);
   }
   return marked;
 }

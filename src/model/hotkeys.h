@@ -2,10 +2,14 @@
 #pragma once
 
 #include <bitset>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace boxsmith {
+
+// A caption keeps its first 80 characters, its hotkey's marks counted.
+constexpr std::size_t kMaxCaptionLength = 80;
 
 class HotkeySet {
  public:

@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "text/text_ops.h"
+#include "text/ascii.h"
 
 namespace boxsmith {
 
 namespace {
-
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Upper-cased and sorted, for a binary search: Turbo Pascal's and Free
 // Pascal's reserved words (all modes) and the keywords of C++.
@@ -206,11 +203,10 @@ bool IsIn(const std::array<std::string_view, N>& words, std::string_view text) {
 }  // namespace
 
 bool IsIdentifier(std::string_view text) {
-  if (text.empty() || IsDigit(text.front())) {
+  if (text.empty() || IsAsciiDigit(text.front())) {
     return false;
   }
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return IsLetter(c) || IsDigit(c) || c == '_'; });
+  return std::all_of(text.begin(), text.end(), IsIdentifierChar);
 }
 
 bool IsReservedWord(std::string_view text) { return IsIn(kReserved, text); }
@@ -220,28 +216,24 @@ bool IsLibraryName(std::string_view text) { return IsIn(kLibraryNames, text); }
 bool IsTestProgramName(std::string_view text) { return IsIn(kTestProgramNames, text); }
 
 bool StartsLikeCommand(std::string_view text) {
-  return text.size() >= 2 && (text[0] == 'c' || text[0] == 'C') &&
-         (text[1] == 'm' || text[1] == 'M');
+  return SameLetters(text.substr(0, 2), "cm");
 }
 
 bool IsMacroLike(std::string_view text) {
   return text.size() >= 2 && IsIdentifier(text) &&
          std::all_of(text.begin(), text.end(),
-                     [](char c) { return (c >= 'A' && c <= 'Z') || IsDigit(c); });
+                     [](char c) { return IsAsciiUpper(c) || IsAsciiDigit(c); });
 }
 
 std::string JoinedWords(std::string_view text) {
   std::string joined;
   bool wordStart = true;
   for (char c : text) {
-    if (!IsLetter(c) && !IsDigit(c)) {
+    if (!IsAsciiLetterOrDigit(c)) {
       wordStart = true;
       continue;
     }
-    if (wordStart && c >= 'a' && c <= 'z') {
-      c = static_cast<char>(c - 'a' + 'A');
-    }
-    joined.push_back(c);
+    joined.push_back(wordStart ? AsciiUpper(c) : c);
     wordStart = false;
   }
   return joined;

@@ -1,13 +1,14 @@
 #include "run/options.h"
 
 #include "model/identifiers.h"
-#include "run/run_mode.h"
 
 namespace boxsmith {
 
 const std::string_view kUsageLine =
     "usage: boxsmith DESIGN [-P | -R] [--unit] [--lang=pascal|cpp] [--title=TEXT] [--name=NAME]"
-    " [--check | --warnings | --explain | --preview [--color=WHEN]] [--extended [--history-base=N]]";
+    " [--output=PATH] [--warn=[no-]NAME|error] [--check | --warnings | --explain | --preview"
+    " [--color=WHEN] [--format=FORMAT] [--crop]]"
+    " [--extended [--history-base=N]]";
 
 namespace {
 
@@ -28,12 +29,20 @@ constexpr std::string_view kHelp[] = {
     "  --title=TEXT     the dialog's title instead of 'Made by BOXSMITH'",
     "  --name=NAME      the dialog's name, an identifier: the procedure, the unit and",
     "                   the names inside it",
+    "  --output=PATH    write the output to PATH in place of its default name and",
+    "                   place; - writes it to standard output",
     "  --check          read the design, report what may not come out as drawn, write",
     "                   no file; exit status 1 when there is something to report",
     "  --warnings       write as usual and report on standard error as --check does",
     "  --explain        show how the drawing was read, control by control; no file",
     "  --preview        show the screen the test program shows; no file",
     "  --color=WHEN     colours in the preview: auto (on a terminal), always or never",
+    "  --warn=NAME      report the warning NAME (all are reported); --warn=no-NAME",
+    "                   leaves it out; --warn=error reports as --warnings does and",
+    "                   gives exit status 1 when it reported a warning",
+    "  --format=FORMAT  how the preview is written: text (the default, coloured as",
+    "                   --color decides), ansi (text, always coloured) or svg (a picture)",
+    "  --crop           the preview cut to the dialog's frame",
     "  --extended       also read list boxes, memos, history lists and the values the",
     "                   dialog opens with",
     "  --history-base=N the first history list's id (1 to 255; the default 1)",
@@ -66,8 +75,8 @@ constexpr std::string_view kHelp[] = {
     "  wide-item        a list item wider than the list's columns",
     "  extended-reading a place that --extended reads differently",
     "",
-    "Exit status: 0 when done, 1 when a file cannot be opened (or --check found",
-    "something), 2 for a usage error.",
+    "Exit status: 0 when done, 1 when a file cannot be opened (or --check or",
+    "--warn=error found something), 2 for a usage error.",
     "",
     "The manual: man boxsmith",
 };
@@ -83,8 +92,9 @@ constexpr LongOption kLongOptions[] = {
     {"help", Takes::Nothing},     {"version", Takes::Nothing}, {"check", Takes::Nothing},
     {"warnings", Takes::Nothing}, {"explain", Takes::Nothing}, {"preview", Takes::Nothing},
     {"unit", Takes::Nothing},     {"color", Takes::Value},     {"lang", Takes::Value},
-    {"title", Takes::Value},      {"name", Takes::Value},      {"extended", Takes::Nothing},
-    {"history-base", Takes::Value},
+    {"title", Takes::Value},      {"name", Takes::Value},      {"output", Takes::Value},
+    {"warn", Takes::Value},       {"format", Takes::Value},    {"crop", Takes::Nothing},
+    {"extended", Takes::Nothing}, {"history-base", Takes::Value},
 };
 
 const LongOption* FindLongOption(std::string_view name) {
@@ -94,6 +104,32 @@ const LongOption* FindLongOption(std::string_view name) {
     }
   }
   return nullptr;
+}
+
+// The warning named name, if any.
+std::optional<Warning> WarningNamed(std::string_view name) {
+  for (const Warning warning : kAllWarnings) {
+    if (WarningName(warning) == name) {
+      return warning;
+    }
+  }
+  return std::nullopt;
+}
+
+// Applies one --warn value; returns a usage error, or empty. A warning's
+// own name comes first: "no-controls" is one, "no-no-controls" turns it off.
+std::string ApplyWarn(std::string_view value, WarningChoice& warn) {
+  const bool off = !WarningNamed(value) && value.starts_with("no-");
+  const std::string_view name = off ? value.substr(3) : value;
+  if (name == "error") {
+    warn.error = !off;
+  } else if (const std::optional<Warning> warning = WarningNamed(name)) {
+    warn.off.set(static_cast<std::size_t>(*warning), off);
+  } else {
+    return "unknown warning for --warn: '" + std::string(value) +
+           "' (use a name that --help lists, no-NAME or error)";
+  }
+  return {};
 }
 
 // Sets one option; returns a usage error, or empty.
@@ -129,7 +165,20 @@ std::string Apply(std::string_view name, const std::string& value, Options& opti
     }
     options.historyBase = n;
   }
-  else if (name == "color") {
+    else if (name == "crop")
+    options.crop = true;
+  else if (name == "format") {
+    options.formatGiven = true;
+    if (value == "text")
+      options.format = PreviewFormat::Text;
+    else if (value == "ansi")
+      options.format = PreviewFormat::Ansi;
+    else if (value == "svg")
+      options.format = PreviewFormat::Svg;
+    else
+      return "unknown value for --format: '" + value + "' (use text, ansi or svg)";
+  } else if (name == "color") {
+    options.colorGiven = true;
     if (value == "auto")
       options.color = ColorChoice::Auto;
     else if (value == "always")
@@ -160,14 +209,38 @@ std::string Apply(std::string_view name, const std::string& value, Options& opti
              " starts with cm, as the buttons' commands do: choose another name";
     }
     options.name = value;
+  } else if (name == "warn") {
+    return ApplyWarn(value, options.warn);
+  } else if (name == "output") {
+    if (options.output) {
+      return "--output given twice: a run writes one output";
+    }
+    if (value.empty()) {
+      return "--output takes a file name, or - for standard output";
+    }
+    options.output = value;
   }
   return {};
+}
+
+RunMode ModeOf(std::span<const std::string> ordinary) {
+  RunMode mode = RunMode::Fragment;
+  for (const std::string& parameter : ordinary) {
+    if (parameter.size() < 2 || parameter[0] != '-') {
+      continue;
+    }
+    if (parameter[1] == 'P' || parameter[1] == 'p') {
+      mode = RunMode::TestApp;
+    } else if (parameter[1] == 'R' || parameter[1] == 'r') {
+      mode = RunMode::ResourceBuilder;
+    }
+  }
+  return mode;
 }
 
 // The outputs that do not write the extended controls yet refuse them
 // rather than leave them out.
 std::string ExtendedRefusal(const Options& options) {
-  const RunMode mode = ParseOptions(options.ordinary);
   std::string what;
   if (options.explain || options.check) {
     return {};
@@ -178,9 +251,9 @@ std::string ExtendedRefusal(const Options& options) {
     what = "--lang=cpp";
   } else if (options.unit) {
     what = "--unit";
-  } else if (mode == RunMode::ResourceBuilder) {
+  } else if (options.mode == RunMode::ResourceBuilder) {
     what = "-R";
-  } else if (mode == RunMode::TestApp) {
+  } else if (options.mode == RunMode::TestApp) {
     what = "-P";
   } else {
     what = "the procedure (no mode)";
@@ -228,22 +301,36 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
       parsed.error = "option --" + std::string(name) + " takes no value";
       return parsed;
     }
+    if (name == "output") {
+      options.outputParameter = i;
+    }
     if (std::string error = Apply(name, value, options); !error.empty()) {
       parsed.error = std::move(error);
       return parsed;
     }
   }
+  options.mode = ModeOf(options.ordinary);
   if (options.help || options.version) {
     return parsed;
   }
   if (options.ordinary.empty()) {
     parsed.error = "no design file given";
-  } else if (options.unit && ParseOptions(options.ordinary) != RunMode::Fragment) {
+  } else if (options.unit && options.mode != RunMode::Fragment) {
     parsed.error = "--unit writes a unit in place of the procedure: it does not go with -P or -R";
+  } else if ((options.formatGiven || options.crop) && !options.preview) {
+    parsed.error = std::string(options.crop ? "--crop" : "--format") + " goes with --preview";
+  } else if (options.colorGiven && options.format != PreviewFormat::Text) {
+    parsed.error = std::string("--color goes with --format=text: --format=") +
+                   (options.format == PreviewFormat::Ansi ? "ansi" : "svg") +
+                   " decides the colours itself";
   } else if (options.name && IsTestProgramName(*options.name) &&
-             ParseOptions(options.ordinary) == RunMode::TestApp) {
+             options.mode == RunMode::TestApp) {
     parsed.error = "--name=" + *options.name +
                    " is a name of the test program's own: choose another name with -P";
+  } else if (options.output && (options.check || options.explain || options.preview)) {
+    parsed.error = std::string("--output names the file a run writes: ") +
+                   (options.check ? "--check" : options.explain ? "--explain" : "--preview") +
+                   " writes none";
   }
   if (parsed.error.empty() && options.extended) {
     parsed.error = ExtendedRefusal(options);

@@ -3,19 +3,41 @@
 // first is the design file, and "-P" and "-R" among them select the mode.
 #pragma once
 
+#include <bitset>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "design/diagnostics.h"
+#include "model/run_mode.h"
+
 namespace boxsmith {
 
 enum class ColorChoice { Auto, Always, Never };
+// How --preview writes the screen: text (coloured as --color decides), text
+// with its colours always, or an SVG picture.
+enum class PreviewFormat { Text, Ansi, Svg };
 enum class Language { Pascal, Cpp };
+
+// The warnings a run reports, chosen as compilers choose them: all of them
+// unless turned off by name, and with "error" a reported warning fails the run.
+struct WarningChoice {
+  std::bitset<std::size(kAllWarnings)> off;  // by the Warning's value
+  bool error = false;
+
+  bool Reports(Warning warning) const { return !off.test(static_cast<std::size_t>(warning)); }
+};
 
 struct Options {
   std::vector<std::string> ordinary;  // the parameters that are not long options, in order
+  // Chosen by the ordinary parameters: each that starts with "-" is an
+  // option, and its second character, in either case, selects: "P" TestApp,
+  // "R" ResourceBuilder. The last that selects wins; the design's own name
+  // counts too.
+  RunMode mode = RunMode::Fragment;
   bool help = false;
   bool version = false;
   bool check = false;
@@ -24,9 +46,18 @@ struct Options {
   bool preview = false;
   bool unit = false;
   ColorChoice color = ColorChoice::Auto;
+  bool colorGiven = false;
+  PreviewFormat format = PreviewFormat::Text;
+  bool formatGiven = false;
+  bool crop = false;  // the preview cut to the dialog
   Language language = Language::Pascal;
   std::optional<std::string> title;
   std::optional<std::string> name;
+  WarningChoice warn;
+  // The file the output goes to in place of its default name and place; "-"
+  // is standard output.
+  std::optional<std::string> output;
+  std::size_t outputParameter = 0;  // the parameter that holds output's value
   bool extended = false;
   int historyBase = 1;
 };
@@ -38,6 +69,9 @@ struct ParsedCommandLine {
 
 // A lone "--" ends the long options: every parameter after it is ordinary.
 ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters);
+
+// The --output value that means standard output.
+inline constexpr std::string_view kStandardOutput = "-";
 
 // The one-line usage shown after a usage error.
 extern const std::string_view kUsageLine;

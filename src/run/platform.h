@@ -60,11 +60,9 @@ class Platform {
   virtual bool IsSameFile(InputFile& input, const std::string& name) = 0;
   // A new or emptied output file, or null when it cannot be created.
   virtual std::unique_ptr<OutputFile> OpenOutput(const std::string& name) = 0;
-
-  // Makes the memory that the run is about to allocate, about bytes of it,
-  // present in one step, which costs less than a fault on each page as it
-  // is first touched; a system that cannot does nothing.
-  virtual void PrepareMemory(std::size_t bytes) { (void)bytes; }
+  // Standard output as an output file: its bytes go out as they are, with no
+  // line ends added, and closing it leaves it open for the console.
+  virtual std::unique_ptr<OutputFile> OpenStandardOutput() = 0;
 
  private:
   template <typename Write>

@@ -2,17 +2,11 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <cerrno>
 #include <climits>
-#include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 #include "run/paths.h"
@@ -87,6 +81,13 @@ class PosixOutputFile final : public OutputFile {
   int fd_;
 };
 
+// Standard output taking an output's bytes: it stays open for the console.
+class PosixStandardOutput final : public OutputFile {
+ public:
+  bool Write(std::string_view bytes) override { return WriteAll(STDOUT_FILENO, bytes); }
+  bool Close() override { return true; }
+};
+
 std::string CurrentDirectory() {
   std::vector<char> buffer(PATH_MAX);
   while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
@@ -154,7 +155,8 @@ bool PosixPlatform::WriteErrorLine(std::string_view text) {
 bool PosixPlatform::WriteConsoleText(std::string_view text) {
   // Short texts are held, so that many go out in one write. A long one,
   // such as a writer's block, goes out as it is, after what the console
-  // holds: copying it first would cost as much as writing it.
+  // holds: copying it first would cost as much as writing it (the densest
+  // design's --explain, 400 KB: 2.7 million instructions copied, 2.3 not).
   if (text.size() < kConsoleHeld / 4 && console_.size() + text.size() <= kConsoleHeld) {
     console_ += text;
     return true;
@@ -169,11 +171,7 @@ bool PosixPlatform::WriteConsoleText(std::string_view text) {
 bool PosixPlatform::WriteErrorText(std::string_view text) { return WriteAll(STDERR_FILENO, text); }
 
 std::string PosixPlatform::ChangeExtension(std::string& path, std::string_view newExt) {
-  // A run never changes its directory: it is asked for once.
-  if (directory_.empty()) {
-    directory_ = CurrentDirectory();
-  }
-  return ChangeExtensionSlash(path, newExt, directory_);
+  return ChangeExtensionSlash(path, newExt, CurrentDirectory());
 }
 
 std::unique_ptr<InputFile> PosixPlatform::OpenInput(const std::string& name) {
@@ -206,35 +204,9 @@ std::unique_ptr<OutputFile> PosixPlatform::OpenOutput(const std::string& name) {
   return std::make_unique<PosixOutputFile>(fd);
 }
 
-void PosixPlatform::PrepareMemory(std::size_t bytes) {
-#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
-  // A block is taken from the heap, made present and given back. It must
-  // stay there for the allocations that follow: neither mapped on its own
-  // nor handed back to the system when freed.
-  constexpr std::size_t kMost = std::size_t{1} << 24;
-  if (bytes == 0 || bytes > kMost) {
-    return;
-  }
-  const int held = static_cast<int>(bytes + (std::size_t{1} << 20));
-  ::mallopt(M_MMAP_THRESHOLD, held);
-  ::mallopt(M_TRIM_THRESHOLD, held);
-  void* block = std::malloc(bytes);
-  if (block == nullptr) {
-    return;
-  }
-  // Only whole pages within the block; a kernel that cannot populate
-  // leaves them to be faulted in as before.
-  const std::uintptr_t page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(block);
-  const std::uintptr_t start = (from + page - 1) & ~(page - 1);
-  const std::uintptr_t end = (from + bytes) & ~(page - 1);
-  if (end > start) {
-    ::madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
-  }
-  std::free(block);
-#else
-  (void)bytes;
-#endif
+std::unique_ptr<OutputFile> PosixPlatform::OpenStandardOutput() {
+  FlushConsole();
+  return std::make_unique<PosixStandardOutput>();
 }
 
 }  // namespace boxsmith

@@ -22,7 +22,7 @@ class PosixPlatform final : public Platform {
   std::unique_ptr<InputFile> OpenInput(const std::string& name) override;
   bool IsSameFile(InputFile& input, const std::string& name) override;
   std::unique_ptr<OutputFile> OpenOutput(const std::string& name) override;
-  void PrepareMemory(std::size_t bytes) override;
+  std::unique_ptr<OutputFile> OpenStandardOutput() override;
 
  private:
   // The most the console holds before a text goes out directly.
@@ -30,7 +30,6 @@ class PosixPlatform final : public Platform {
 
   std::string console_;
   bool consoleFailed_ = false;
-  std::string directory_;  // the current directory, once asked for
 };
 
 }  // namespace boxsmith

@@ -3,17 +3,12 @@
 #include <cstdio>
 #include <utility>
 
-#include "emit/cpp/cpp_output.h"
 #include "emit/diagnostics/diagnostic_text.h"
 #include "emit/explain/explanation.h"
-#include "emit/pascal/dialog_unit.h"
-#include "emit/pascal/pascal_output.h"
 #include "emit/preview/preview.h"
 #include "run/banner.h"
 #include "run/options.h"
 #include "run/pipeline.h"
-#include "run/run_memory.h"
-#include "run/run_state.h"
 #include "run/version.h"
 #include "text/ascii.h"
 
@@ -93,34 +88,50 @@ std::string ShellWord(const std::string& parameter) {
   return quoted + "'";
 }
 
-// The command line that writes the same output again.
-std::string RegenerateCommand(std::span<const std::string> parameters) {
+// The command line that writes the same output again. The file that
+// --output names shows as its base name: a build passes a path of the build
+// tree, and the same sources must give the same bytes wherever they are
+// built. Run beside the design, the command writes the same bytes.
+std::string RegenerateCommand(std::span<const std::string> parameters, const Options& options) {
   std::string command = "boxsmith";
-  for (const std::string& parameter : parameters) {
+  for (std::size_t i = 0; i < parameters.size(); ++i) {
+    std::string parameter = parameters[i];
+    if (options.output && i == options.outputParameter) {
+      const std::size_t value = parameter.starts_with("--output=") ? 9 : 0;
+      parameter = parameter.substr(0, value) + BaseName(parameter.substr(value));
+    }
     command += ' ';
     command += ShellWord(parameter);
   }
   return command;
 }
 
-void SetFileNames(const Options& options, Platform& platform, RunState& state,
-                  ModelOptions& names) {
-  state.inputName = options.ordinary[0];
-  state.mode = ParseOptions(options.ordinary);
-  std::string expanded = state.inputName;
+// The design's name, expanded, and the output's.
+struct FileNames {
+  std::string input;
+  std::string output;
+};
+
+FileNames FileNamesFor(const Options& options, Platform& platform, ModelOptions& names) {
+  FileNames files{options.ordinary[0], {}};
+  std::string expanded = files.input;
   const std::string stem = platform.ChangeExtension(expanded, "");
   names.designBaseName = BaseName(stem);
   const bool cpp = options.language == Language::Cpp;
-  state.outputName = platform.ChangeExtension(state.inputName, cpp ? ".hpp" : ".BXS");
+  files.output = platform.ChangeExtension(files.input, cpp ? ".hpp" : ".BXS");
   if (options.unit && !cpp) {
     const std::string directory = stem.substr(0, stem.size() - names.designBaseName.size());
-    state.outputName = directory + LowerCase(DialogNameFor(names)) + ".pas";
+    files.output = directory + LowerCase(DialogNameFor(names)) + ".pas";
   }
-  if (state.mode == RunMode::TestApp) {
-    state.outputName = cpp ? "testdial.cpp" : "TESTDIAL.PAS";
-  } else if (state.mode == RunMode::ResourceBuilder) {
-    state.outputName = cpp ? "genres.cpp" : "GENRES.PAS";
+  if (options.mode == RunMode::TestApp) {
+    files.output = cpp ? "testdial.cpp" : "TESTDIAL.PAS";
+  } else if (options.mode == RunMode::ResourceBuilder) {
+    files.output = cpp ? "genres.cpp" : "GENRES.PAS";
   }
+  if (options.output) {
+    files.output = *options.output == kStandardOutput ? std::string(kConsole) : *options.output;
+  }
+  return files;
 }
 
 // Long texts for the console and standard error go out a block at a time:
@@ -146,6 +157,21 @@ bool ShowDiagnostics(Platform& platform, const DialogModel& model, const std::st
   return text.Finish();
 }
 
+// Leaves out the warnings that --warn turned off.
+void DropWarnings(DiagnosticList& diagnostics, const WarningChoice& warn) {
+  if (warn.off.none()) {
+    return;
+  }
+  DiagnosticList kept;
+  for (std::size_t i = 0; i < diagnostics.size(); ++i) {
+    const Diagnostic d = diagnostics.At(i);
+    if (warn.Reports(d.warning)) {
+      kept.Report(d.warning, d.line, d.column, d.subject, d.detail);
+    }
+  }
+  diagnostics = std::move(kept);
+}
+
 }  // namespace
 
 std::string RuntimeErrorLine(int error, std::string_view location) {
@@ -155,11 +181,6 @@ std::string RuntimeErrorLine(int error, std::string_view location) {
 }
 
 int Run(std::span<const std::string> parameters, Platform& platform) {
-  RunState state;
-  return Run(parameters, platform, state);
-}
-
-int Run(std::span<const std::string> parameters, Platform& platform, RunState& state) {
   if (parameters.empty()) {
     return ShowBanner(platform);
   }
@@ -191,53 +212,48 @@ int Run(std::span<const std::string> parameters, Platform& platform, RunState& s
   if (cpp) {
     modelOptions.titleLimit = std::string::npos;
   }
-  SetFileNames(options, platform, state, modelOptions);
+  const FileNames files = FileNamesFor(options, platform, modelOptions);
   modelOptions.designFile = options.ordinary[0];
-  modelOptions.regenerate = RegenerateCommand(parameters);
+  modelOptions.regenerate = RegenerateCommand(parameters, options);
   const bool writesFile = !options.check && !options.explain && !options.preview;
-  modelOptions.gatherDiagnostics =
-      options.check || options.warnings || options.explain || options.preview;
+  // --warn=error reports as --warnings does: a build shows why it failed.
+  const bool report = options.check || options.warnings || options.warn.error;
+  modelOptions.gatherDiagnostics = report || options.explain || options.preview;
 
-  state.inputText = platform.OpenInput(state.inputName);
-  if (!state.inputText) {
-    return ConsoleMessage(platform, "Couldn't open " + state.inputName, kExitCannotOpen);
+  const std::unique_ptr<InputFile> input = platform.OpenInput(files.input);
+  if (!input) {
+    return ConsoleMessage(platform, "Couldn't open " + files.input, kExitCannotOpen);
   }
-  if (writesFile) {
+  std::unique_ptr<OutputFile> output;
+  if (writesFile && options.output == kStandardOutput) {
+    output = platform.OpenStandardOutput();
+  } else if (writesFile) {
     // Creating the output would empty the design before it is read.
-    if (platform.IsSameFile(*state.inputText, state.outputName)) {
-      return ConsoleMessage(platform,
-                            "Couldn't open " + state.outputName + " (it is the design file)",
+    if (platform.IsSameFile(*input, files.output)) {
+      return ConsoleMessage(platform, "Couldn't open " + files.output + " (it is the design file)",
                             kExitCannotOpen);
     }
-    state.outputText = platform.OpenOutput(state.outputName);
-    if (!state.outputText) {
-      return ConsoleMessage(platform, "Couldn't open " + state.outputName, kExitCannotOpen);
+    output = platform.OpenOutput(files.output);
+    if (!output) {
+      return ConsoleMessage(platform, "Couldn't open " + files.output, kExitCannotOpen);
     }
   }
 
-  std::optional<Design> design = ReadDesignFor(*state.inputText, modelOptions);
-  if (!design) {
-    return RuntimeError(platform, kReadError, state.inputName);
+  std::optional<DialogModel> analysed = AnalyseDesign(*input, modelOptions);
+  if (!analysed) {
+    return RuntimeError(platform, kReadError, files.input);
   }
-  if (const std::size_t bytes = MemoryToPrepare(*design); bytes > 0) {
-    platform.PrepareMemory(bytes);
-  }
-  const DialogModel& model = state.model.emplace(BuildModel(std::move(*design), modelOptions));
-  if (!state.inputText->Close()) {
-    return RuntimeError(platform, kReadError, state.inputName);
+  DropWarnings(analysed->design.diagnostics, options.warn);
+  const DialogModel& model = *analysed;
+  if (!input->Close()) {
+    return RuntimeError(platform, kReadError, files.input);
   }
   bool stored = true;
   if (writesFile) {
     // The output goes to its file a block at a time, as it is written.
-    SourceWriter out([&state](std::string_view bytes) { return state.outputText->Write(bytes); },
-                     cpp ? kCppLineEnd : std::string_view("\r\n"));
-    if (cpp) {
-      WriteCpp(state.mode, model, out);
-    } else if (options.unit) {
-      WritePascalUnit(model, out);
-    } else {
-      WritePascal(state.mode, model, out);
-    }
+    SourceWriter out([&output](std::string_view bytes) { return output->Write(bytes); },
+                     LineEndOf(options.language));
+    WriteOutput({options.mode, options.language, options.unit}, model, out);
     stored = out.Finish();
   }
   if (options.explain) {
@@ -248,16 +264,23 @@ int Run(std::span<const std::string> parameters, Platform& platform, RunState& s
     }
   }
   if (options.preview) {
-    const bool colors = options.color == ColorChoice::Always ||
-                        (options.color == ColorChoice::Auto && platform.IsConsoleTerminal());
-    if (!WriteLines(platform, preview::PreviewLines(model, colors ? preview::Colors::Terminal
-                                                                  : preview::Colors::Plain))) {
+    std::vector<std::string> lines;
+    if (options.format == PreviewFormat::Svg) {
+      lines = preview::PictureLines(model, options.crop);
+    } else {
+      const bool colors =
+          options.format == PreviewFormat::Ansi || options.color == ColorChoice::Always ||
+          (options.color == ColorChoice::Auto && platform.IsConsoleTerminal());
+      lines = preview::PreviewLines(
+          model, colors ? preview::Colors::Terminal : preview::Colors::Plain, options.crop);
+    }
+    if (!WriteLines(platform, lines)) {
       return RuntimeError(platform, kWriteError, kConsole);
     }
   }
   // An explanation ends with the diagnostics itself.
   if (!options.explain) {
-    if (options.check || options.warnings) {
+    if (report) {
       ShowDiagnostics(platform, model, modelOptions.designFile, nullptr);
     } else if (options.preview) {
       // The one warning about what a preview shows: the dialog cut at the
@@ -266,10 +289,10 @@ int Run(std::span<const std::string> parameters, Platform& platform, RunState& s
                       [](const Diagnostic& d) { return d.warning == Warning::OffDesktop; });
     }
   }
-  if (writesFile && (!stored || !state.outputText->Close())) {
-    return RuntimeError(platform, kWriteError, state.outputName);
+  if (writesFile && (!stored || !output->Close())) {
+    return RuntimeError(platform, kWriteError, files.output);
   }
-  if (options.check && !model.diagnostics().empty()) {
+  if ((options.check || options.warn.error) && !model.diagnostics().empty()) {
     return kExitFindings;
   }
   return kExitOk;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "run/platform.h"
-#include "run/run_state.h"
 
 namespace boxsmith {
 
@@ -18,9 +17,6 @@ constexpr int kWriteError = 101;
 
 // parameters excludes the program's own name. Returns the exit status.
 int Run(std::span<const std::string> parameters, Platform& platform);
-// The same, holding what it opens, reads and decides in state, a fresh one,
-// which the caller may keep after the run.
-int Run(std::span<const std::string> parameters, Platform& platform, RunState& state);
 
 // "Runtime error NNN at LOCATION."
 std::string RuntimeErrorLine(int error, std::string_view location);

@@ -152,6 +152,18 @@ class WindowsOutputFile final : public OutputFile {
   HANDLE handle_;
 };
 
+// Standard output taking an output's bytes as they are, whether it is a
+// console, a pipe or a file; it stays open for the console.
+class WindowsStandardOutput final : public OutputFile {
+ public:
+  explicit WindowsStandardOutput(HANDLE handle) : handle_(handle) {}
+  bool Write(std::string_view bytes) override { return WriteAll(handle_, bytes); }
+  bool Close() override { return true; }
+
+ private:
+  HANDLE handle_;
+};
+
 // The current directory of a drive (1 for A:, 0 for the current one) as the
 // system holds it, or empty when it has none.
 std::string CurrentDirectoryOf(int drive) {
@@ -305,6 +317,11 @@ std::unique_ptr<OutputFile> WindowsPlatform::OpenOutput(const std::string& name)
     return nullptr;
   }
   return std::make_unique<WindowsOutputFile>(handle);
+}
+
+std::unique_ptr<OutputFile> WindowsPlatform::OpenStandardOutput() {
+  FlushConsole();
+  return std::make_unique<WindowsStandardOutput>(static_cast<HANDLE>(standardOutput_));
 }
 
 }  // namespace boxsmith

@@ -26,6 +26,7 @@ class WindowsPlatform final : public Platform {
   std::unique_ptr<InputFile> OpenInput(const std::string& name) override;
   bool IsSameFile(InputFile& input, const std::string& name) override;
   std::unique_ptr<OutputFile> OpenOutput(const std::string& name) override;
+  std::unique_ptr<OutputFile> OpenStandardOutput() override;
 
  private:
   void* standardOutput_;

@@ -1,28 +1,8 @@
 #include "text/text_ops.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace boxsmith {
-
-namespace {
-constexpr int kMaxRepeat = 80;
-}
-
-std::string Spaces(int n) { return RepeatChar(' ', n); }
-
-std::string RepeatChar(char c, int n) {
-  if (n <= 0) {
-    return {};
-  }
-  return std::string(static_cast<std::size_t>(std::min(n, kMaxRepeat)), c);
-}
-
-std::string IntToText(int n) {
-  // The generated source counts in 16-bit integers; wrap as they would.
-  const int value = static_cast<std::int16_t>(static_cast<std::uint16_t>(n));
-  return std::to_string(value);
-}
 
 std::string_view Trim(std::string_view s) {
   if (s.empty()) {

@@ -17,7 +17,7 @@
 #include "compile/cpp_sources.h"
 #include "compile/cpp_tools.h"
 #include "compile/generated_sources.h"
-#include "emit/cpp/cpp_names.h"
+#include "model/commands.h"
 #include "emit/cpp/cpp_text.h"
 #include "support/run_tool.h"
 
@@ -59,7 +59,7 @@ void ExpectHeaderChecks(const fs::path& design, const fs::path& dir) {
                                    "    std::printf(\"checked\\n\");\n    return failures;\n}\n");
   WriteFile(dir / "other.cpp", "#include \"" + header +
                                    "\"\n\nTDialog* otherDialog()\n{\n    return " +
-                                   NewDialogFunction(model.names) + "();\n}\n");
+                                   model.names.cpp.newFunction + "();\n}\n");
   const auto compiled = CompileCpp({dir / "check.cpp", dir / "other.cpp"}, dir / "check");
   ASSERT_TRUE(compiled.ok) << header << " in a program of two sources:\n" << compiled.messages;
   const ProgramResult run = RunProgram(dir, {(dir / "check").string()});
@@ -158,8 +158,7 @@ TEST(CppCompile, StringLiteralsHoldExactlyTheDesignsBytes) {
   texts.push_back(all);
   std::string program = "#include <cstdio>\n\nint main()\n{\n";
   for (const std::string& text : texts) {
-    std::string literal;
-    AppendPiece(literal, CppQuoted{text});
+    const std::string literal = PieceText(CppQuoted{text});
     program += "    std::fputs(" + literal + ", stdout);\n    std::fputs(\"|\", stdout);\n";
   }
   program += "    return 0;\n}\n";

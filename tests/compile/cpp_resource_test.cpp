@@ -70,7 +70,7 @@ std::string ExpectedListing(const DialogModel& model, const std::vector<std::str
     const ControlDecisions& decided = model.Decisions(i);
     switch (r.kind) {
       case ControlKind::StaticText:
-        listing += "view StaticText " + r.text.str() + "\n";
+        listing += "view StaticText " + r.text + "\n";
         break;
       case ControlKind::RadioButtons:
         listing += "view RadioButtons " + std::to_string(r.itemCount) + "\n";

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "design/byte_source.h"
-#include "emit/cpp/cpp_names.h"
+#include "model/commands.h"
 #include "emit/cpp/cpp_output.h"
 #include "run/pipeline.h"
 #include "support/run_tool.h"
@@ -60,10 +60,10 @@ std::string FieldText(std::size_t field, int length) {
 }  // namespace
 
 std::string HeaderCheckFunction(const DialogModel& model) {
-  const std::string type = DataStructName(model.names);
+  const std::string type = model.names.cpp.dataStruct;
   const std::string dialog = model.names.dialog;
   std::string f = "static int check" + dialog + "()\n{\n";
-  f += "    TDialog* dialog = " + NewDialogFunction(model.names) + "();\n";
+  f += "    TDialog* dialog = " + model.names.cpp.newFunction + "();\n";
   // C++ has no empty struct: without fields, the struct has one byte of its
   // own and the dialog no data at all.
   const std::string size = model.fields.empty() ? "0" : "sizeof(" + type + ")";

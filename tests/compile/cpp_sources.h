@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "model/dialog_model.h"
-#include "run/run_mode.h"
+#include "model/run_mode.h"
 
 namespace boxsmith::testing {
 

@@ -25,7 +25,7 @@
 #include "compile/cpp_sources.h"
 #include "compile/cpp_tools.h"
 #include "compile/random_design.h"
-#include "emit/cpp/cpp_names.h"
+#include "model/commands.h"
 #include "support/run_tool.h"
 
 namespace boxsmith {
@@ -164,11 +164,11 @@ Batch WriteBatch(const fs::path& dir, const std::vector<SweepDesign>& designs,
     calls += "    failures += check" + name + "();\n";
     programs += "namespace " + space + "\n{\n#include \"" + FileName(i, 1) + "\"\n}\n";
     programs += "ushort show" + name + "()\n{\n    " + space +
-                "::" + DataStructName(d.model.names) + " data = {};\n    return " + space +
-                "::" + ExecDialogFunction(d.model.names) + "(data);\n}\n\n";
+                "::" + d.model.names.cpp.dataStruct + " data = {};\n    return " + space +
+                "::" + d.model.names.cpp.execFunction + "(data);\n}\n\n";
     builders += "namespace " + space + "\n{\n#include \"" + FileName(i, 2) + "\"\n}\n";
     builders += "TDialog* build" + name + "()\n{\n    return " + space +
-                "::" + NewDialogFunction(d.model.names) + "(\"" + name + "\");\n}\n\n";
+                "::" + d.model.names.cpp.newFunction + "(\"" + name + "\");\n}\n\n";
   }
   std::string head;
   for (const std::string& line : uses) {

@@ -66,9 +66,8 @@ std::string WithoutTildes(std::string text) {
 std::string ExpectedListing(const std::string& bytes, const std::vector<std::string>& names,
                             const std::string& name) {
   MemorySource source(bytes);
-  Design design;
-  SourceWriter out;
-  RunPipeline(RunMode::ResourceBuilder, source, design, out);
+  const std::optional<DialogModel> model = AnalyseDesign(source, {});
+  const Design& design = model->design;
   std::string listing = "resources " + std::to_string(names.size()) + "\n";
   for (const auto& n : names) {
     listing += "resource " + n + "\n";
@@ -79,7 +78,7 @@ std::string ExpectedListing(const std::string& bytes, const std::vector<std::str
   for (const ControlRecord& r : design.table) {
     switch (r.kind) {
       case ControlKind::StaticText:
-        listing += "view StaticText " + r.text.str() + "\n";
+        listing += "view StaticText " + r.text + "\n";
         break;
       case ControlKind::RadioButtons:
         listing += "view RadioButtons " + std::to_string(r.itemCount) + "\n";
@@ -88,7 +87,7 @@ std::string ExpectedListing(const std::string& bytes, const std::vector<std::str
         listing += "view CheckBoxes " + std::to_string(r.itemCount) + "\n";
         break;
       case ControlKind::Button:
-        listing += "view Button " + r.text.str() + "\n";
+        listing += "view Button " + r.text + "\n";
         break;
       case ControlKind::InputLine:
         listing += "view InputLine\n";
@@ -99,7 +98,7 @@ std::string ExpectedListing(const std::string& bytes, const std::vector<std::str
         break;
     }
     if (r.HasLabel()) {
-      listing += "view Label " + r.text.str() + "\n";
+      listing += "view Label " + r.text + "\n";
     }
   }
   return listing;

@@ -50,19 +50,19 @@ std::vector<Placed> ExpectedTexts(const Design& design) {
   std::vector<Placed> texts;
   for (const ControlRecord& r : design.table) {
     if (r.kind == ControlKind::StaticText) {
-      texts.push_back({"static text", r.text.str(), top + r.ay, left + r.ax});
+      texts.push_back({"static text", r.text, top + r.ay, left + r.ax});
     } else if (r.kind == ControlKind::Button) {
       const int width = r.bx - r.ax;
       const int offset = (width - static_cast<int>(r.text.length())) / 2;
-      texts.push_back({"button", r.text.str(), top + r.ay, left + r.ax + offset});
+      texts.push_back({"button", r.text, top + r.ay, left + r.ax + offset});
     } else if (r.kind == ControlKind::RadioButtons || r.kind == ControlKind::CheckBoxes) {
       for (int k = 0; k < r.itemCount; ++k) {
         texts.push_back(
-            {"item", r.items[static_cast<std::size_t>(k)].str(), top + r.ay + k, left + r.ax + 5});
+            {"item", r.items[static_cast<std::size_t>(k)], top + r.ay + k, left + r.ax + 5});
       }
     }
     if (r.HasLabel()) {
-      texts.push_back({"label", r.text.str(), top + r.labelAy, left + r.labelAx + 1});
+      texts.push_back({"label", r.text, top + r.labelAy, left + r.labelAx + 1});
     }
   }
   return texts;
@@ -81,9 +81,8 @@ TEST_P(PascalScreen, DialogAppearsWhereDrawnAndProgramEnds) {
 
   const std::string bytes = ReadFile(GetParam());
   MemorySource source(bytes);
-  Design design;
-  SourceWriter out;
-  RunPipeline(RunMode::TestApp, source, design, out);
+  const std::optional<DialogModel> model = AnalyseDesign(source, {});
+  const Design& design = model->design;
 
   testing::RunningProgram program(dir.path() / "out" / "TESTDIAL");
   testing::Terminal& terminal = program.terminal();

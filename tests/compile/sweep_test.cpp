@@ -84,9 +84,9 @@ SweepDesign Generate(std::uint32_t seed) {
   d.bytes = RandomDesign(seed);
   for (std::size_t m = 0; m < kModes.size(); ++m) {
     MemorySource source(d.bytes);
-    Design design;
+    const std::optional<DialogModel> model = AnalyseDesign(source, {});
     SourceWriter out;
-    RunPipeline(kModes[m], source, design, out);
+    WriteOutput({kModes[m]}, *model, out);
     d.outputs[m] = out.Text();
   }
   return d;
@@ -358,10 +358,8 @@ TEST(PascalSweep, DesignsHoldEveryControlAndOddBytes) {
       tab = tab || c == '\t';
     }
     MemorySource source(bytes);
-    Design design;
-    SourceWriter out;
-    RunPipeline(RunMode::Fragment, source, design, out);
-    for (const auto& record : design.table) {
+    const std::optional<DialogModel> model = AnalyseDesign(source, {});
+    for (const auto& record : model->table()) {
       kinds.insert(static_cast<int>(record.kind));
     }
   }

@@ -47,7 +47,7 @@ void ExpectSoundTable(const Design& design, const Lines& readLines) {
     if (r.HasLabel()) {
       EXPECT_EQ(r.labelBy, r.labelAy + 1);
       EXPECT_EQ(r.labelBx, r.labelAx + static_cast<int>(r.text.length()) + 1);
-      EXPECT_EQ(r.text.str().back(), ':');
+      EXPECT_EQ(r.text.back(), ':');
     } else {
       EXPECT_EQ((Rect{r.labelAx, r.labelAy, r.labelBx, r.labelBy}), (Rect{0, 0, 0, 0}));
     }
@@ -55,7 +55,7 @@ void ExpectSoundTable(const Design& design, const Lines& readLines) {
       EXPECT_EQ(r.by, r.ay + 1);
       EXPECT_EQ(static_cast<int>(r.text.length()), r.bx - r.ax);
       const std::string_view line = design.grid.Line(r.ay);
-      EXPECT_EQ(r.text.str(), line.substr(static_cast<std::size_t>(r.ax - 1), r.text.length()));
+      EXPECT_EQ(r.text, line.substr(static_cast<std::size_t>(r.ax - 1), r.text.length()));
     }
   }
   // The blanking never changes a line's length.

@@ -86,10 +86,10 @@ inline Rec FromRecord(const ControlRecord& record) {
   Rec rec{record.kind,       record.ax,
           record.ay,         record.bx,
           record.by,         {},
-          record.text.str(), {record.labelAx, record.labelAy, record.labelBx, record.labelBy}};
+          record.text, {record.labelAx, record.labelAy, record.labelBx, record.labelBy}};
   for (int i = 0; i < record.itemCount; ++i) {
     const auto index = static_cast<std::size_t>(i);
-    rec.items.push_back(index < record.items.size() ? record.items[index].str() : "<missing>");
+    rec.items.push_back(index < record.items.size() ? record.items[index] : "<missing>");
   }
   return rec;
 }

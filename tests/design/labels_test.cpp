@@ -36,7 +36,7 @@ void ExpectLabels(const std::vector<LabelCase>& cases) {
       }
     }
     ASSERT_NE(control, nullptr) << KindName(c.kind) << " at " << c.ax << ", " << c.ay;
-    EXPECT_EQ(control->text.str(), c.text);
+    EXPECT_EQ(control->text, c.text);
     EXPECT_EQ((Rect{control->labelAx, control->labelAy, control->labelBx, control->labelBy}),
               c.label);
   }
@@ -111,7 +111,7 @@ TEST(AttachLabel, ChangesNothingWithoutALabel) {
   record.labelBx = 9;
   record.labelBy = 10;
   AttachLabel(design.grid, 1, 2, record);
-  EXPECT_EQ(record.text.str(), "keep");
+  EXPECT_EQ(record.text, "keep");
   EXPECT_EQ((Rect{record.labelAx, record.labelAy, record.labelBx, record.labelBy}),
             (Rect{7, 8, 9, 10}));
 }

@@ -56,6 +56,7 @@ TEST(Faults, OutputOnAFullDeviceIsRuntimeError101AndNothingElse) {
       {{"design.txt"}, "design.BXS", true},
       {{"design.txt", "-P"}, "TESTDIAL.PAS", false},
       {{"design.txt", "-r"}, "GENRES.PAS", false},
+      {{"design.txt", "--output=given.inc"}, "given.inc", false},
   };
   for (const Case& c : cases) {
     TempDir dir;
@@ -75,8 +76,10 @@ TEST(Faults, AConsoleThatCannotBeWrittenGivesStatus101NeverASignal) {
   for (Console console : {Console::FullDevice, Console::Closed, Console::BrokenPipe}) {
     const int which = static_cast<int>(console);
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{}, std::vector<std::string>{"missing.txt"}}) {
+         {std::vector<std::string>{}, std::vector<std::string>{"missing.txt"},
+          std::vector<std::string>{"design.txt", "--output=-"}}) {
       TempDir dir;
+      WriteFile(dir.path() / "design.txt", kDesign);
       const ChildResult result = RunChild({dir.path(), args, console});
       EXPECT_EQ(result.signal, 0) << "console " << which << ", " << args.size() << " parameters";
       EXPECT_EQ(result.status, 101) << "console " << which << ", " << args.size() << " parameters";

@@ -23,6 +23,72 @@ TEST(ParseCommandLine, LongOptionsStandAnywhereAndTheRestKeepTheirPlaces) {
   EXPECT_EQ(o.name, "AskLogin");
 }
 
+TEST(ParseCommandLine, OutputRemembersTheParameterThatHoldsItsPath) {
+  const ParsedCommandLine joined = Parse({"d", "--title", "--output", "--output=/b/x.BXS"});
+  ASSERT_EQ(joined.error, "");
+  EXPECT_EQ(joined.options.title, "--output");
+  EXPECT_EQ(joined.options.output, "/b/x.BXS");
+  EXPECT_EQ(joined.options.outputParameter, 3u);
+  const ParsedCommandLine apart = Parse({"d", "--output", "-P", "-R"});
+  EXPECT_EQ(apart.options.output, "-P");
+  EXPECT_EQ(apart.options.outputParameter, 2u);
+  EXPECT_EQ(apart.options.ordinary, (std::vector<std::string>{"d", "-R"}));
+  EXPECT_FALSE(Parse({"d", "--", "--output=x"}).options.output);
+}
+
+// Every warning can be named, the design stays the first ordinary parameter
+// and -W... stays one of them.
+TEST(ParseCommandLine, WarnTakesEveryWarningsName) {
+  for (const Warning w : kAllWarnings) {
+    const std::string name(WarningName(w));
+    const ParsedCommandLine off = Parse({"--warn=no-" + name, "d", "-Wno-" + name});
+    ASSERT_EQ(off.error, "") << name;
+    EXPECT_FALSE(off.options.warn.Reports(w)) << name;
+    EXPECT_EQ(off.options.warn.off.count(), 1u) << name;
+    EXPECT_EQ(off.options.ordinary, (std::vector<std::string>{"d", "-Wno-" + name}));
+    EXPECT_TRUE(Parse({"d", "--warn=no-" + name, "--warn", name}).options.warn.Reports(w));
+  }
+  EXPECT_FALSE(Parse({"d"}).options.warn.error);
+  EXPECT_TRUE(Parse({"d", "--warn=error"}).options.warn.error);
+}
+
+// The old mode rule, on the ordinary parameters alone: the last that
+// selects wins, and the design's own name counts.
+TEST(ParseCommandLine, ModeIsTheLastSelectingOrdinaryParameter) {
+  struct Case {
+    std::vector<std::string> parameters;
+    RunMode mode;
+  };
+  const Case cases[] = {
+      {{"design.txt"}, RunMode::Fragment},
+      {{"design.txt", "-p"}, RunMode::TestApp},
+      {{"design.txt", "-P"}, RunMode::TestApp},
+      {{"design.txt", "-r"}, RunMode::ResourceBuilder},
+      {{"design.txt", "-p", "-r"}, RunMode::ResourceBuilder},
+      {{"design.txt", "-r", "-p"}, RunMode::TestApp},
+      {{"design.txt", "-x"}, RunMode::Fragment},
+      {{"design.txt", "-"}, RunMode::Fragment},
+      {{"design.txt", "extra"}, RunMode::Fragment},
+      {{"design.txt", "/P"}, RunMode::Fragment},
+      {{"design.txt", "-Pxyz"}, RunMode::TestApp},
+      {{"design.txt", "-r", "-x"}, RunMode::ResourceBuilder},
+      {{"-p", "design.txt"}, RunMode::TestApp},
+      {{"-R"}, RunMode::ResourceBuilder},
+      {{"design.txt", "-P", "--title", "-R"}, RunMode::TestApp},
+      {{"design.txt", "-P", "--", "-R"}, RunMode::ResourceBuilder},
+      {{"design.txt", "-Wno-tab", "-r", "-Werror"}, RunMode::ResourceBuilder},
+  };
+  for (const Case& c : cases) {
+    std::string line;
+    for (const auto& p : c.parameters) {
+      line += p + " ";
+    }
+    const ParsedCommandLine parsed = Parse(c.parameters);
+    EXPECT_EQ(parsed.error, "") << line;
+    EXPECT_EQ(parsed.options.mode, c.mode) << line;
+  }
+}
+
 TEST(ParseCommandLine, DoubleDashEndsTheLongOptions) {
   const ParsedCommandLine parsed = Parse({"--explain", "--", "--check", "-P"});
   ASSERT_EQ(parsed.error, "");
@@ -37,7 +103,16 @@ TEST(ParseCommandLine, ValuesOfTheChoiceOptions) {
   EXPECT_EQ(Parse({"d"}).options.color, ColorChoice::Auto);
   EXPECT_EQ(Parse({"d", "--lang=cpp"}).options.language, Language::Cpp);
   EXPECT_EQ(Parse({"d"}).options.language, Language::Pascal);
+  EXPECT_EQ(Parse({"d", "--lang=pascal"}).options.language, Language::Pascal);
+  EXPECT_EQ(Parse({"d", "--lang=cpp", "--lang", "pascal"}).options.language, Language::Pascal);
   EXPECT_EQ(Parse({"d", "--title="}).options.title, "");
+  EXPECT_EQ(Parse({"d", "--preview"}).options.format, PreviewFormat::Text);
+  EXPECT_EQ(Parse({"d", "--preview", "--format=ansi"}).options.format, PreviewFormat::Ansi);
+  const ParsedCommandLine svg = Parse({"d", "--crop", "--format=svg", "--preview"});
+  EXPECT_EQ(svg.error, "");
+  EXPECT_EQ(svg.options.format, PreviewFormat::Svg);
+  EXPECT_TRUE(svg.options.crop);
+  EXPECT_EQ(Parse({"d", "--preview", "--format=text", "--color=always"}).error, "");
 }
 
 TEST(ParseCommandLine, UsageErrors) {
@@ -66,6 +141,29 @@ TEST(ParseCommandLine, UsageErrors) {
        "--unit writes a unit in place of the procedure: it does not go with -P or -R"},
       {{"-r", "--unit"},
        "--unit writes a unit in place of the procedure: it does not go with -P or -R"},
+      {{"d", "--warn=tabs"},
+       "unknown warning for --warn: 'tabs' (use a name that --help lists, no-NAME or error)"},
+      {{"d", "--warn=no-"},
+       "unknown warning for --warn: 'no-' (use a name that --help lists, no-NAME or error)"},
+      {{"d", "--warn=-Wtab"},
+       "unknown warning for --warn: '-Wtab' (use a name that --help lists, no-NAME or error)"},
+      {{"d", "--warn"}, "option --warn needs a value"},
+      {{"d", "--output=a", "--output", "a"}, "--output given twice: a run writes one output"},
+      {{"d", "--output="}, "--output takes a file name, or - for standard output"},
+      {{"d", "--output"}, "option --output needs a value"},
+      {{"d", "--check", "--output=-"}, "--output names the file a run writes: --check writes none"},
+      {{"d", "--output=a", "--explain"},
+       "--output names the file a run writes: --explain writes none"},
+      {{"--preview", "d", "--output", "a"},
+       "--output names the file a run writes: --preview writes none"},
+      {{"d", "--preview", "--format=png"},
+       "unknown value for --format: 'png' (use text, ansi or svg)"},
+      {{"d", "--format=svg"}, "--format goes with --preview"},
+      {{"d", "-P", "--crop"}, "--crop goes with --preview"},
+      {{"d", "--preview", "--format=svg", "--color=never"},
+       "--color goes with --format=text: --format=svg decides the colours itself"},
+      {{"d", "--color=always", "--preview", "--format", "ansi"},
+       "--color goes with --format=text: --format=ansi decides the colours itself"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Parse(c.parameters).error, c.error) << c.parameters.back();

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "design/control_table.h"
 #include "design/diagnostics.h"
 #include "run/banner.h"
 #include "run/options.h"
@@ -121,12 +120,13 @@ class FakePlatform final : public Platform {
     files_.contents[files_.Resolve(name)].clear();
     return std::make_unique<FakeOutput>(files_, files_.Resolve(name));
   }
-  void PrepareMemory(std::size_t bytes) override { prepared.push_back(bytes); }
+  std::unique_ptr<OutputFile> OpenStandardOutput() override {
+    return std::make_unique<FakeOutput>(files_, "<standard output>");
+  }
 
   std::string console;
   std::string errors;  // what went to standard error
   std::vector<std::string> opened;
-  std::vector<std::size_t> prepared;  // what each call to PrepareMemory asked for
 
  private:
   FakeFiles& files_;
@@ -311,6 +311,11 @@ TEST(Run, HelpVersionAndUsageErrorsOpenNoFile) {
        "",
        "boxsmith: unknown value for --color: 'blue' (use auto, always or never)\n" +
            std::string(kUsageLine) + "\n"},
+      {{"design.txt", "--output=x", "--preview"},
+       2,
+       "",
+       "boxsmith: --output names the file a run writes: --preview writes none\n" +
+           std::string(kUsageLine) + "\n"},
   };
   for (const Case& c : cases) {
     Fixture f;
@@ -327,7 +332,8 @@ TEST(Run, HelpListsEveryOptionAndWarning) {
   Fixture f;
   ASSERT_EQ(f.Run({"--help"}), 0);
   for (const char* option : {"--unit", "--lang=", "--title=", "--name=", "--check", "--warnings",
-                             "--explain", "--preview", "--color=", "--version", "man boxsmith"}) {
+                             "--explain", "--preview", "--color=", "--output=", "--warn=",
+                             "--format=", "--crop", "--version", "man boxsmith"}) {
     EXPECT_NE(f.platform.console.find(option), std::string::npos) << option;
   }
   for (Warning w : kAllWarnings) {
@@ -369,6 +375,54 @@ TEST(Run, WarningsAddTheDiagnosticsToAPlainRun) {
   EXPECT_EQ(plain.Run({"design.txt"}), 0);
   EXPECT_EQ(plain.platform.errors, "");
   EXPECT_EQ(plain.files.contents["/work/design.BXS"], f.files.contents["/work/design.BXS"]);
+}
+
+// --warn chooses the warnings as compilers do, the last choice of a name
+// winning; -W... stays an ordinary parameter, which changes nothing.
+TEST(Run, WarnChoosesTheWarningsReportedAndErrorFailsTheRun) {
+  struct Case {
+    std::vector<std::string> options;
+    int status;
+    bool reported;  // the unclosed input line's warning on standard error
+    bool written;   // the fragment
+  };
+  const Case cases[] = {
+      {{"--check"}, 1, true, false},
+      {{"--check", "--warn=no-unclosed"}, 0, false, false},
+      {{"--check", "--warn=no-unclosed", "--warn", "unclosed"}, 1, true, false},
+      {{"--check", "--warn=no-tab"}, 1, true, false},
+      {{"--check", "-Wno-unclosed"}, 1, true, false},
+      {{"--warnings", "--warn=no-unclosed"}, 0, false, true},
+      {{}, 0, false, true},
+      {{"--warn=error"}, 1, true, true},
+      {{"--warn=error", "--warn=no-error"}, 0, false, true},
+      {{"--warn=error", "--warn=no-unclosed"}, 0, false, true},
+      {{"--warn=error", "--preview"}, 1, true, false},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.files.contents["/work/design.txt"] = kUnclosedDesign;
+    std::vector<std::string> parameters = {"design.txt"};
+    parameters.insert(parameters.end(), c.options.begin(), c.options.end());
+    std::string line;
+    for (const std::string& p : parameters) {
+      line += p + " ";
+    }
+    EXPECT_EQ(f.Run(parameters), c.status) << line;
+    EXPECT_EQ(f.platform.errors.find("[-Wunclosed]") != std::string::npos, c.reported) << line;
+    EXPECT_EQ(f.files.contents.count("/work/design.BXS"), c.written ? 1u : 0u) << line;
+  }
+  Fixture clean;
+  clean.files.contents["/work/design.txt"] = std::string(kDesign) + "\r\n";
+  EXPECT_EQ(clean.Run({"design.txt", "--warn=error"}), 0);
+  EXPECT_EQ(clean.platform.errors, "");
+}
+
+TEST(Run, ExplanationLeavesOutTheWarningsTurnedOff) {
+  Fixture f;
+  f.files.contents["/work/design.txt"] = kUnclosedDesign;
+  EXPECT_EQ(f.Run({"design.txt", "--explain", "--warn=no-unclosed"}), 0);
+  EXPECT_NE(f.platform.console.find("\nNo warnings.\n"), std::string::npos);
 }
 
 TEST(Run, ExplainPrintsOnStandardOutputAndWritesNoFile) {
@@ -426,6 +480,40 @@ TEST(Run, PreviewPrintsTheScreenInColourOnATerminalAndWritesNoFile) {
       same = console;
     }
     EXPECT_EQ(console, same) << c.parameters.back();
+  }
+}
+
+// --format=ansi is the text in colour wherever it goes, svg a picture;
+// --crop keeps the dialog's rows, as many lines as its frame has (here five).
+TEST(Run, PreviewFormatsAndCrop) {
+  struct Case {
+    std::vector<std::string> parameters;
+    bool terminal;
+    std::string start;
+    std::size_t lines;
+  };
+  const Case cases[] = {
+      {{"design.txt", "--preview", "--format=text"}, false, " See It\n", 25},
+      {{"design.txt", "--preview", "--format=ansi"}, false, "\x1b[0;30;47m ", 25},
+      {{"design.txt", "--preview", "--format=text", "--color=always"}, false, "\x1b[0;30;47m ", 25},
+      {{"design.txt", "--preview", "--format=svg"}, true, "<svg xmlns=", 0},
+      {{"design.txt", "--preview", "--crop"}, false, "\xe2\x95\x94", 5},
+      {{"design.txt", "--preview", "--crop", "--format=svg"}, false, "<svg xmlns=", 0},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.files.contents["/work/design.txt"] = kUnclosedDesign;
+    f.files.terminal = c.terminal;
+    EXPECT_EQ(f.Run(c.parameters), 0) << c.parameters.back();
+    const std::string& console = f.platform.console;
+    EXPECT_EQ(console.substr(0, c.start.size()), c.start) << c.parameters.back();
+    if (c.start == "<svg xmlns=") {
+      EXPECT_EQ(console.substr(console.size() - 7), "</svg>\n");
+    } else {
+      EXPECT_EQ(static_cast<std::size_t>(std::count(console.begin(), console.end(), '\n')),
+                c.lines);
+    }
+    EXPECT_EQ(f.files.contents.size(), 1u);
   }
 }
 
@@ -504,40 +592,102 @@ TEST(Run, TitleIsCutForPascalOnly) {
   EXPECT_NE(cpp.files.contents["/work/design.hpp"].find("\"" + title + "\""), std::string::npos);
 }
 
-// A crowded design asks for its memory once, in every mode; a small design
-// never does. The output is the same either way.
-TEST(Run, OnlyACrowdedDesignPreparesItsMemory) {
-  std::string crowded;
-  for (int i = 0; i < 25; ++i) {
-    crowded += std::string(80, '<') + "\r\n";
-  }
-  for (const char* mode : {"-P", "-R", "--explain", "--lang=cpp"}) {
-    Fixture small;
-    small.files.contents["/work/design.txt"] = kDesign;
-    EXPECT_EQ(small.Run({"design.txt", mode}), 0);
-    EXPECT_TRUE(small.platform.prepared.empty()) << mode;
+// Pascal is the default: naming it changes no byte and no file name.
+TEST(Run, LangPascalWritesWhatAPlainRunWrites) {
+  for (const std::vector<std::string>& mode :
+       std::vector<std::vector<std::string>>{{}, {"-P"}, {"-R"}, {"--unit"}}) {
+    std::vector<std::string> parameters = {"d/design.txt"};
+    parameters.insert(parameters.end(), mode.begin(), mode.end());
+    Fixture plain;
+    plain.files.contents["/work/d/design.txt"] = kDesign;
+    ASSERT_EQ(plain.Run(parameters), 0);
     Fixture f;
-    f.files.contents["/work/design.txt"] = crowded;
-    EXPECT_EQ(f.Run({"design.txt", mode}), 0);
-    ASSERT_EQ(f.platform.prepared.size(), 1u) << mode;
-    EXPECT_GT(f.platform.prepared[0], 2000 * sizeof(ControlRecord)) << mode;
+    f.files.contents["/work/d/design.txt"] = kDesign;
+    parameters.push_back("--lang=pascal");
+    ASSERT_EQ(f.Run(parameters), 0);
+    // The unit's comment repeats the command line, --lang=pascal with it.
+    for (auto& [name, text] : f.files.contents) {
+      if (const std::size_t at = text.find(" --lang=pascal"); at != std::string::npos) {
+        text.erase(at, 14);
+      }
+    }
+    EXPECT_EQ(f.files.contents, plain.files.contents) << parameters[1];
   }
 }
 
-// A process hands the run a state that it never frees; the run leaves its
-// model there and writes what a run of its own writes.
-TEST(Run, AStateHandedInHoldsTheModelAfterTheRun) {
-  Fixture own;
-  own.files.contents["/work/design.txt"] = kDesign;
-  EXPECT_EQ(own.Run({"design.txt", "-P"}), 0);
-  Fixture f;
-  f.files.contents["/work/design.txt"] = kDesign;
-  RunState state;
-  EXPECT_EQ(boxsmith::Run(std::vector<std::string>{"design.txt", "-P"}, f.platform, state), 0);
-  ASSERT_TRUE(state.model);
-  EXPECT_EQ(state.model->table().controlCount(), 2);
-  EXPECT_EQ(state.outputName, "TESTDIAL.PAS");
-  EXPECT_EQ(f.files.contents["TESTDIAL.PAS"], own.files.contents["TESTDIAL.PAS"]);
+// --output takes the place of every mode's own name and place; the output's
+// bytes are those the mode writes without it, but for the command that
+// writes it again.
+TEST(Run, OutputGoesWhereItSaysInEveryMode) {
+  const std::vector<std::vector<std::string>> modes = {
+      {}, {"-P"}, {"-r"}, {"--unit"}, {"--lang=cpp"}, {"--lang=cpp", "-R"}};
+  for (const std::vector<std::string>& mode : modes) {
+    Fixture plain;
+    plain.files.contents["/work/d/design.txt"] = kDesign;
+    std::vector<std::string> parameters = {"d/design.txt"};
+    parameters.insert(parameters.end(), mode.begin(), mode.end());
+    ASSERT_EQ(plain.Run(parameters), 0);
+    ASSERT_EQ(plain.files.contents.size(), 2u);
+    plain.files.contents.erase("/work/d/design.txt");
+    const std::string expected = plain.files.contents.begin()->second;
+    for (const char* output : {"out/x.inc", "-"}) {
+      Fixture f;
+      f.files.contents["/work/d/design.txt"] = kDesign;
+      std::vector<std::string> withOutput = parameters;
+      withOutput.push_back(std::string("--output=") + output);
+      EXPECT_EQ(f.Run(withOutput), 0);
+      EXPECT_EQ(f.platform.console, "");
+      const std::string file = std::string(output) == "-" ? "<standard output>" : output;
+      EXPECT_EQ(f.files.contents.size(), 2u) << file;
+      ASSERT_TRUE(f.files.contents.count(file)) << file;
+      // The regenerating command of a header or unit names the file alone.
+      std::string text = f.files.contents[file];
+      const std::string shown = std::string(" --output=") + (file == output ? "x.inc" : "-");
+      if (const std::size_t at = text.find(shown); at != std::string::npos) {
+        text.erase(at, shown.size());
+      }
+      EXPECT_EQ(text, expected) << file << " " << withOutput[1];
+    }
+  }
+}
+
+TEST(Run, OutputKeepsTheRefusalsAndErrorsOfTheDefaultOutputs) {
+  {
+    Fixture f;
+    f.files.contents["/work/design.txt"] = kDesign;
+    f.files.sameAs["here.txt"] = "/work/design.txt";
+    EXPECT_EQ(f.Run({"design.txt", "--output", "here.txt"}), 1);
+    EXPECT_EQ(f.platform.console, "Couldn't open here.txt (it is the design file)\n");
+    EXPECT_EQ(f.files.contents["/work/design.txt"], kDesign);
+  }
+  {
+    Fixture f;
+    f.files.contents["/work/design.txt"] = kDesign;
+    EXPECT_EQ(f.Run({"design.txt", "--output=/missing/x.BXS"}), 1);
+    EXPECT_EQ(f.platform.console, "Couldn't open /missing/x.BXS\n");
+  }
+  {
+    Fixture f;
+    EXPECT_EQ(f.Run({"design.txt", "--output=x.BXS"}), 1);
+    EXPECT_EQ(f.platform.console, "Couldn't open /work/design.txt\n");
+    EXPECT_EQ(f.files.contents.size(), 0u);
+  }
+  {
+    Fixture f;
+    f.files.contents["/work/design.txt"] = kDesign;
+    f.files.failReadOf = "/work/design.txt";
+    EXPECT_EQ(f.Run({"design.txt", "--output=x.BXS"}), 100);
+    EXPECT_EQ(f.platform.console, "Runtime error 100 at /work/design.txt.\n");
+    EXPECT_EQ(f.files.contents["x.BXS"], "");
+  }
+  for (const std::string output : {"x.BXS", "-"}) {
+    Fixture f;
+    f.files.contents["/work/design.txt"] = kDesign;
+    f.files.failWriteOf = output == "-" ? "<standard output>" : output;
+    EXPECT_EQ(f.Run({"design.txt", "--output=" + output}), 101);
+    const std::string where = output == "-" ? "standard output" : output;
+    EXPECT_EQ(f.platform.console, "Runtime error 101 at " + where + ".\n");
+  }
 }
 
 TEST(RuntimeErrorLine, HasThreeDigitsAndEndsWithAStop) {

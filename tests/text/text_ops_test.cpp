@@ -4,29 +4,9 @@
 
 #include <string>
 
-#include "text/short_text.h"
 
 namespace boxsmith {
 namespace {
-
-TEST(TextOps, SpacesAndRepeatCharClampTheirCount) {
-  EXPECT_EQ(Spaces(0), "");
-  EXPECT_EQ(Spaces(-3), "");
-  EXPECT_EQ(Spaces(3), "   ");
-  EXPECT_EQ(Spaces(200).size(), 80u);
-  EXPECT_EQ(RepeatChar(')', 0), "");
-  EXPECT_EQ(RepeatChar(')', 25), std::string(25, ')'));
-  EXPECT_EQ(RepeatChar('x', 81), std::string(80, 'x'));
-}
-
-TEST(TextOps, IntToTextIsPlainSignedDecimal) {
-  EXPECT_EQ(IntToText(0), "0");
-  EXPECT_EQ(IntToText(7), "7");
-  EXPECT_EQ(IntToText(-1), "-1");
-  EXPECT_EQ(IntToText(255), "255");
-  EXPECT_EQ(IntToText(32767), "32767");
-  EXPECT_EQ(IntToText(-32768), "-32768");
-}
 
 TEST(TextOps, TrimRemovesOnlyBlanks) {
   struct Case {
@@ -55,48 +35,11 @@ TEST(TextOps, ColumnsClipsToTheText) {
   EXPECT_EQ(Columns("abc", 0, 1), "a");
 }
 
-TEST(TextOps, SkipBlanksStopsAtTheFirstOtherCharacter) {
-  struct Case {
-    std::string text;
-    std::size_t from;
-    std::size_t at;
-  };
-  const std::string blanks20(20, ' ');
-  const Case cases[] = {
-      {"", 0, 0},
-      {"abc", 0, 0},
-      {"abc", 3, 3},
-      {"a  b", 1, 3},
-      {blanks20, 0, 20},
-      {blanks20, 13, 20},
-      // Runs that end at each place of a group of eight, and just past one.
-      {blanks20 + "x", 0, 20},
-      {blanks20 + "x", 5, 20},
-      {std::string(7, ' ') + "x" + blanks20, 0, 7},
-      {std::string(8, ' ') + "x", 0, 8},
-      {std::string(9, ' ') + "x", 0, 9},
-      {std::string(16, ' ') + "	", 0, 16},
-      {"   ", 0, 1},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(SkipBlanks(c.text, c.from), c.at) << '"' << c.text << "\" from " << c.from;
-  }
-}
-
 TEST(TextOps, LinesOfKeepsEmptyLinesAndALastOneWithoutItsEnd) {
   using Lines = std::vector<std::string>;
   EXPECT_EQ(LinesOf("a\n\nbc\n"), (Lines{"a", "", "bc"}));
   EXPECT_EQ(LinesOf("a\nb"), (Lines{"a", "b"}));
   EXPECT_EQ(LinesOf(""), Lines{});
-}
-
-TEST(ShortText, KeepsItsFirstCharactersUpToTheMaximum) {
-  Text40 item(std::string(45, 'a'));
-  EXPECT_EQ(item.length(), 40u);
-  Text80 caption("Ok");
-  EXPECT_EQ(caption, "Ok");
-  caption = std::string(100, 'x');
-  EXPECT_EQ(caption.length(), 80u);
 }
 
 }  // namespace

@@ -150,6 +150,22 @@ for design in "$examples"/*.txt; do
   done
 done
 
+echo "-- the picture and the cropped preview; --crop without --preview"
+for args in "--format=svg --crop" "--format=ansi --crop"; do
+  # shellcheck disable=SC2086
+  win "$w" "forms\\login.txt" --preview $args
+  # shellcheck disable=SC2086
+  (cd "$n" && "$native" "forms/login.txt" --preview $args) | sed 's/$/\r/' >"$scratch/preview"
+  if [ "$status" = 0 ] && cmp -s "$out" "$scratch/preview"; then
+    ok "login --preview $args: the same lines"
+  else
+    fail "login --preview $args: status $status or its lines differ"
+  fi
+done
+win "$w" "forms\\login.txt" --crop
+[ "$status" = 2 ] && ok "--crop without --preview: status 2" ||
+  fail "--crop without --preview: status $status, wanted 2"
+
 here=$(upper "$(cd "$w" && wine winepath -w "$w" 2>/dev/null | tr -d '\r')")
 echo "-- names (the current directory is $here)"
 win "$w" missing.txt
@@ -217,6 +233,14 @@ win "$w" --check 'forms\open.txt'
   [ ! -e "$w/forms/OPEN.BXS" ] &&
   ok "--check: status 1, the diagnostic on standard error, no file" ||
   fail "--check: status $status, error output: $(head -c 300 "$scratch/wine.err")"
+win "$w" 'forms\open.txt' --warn=error
+[ "$status" = 1 ] && grep -q '^forms\\open.txt:1:7: warning: .*\[-Wunclosed\]' "$scratch/wine.err" &&
+  [ -e "$w/forms/OPEN.BXS" ] && ok "--warn=error: status 1, the warning reported, the file written" ||
+  fail "--warn=error: status $status, error output: $(head -c 300 "$scratch/wine.err")"
+rm -f "$w/forms/OPEN.BXS"
+win "$w" --check 'forms\open.txt' --warn=no-unclosed
+[ "$status" = 0 ] && [ ! -s "$scratch/wine.err" ] && ok "--warn=no-unclosed: nothing to report" ||
+  fail "--warn=no-unclosed: status $status, error output: $(head -c 300 "$scratch/wine.err")"
 win "$w" --explain forms/login.txt
 (cd "$n" && "$native" --explain forms/login.txt) >"$scratch/explain"
 if [ "$status" = 0 ] && cmp -s "$out" <(crlf "$scratch/explain"); then
@@ -228,6 +252,26 @@ fi
 win "$w" 'forms\login.txt' --name=AskLogin '--title=Log in'
 (cd "$n" && "$native" forms/login.txt --name=AskLogin '--title=Log in')
 same "--name and --title: fragment" "$w/forms/LOGIN.BXS" "$n/forms/login.BXS"
+
+echo "-- --output"
+mkdir -p "$w/gen"
+# Windows upper-cases the design's name, and the unit's with it: --name keeps the two alike.
+win "$w/forms" login.txt --unit --name=Login '--output=..\gen\login.pas'
+(cd "$n/forms" && "$native" login.txt --unit --name=Login --output=login.pas)
+expect "--output: a unit where it says, nothing printed" 0
+same "--output: the unit, its comment naming the file alone" "$w/gen/login.pas" "$n/forms/login.pas"
+[ ! -e "$w/forms/LOGIN.PAS" ] && [ ! -e "$w/forms/login.pas" ] && ok "--output: nothing beside the design" ||
+  fail "--output: a unit was also written beside the design"
+win "$w" 'forms\login.txt' -P --output=-
+(cd "$n" && "$native" forms/login.txt -P --output=-) >"$scratch/stdout"
+[ "$status" = 0 ] && cmp -s "$out" "$scratch/stdout" && [ ! -e "$w/TESTDIAL.PAS" ] &&
+  ok "--output=-: the test program's bytes on standard output, no file" ||
+  fail "--output=-: status $status or its bytes differ"
+win "$w" 'forms\login.txt' '--output=forms\LOGIN.TXT'
+expect "--output naming the design is refused" 1 "Couldn't open forms\\LOGIN.TXT (it is the design file)"
+win "$w" 'forms\login.txt' --output=x --check
+[ "$status" = 2 ] && grep -q "^boxsmith: --output names the file a run writes" "$scratch/wine.err" &&
+  ok "--output with --check: status 2" || fail "--output with --check: status $status"
 
 echo "-- refusals and I/O errors"
 cp "$examples/login.txt" "$w/forms/form.bxs"

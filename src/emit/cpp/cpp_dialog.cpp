@@ -1,11 +1,10 @@
 #include "emit/cpp/cpp_dialog.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
-#include "emit/cpp/cpp_names.h"
 #include "emit/cpp/cpp_text.h"
+#include "emit/template.h"
 #include "model/control_bounds.h"
 
 namespace boxsmith {
@@ -19,17 +18,17 @@ struct CppRect {
   int ax, ay, bx, by;
 };
 
-void AppendPiece(std::string& out, CppRect r) {
+void AppendPiece(TextBuffer& out, CppRect r) {
   using boxsmith::AppendPiece;
-  AppendPiece(out, "TRect(");
+  out.append("TRect(");
   AppendPiece(out, r.ax);
-  AppendPiece(out, ", ");
+  out.append(", ");
   AppendPiece(out, r.ay);
-  AppendPiece(out, ", ");
+  out.append(", ");
   AppendPiece(out, r.bx);
-  AppendPiece(out, ", ");
+  out.append(", ");
   AppendPiece(out, r.by);
-  AppendPiece(out, ')');
+  out.push_back(')');
 }
 
 CppRect Bounds(const ControlRecord& r) {
@@ -38,65 +37,79 @@ CppRect Bounds(const ControlRecord& r) {
 }
 CppRect LabelBounds(const ControlRecord& r) { return {r.labelAx, r.labelAy, r.labelBx, r.labelBy}; }
 
-constexpr std::array<std::string_view, 2> kStructTail = {
-    "};",
-    "#pragma pack(pop)",
+constexpr Template kStructHead = R"(
+// The dialog's data, as setData and getData pass it: one member per input
+// line and cluster, in the order they are inserted, with no padding.
+#pragma pack(push, 1)
+struct $dataStruct$
+{
+)";
+
+constexpr Template kStructTail = R"(
 };
+#pragma pack(pop)
+)";
+
+// The frame's line follows.
+constexpr Template kNewDialogHead = R"(
+// The dialog with every control, the focus on the first.
+$prefix$TDialog* $newFunction$($parameter$)
+{
+)";
 
 // A TDialog ends only on the library's commands: a dialog whose buttons send
 // others is of a type of its own that ends on those too, so that the exec
-// function can return them. Between the two tables, the test of them.
-constexpr std::array<std::string_view, 14> kOwnDialogHead = {
-    "    // The buttons' own commands end the dialog, as cmOK does.",
-    "    struct Dialog : TDialog",
-    "    {",
-    "        Dialog(const TRect& bounds, TStringView title) :",
-    "            TWindowInit(&TDialog::initFrame), TDialog(bounds, title)",
-    "        {",
-    "        }",
-    "",
-    "        void handleEvent(TEvent& event) override",
-    "        {",
-    "            TDialog::handleEvent(event);",
-    "            if (event.what == evCommand && (state & sfModal) != 0)",
-    "            {",
-    "                const ushort command = event.message.command;",
-};
+// function can return them. The test of them follows.
+constexpr Template kOwnDialogHead = R"(
+    // The buttons' own commands end the dialog, as cmOK does.
+    struct Dialog : TDialog
+    {
+        Dialog(const TRect& bounds, TStringView title) :
+            TWindowInit(&TDialog::initFrame), TDialog(bounds, title)
+        {
+        }
 
-constexpr std::array<std::string_view, 8> kOwnDialogTail = {
-    "                {",
-    "                    endModal(command);",
-    "                    clearEvent(event);",
-    "                }",
-    "            }",
-    "        }",
-    "    };",
-    "",
-};
+        void handleEvent(TEvent& event) override
+        {
+            TDialog::handleEvent(event);
+            if (event.what == evCommand && (state & sfModal) != 0)
+            {
+                const ushort command = event.message.command;
+)";
+
+constexpr Template kOwnDialogTail = R"(
+                {
+                    endModal(command);
+                    clearEvent(event);
+                }
+            }
+        }
+    };
+
+)";
 
 // The dialog takes the focus on its first control once it is built.
-constexpr std::array<std::string_view, 3> kNewDialogTail = {
-    "    dialog->selectNext(False);",
-    "    return dialog;",
-    "}",
-};
+constexpr Template kNewDialogTail = R"(
+    dialog->selectNext(False);
+    return dialog;
+}
+)";
 
-constexpr std::array<std::string_view, 3> kExecDialogComment = {
-    "// Shows the dialog on the application's desktop with data, until the user",
-    "// closes it; stores the values back into data unless the user cancelled,",
-    "// and returns the command that closed the dialog.",
-};
-
-constexpr std::array<std::string_view, 8> kExecDialogBody = {
-    "{",
-    "    dialog->setData(&data);",
-    "    ushort command = TProgram::deskTop->execView(dialog);",
-    "    if (command != cmCancel)",
-    "        dialog->getData(&data);",
-    "    TObject::destroy(dialog);",
-    "    return command;",
-    "}",
-};
+constexpr Template kExecDialog = R"(
+// Shows the dialog on the application's desktop with data, until the user
+// closes it; stores the values back into data unless the user cancelled,
+// and returns the command that closed the dialog.
+$prefix$ushort $execFunction$($dataStruct$& data)
+{
+    TDialog* dialog = $newFunction$();
+    dialog->setData(&data);
+    ushort command = TProgram::deskTop->execView(dialog);
+    if (command != cmCancel)
+        dialog->getData(&data);
+    TObject::destroy(dialog);
+    return command;
+}
+)";
 
 void EmitLabel(SourceWriter& out, const ControlRecord& record, const ControlDecisions& decided) {
   out.Line(kIndent, "dialog->insert(new TLabel(", LabelBounds(record), ", ",
@@ -139,8 +152,9 @@ void EmitDataControl(SourceWriter& out, const ControlRecord& record,
   }
 }
 
+// command: what a button sends, as C++ spells it.
 void EmitControl(SourceWriter& out, const DialogModel& model, const ControlRecord& record,
-                 const ControlDecisions& decided) {
+                 const ControlDecisions& decided, std::string_view command) {
   switch (record.kind) {
     case ControlKind::StaticText:
       out.Line(kIndent, "dialog->insert(new TStaticText(", Bounds(record), ", ",
@@ -148,7 +162,7 @@ void EmitControl(SourceWriter& out, const DialogModel& model, const ControlRecor
       break;
     case ControlKind::Button:
       out.Line(kIndent, "dialog->insert(new TButton(", Bounds(record), ", ",
-               CppQuoted{decided.caption()}, ", ", CppCommand(model, decided.command()), ", ",
+               CppQuoted{decided.caption()}, ", ", command, ", ",
                decided.isDefault ? "bfDefault" : "bfNormal", "));");
       break;
     case ControlKind::RadioButtons:
@@ -173,20 +187,15 @@ void EmitControl(SourceWriter& out, const DialogModel& model, const ControlRecor
 
 UsesSet DialogUses(const DialogModel& model) {
   UsesSet uses = {"TDialog", "TRect"};
-  for (int i = 1; i <= model.table().controlCount(); ++i) {
-    const ControlRecord& record = model.Record(i);
+  uses.insert(model.cppCommands.uses.begin(), model.cppCommands.uses.end());
+  for (const ControlRecord& record : model.table()) {
     switch (record.kind) {
       case ControlKind::StaticText:
         uses.insert("TStaticText");
         break;
-      case ControlKind::Button: {
+      case ControlKind::Button:
         uses.insert("TButton");
-        const std::string_view library = LibraryCommandUses(model.Decisions(i).command());
-        if (!library.empty()) {
-          uses.insert(library);
-        }
         break;
-      }
       case ControlKind::RadioButtons:
         uses.insert({"TRadioButtons", "TSItem"});
         break;
@@ -227,11 +236,7 @@ void EmitCommandConstant(SourceWriter& out, const UserCommand& command, bool gua
 }
 
 void EmitDataStruct(SourceWriter& out, const DialogModel& model) {
-  out.Line("// The dialog's data, as setData and getData pass it: one member per input");
-  out.Line("// line and cluster, in the order they are inserted, with no padding.");
-  out.Line("#pragma pack(push, 1)");
-  out.Line("struct ", DataStructName(model.names));
-  out.Line("{");
+  kStructHead.Write(out, {{"dataStruct", model.names.cpp.dataStruct}});
   for (const DataField& field : model.fields) {
     if (field.kind == ControlKind::InputLine) {
       out.Line(kIndent, "char ", model.MemberName(field), '[', field.length + 1, "];");
@@ -239,27 +244,26 @@ void EmitDataStruct(SourceWriter& out, const DialogModel& model) {
       out.Line(kIndent, "ushort ", model.MemberName(field), ';');
     }
   }
-  out.Lines(kStructTail);
+  kStructTail.Write(out);
 }
 
 void EmitNewDialog(SourceWriter& out, const DialogModel& model, std::string_view prefix,
                    bool titleParameter) {
   const DialogFrame& f = model.frame();
-  out.Line("// The dialog with every control, the focus on the first.");
-  out.Line(prefix, "TDialog* ", NewDialogFunction(model.names),
-           titleParameter ? "(TStringView title)" : "()");
-  out.Line("{");
+  kNewDialogHead.Write(out, {{"prefix", prefix},
+                             {"newFunction", model.names.cpp.newFunction},
+                             {"parameter", titleParameter ? "TStringView title" : ""}});
   const CppRect frame{f.left, f.top, f.right, f.bottom};
   // A resource stores the dialog's views, not its type: a builder needs none of its own.
-  const std::vector<std::string> ending =
-      titleParameter ? std::vector<std::string>() : OwnEndingCommands(model);
+  static const std::vector<std::string> kNone;
+  const std::vector<std::string>& ending = titleParameter ? kNone : model.cppCommands.ending;
   if (!ending.empty()) {
-    out.Lines(kOwnDialogHead);
+    kOwnDialogHead.Write(out);
     for (std::size_t k = 0; k < ending.size(); ++k) {
       out.Line(k == 0 ? "                if (" : "                    ", "command == ", ending[k],
                k + 1 < ending.size() ? " ||" : ")");
     }
-    out.Lines(kOwnDialogTail);
+    kOwnDialogTail.Write(out);
   }
   const std::string_view type = ending.empty() ? "TDialog" : "Dialog";
   if (titleParameter) {
@@ -275,19 +279,22 @@ void EmitNewDialog(SourceWriter& out, const DialogModel& model, std::string_view
   if (anyKept) {
     out.Line(kIndent, "TView* control;");
   }
+  std::size_t button = 0;
   for (int i = 1; i <= model.table().controlCount(); ++i) {
-    EmitControl(out, model, model.Record(i), model.Decisions(i));
+    const ControlRecord& record = model.Record(i);
+    const std::string_view command =
+        record.kind == ControlKind::Button ? std::string_view(model.cppCommands.sent[button++])
+                                           : std::string_view();
+    EmitControl(out, model, record, model.Decisions(i), command);
   }
-  out.Lines(kNewDialogTail);
+  kNewDialogTail.Write(out);
 }
 
 void EmitExecDialog(SourceWriter& out, const DialogModel& model, std::string_view prefix) {
-  out.Lines(kExecDialogComment);
-  out.Line(prefix, "ushort ", ExecDialogFunction(model.names), '(', DataStructName(model.names),
-           "& data)");
-  out.Line(kExecDialogBody[0]);
-  out.Line(kIndent, "TDialog* dialog = ", NewDialogFunction(model.names), "();");
-  out.Lines(std::span(kExecDialogBody).subspan(1));
+  kExecDialog.Write(out, {{"prefix", prefix},
+                          {"execFunction", model.names.cpp.execFunction},
+                          {"dataStruct", model.names.cpp.dataStruct},
+                          {"newFunction", model.names.cpp.newFunction}});
 }
 
 }  // namespace boxsmith

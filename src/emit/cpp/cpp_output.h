@@ -4,7 +4,7 @@
 
 #include "emit/source_writer.h"
 #include "model/dialog_model.h"
-#include "run/run_mode.h"
+#include "model/run_mode.h"
 
 namespace boxsmith {
 

@@ -1,5 +1,7 @@
 #include "emit/cpp/cpp_text.h"
 
+#include "emit/source_writer.h"
+
 namespace boxsmith {
 
 namespace {
@@ -8,7 +10,7 @@ bool IsPrintable(unsigned char c) { return c >= 0x20 && c < 0x7f; }
 
 }  // namespace
 
-void AppendPiece(std::string& out, CppQuoted quoted) {
+void AppendPiece(TextBuffer& out, CppQuoted quoted) {
   out.push_back('"');
   char previous = 0;
   for (char c : quoted.text) {
@@ -29,10 +31,14 @@ void AppendPiece(std::string& out, CppQuoted quoted) {
   out.push_back('"');
 }
 
-void AppendPiece(std::string& out, CppCommentText comment) {
+void AppendPiece(TextBuffer& out, CppCommentText comment) {
   for (char c : comment.text) {
     out.push_back(IsPrintable(static_cast<unsigned char>(c)) ? c : '?');
   }
 }
+
+std::string Quoted(CppQuoted quoted) { return PieceText(quoted); }
+
+std::string Commented(CppCommentText comment) { return PieceText(comment); }
 
 }  // namespace boxsmith

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "emit/source_writer.h"
+
 namespace boxsmith {
 
 // A text written as a C++ string literal. "\" and '"' are escaped, and so is
@@ -16,7 +18,9 @@ struct CppQuoted {
   std::string_view text;
 };
 
-void AppendPiece(std::string& out, CppQuoted quoted);
+void AppendPiece(TextBuffer& out, CppQuoted quoted);
+// The literal as a template's value.
+std::string Quoted(CppQuoted quoted);
 
 // A text inside a line comment: bytes outside printable ASCII become "?", so
 // that the text cannot end the line. The writers never end a comment line
@@ -25,6 +29,7 @@ struct CppCommentText {
   std::string_view text;
 };
 
-void AppendPiece(std::string& out, CppCommentText comment);
+void AppendPiece(TextBuffer& out, CppCommentText comment);
+std::string Commented(CppCommentText comment);
 
 }  // namespace boxsmith

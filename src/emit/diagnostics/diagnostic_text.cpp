@@ -1,7 +1,6 @@
 #include "emit/diagnostics/diagnostic_text.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "text/text_ops.h"
 
@@ -14,8 +13,9 @@ struct Message {
   const Diagnostic& diagnostic;
 };
 
-std::size_t MaxPieceSize(Message message) { return MaxDiagnosticMessageSize(message.diagnostic); }
-char* PutPiece(char* at, Message message) { return PutDiagnosticMessage(at, message.diagnostic); }
+void AppendPiece(TextBuffer& out, Message message) {
+  out.append(DiagnosticMessage(message.diagnostic));
+}
 
 // A caret under a column of the source line. Tabs stay tabs under the
 // line, so that the caret lines up on any terminal.
@@ -24,20 +24,12 @@ struct Caret {
   int column;
 };
 
-std::size_t MaxPieceSize(Caret caret) {
-  return static_cast<std::size_t>(std::max(caret.column, 1));
-}
-
-char* PutPiece(char* at, Caret caret) {
+void AppendPiece(TextBuffer& out, Caret caret) {
   const std::size_t before = static_cast<std::size_t>(std::max(caret.column, 1)) - 1;
-  std::memset(at, ' ', before);
-  const std::string_view under = caret.source.substr(0, std::min(before, caret.source.size()));
-  for (std::size_t tab = under.find('\t'); tab != std::string_view::npos;
-       tab = under.find('\t', tab + 1)) {
-    at[tab] = '\t';
+  for (std::size_t i = 0; i < before; ++i) {
+    out.push_back(i < caret.source.size() && caret.source[i] == '\t' ? '\t' : ' ');
   }
-  at[before] = '^';
-  return at + before + 1;
+  out.push_back('^');
 }
 
 }  // namespace

@@ -15,9 +15,8 @@ constexpr std::string_view kRuler =
 constexpr std::string_view kGutter = "    ";
 constexpr std::string_view kIndent = "       ";
 
-// The pieces of the explanation's lines, each written in place; they are
-// made of the writer's own pieces.
-using boxsmith::PutPiece;
+// The pieces of the explanation's lines, made of the writer's own pieces.
+using boxsmith::AppendPiece;
 
 // n right-aligned in width columns.
 struct Padded {
@@ -25,16 +24,12 @@ struct Padded {
   int width;
 };
 
-std::size_t MaxPieceSize(Padded p) { return static_cast<std::size_t>(std::max(p.width, 11)); }
-
-char* PutPiece(char* at, Padded p) {
-  char digits[11];
-  char* const end = PutPiece(digits, p.n);
-  const int size = static_cast<int>(end - digits);
-  for (int i = size; i < p.width; ++i) {
-    *at++ = ' ';
+void AppendPiece(TextBuffer& out, Padded p) {
+  const std::string digits = std::to_string(p.n);
+  if (static_cast<int>(digits.size()) < p.width) {
+    out.append(static_cast<std::size_t>(p.width) - digits.size(), ' ');
   }
-  return PutPiece(at, std::string_view(digits, static_cast<std::size_t>(size)));
+  out.append(digits);
 }
 
 // A text between double quotes, as it is.
@@ -42,13 +37,10 @@ struct Quoted {
   std::string_view text;
 };
 
-std::size_t MaxPieceSize(Quoted q) { return q.text.size() + 2; }
-
-char* PutPiece(char* at, Quoted q) {
-  *at++ = '"';
-  at = PutPiece(at, q.text);
-  *at++ = '"';
-  return at;
+void AppendPiece(TextBuffer& out, Quoted q) {
+  out.push_back('"');
+  out.append(q.text);
+  out.push_back('"');
 }
 
 // "columns 8-27, line 3" for a rectangle of the drawing.
@@ -59,27 +51,28 @@ struct Place {
   int by;
 };
 
-std::size_t MaxPieceSize(Place) { return 80; }
-
-char* PutPiece(char* at, Place p) {
+void AppendPiece(TextBuffer& out, Place p) {
   if (p.bx - p.ax > 1) {
-    at = PutPiece(at, std::string_view("columns "));
-    at = PutPiece(at, p.ax);
-    *at++ = '-';
-    at = PutPiece(at, p.bx - 1);
+    out.append("columns ");
+    AppendPiece(out, p.ax);
+    out.push_back('-');
+    AppendPiece(out, p.bx - 1);
   } else {
-    at = PutPiece(at, std::string_view("column "));
-    at = PutPiece(at, p.ax);
+    out.append("column ");
+    AppendPiece(out, p.ax);
   }
   if (p.by - p.ay > 1) {
-    at = PutPiece(at, std::string_view(", lines "));
-    at = PutPiece(at, p.ay);
-    *at++ = '-';
-    return PutPiece(at, p.by - 1);
+    out.append(", lines ");
+    AppendPiece(out, p.ay);
+    out.push_back('-');
+    AppendPiece(out, p.by - 1);
+    return;
   }
-  at = PutPiece(at, std::string_view(", line "));
-  at = PutPiece(at, p.ay);
-  return p.by > p.ay ? at : PutPiece(at, std::string_view(" (no line at all)"));
+  out.append(", line ");
+  AppendPiece(out, p.ay);
+  if (p.by <= p.ay) {
+    out.append(" (no line at all)");
+  }
 }
 
 // ", hotkey U" or ", no hotkey".
@@ -87,15 +80,13 @@ struct Hotkey {
   char letter;
 };
 
-std::size_t MaxPieceSize(Hotkey) { return 11; }
-
-char* PutPiece(char* at, Hotkey h) {
+void AppendPiece(TextBuffer& out, Hotkey h) {
   if (h.letter == 0) {
-    return PutPiece(at, std::string_view(", no hotkey"));
+    out.append(", no hotkey");
+    return;
   }
-  at = PutPiece(at, std::string_view(", hotkey "));
-  *at++ = h.letter;
-  return at;
+  out.append(", hotkey ");
+  out.push_back(h.letter);
 }
 
 std::string_view KindName(ControlKind kind) {
@@ -195,22 +186,13 @@ struct Items {
   const ControlRecord& record;
 };
 
-std::size_t MaxPieceSize(Items items) {
-  std::size_t size = 0;
-  for (int k = 0; k < items.record.itemCount; ++k) {
-    size += items.record.items[static_cast<std::size_t>(k)].length() + 4;
-  }
-  return size;
-}
-
-char* PutPiece(char* at, Items items) {
+void AppendPiece(TextBuffer& out, Items items) {
   for (int k = 0; k < items.record.itemCount; ++k) {
     if (k > 0) {
-      at = PutPiece(at, std::string_view(", "));
+      out.append(", ");
     }
-    at = PutPiece(at, Quoted{items.record.items[static_cast<std::size_t>(k)]});
+    AppendPiece(out, Quoted{items.record.items[static_cast<std::size_t>(k)]});
   }
-  return at;
 }
 
 // What --extended read for record i: items, text, marks, history.

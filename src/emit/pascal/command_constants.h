@@ -1,4 +1,4 @@
-// The const section of the whole programs: cmNow and one command for each
+// The const section of the whole programs: the menu's command and one for each
 // button that does not send one of the library's own.
 #pragma once
 
@@ -9,7 +9,10 @@
 
 namespace boxsmith {
 
-// Writes "const", the cmNow line and the user commands.
+// Writes "const", the menu command's line and the user commands.
 void EmitCommandConstants(SourceWriter& out, const std::vector<UserCommand>& commands);
+
+// A line "   cmPrint = 101;" for each command.
+void EmitCommandLines(SourceWriter& out, const std::vector<UserCommand>& commands);
 
 }  // namespace boxsmith

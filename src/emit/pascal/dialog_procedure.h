@@ -2,6 +2,8 @@
 // record, the dialog's frame, and running the dialog.
 #pragma once
 
+#include <string_view>
+
 #include "emit/source_writer.h"
 #include "model/dialog_model.h"
 
@@ -13,6 +15,12 @@ void EmitShowDialogTail(SourceWriter& out, const DialogNames& names);
 
 // "R.Assign(left,top,right,bottom);" after five blanks.
 void EmitFrameLine(SourceWriter& out, const DialogFrame& frame);
+
+// The data record's fields, a line each, named as the data record of the
+// fragment and the test program names them or as a unit's record does.
+enum class FieldNames { Record, Member };
+void EmitRecordFields(SourceWriter& out, const DialogModel& model, std::string_view indent,
+                      FieldNames names);
 
 // A cluster's field type: the size Free Vision's clusters transfer, which
 // is 4 bytes under Free Pascal and 2 under Turbo Pascal.

@@ -9,8 +9,6 @@
 namespace boxsmith {
 
 void WritePascal(RunMode mode, const DialogModel& model, SourceWriter& out) {
-  // The fixed lines take about 2 KB, a control's statements and field a few hundred bytes.
-  out.Reserve(2048 + 320 * static_cast<std::size_t>(model.table().controlCount()));
   if (mode == RunMode::TestApp) {
     EmitTestProgramHeader(out);
   } else if (mode == RunMode::ResourceBuilder) {

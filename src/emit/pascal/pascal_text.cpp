@@ -13,32 +13,26 @@ bool NeedsNumber(char c) { return c == '\r' || c == '\n' || c == kCtrlZ; }
 }  // namespace
 
 // The one place a text is quoted for Pascal.
-char* PutPiece(char* at, PascalQuoted quoted) {
-  *at++ = '\'';
+void AppendPiece(TextBuffer& out, PascalQuoted quoted) {
+  out.push_back('\'');
   for (char c : quoted.text) {
     if (NeedsNumber(c)) {
-      *at++ = '\'';
-      *at++ = '#';
-      at = PutPiece(at, static_cast<int>(c));
-      *at++ = '\'';
+      out.append("'#");
+      AppendPiece(out, static_cast<int>(c));
+      out.push_back('\'');
       continue;
     }
     if (c == '\'') {
-      *at++ = '\'';
+      out.push_back('\'');
     }
-    *at++ = c;
+    out.push_back(c);
   }
-  *at++ = '\'';
-  return at;
+  out.push_back('\'');
 }
 
-void AppendPiece(std::string& out, PascalQuoted quoted) {
-  const std::size_t used = out.size();
-  out.resize(used + MaxPieceSize(quoted));
-  out.resize(static_cast<std::size_t>(PutPiece(out.data() + used, quoted) - out.data()));
-}
+std::string Quoted(PascalQuoted quoted) { return PieceText(quoted); }
 
-char* PutPiece(char* at, PascalCommentText comment) {
+void AppendPiece(TextBuffer& out, PascalCommentText comment) {
   for (char c : comment.text) {
     if (c == '{') {
       c = '(';
@@ -47,15 +41,10 @@ char* PutPiece(char* at, PascalCommentText comment) {
     } else if (static_cast<unsigned char>(c) < 32 || c == 127) {
       c = '?';
     }
-    *at++ = c;
+    out.push_back(c);
   }
-  return at;
 }
 
-void AppendPiece(std::string& out, PascalCommentText comment) {
-  const std::size_t used = out.size();
-  out.resize(used + MaxPieceSize(comment));
-  out.resize(static_cast<std::size_t>(PutPiece(out.data() + used, comment) - out.data()));
-}
+std::string Commented(PascalCommentText comment) { return PieceText(comment); }
 
 }  // namespace boxsmith

@@ -3,9 +3,10 @@
 // made fit to stand inside a comment.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "emit/source_writer.h"
 
 namespace boxsmith {
 
@@ -17,11 +18,9 @@ struct PascalQuoted {
   std::string_view text;
 };
 
-// Appended to a text, or written in place within a line (at most
-// MaxPieceSize bytes, giving the end of what was written).
-void AppendPiece(std::string& out, PascalQuoted quoted);
-inline std::size_t MaxPieceSize(PascalQuoted quoted) { return 2 + 5 * quoted.text.size(); }
-char* PutPiece(char* at, PascalQuoted quoted);
+void AppendPiece(TextBuffer& out, PascalQuoted quoted);
+// The quoted text as a template's value.
+std::string Quoted(PascalQuoted quoted);
 
 // A text inside a { } comment: a brace would end the comment, or in Free
 // Pascal's own modes open a nested one, so braces become parentheses;
@@ -30,8 +29,7 @@ struct PascalCommentText {
   std::string_view text;
 };
 
-void AppendPiece(std::string& out, PascalCommentText comment);
-inline std::size_t MaxPieceSize(PascalCommentText comment) { return comment.text.size(); }
-char* PutPiece(char* at, PascalCommentText comment);
+void AppendPiece(TextBuffer& out, PascalCommentText comment);
+std::string Commented(PascalCommentText comment);
 
 }  // namespace boxsmith

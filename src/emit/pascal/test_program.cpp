@@ -1,107 +1,96 @@
 #include "emit/pascal/test_program.h"
 
-#include <array>
-#include <string_view>
+#include "emit/template.h"
+#include "model/program_names.h"
 
 namespace boxsmith {
 
 namespace {
 
 // Written as they stand: letter case, blanks and empty lines included.
-constexpr std::array<std::string_view, 18> kProgramHead = {
-    "",
-    "program test_dialog;",
-    "",
-    "uses objects,views,app,drivers,menus,dialogs;",
-    "",
-    "type",
-    "  Ttest = object(TApplication)",
-    "            {}",
-    "            constructor init;",
-    "            destructor done; virtual;",
-    "            procedure InitMenuBar; virtual;",
-    "            procedure ShowDialog;",
-    "            procedure HandleEvent(var Event:TEvent); virtual;",
-    "          end;",
-    "",
-    "var",
-    "  test: Ttest;",
-    "",
-};
+constexpr Template kProgramHead = R"(
 
-constexpr std::string_view kBodyToShowDialog[] = {
-    "",
-    "constructor Ttest.Init;",
-    "  begin",
-    "    TApplication.init;",
-    "  end;",
-    "",
-    "destructor Ttest.done;",
-    "  begin",
-    "    TApplication.done;",
-    "  end;",
-    "",
-    "",
-    "procedure Ttest.InitMenuBar;",
-    "  var R:TRect;",
-    "  begin",
-    "    GetExtent(R);",
-    "    R.B.Y := R.A.Y +1;",
-    "    MenuBar:= New(PMenuBar, Init(R, NewMenu(",
-    "      NewSubMenu('~S~ee It',hcNoContext, NewMenu(",
-    "        NewItem('~S~how Dialog', 'F2', kbF2, cmNow, hcNoContext,",
-    "        nil)),",
-    "        nil)",
-    "      )));",
-    "  end;",
-    "",
-    "procedure Ttest.ShowDialog;",
-    "   begin",
-};
+program test_dialog;
 
-// "     ShowDialogBox;" stands between these two, with the dialog
-// procedure's name.
-constexpr std::string_view kBodyToMenuCommand[] = {
-    "   end; {ShowDialog}",
-    "",
-    "procedure Ttest.HandleEvent(var Event: TEvent);",
-    " begin {HandleEvent}",
-    "  TApplication.HandleEvent(Event);",
-    "  case Event.What of",
-    "    evCommand:",
-    "      begin",
-    "        case Event.Command of",
-};
+uses objects,views,app,drivers,menus,dialogs;
 
-// "          cmNow: ShowDialogBox;" stands between these two.
-constexpr std::string_view kBodyToEnd[] = {
-    "        else",
-    "          Exit;",
-    "        end;",
-    "        ClearEvent(Event);",
-    "      end;",
-    "  end;",
-    " end; {HandleEvent}",
-    "",
-    "",
-    "begin",
-    "  test.init;",
-    "  test.run;",
-    "  test.done;",
-    "end.",
-    "",
-};
+type
+  Ttest = object(TApplication)
+            {}
+            constructor init;
+            destructor done; virtual;
+            procedure InitMenuBar; virtual;
+            procedure ShowDialog;
+            procedure HandleEvent(var Event:TEvent); virtual;
+          end;
+
+var
+  test: Ttest;
+
+)";
+
+constexpr Template kProgramBody = R"(
+
+constructor Ttest.Init;
+  begin
+    TApplication.init;
+  end;
+
+destructor Ttest.done;
+  begin
+    TApplication.done;
+  end;
+
+
+procedure Ttest.InitMenuBar;
+  var R:TRect;
+  begin
+    GetExtent(R);
+    R.B.Y := R.A.Y +1;
+    MenuBar:= New(PMenuBar, Init(R, NewMenu(
+      NewSubMenu('~S~ee It',hcNoContext, NewMenu(
+        NewItem('~S~how Dialog', 'F2', kbF2, $menuCommand$, hcNoContext,
+        nil)),
+        nil)
+      )));
+  end;
+
+procedure Ttest.ShowDialog;
+   begin
+     $procedure$;
+   end; {ShowDialog}
+
+procedure Ttest.HandleEvent(var Event: TEvent);
+ begin {HandleEvent}
+  TApplication.HandleEvent(Event);
+  case Event.What of
+    evCommand:
+      begin
+        case Event.Command of
+          $menuCommand$: $procedure$;
+        else
+          Exit;
+        end;
+        ClearEvent(Event);
+      end;
+  end;
+ end; {HandleEvent}
+
+
+begin
+  test.init;
+  test.run;
+  test.done;
+end.
+
+)";
 
 }  // namespace
 
-void EmitTestProgramHeader(SourceWriter& out) { out.Lines(kProgramHead); }
+void EmitTestProgramHeader(SourceWriter& out) { kProgramHead.Write(out); }
 
 void EmitTestProgramBody(SourceWriter& out, const DialogNames& names) {
-  out.Lines(kBodyToShowDialog);
-  out.Line("     ", names.procedure, ';');
-  out.Lines(kBodyToMenuCommand);
-  out.Line("          cmNow: ", names.procedure, ';');
-  out.Lines(kBodyToEnd);
+  kProgramBody.Write(out, {{"menuCommand", kMenuCommandName}, {"procedure", names.procedure}});
 }
 
 }  // namespace boxsmith

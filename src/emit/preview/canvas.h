@@ -1,5 +1,8 @@
-// A view's draw buffer: a rectangle of cells that the drawing routines fill
-// the way the library fills its own, cut at the rectangle's edges.
+// A view's draw area: a rectangle of cells that the drawing routines fill
+// the way the library fills its own buffer, cut at the view's edges and at
+// those of every view it lies in. A view is drawn straight onto the cells of
+// its owner, so a dialog of 2000 overlapping input lines costs a fill of each
+// line's cells and no buffer and copy of its own.
 #pragma once
 
 #include <cstdint>
@@ -13,14 +16,28 @@ namespace boxsmith::preview {
 
 class Canvas {
  public:
+  // A canvas of its own, width by height blank cells.
   Canvas(int width, int height);
+  // The screen's cells, drawn on in place.
+  explicit Canvas(Screen& screen);
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+  Canvas(Canvas&&) = default;
+
+  // A view of width by height with its top left corner at (x, y) of this
+  // canvas, sharing its cells and cut at its edges. Its cells are those
+  // drawn there before: most views draw every cell of theirs.
+  Canvas Window(int x, int y, int width, int height);
 
   int width() const { return width_; }
   int height() const { return height_; }
-  // Only asked for cells inside the canvas.
-  const Cell& At(int x, int y) const { return cells_[Index(x, y)]; }
-  Cell& At(int x, int y) { return cells_[Index(x, y)]; }
+  // The cells that show, in the coordinates of the outermost canvas.
+  Area Shown() const { return shown_; }
+  // Only asked for cells that show.
+  const Cell& At(int x, int y) const { return *CellAt(x, y); }
 
+  // Every cell blank, as a fresh draw buffer is.
+  void Clear();
   // count cells from (x, y) set to code in attr. A code of 0 keeps each
   // cell's character and an attribute of 0 its colour, as the library does,
   // which recolours a stretch that way.
@@ -30,19 +47,26 @@ class Canvas {
   // text from (x, y) with each "~" switching between the two colours and
   // taking no cell.
   void PutMarked(int x, int y, std::string_view text, ColorPair colors);
-  // Lays view over this canvas with its top left corner at (x, y).
-  void Overlay(const Canvas& view, int x, int y);
 
  private:
-  bool Inside(int x, int y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
-  std::size_t Index(int x, int y) const {
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-           static_cast<std::size_t>(x);
+  Canvas(Cell* cells, int stride, int originX, int originY, int width, int height, Area shown);
+  Cell* CellAt(int x, int y) const {
+    return cells_ + static_cast<std::ptrdiff_t>(originY_ + y) * stride_ + (originX_ + x);
+  }
+  bool Shows(int x, int y) const {
+    return x + originX_ >= shown_.left && x + originX_ < shown_.right &&
+           y + originY_ >= shown_.top && y + originY_ < shown_.bottom;
   }
 
+  std::vector<Cell> own_;
+  Cell* cells_;
+  int stride_;
+  // Where (0, 0) of this canvas lies in the outermost one.
+  int originX_;
+  int originY_;
   int width_;
   int height_;
-  std::vector<Cell> cells_;
+  Area shown_;
 };
 
 // The cells a marked text takes: its length less its tildes.

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "model/cluster_items.h"
 #include "model/control_bounds.h"
 
 namespace boxsmith::preview {
@@ -51,13 +52,20 @@ DialogViews ViewsOf(const DialogModel& model) {
   const DialogFrame& frame = model.frame();
   dialog.bounds = {frame.left, frame.top, frame.right, frame.bottom};
   dialog.title = AsCompiled(model.names.title);
+  int viewCount = 0;
+  for (int i = 1; i <= model.table().controlCount(); ++i) {
+    const ControlRecord& r = model.Record(i);
+    viewCount += r.kind == ControlKind::None ? 0 : r.HasLabel() ? 2 : 1;
+  }
+  // A crowded design has thousands of views: made in place, never moved.
+  dialog.views.reserve(static_cast<std::size_t>(viewCount));
   for (int i = 1; i <= model.table().controlCount(); ++i) {
     const ControlRecord& r = model.Record(i);
     const ControlDecisions& decided = model.Decisions(i);
     if (r.kind == ControlKind::None) {
       continue;
     }
-    DialogView view;
+    DialogView& view = dialog.views.emplace_back();
     view.kind = KindOf(r.kind);
     const ControlBounds b = WrittenBounds(r);
     view.bounds = {b.ax, b.ay, b.bx, b.by};
@@ -68,18 +76,14 @@ DialogViews ViewsOf(const DialogModel& model) {
       view.isDefault = decided.isDefault;
     }
     for (int k = 0; k < r.itemCount; ++k) {
-      // An empty item is written as one blank.
-      const std::string_view item = r.items[static_cast<std::size_t>(k)];
-      view.items.push_back(AsCompiled(item.empty() ? " " : item));
+      view.items.push_back(AsCompiled(PascalItemText(r.items[static_cast<std::size_t>(k)])));
     }
-    dialog.views.push_back(std::move(view));
     if (r.HasLabel()) {
-      DialogView label;
+      DialogView& label = dialog.views.emplace_back();
       label.kind = ViewKind::Label;
       label.bounds = {r.labelAx, r.labelAy, r.labelBx, r.labelBy};
       label.text = AsCompiled(decided.caption());
-      label.link = static_cast<int>(dialog.views.size()) - 1;
-      dialog.views.push_back(std::move(label));
+      label.link = static_cast<int>(dialog.views.size()) - 2;
     }
   }
   return dialog;

@@ -39,8 +39,9 @@ int ItemColumn(const std::vector<std::string>& items, int item, int height) {
 
 }  // namespace
 
-Canvas DrawInputLine(const Palette& palette, int width, int height, bool focused) {
-  Canvas canvas(width, height);
+void DrawInputLine(Canvas& canvas, const Palette& palette, bool focused) {
+  const int width = canvas.width();
+  const int height = canvas.height();
   const auto& own = view_palette::kInputLine;
   const std::uint8_t attr = ColorOf(palette, own, Owner::Dialog, focused ? 2 : 1);
   // An empty text shows the arrow only where no character fits at all.
@@ -51,12 +52,12 @@ Canvas DrawInputLine(const Palette& palette, int width, int height, bool focused
       canvas.Fill(width - 1, y, kRightArrow, ColorOf(palette, own, Owner::Dialog, 4), 1);
     }
   }
-  return canvas;
 }
 
-Canvas DrawCluster(const Palette& palette, int width, int height, ClusterKind kind,
-                   const std::vector<std::string>& items, bool focused) {
-  Canvas canvas(width, height);
+void DrawCluster(Canvas& canvas, const Palette& palette, ClusterKind kind,
+                 const std::vector<std::string>& items, bool focused) {
+  const int width = canvas.width();
+  const int height = canvas.height();
   const auto& own = view_palette::kCluster;
   const ColorPair normal = ColorPairOf(palette, own, Owner::Dialog, 1, 3);
   const ColorPair selected = ColorPairOf(palette, own, Owner::Dialog, 2, 4);
@@ -84,18 +85,19 @@ Canvas DrawCluster(const Palette& palette, int width, int height, ClusterKind ki
       canvas.PutMarked(x + 5, y, text, colors);
     }
   }
-  return canvas;
 }
 
-Canvas DrawButton(const Palette& palette, int width, int height, std::string_view title,
-                  ButtonLook look) {
-  Canvas canvas(width, height);
+void DrawButton(Canvas& canvas, const Palette& palette, std::string_view title, ButtonLook look) {
+  const int width = canvas.width();
+  const int height = canvas.height();
   const auto& own = view_palette::kButton;
   const ColorPair colors =
       look == ButtonLook::Selected  ? ColorPairOf(palette, own, Owner::Dialog, 3, 7)
       : look == ButtonLook::Default ? ColorPairOf(palette, own, Owner::Dialog, 2, 6)
                                     : ColorPairOf(palette, own, Owner::Dialog, 1, 5);
   const std::uint8_t shadow = ColorOf(palette, own, Owner::Dialog, 8);
+  // The title's line and the shadow's are drawn; any below them show blank.
+  canvas.Clear();
   canvas.Fill(0, 0, ' ', colors.normal, width - 1);
   if (!title.empty()) {
     canvas.PutMarked((width - MarkedLength(title)) / 2, 0, title, colors);
@@ -106,7 +108,6 @@ Canvas DrawButton(const Palette& palette, int width, int height, std::string_vie
     canvas.Fill(0, 1, ' ', shadow, 1);
     canvas.Fill(1, 1, kShadowBottom, shadow, width - 1);
   }
-  return canvas;
 }
 
 }  // namespace boxsmith::preview

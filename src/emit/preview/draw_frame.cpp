@@ -29,8 +29,9 @@ void FrameLine(Canvas& canvas, int y, unsigned char left, unsigned char middle, 
 
 }  // namespace
 
-Canvas DrawFrame(const Palette& palette, int width, int height, std::string_view title) {
-  Canvas canvas(width, height);
+void DrawFrame(Canvas& canvas, const Palette& palette, std::string_view title) {
+  const int width = canvas.width();
+  const int height = canvas.height();
   const auto& own = view_palette::kFrame;
   const ColorPair frame = ColorPairOf(palette, own, Owner::Dialog, 3, 5);
   const std::uint8_t titleAttr = ColorOf(palette, own, Owner::Dialog, 4);
@@ -52,7 +53,6 @@ Canvas DrawFrame(const Palette& palette, int width, int height, std::string_view
   if (height > 0) {
     FrameLine(canvas, height - 1, kBottomLeft, kHorizontal, kBottomRight, frame.normal);
   }
-  return canvas;
 }
 
 }  // namespace boxsmith::preview

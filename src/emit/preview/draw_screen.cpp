@@ -19,13 +19,18 @@ constexpr int kDesktopTop = 1;
 constexpr int kDesktopHeight = kScreenHeight - 2;
 
 void DrawBar(const Palette& palette, std::span<const std::uint8_t> own, std::string_view text,
-             ScreenRow& row) {
-  Canvas bar(kScreenWidth, 1);
+             Canvas& bar) {
   const ColorPair colors = ColorPairOf(palette, own, Owner::Application, 1, 3);
-  bar.Fill(0, 0, ' ', colors.normal, kScreenWidth);
+  bar.Fill(0, 0, ' ', colors.normal, bar.width());
   bar.PutMarked(0, 0, text, colors);
-  for (int x = 0; x < kScreenWidth; ++x) {
-    row[static_cast<std::size_t>(x)] = bar.At(x, 0);
+}
+
+// Marks the cells that canvas shows as belonging to part.
+void MarkPart(PartMap& parts, const Canvas& canvas, std::int16_t part) {
+  const Area shown = canvas.Shown();
+  for (int y = shown.top; y < shown.bottom; ++y) {
+    auto& row = parts[static_cast<std::size_t>(y)];
+    std::fill(row.begin() + shown.left, row.begin() + shown.right, part);
   }
 }
 
@@ -49,106 +54,86 @@ FocusState InitialFocus(const DialogViews& dialog) {
   return state;
 }
 
-Canvas DrawView(const Palette& palette, const DialogView& view, int index,
-                const FocusState& focus) {
-  const int width = view.bounds.Width();
-  const int height = view.bounds.Height();
+void DrawView(Canvas& canvas, const Palette& palette, const DialogView& view, int index,
+              const FocusState& focus) {
   const bool focused = index == focus.focused;
   switch (view.kind) {
     case ViewKind::StaticText:
-      return DrawStaticText(palette, width, height, view.text);
+      DrawStaticText(canvas, palette, view.text);
+      return;
     case ViewKind::Label:
-      return DrawLabel(palette, width, height, view.text,
-                       view.link >= 0 && view.link == focus.focused);
+      DrawLabel(canvas, palette, view.text, view.link >= 0 && view.link == focus.focused);
+      return;
     case ViewKind::InputLine:
-      return DrawInputLine(palette, width, height, focused);
+      DrawInputLine(canvas, palette, focused);
+      return;
     case ViewKind::RadioButtons:
-      return DrawCluster(palette, width, height, ClusterKind::RadioButtons, view.items, focused);
+      DrawCluster(canvas, palette, ClusterKind::RadioButtons, view.items, focused);
+      return;
     case ViewKind::CheckBoxes:
-      return DrawCluster(palette, width, height, ClusterKind::CheckBoxes, view.items, focused);
+      DrawCluster(canvas, palette, ClusterKind::CheckBoxes, view.items, focused);
+      return;
     case ViewKind::Button: {
       const ButtonLook look = focused                                 ? ButtonLook::Selected
                               : view.isDefault && !focus.defaultTaken ? ButtonLook::Default
                                                                       : ButtonLook::Normal;
-      return DrawButton(palette, width, height, view.text, look);
+      DrawButton(canvas, palette, view.text, look);
+      return;
     }
   }
-  return Canvas(0, 0);
 }
 
-// The dialog's cells and, for each, the part it belongs to.
-struct DrawnDialog {
-  Canvas canvas;
-  std::vector<std::int16_t> part;
-};
-
-DrawnDialog DrawDialog(const DialogViews& dialog, const Palette& palette) {
-  const int width = dialog.bounds.Width();
-  const int height = dialog.bounds.Height();
-  DrawnDialog drawn{
-      DrawFrame(palette, width, height, dialog.title),
-      std::vector<std::int16_t>(static_cast<std::size_t>(std::max(0, width * height)), kPartFrame)};
+// The dialog in its frame, each view drawn over the ones inserted before it.
+void DrawDialog(Canvas& desktop, PartMap& parts, const DialogViews& dialog,
+                const Palette& palette) {
+  const ViewBounds& b = dialog.bounds;
+  Canvas box = desktop.Window(b.ax, b.ay, b.Width(), b.Height());
+  DrawFrame(box, palette, dialog.title);
+  MarkPart(parts, box, kPartFrame);
   const FocusState focus = InitialFocus(dialog);
   for (std::size_t i = 0; i < dialog.views.size(); ++i) {
     const DialogView& view = dialog.views[i];
-    const Canvas canvas = DrawView(palette, view, static_cast<int>(i), focus);
-    drawn.canvas.Overlay(canvas, view.bounds.ax, view.bounds.ay);
-    for (int y = std::max(0, view.bounds.ay); y < std::min(height, view.bounds.by); ++y) {
-      for (int x = std::max(0, view.bounds.ax); x < std::min(width, view.bounds.bx); ++x) {
-        drawn.part[static_cast<std::size_t>(y * width + x)] = static_cast<std::int16_t>(i);
-      }
-    }
+    Canvas canvas = box.Window(view.bounds.ax, view.bounds.ay, view.bounds.Width(),
+                               view.bounds.Height());
+    DrawView(canvas, palette, view, static_cast<int>(i), focus);
+    MarkPart(parts, canvas, static_cast<std::int16_t>(i));
   }
-  return drawn;
 }
 
 }  // namespace
 
 DrawnScreen DrawScreen(const DialogViews& dialog, const Palette& palette) {
   DrawnScreen drawn;
-  Screen& screen = drawn.screen;
   for (auto& row : drawn.part) {
     row.fill(kPartBar);
   }
-  DrawBar(palette, view_palette::kMenuBar, kMenuBar, screen[0]);
-  DrawBar(palette, view_palette::kStatusLine, kStatusLine, screen[kScreenHeight - 1]);
+  Canvas screen(drawn.screen);
+  Canvas menuBar = screen.Window(0, 0, kScreenWidth, 1);
+  DrawBar(palette, view_palette::kMenuBar, kMenuBar, menuBar);
+  Canvas statusLine = screen.Window(0, kScreenHeight - 1, kScreenWidth, 1);
+  DrawBar(palette, view_palette::kStatusLine, kStatusLine, statusLine);
 
   const Cell background{kDesktopPattern,
                         ColorOf(palette, view_palette::kBackground, Owner::Application, 1)};
   drawn.background = background;
-  for (int y = kDesktopTop; y < kDesktopTop + kDesktopHeight; ++y) {
-    screen[static_cast<std::size_t>(y)].fill(background);
-    drawn.part[static_cast<std::size_t>(y)].fill(kPartDesktop);
+  Canvas desktop = screen.Window(0, kDesktopTop, kScreenWidth, kDesktopHeight);
+  for (int y = 0; y < kDesktopHeight; ++y) {
+    desktop.Fill(0, y, background.code, background.attr, kScreenWidth);
   }
-  // Desktop coordinates, cut at the desktop's edges.
-  auto put = [&](int x, int y, Cell cell, std::int16_t part) {
-    if (x >= 0 && x < kScreenWidth && y >= 0 && y < kDesktopHeight) {
-      const auto row = static_cast<std::size_t>(kDesktopTop + y);
-      screen[row][static_cast<std::size_t>(x)] = cell;
-      drawn.part[row][static_cast<std::size_t>(x)] = part;
-    }
-  };
-  const ViewBounds& b = dialog.bounds;
-  const Cell shadow{background.code, kShadowAttribute};
+  MarkPart(drawn.part, desktop, kPartDesktop);
   // Right of the dialog from its second line, and below it from its third
   // column, each as far as the shadow reaches.
-  for (int y = b.ay + kShadowHeight; y < b.by; ++y) {
-    for (int x = b.bx; x < b.bx + kShadowWidth; ++x) {
-      put(x, y, shadow, kPartShadow);
+  const ViewBounds& b = dialog.bounds;
+  Canvas shadows[] = {
+      desktop.Window(b.bx, b.ay + kShadowHeight, kShadowWidth, b.Height() - kShadowHeight),
+      desktop.Window(b.ax + kShadowWidth, b.by, b.Width(), kShadowHeight)};
+  for (Canvas& shadow : shadows) {
+    for (int y = 0; y < shadow.height(); ++y) {
+      shadow.Fill(0, y, background.code, kShadowAttribute, shadow.width());
     }
+    MarkPart(drawn.part, shadow, kPartShadow);
   }
-  for (int y = b.by; y < b.by + kShadowHeight; ++y) {
-    for (int x = b.ax + kShadowWidth; x < b.bx + kShadowWidth; ++x) {
-      put(x, y, shadow, kPartShadow);
-    }
-  }
-  const DrawnDialog box = DrawDialog(dialog, palette);
-  for (int y = 0; y < b.Height(); ++y) {
-    for (int x = 0; x < b.Width(); ++x) {
-      put(b.ax + x, b.ay + y, box.canvas.At(x, y),
-          box.part[static_cast<std::size_t>(y * b.Width() + x)]);
-    }
-  }
+  DrawDialog(desktop, drawn.part, dialog, palette);
   return drawn;
 }
 

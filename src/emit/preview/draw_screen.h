@@ -24,10 +24,12 @@ enum : std::int16_t {
   kPartFrame = -4,
 };
 
+using PartMap = std::array<std::array<std::int16_t, kScreenWidth>, kScreenHeight>;
+
 struct DrawnScreen {
   // What the library's screen buffer holds.
   Screen screen;
-  std::array<std::array<std::int16_t, kScreenWidth>, kScreenHeight> part;
+  PartMap part;
   // The desktop's own cell, as it shows before the dialog opens.
   Cell background;
 };

@@ -15,8 +15,9 @@ constexpr char kLineFeed = '\n';
 
 // Each line takes as many words as fit; a word longer than the line is cut.
 // A leading ^B or ^C right-justifies or centres that line, a CR ends it.
-Canvas DrawStaticText(const Palette& palette, int width, int height, std::string_view text) {
-  Canvas canvas(width, height);
+void DrawStaticText(Canvas& canvas, const Palette& palette, std::string_view text) {
+  const int width = canvas.width();
+  const int height = canvas.height();
   const std::uint8_t attr = ColorOf(palette, view_palette::kStaticText, Owner::Dialog, 1);
   const int length = static_cast<int>(text.size());
   // 1-based positions into text, as the line breaking is easiest read so.
@@ -59,17 +60,16 @@ Canvas DrawStaticText(const Palette& palette, int width, int height, std::string
       ++p;
     }
   }
-  return canvas;
 }
 
-Canvas DrawLabel(const Palette& palette, int width, int height, std::string_view text, bool light) {
-  Canvas canvas(width, height);
+void DrawLabel(Canvas& canvas, const Palette& palette, std::string_view text, bool light) {
+  // Only the first line is drawn; any below it show blank.
+  canvas.Clear();
   const auto& own = view_palette::kLabel;
   const ColorPair colors = light ? ColorPairOf(palette, own, Owner::Dialog, 2, 4)
                                  : ColorPairOf(palette, own, Owner::Dialog, 1, 3);
-  canvas.Fill(0, 0, ' ', colors.normal, width);
+  canvas.Fill(0, 0, ' ', colors.normal, canvas.width());
   canvas.PutMarked(1, 0, text, colors);
-  return canvas;
 }
 
 }  // namespace boxsmith::preview

@@ -1,27 +1,62 @@
 #include "emit/preview/preview.h"
 
+#include <algorithm>
+#include <span>
+
 #include "emit/preview/dialog_views.h"
 #include "emit/preview/draw_screen.h"
+#include "emit/preview/screen_picture.h"
 #include "emit/preview/screen_text.h"
 #include "emit/preview/terminal_screen.h"
 
 namespace boxsmith::preview {
 
-std::vector<std::string> PreviewLines(const DialogModel& model, Colors colors) {
+namespace {
+
+// The whole screen, or the dialog's frame as far as it lies on the desktop.
+Area Shown(const DialogViews& views, bool crop) {
+  if (!crop) {
+    return {0, 0, kScreenWidth, kScreenHeight};
+  }
+  // The desktop: every row but the first and the last.
+  const ViewBounds& b = views.bounds;
+  Area area{std::max(0, b.ax), std::max(1, b.ay + 1), std::min(kScreenWidth, b.bx),
+            std::min(kScreenHeight - 1, b.by + 1)};
+  area.right = std::max(area.left, area.right);
+  area.bottom = std::max(area.top, area.bottom);
+  return area;
+}
+
+std::span<const Cell> Columns(const ScreenRow& row, Area area) {
+  return std::span<const Cell>(row).subspan(static_cast<std::size_t>(area.left),
+                                            static_cast<std::size_t>(area.right - area.left));
+}
+
+}  // namespace
+
+std::vector<std::string> PreviewLines(const DialogModel& model, Colors colors, bool crop) {
   const DialogViews views = ViewsOf(model);
   const DrawnScreen drawn = DrawScreen(views, kColorPalette);
+  const Area area = Shown(views, crop);
   std::vector<std::string> lines;
-  lines.reserve(kScreenHeight);
+  lines.reserve(static_cast<std::size_t>(area.bottom - area.top));
   if (colors == Colors::Plain) {
-    for (const ScreenRow& row : drawn.screen) {
-      lines.push_back(PlainLine(row));
+    for (int y = area.top; y < area.bottom; ++y) {
+      lines.push_back(PlainLine(Columns(drawn.screen[static_cast<std::size_t>(y)], area)));
     }
   } else {
-    for (const ScreenRow& row : TerminalScreen(drawn, views)) {
-      lines.push_back(ColorLine(row));
+    const Screen shown = TerminalScreen(drawn, views);
+    for (int y = area.top; y < area.bottom; ++y) {
+      lines.push_back(ColorLine(Columns(shown[static_cast<std::size_t>(y)], area)));
     }
   }
   return lines;
+}
+
+std::vector<std::string> PictureLines(const DialogModel& model, bool crop) {
+  const DialogViews views = ViewsOf(model);
+  const DrawnScreen drawn = DrawScreen(views, kColorPalette);
+  return PictureLines(TerminalScreen(drawn, views), Shown(views, crop));
 }
 
 }  // namespace boxsmith::preview

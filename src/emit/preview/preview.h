@@ -1,5 +1,5 @@
 // The preview: the screen that the test program shows once F2 has opened
-// the dialog, as 25 lines of 80 cells.
+// the dialog, as 25 lines of 80 cells, or only the dialog's part of it.
 #pragma once
 
 #include <string>
@@ -12,7 +12,14 @@ namespace boxsmith::preview {
 enum class Colors { Plain, Terminal };
 
 // Plain: the characters, each line without its trailing blanks. Terminal:
-// every cell, with the library's colours as SGR escapes.
-std::vector<std::string> PreviewLines(const DialogModel& model, Colors colors);
+// every cell, with the library's colours as SGR escapes. Cropped, the lines
+// are the dialog's rows and columns that show on the desktop, its shadow
+// left out.
+std::vector<std::string> PreviewLines(const DialogModel& model, Colors colors,
+                                      bool crop = false);
+
+// The cells the terminal shows, those of PreviewLines in colour, as the
+// lines of an SVG picture of the whole screen or, cropped, of the dialog.
+std::vector<std::string> PictureLines(const DialogModel& model, bool crop = false);
 
 }  // namespace boxsmith::preview

@@ -52,40 +52,41 @@ char* PutColorChange(char* out, std::uint8_t attr, std::uint8_t previous, bool f
 
 // Copies the character's three bytes and keeps as many as it has: out must
 // have room for three.
-char* PutCharacter(char* out, unsigned char code) {
-  const Utf8Character& character = Utf8Characters()[code];
+char* PutCharacter(char* out, const Utf8Character& character) {
   std::memcpy(out, character.bytes.data(), 3);
   return out + character.length;
 }
 
 }  // namespace
 
-std::string PlainLine(const ScreenRow& row) {
+std::string PlainLine(std::span<const Cell> row) {
   std::size_t end = row.size();
   while (end > 0 && row[end - 1].code == ' ') {
     --end;
   }
   std::array<char, 3 * kScreenWidth> buffer;
   char* out = buffer.data();
+  const auto& characters = Utf8Characters();
   for (std::size_t x = 0; x < end; ++x) {
-    out = PutCharacter(out, row[x].code);
+    out = PutCharacter(out, characters[row[x].code]);
   }
   return std::string(buffer.data(), out);
 }
 
-std::string ColorLine(const ScreenRow& row) {
+std::string ColorLine(std::span<const Cell> row) {
   // Each cell: its character and at most one colour change; then the reset.
   std::array<char, (3 + 17) * kScreenWidth + 4> buffer;
   char* out = buffer.data();
   bool fresh = true;
   std::uint8_t current = 0;
+  const auto& characters = Utf8Characters();
   for (const Cell& cell : row) {
     if (fresh || cell.attr != current) {
       out = PutColorChange(out, cell.attr, current, fresh);
       current = cell.attr;
       fresh = false;
     }
-    out = PutCharacter(out, cell.code);
+    out = PutCharacter(out, characters[cell.code]);
   }
   constexpr std::string_view kReset = "\x1b[0m";
   out = std::copy(kReset.begin(), kReset.end(), out);

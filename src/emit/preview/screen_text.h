@@ -1,19 +1,21 @@
 // The screen as lines of text for a terminal or a file.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "emit/preview/screen.h"
 
 namespace boxsmith::preview {
 
-// The row's characters as UTF-8, without its trailing blanks.
-std::string PlainLine(const ScreenRow& row);
+// A row's cells (at most a screen's width) as UTF-8, without the trailing
+// blanks.
+std::string PlainLine(std::span<const Cell> row);
 
-// The row's characters with their colours as SGR escapes, in the codes the
+// A row's cells (at most a screen's width) with their colours as SGR escapes, in the codes the
 // library sends: a bright foreground as bold, a bright background as blink.
 // The line starts from reset colours and ends with them reset, so that the
 // terminal's own colours never show through.
-std::string ColorLine(const ScreenRow& row);
+std::string ColorLine(std::span<const Cell> row);
 
 }  // namespace boxsmith::preview

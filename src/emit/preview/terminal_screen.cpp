@@ -6,14 +6,6 @@ namespace boxsmith::preview {
 
 namespace {
 
-// Screen rows top..bottom-1, columns left..right-1.
-struct Area {
-  int left;
-  int top;
-  int right;
-  int bottom;
-};
-
 // One update of the cells in area that belong to the parts picked: each cell
 // that differs from what the terminal shows is sent, each row from its left.
 template <typename Picked>

@@ -7,17 +7,9 @@
 namespace boxsmith {
 namespace {
 
-std::string Quoted(std::string_view text) {
-  std::string out;
-  AppendPiece(out, CppQuoted{text});
-  return out;
-}
+std::string Quoted(std::string_view text) { return PieceText(CppQuoted{text}); }
 
-std::string Comment(std::string_view text) {
-  std::string out;
-  AppendPiece(out, CppCommentText{text});
-  return out;
-}
+std::string Comment(std::string_view text) { return PieceText(CppCommentText{text}); }
 
 struct QuoteCase {
   const char* what;

@@ -7,9 +7,7 @@ namespace {
 
 // The quoted text as a writer appends it to a line.
 std::string QuotedText(std::string_view text) {
-  std::string quoted;
-  AppendPiece(quoted, PascalQuoted{text});
-  return quoted;
+  return PieceText(PascalQuoted{text});
 }
 
 TEST(QuotedText, DoublesEveryApostropheAndKeepsOtherBytes) {
@@ -52,9 +50,8 @@ TEST(QuotedText, LineEndsAndCtrlZAsNumbers) {
 }
 
 TEST(PascalCommentText, BracesAndControlCharactersCannotEndTheComment) {
-  std::string out;
-  AppendPiece(out, PascalCommentText{"{a}.txt (*b*) it's\r\n\tx\x7f\xc3\xa4"});
-  EXPECT_EQ(out, "(a).txt (*b*) it's???x?\xc3\xa4");
+  EXPECT_EQ(PieceText(PascalCommentText{"{a}.txt (*b*) it's\r\n\tx\x7f\xc3\xa4"}),
+            "(a).txt (*b*) it's???x?\xc3\xa4");
 }
 
 }  // namespace

@@ -56,7 +56,9 @@ TEST(TestProgram, Head) {
 
 TEST(TestProgram, Body) {
   SourceWriter out;
-  EmitTestProgramBody(out, DialogNames{"", "ShowDialogBox", "", "", ""});
+  DialogNames names;
+  names.procedure = "ShowDialogBox";
+  EmitTestProgramBody(out, names);
   ExpectWritten(out.Text(),
                 ListedLines({
                     {1, kEmptyLine, ""},
@@ -216,7 +218,9 @@ TEST(ResourceBuilder, MainBlock) {
 // The body calls the dialog procedure by its name, in both places.
 TEST(TestProgram, BodyCallsTheNamedProcedure) {
   SourceWriter out;
-  EmitTestProgramBody(out, DialogNames{"", "AskLogin", "", "", ""});
+  DialogNames names;
+  names.procedure = "AskLogin";
+  EmitTestProgramBody(out, names);
   const std::vector<std::string> lines = SplitLines(out.Text());
   ASSERT_EQ(lines.size(), 53u);
   EXPECT_EQ(lines[27], "     AskLogin;");

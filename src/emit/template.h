@@ -1,0 +1,59 @@
+// Fixed generated text as it reads in the output: whole lines, with named
+// holes for what the model decides. "$name$" is a hole; a "$" that no name
+// and "$" follow stands for itself, as in Pascal's {$R+}. A value fills a
+// hole as it is: text from the design is escaped before it becomes one, at
+// the one place its language escapes it.
+#pragma once
+
+#include <charconv>
+#include <initializer_list>
+#include <string_view>
+
+#include "emit/source_writer.h"
+
+namespace boxsmith {
+
+struct TemplateValue {
+  std::string_view name;
+  std::string_view text;
+};
+
+// A number as a value: its decimal digits, kept for the statement that
+// writes the template.
+class Decimal {
+ public:
+  explicit Decimal(int n) : size_(static_cast<std::size_t>(std::to_chars(digits_, digits_ + sizeof digits_, n).ptr - digits_)) {}
+  operator std::string_view() const { return {digits_, size_}; }  // NOLINT: reads like a text
+
+ private:
+  char digits_[12];
+  std::size_t size_;
+};
+
+class Template {
+ public:
+  // The text is written as a raw literal that opens on a line of its own
+  // and ends its last line: R"(
+  // first line
+  // )". The opening line end is not part of the text.
+  template <std::size_t N>
+  consteval Template(const char (&text)[N])  // NOLINT: made from a literal
+      : lines_(text + 1, N - 2) {
+    if (N < 3 || text[0] != '\n' || text[N - 2] != '\n') {
+      TemplateMustStartAndEndWithALineEnd();
+    }
+  }
+
+  // Writes the lines with every hole filled. A hole without a value, or a
+  // value no hole takes, is a mistake in the writer: std::logic_error.
+  void Write(SourceWriter& out, std::initializer_list<TemplateValue> values = {}) const;
+
+  std::string_view text() const { return lines_; }
+
+ private:
+  static void TemplateMustStartAndEndWithALineEnd();  // not constexpr: a compile error
+
+  std::string_view lines_;
+};
+
+}  // namespace boxsmith

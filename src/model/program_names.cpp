@@ -1,0 +1,29 @@
+#include "model/program_names.h"
+
+namespace boxsmith {
+
+namespace {
+
+std::string Joined(std::string_view before, std::string_view dialog, std::string_view after) {
+  std::string name(before);
+  name += dialog;
+  name += after;
+  return name;
+}
+
+}  // namespace
+
+UnitNames UnitNamesOf(std::string_view dialog) {
+  return {Joined("P", dialog, "Data"),   Joined("T", dialog, "Data"),
+          Joined("P", dialog, "Dialog"), Joined("T", dialog, "Dialog"),
+          Joined("New", dialog, "Dialog"), Joined("Exec", dialog, "Dialog")};
+}
+
+std::string CppDataStructName(std::string_view dialog) { return Joined("", dialog, "Data"); }
+
+CppNames CppNamesOf(std::string_view dialog) {
+  return {CppDataStructName(dialog), Joined("new", dialog, "Dialog"),
+          Joined("exec", dialog, "Dialog")};
+}
+
+}  // namespace boxsmith

@@ -1,0 +1,38 @@
+// The names the generated programs give the parts of a dialog, made from
+// the dialog's identifier once (Login gives TLoginData, NewLoginDialog,
+// newLoginDialog), and the test program's menu command.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace boxsmith {
+
+// What the test program's menu sends; the unit and the C++ sources declare
+// it too when a button sends it.
+inline constexpr std::string_view kMenuCommandName = "cmNow";
+
+// A unit's: its data record, its own dialog type, and the functions that
+// build and run the dialog.
+struct UnitNames {
+  std::string dataPointer;    // PLoginData
+  std::string dataType;       // TLoginData
+  std::string dialogPointer;  // PLoginDialog
+  std::string dialogType;     // TLoginDialog
+  std::string newFunction;    // NewLoginDialog
+  std::string execFunction;   // ExecLoginDialog
+};
+
+// The C++ sources': the data struct and the two functions.
+struct CppNames {
+  std::string dataStruct;    // LoginData
+  std::string newFunction;   // newLoginDialog
+  std::string execFunction;  // execLoginDialog
+};
+
+UnitNames UnitNamesOf(std::string_view dialog);
+// The data struct alone, which no member of it may be named.
+std::string CppDataStructName(std::string_view dialog);
+CppNames CppNamesOf(std::string_view dialog);
+
+}  // namespace boxsmith
