@@ -107,6 +107,24 @@ struct DialogModel {
   const ControlDecisions& Decisions(int i) const {
     return decisions[static_cast<std::size_t>(i - 1)];
   }
+  // Record i's history list; none without one.
+  const HistoryList* HistoryOf(int i) const {
+    for (const HistoryList& history : histories) {
+      if (history.record == i) {
+        return &history;
+      }
+    }
+    return nullptr;
+  }
+  // Whether any field is of the kind: what the outputs declare for it.
+  bool HasField(ControlKind kind) const {
+    for (const DataField& field : fields) {
+      if (field.kind == kind) {
+        return true;
+      }
+    }
+    return false;
+  }
   // The field's name in a program's own record: after its label (UserName)
   // or the data record's name.
   std::string_view MemberName(const DataField& field) const {

@@ -16,7 +16,10 @@ std::string Joined(std::string_view before, std::string_view dialog, std::string
 UnitNames UnitNamesOf(std::string_view dialog) {
   return {Joined("P", dialog, "Data"),   Joined("T", dialog, "Data"),
           Joined("P", dialog, "Dialog"), Joined("T", dialog, "Dialog"),
-          Joined("New", dialog, "Dialog"), Joined("Exec", dialog, "Dialog")};
+          Joined("New", dialog, "Dialog"), Joined("Exec", dialog, "Dialog"),
+          Joined("T", dialog, "ListBox"), Joined("T", dialog, "Memo"),
+          Joined("", dialog, "MemoSize"), Joined("Init", dialog, "Data"),
+          Joined("Done", dialog, "Data")};
 }
 
 std::string CppDataStructName(std::string_view dialog) { return Joined("", dialog, "Data"); }

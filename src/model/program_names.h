@@ -21,6 +21,14 @@ struct UnitNames {
   std::string dialogType;     // TLoginDialog
   std::string newFunction;    // NewLoginDialog
   std::string execFunction;   // ExecLoginDialog
+  // With --extended: the list box's and the memo's field types, the memo's
+  // buffer size, and the calls that fill a record with the drawn values and
+  // free what the first made.
+  std::string listType;       // TLoginListBox
+  std::string memoType;       // TLoginMemo
+  std::string memoSize;       // LoginMemoSize
+  std::string drawnFunction;  // InitLoginData
+  std::string freeFunction;   // DoneLoginData
 };
 
 // The C++ sources': the data struct and the two functions.

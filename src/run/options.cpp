@@ -253,10 +253,8 @@ std::string ExtendedRefusal(const Options& options) {
     what = "--unit";
   } else if (options.mode == RunMode::ResourceBuilder) {
     what = "-R";
-  } else if (options.mode == RunMode::TestApp) {
-    what = "-P";
   } else {
-    what = "the procedure (no mode)";
+    return {};
   }
   return "--extended is not supported yet with " + what + ": use --check or --explain";
 }

@@ -6,6 +6,10 @@
 
 namespace boxsmith {
 
-void EmitControls(SourceWriter& out, const DialogModel& model);
+// A history button's id as its number, or as the constant a unit declares.
+enum class HistoryIds { Numbers, Constants };
+
+void EmitControls(SourceWriter& out, const DialogModel& model,
+                  HistoryIds ids = HistoryIds::Numbers);
 
 }  // namespace boxsmith

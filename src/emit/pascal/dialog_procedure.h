@@ -9,9 +9,9 @@
 
 namespace boxsmith {
 
-void EmitShowDialogHeader(SourceWriter& out, const DialogNames& names);
+void EmitShowDialogHeader(SourceWriter& out, const DialogModel& model);
 void EmitDataRecordAndFrame(SourceWriter& out, const DialogModel& model);
-void EmitShowDialogTail(SourceWriter& out, const DialogNames& names);
+void EmitShowDialogTail(SourceWriter& out, const DialogModel& model);
 
 // "R.Assign(left,top,right,bottom);" after five blanks.
 void EmitFrameLine(SourceWriter& out, const DialogFrame& frame);

@@ -10,7 +10,7 @@ namespace boxsmith {
 
 void WritePascal(RunMode mode, const DialogModel& model, SourceWriter& out) {
   if (mode == RunMode::TestApp) {
-    EmitTestProgramHeader(out);
+    EmitTestProgramHeader(out, model);
   } else if (mode == RunMode::ResourceBuilder) {
     EmitBuilderHeader(out);
   }
@@ -21,7 +21,7 @@ void WritePascal(RunMode mode, const DialogModel& model, SourceWriter& out) {
     EmitCreateDialogHeader(out);
     EmitCreateDialogFrame(out, model.frame());
   } else {
-    EmitShowDialogHeader(out, model.names);
+    EmitShowDialogHeader(out, model);
     EmitDataRecordAndFrame(out, model);
   }
 
@@ -31,7 +31,7 @@ void WritePascal(RunMode mode, const DialogModel& model, SourceWriter& out) {
     EmitCreateDialogTail(out);
     EmitBuilderBody(out);
   } else {
-    EmitShowDialogTail(out, model.names);
+    EmitShowDialogTail(out, model);
     if (mode == RunMode::TestApp) {
       EmitTestProgramBody(out, model.names);
     }

@@ -29,7 +29,7 @@ std::vector<int> LinesWithTrailingBlank(const std::string& text) {
 
 TEST(TestProgram, Head) {
   SourceWriter out;
-  EmitTestProgramHeader(out);
+  EmitTestProgramHeader(out, DialogModel{});
   ExpectWritten(out.Text(),
                 ListedLines({
                     {1, kEmptyLine, ""},
