@@ -258,6 +258,17 @@ void AddExtendedControls(const DesignGrid& drawing, const std::vector<DrawnBox>&
           notes->Report(Warning::WideItem, b.ay, b.ax, item, std::to_string(width - 2));
         }
       }
+      // A text drawn over a divider's column is cut there into two items.
+      for (int r = b.ay + 1; notes != nullptr && r < b.by - 1; ++r) {
+        for (const int split : b.splits) {
+          const char c = CellAt(drawing, split, r);
+          if (c != ' ' && c != kSide) {
+            notes->Report(Warning::WideItem, r, split,
+                          TrimBlanks(Columns(drawing.Line(r), b.ax + 1, b.bx - 2)),
+                          std::to_string(width - 2));
+          }
+        }
+      }
     } else {
       extra.items = MemoLines(drawing, b);
     }
