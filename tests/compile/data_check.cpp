@@ -50,6 +50,21 @@ std::string FieldValue(const std::string& field, int index) {
     return "     for I:= 1 to " + n + " do " + name + "[I]:= chr(97 + (I + " + k +
            ") mod 26);\r\n     " + name + "[0]:= chr(" + n + ");\r\n";
   }
+  // A list box's field takes a collection of its own, and a selection
+  // among its items; a memo's a text with zeros after it, as GetData
+  // gives it back.
+  if (type.ends_with("ListBox")) {
+    return "     " + name + ".List:= New(PUnSortedStrCollection, Init(4,4));\r\n     " + name +
+           ".List^.Insert(NewStr('One'));\r\n     " + name +
+           ".List^.Insert(NewStr('Two'));\r\n     " + name +
+           ".List^.Insert(NewStr('Three'));\r\n     " + name + ".Selection:= " +
+           std::to_string(index % 3) + ";\r\n";
+  }
+  if (type.ends_with("Memo")) {
+    return "     FillChar(" + name + ", SizeOf(" + name + "), 0);\r\n     " + name +
+           ".Length:= " + k + ";\r\n     for I:= 0 to " + k + " - 1 do " + name +
+           ".Buffer[I]:= chr(97 + (I + " + k + ") mod 26);\r\n";
+  }
   return "     " + name + ":= " + std::to_string(0x1234 + 0x0101 * index) + ";\r\n";
 }
 
@@ -124,7 +139,9 @@ DataCheckSource DataCheckProgram(std::string_view fragment) {
     return check;
   }
   check.text =
-      "program DataCheckProgram;\r\n\r\nuses objects,views,app,drivers,menus,dialogs;\r\n\r\n" +
+      "program DataCheckProgram;\r\n\r\nuses objects,views,app,drivers,menus,dialogs" +
+      std::string(fragment.find("PMemo") != std::string_view::npos ? ",editors" : "") +
+      ";\r\n\r\n" +
       std::string(kDataCheckTypes) + check.text + "begin\r\n  DataCheck;\r\nend.\r\n";
   return check;
 }

@@ -48,11 +48,14 @@ std::string CheckFragment(const fs::path& dir, const std::string& fragment) {
   return DataCheckProblem(results.at(1));
 }
 
-void ExpectRecordsMatch(const std::vector<fs::path>& designs) {
+void ExpectRecordsMatch(const std::vector<fs::path>& designs,
+                        const std::vector<std::string>& options = {}) {
   for (const auto& design : designs) {
     TempDir dir;
     fs::copy_file(design, dir.path() / testing::kDesignName);
-    ASSERT_EQ(RunTool(dir.path(), {testing::kDesignName}).status, 0) << design;
+    std::vector<std::string> arguments{testing::kDesignName};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    ASSERT_EQ(RunTool(dir.path(), arguments).status, 0) << design;
     const std::string problem =
         CheckFragment(dir.path(), ReadFile(dir.path() / testing::kFragmentName));
     EXPECT_EQ(problem, "") << design.string();
@@ -78,6 +81,15 @@ TEST(PascalDataSize, RegressionDesigns) {
   const auto designs = DesignFiles(fs::path(BOXSMITH_TEST_DATA) / "designs", false);
   ASSERT_FALSE(designs.empty());
   ExpectRecordsMatch(designs);
+}
+
+// List boxes and memos: their fields hold what the library transfers, a
+// collection and its selection, a memo's length and buffer.
+TEST(PascalDataSize, ExtendedDesigns) {
+  BOXSMITH_REQUIRE_TOOL(PascalUnavailable());
+  const auto designs = DesignFiles(fs::path(BOXSMITH_TEST_DATA) / "extended_designs", false);
+  ASSERT_FALSE(designs.empty());
+  ExpectRecordsMatch(designs, {"--extended"});
 }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
