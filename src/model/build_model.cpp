@@ -92,6 +92,7 @@ void Decide(DialogModel& model, const ModelOptions& options, HotkeySet& hotkeys)
 DialogModel BuildModel(Design design, const ModelOptions& options) {
   DialogModel model;
   model.drawing = design.grid;
+  model.extended = options.extended;
   DiagnosticList& notes = design.diagnostics;
   DiagnosticList* const gathered = notes.gathering() ? &notes : nullptr;
   if (options.extended) {

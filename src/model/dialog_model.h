@@ -97,6 +97,7 @@ struct DialogModel {
   std::vector<UserCommand> unitCommands;  // what the unit declares, in the order written
   CppCommands cppCommands;
   DialogNames names;
+  bool extended = false;  // read with --extended: the outputs write the drawn values
   std::vector<HistoryList> histories;  // with --extended: one per input line that has one
 
   const ControlTable& table() const { return design.table; }

@@ -95,7 +95,8 @@ void EmitDrawnValues(SourceWriter& out, const DialogModel& model, FieldNames nam
         out.Line(indent, prefix, name, ".Selection:= 0;");
         break;
       case ControlKind::Memo:
-        out.Line(indent, prefix, name, ".Length:= 0;");
+        // All of the buffer: GetData gives the rest back as zeros.
+        out.Line(indent, "FillChar(", prefix, name, ",SizeOf(", prefix, name, "),0);");
         for (std::size_t k = 0; k < drawn.items.size(); ++k) {
           // The memo takes CR LF between lines.
           const bool last = k + 1 == drawn.items.size();
