@@ -249,8 +249,6 @@ std::string ExtendedRefusal(const Options& options) {
     what = "--preview";
   } else if (options.language == Language::Cpp) {
     what = "--lang=cpp";
-  } else if (options.mode == RunMode::ResourceBuilder) {
-    what = "-R";
   } else {
     return {};
   }

@@ -64,9 +64,11 @@ std::string WithoutTildes(std::string text) {
 // What the loader must print for a dialog of this design stored under name,
 // in a file holding the resources names (in index order).
 std::string ExpectedListing(const std::string& bytes, const std::vector<std::string>& names,
-                            const std::string& name) {
+                            const std::string& name, bool extended = false) {
   MemorySource source(bytes);
-  const std::optional<DialogModel> model = AnalyseDesign(source, {});
+  ModelOptions options;
+  options.extended = extended;
+  const std::optional<DialogModel> model = AnalyseDesign(source, options);
   const Design& design = model->design;
   std::string listing = "resources " + std::to_string(names.size()) + "\n";
   for (const auto& n : names) {
@@ -75,25 +77,47 @@ std::string ExpectedListing(const std::string& bytes, const std::vector<std::str
   const DialogFrame& f = design.frame;
   listing += "title " + name + "\nbounds " + std::to_string(f.left) + " " + std::to_string(f.top) +
              " " + std::to_string(f.right) + " " + std::to_string(f.bottom) + "\nview Frame\n";
-  for (const ControlRecord& r : design.table) {
+  for (int i = 1; i <= design.table.controlCount(); ++i) {
+    const ControlRecord& r = design.table.Record(i);
+    const ControlExtras& drawn = design.Extras(i);
     switch (r.kind) {
       case ControlKind::StaticText:
         listing += "view StaticText " + r.text + "\n";
         break;
       case ControlKind::RadioButtons:
-        listing += "view RadioButtons " + std::to_string(r.itemCount) + "\n";
+        listing += "view RadioButtons " + std::to_string(r.itemCount) +
+                   (drawn.chosen != 0 ? " value " + std::to_string(drawn.chosen) : "") + "\n";
         break;
       case ControlKind::CheckBoxes:
-        listing += "view CheckBoxes " + std::to_string(r.itemCount) + "\n";
+        listing += "view CheckBoxes " + std::to_string(r.itemCount) +
+                   (drawn.checked != 0 ? " value " + std::to_string(drawn.checked) : "") + "\n";
         break;
       case ControlKind::Button:
         listing += "view Button " + r.text + "\n";
         break;
       case ControlKind::InputLine:
-        listing += "view InputLine\n";
+        listing += "view InputLine" + (drawn.text.empty() ? "" : " " + drawn.text) + "\n";
+        if (const HistoryList* history = model->HistoryOf(i)) {
+          listing += "view History " + std::to_string(history->id) + "\n";
+        }
         break;
-      case ControlKind::ListBox:  // refused with --extended until written
-      case ControlKind::Memo:
+      case ControlKind::ListBox:
+        listing += "view ScrollBar\nview ListBox";
+        for (const std::string& item : drawn.items) {
+          listing += " " + item;
+        }
+        listing += "\n";
+        break;
+      case ControlKind::Memo: {
+        // The lines with CR LF between them.
+        std::size_t length = drawn.items.empty() ? 0 : 2 * (drawn.items.size() - 1);
+        for (const std::string& line : drawn.items) {
+          length += line.size();
+        }
+        listing += "view ScrollBar\nview Memo" +
+                   (length == 0 ? std::string() : " " + std::to_string(length)) + "\n";
+        break;
+      }
       case ControlKind::None:
         break;
     }
@@ -113,7 +137,13 @@ TEST_P(PascalResource, TwoRunsStoreTwoDialogsThatReadBack) {
   ASSERT_TRUE(loaderBuilt_) << loaderMessages_;
   TempDir dir;
   fs::copy_file(GetParam(), dir.path() / testing::kDesignName);
-  ASSERT_EQ(RunTool(dir.path(), {testing::kDesignName, "-R"}).status, 0);
+  // The extended designs are stored with their drawn values.
+  const bool extended = GetParam().parent_path().filename() == "extended_designs";
+  std::vector<std::string> arguments{testing::kDesignName, "-R"};
+  if (extended) {
+    arguments.emplace_back("--extended");
+  }
+  ASSERT_EQ(RunTool(dir.path(), arguments).status, 0);
   const auto compiled = CompilePascal(dir.path() / "GENRES.PAS", dir.path() / "out");
   ASSERT_TRUE(compiled.ok) << compiled.messages;
 
@@ -130,7 +160,8 @@ TEST_P(PascalResource, TwoRunsStoreTwoDialogsThatReadBack) {
     SCOPED_TRACE(name);
     const ProgramResult loaded = RunProgram(dir.path(), {Loader().string(), "TEST.RES", name});
     EXPECT_EQ(loaded.status, 0);
-    EXPECT_EQ(WithoutTildes(loaded.output), ExpectedListing(bytes, {"First", "Second"}, name));
+    EXPECT_EQ(WithoutTildes(loaded.output),
+              ExpectedListing(bytes, {"First", "Second"}, name, extended));
   }
 }
 
@@ -144,6 +175,10 @@ std::string DesignName(const ::testing::TestParamInfo<fs::path>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, PascalResource,
                          ::testing::ValuesIn(DesignFiles(BOXSMITH_EXAMPLES, false)), DesignName);
+INSTANTIATE_TEST_SUITE_P(
+    Extended, PascalResource,
+    ::testing::ValuesIn(DesignFiles(fs::path(BOXSMITH_TEST_DATA) / "extended_designs", false)),
+    DesignName);
 
 }  // namespace
 }  // namespace boxsmith

@@ -34,7 +34,6 @@ constexpr Template kAfterFields = R"(
 constexpr Template kBody = R"(
  
    begin
-     with DataRecord do begin
 )";
 
 constexpr Template kAfterInitialValues = R"(
@@ -89,8 +88,7 @@ void EmitRecordFields(SourceWriter& out, const DialogModel& model, std::string_v
   }
 }
 
-void EmitShowDialogHeader(SourceWriter& out, const DialogModel& model) {
-  kHead.Write(out, {{"procedure", model.names.procedure}});
+void EmitLocalTypes(SourceWriter& out, const DialogModel& model) {
   // The types of a list box's and a memo's fields are the procedure's own.
   if (model.HasField(ControlKind::Memo)) {
     out.Line("   const");
@@ -100,20 +98,40 @@ void EmitShowDialogHeader(SourceWriter& out, const DialogModel& model) {
     out.Line("   type");
     EmitBoxFieldTypes(out, model, "     ");
   }
-  kVariables.Write(out);
+}
+
+void EmitScrollBarVariable(SourceWriter& out, const DialogModel& model) {
   if (HasBoxControls(model)) {
     out.Line("       Bar: PScrollBar;");
   }
-  kRecordHead.Write(out);
 }
 
-void EmitDataRecordAndFrame(SourceWriter& out, const DialogModel& model) {
+void EmitDataRecordHead(SourceWriter& out) { kRecordHead.Write(out); }
+
+void EmitDataRecordFields(SourceWriter& out, const DialogModel& model) {
   EmitRecordFields(out, model, "                      ", FieldNames::Record);
   kAfterFields.Write(out);
   EmitAddMemoText(out, model, "   ");
-  kBody.Write(out);
-  EmitDrawnValues(out, model, FieldNames::Record, "", "       ");
+}
+
+void EmitInitialValues(SourceWriter& out, const DialogModel& model, ItemCollection collection) {
+  out.Line("     with DataRecord do begin");
+  EmitDrawnValues(out, model, FieldNames::Record, "", "       ", collection);
   kAfterInitialValues.Write(out);
+}
+
+void EmitShowDialogHeader(SourceWriter& out, const DialogModel& model) {
+  kHead.Write(out, {{"procedure", model.names.procedure}});
+  EmitLocalTypes(out, model);
+  kVariables.Write(out);
+  EmitScrollBarVariable(out, model);
+  EmitDataRecordHead(out);
+}
+
+void EmitDataRecordAndFrame(SourceWriter& out, const DialogModel& model) {
+  EmitDataRecordFields(out, model);
+  kBody.Write(out);
+  EmitInitialValues(out, model, ItemCollection::Unsorted);
   EmitFrameLine(out, model.frame());
   kDialog.Write(out, {{"title", Quoted(PascalQuoted{model.names.title})}});
 }

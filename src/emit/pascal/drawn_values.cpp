@@ -71,7 +71,8 @@ void EmitAddMemoText(SourceWriter& out, const DialogModel& model, std::string_vi
 }
 
 void EmitDrawnValues(SourceWriter& out, const DialogModel& model, FieldNames names,
-                     std::string_view prefix, std::string_view indent) {
+                     std::string_view prefix, std::string_view indent,
+                     ItemCollection collection) {
   for (const DataField& field : model.fields) {
     const std::string_view name = FieldName(model, field, names);
     const ControlExtras& drawn = model.design.Extras(field.record);
@@ -86,11 +87,23 @@ void EmitDrawnValues(SourceWriter& out, const DialogModel& model, FieldNames nam
         out.Line(indent, prefix, name, ":= ", static_cast<int>(drawn.checked), ';');
         break;
       case ControlKind::ListBox:
-        // Free Vision's string collection sorts: the items keep the order drawn.
-        out.Line(indent, prefix, name, ".List:= New(PUnSortedStrCollection, Init(",
-                 static_cast<int>(drawn.items.size()) + 1, ",4));");
-        for (const std::string& item : drawn.items) {
-          out.Line(indent, prefix, name, ".List^.Insert(NewStr(", PascalQuoted{item}, "));");
+        if (collection == ItemCollection::Unsorted) {
+          // Free Vision's string collection sorts: the items keep the order drawn.
+          out.Line(indent, prefix, name, ".List:= New(PUnSortedStrCollection, Init(",
+                   static_cast<int>(drawn.items.size()) + 1, ",4));");
+          for (const std::string& item : drawn.items) {
+            out.Line(indent, prefix, name, ".List^.Insert(NewStr(", PascalQuoted{item}, "));");
+          }
+        } else {
+          // The unsorted collection has no stream record: a string
+          // collection is stored, filled past its sorting, and loads in
+          // the order stored.
+          out.Line(indent, prefix, name, ".List:= New(PStringCollection, Init(",
+                   static_cast<int>(drawn.items.size()) + 1, ",4));");
+          for (const std::string& item : drawn.items) {
+            out.Line(indent, prefix, name, ".List^.AtInsert(", prefix, name, ".List^.Count,NewStr(",
+                     PascalQuoted{item}, "));");
+          }
         }
         out.Line(indent, prefix, name, ".Selection:= 0;");
         break;

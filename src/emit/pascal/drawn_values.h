@@ -25,7 +25,8 @@ void EmitAddMemoText(SourceWriter& out, const DialogModel& model, std::string_vi
 // (without --extended: empty texts and the first buttons). Each field is
 // written prefix and its name.
 void EmitDrawnValues(SourceWriter& out, const DialogModel& model, FieldNames names,
-                     std::string_view prefix, std::string_view indent);
+                     std::string_view prefix, std::string_view indent,
+                     ItemCollection collection = ItemCollection::Unsorted);
 
 // Disposes the list boxes' collections that EmitDrawnValues made, once the
 // dialog that borrowed them is gone.

@@ -12,13 +12,13 @@ void WritePascal(RunMode mode, const DialogModel& model, SourceWriter& out) {
   if (mode == RunMode::TestApp) {
     EmitTestProgramHeader(out, model);
   } else if (mode == RunMode::ResourceBuilder) {
-    EmitBuilderHeader(out);
+    EmitBuilderHeader(out, model);
   }
   if (mode != RunMode::Fragment) {
     EmitCommandConstants(out, model.commands);
   }
   if (mode == RunMode::ResourceBuilder) {
-    EmitCreateDialogHeader(out);
+    EmitCreateDialogHeader(out, model);
     EmitCreateDialogFrame(out, model.frame());
   } else {
     EmitShowDialogHeader(out, model);
@@ -28,8 +28,8 @@ void WritePascal(RunMode mode, const DialogModel& model, SourceWriter& out) {
   EmitControls(out, model);
 
   if (mode == RunMode::ResourceBuilder) {
-    EmitCreateDialogTail(out);
-    EmitBuilderBody(out);
+    EmitCreateDialogTail(out, model);
+    EmitBuilderBody(out, model);
   } else {
     EmitShowDialogTail(out, model);
     if (mode == RunMode::TestApp) {
