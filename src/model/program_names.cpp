@@ -25,8 +25,9 @@ UnitNames UnitNamesOf(std::string_view dialog) {
 std::string CppDataStructName(std::string_view dialog) { return Joined("", dialog, "Data"); }
 
 CppNames CppNamesOf(std::string_view dialog) {
-  return {CppDataStructName(dialog), Joined("new", dialog, "Dialog"),
-          Joined("exec", dialog, "Dialog")};
+  return {CppDataStructName(dialog),        Joined("new", dialog, "Dialog"),
+          Joined("exec", dialog, "Dialog"),  Joined("", dialog, "MemoSize"),
+          Joined("init", dialog, "Data"),    Joined("done", dialog, "Data")};
 }
 
 }  // namespace boxsmith

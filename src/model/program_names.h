@@ -36,6 +36,11 @@ struct CppNames {
   std::string dataStruct;    // LoginData
   std::string newFunction;   // newLoginDialog
   std::string execFunction;  // execLoginDialog
+  // With --extended: the memo's buffer size and the functions that fill a
+  // struct with the drawn values and free what the first made.
+  std::string memoSize;       // LoginMemoSize
+  std::string drawnFunction;  // initLoginData
+  std::string freeFunction;   // doneLoginData
 };
 
 UnitNames UnitNamesOf(std::string_view dialog);

@@ -247,8 +247,6 @@ std::string ExtendedRefusal(const Options& options) {
   }
   if (options.preview) {
     what = "--preview";
-  } else if (options.language == Language::Cpp) {
-    what = "--lang=cpp";
   } else {
     return {};
   }
