@@ -46,8 +46,10 @@ ModelOptions OptionsFor(const fs::path& design) {
 
 // The header through two sources: one includes it twice and checks the data
 // struct, the other builds the dialog too.
-void ExpectHeaderChecks(const fs::path& design, const fs::path& dir) {
-  const DialogModel model = ModelOf(ReadFile(design), OptionsFor(design));
+void ExpectHeaderChecks(const fs::path& design, const fs::path& dir, bool extended = false) {
+  ModelOptions options = OptionsFor(design);
+  options.extended = extended;
+  const DialogModel model = ModelOf(ReadFile(design), options);
   const std::string header = HeaderOf(design).string();
   WriteFile(dir / "check.cpp", "#include \"" + header + "\"\n#include \"" + header +
                                    "\"\n\n#include <cstdio>\n#include <cstring>\n\n"
@@ -67,18 +69,30 @@ void ExpectHeaderChecks(const fs::path& design, const fs::path& dir) {
   EXPECT_EQ(run.output, "checked\n");
 }
 
-void ExpectAllCompile(const std::vector<fs::path>& designs) {
+void ExpectAllCompile(const std::vector<fs::path>& designs, bool extended = false) {
   for (const auto& design : designs) {
     SCOPED_TRACE(design.string());
     TempDir dir;
-    ASSERT_EQ(testing::WriteCppOutputs(design, dir.path()), "");
-    ExpectHeaderChecks(design, dir.path());
+    ASSERT_EQ(testing::WriteCppOutputs(design, dir.path(),
+                                       extended ? std::vector<std::string>{"--extended"}
+                                                : std::vector<std::string>{}),
+              "");
+    ExpectHeaderChecks(design, dir.path(), extended);
     for (const char* program : {"testdial", "genres"}) {
       const fs::path source = dir.path() / (std::string(program) + ".cpp");
       const auto compiled = CompileCpp({source}, dir.path() / program);
       EXPECT_TRUE(compiled.ok) << source.filename() << " does not compile:\n" << compiled.messages;
     }
   }
+}
+
+// List boxes, memos and histories: the data struct fits, list and memo
+// members and the drawn values come back through getData.
+TEST(CppCompile, ExtendedDesignsInAllModes) {
+  BOXSMITH_REQUIRE_TOOL(TvisionUnavailable());
+  const auto designs = DesignFiles(fs::path(BOXSMITH_TEST_DATA) / "extended_designs", false);
+  ASSERT_FALSE(designs.empty());
+  ExpectAllCompile(designs, true);
 }
 
 TEST(CppCompile, BundledExamplesInAllModes) {

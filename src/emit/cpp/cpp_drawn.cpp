@@ -79,6 +79,9 @@ void EmitDrawnFunctions(SourceWriter& out, const DialogModel& model, std::string
                          {"freeFunction", names.freeFunction},
                          {"drawnFunction", names.drawnFunction},
                          {"dataStruct", names.dataStruct}});
+  if (model.fields.empty()) {
+    out.Line(kIndent, "static_cast<void>(data);  // the dialog has no data");
+  }
   for (const DataField& field : model.fields) {
     const std::string member = "data." + std::string(model.MemberName(field));
     const ControlExtras& drawn = model.design.Extras(field.record);
@@ -134,6 +137,9 @@ void EmitDrawnFunctions(SourceWriter& out, const DialogModel& model, std::string
   kFreeHead.Write(out, {{"prefix", prefix},
                         {"freeFunction", names.freeFunction},
                         {"dataStruct", names.dataStruct}});
+  if (!model.HasField(ControlKind::ListBox)) {
+    out.Line(kIndent, "static_cast<void>(data);  // no list box: nothing was made");
+  }
   for (const DataField& field : model.fields) {
     if (field.kind == ControlKind::ListBox) {
       const std::string member = "data." + std::string(model.MemberName(field));
