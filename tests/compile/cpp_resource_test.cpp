@@ -68,24 +68,45 @@ std::string ExpectedListing(const DialogModel& model, const std::vector<std::str
   for (int i = 1; i <= model.table().controlCount(); ++i) {
     const ControlRecord& r = model.Record(i);
     const ControlDecisions& decided = model.Decisions(i);
+    const ControlExtras& drawn = model.design.Extras(i);
     switch (r.kind) {
       case ControlKind::StaticText:
         listing += "view StaticText " + r.text + "\n";
         break;
       case ControlKind::RadioButtons:
-        listing += "view RadioButtons " + std::to_string(r.itemCount) + "\n";
+        listing += "view RadioButtons " + std::to_string(r.itemCount) +
+                   (drawn.chosen != 0 ? " value " + std::to_string(drawn.chosen) : "") + "\n";
         break;
       case ControlKind::CheckBoxes:
-        listing += "view CheckBoxes " + std::to_string(r.itemCount) + "\n";
+        listing += "view CheckBoxes " + std::to_string(r.itemCount) +
+                   (drawn.checked != 0 ? " value " + std::to_string(drawn.checked) : "") + "\n";
         break;
       case ControlKind::Button:
         listing += "view Button " + std::string(decided.caption()) + "\n";
         break;
       case ControlKind::InputLine:
-        listing += "view InputLine\n";
+        listing += "view InputLine" + (drawn.text.empty() ? "" : " " + drawn.text) + "\n";
+        if (const HistoryList* history = model.HistoryOf(i)) {
+          listing += "view History " + std::to_string(history->id) + "\n";
+        }
         break;
-      case ControlKind::ListBox:  // refused with --extended until written
-      case ControlKind::Memo:
+      case ControlKind::ListBox:
+        listing += "view ScrollBar\nview ListBox";
+        for (const std::string& item : drawn.items) {
+          listing += " " + item;
+        }
+        listing += "\n";
+        break;
+      case ControlKind::Memo: {
+        // The lines with CR LF between them.
+        std::size_t length = drawn.items.empty() ? 0 : 2 * (drawn.items.size() - 1);
+        for (const std::string& line : drawn.items) {
+          length += line.size();
+        }
+        listing += "view ScrollBar\nview Memo" +
+                   (length == 0 ? std::string() : " " + std::to_string(length)) + "\n";
+        break;
+      }
       case ControlKind::None:
         break;
     }
@@ -104,7 +125,12 @@ TEST_P(CppResource, TwoRunsStoreTwoDialogsThatReadBack) {
   BOXSMITH_REQUIRE_TOOL(TvisionUnavailable());
   ASSERT_TRUE(loaderBuilt_) << loaderMessages_;
   TempDir dir;
-  ASSERT_EQ(testing::WriteCppOutputs(GetParam(), dir.path()), "");
+  // The extended designs are stored with their drawn values.
+  const bool extended = GetParam().parent_path().filename() == "extended_designs";
+  ASSERT_EQ(testing::WriteCppOutputs(GetParam(), dir.path(),
+                                     extended ? std::vector<std::string>{"--extended"}
+                                              : std::vector<std::string>{}),
+            "");
   const auto compiled = CompileCpp({dir.path() / "genres.cpp"}, dir.path() / "genres");
   ASSERT_TRUE(compiled.ok) << compiled.messages;
 
@@ -118,6 +144,7 @@ TEST_P(CppResource, TwoRunsStoreTwoDialogsThatReadBack) {
 
   ModelOptions options;
   options.designBaseName = GetParam().stem().string();
+  options.extended = extended;
   const DialogModel model = testing::ModelOf(ReadFile(GetParam()), options);
   for (const std::string name : {"First", "Second"}) {
     SCOPED_TRACE(name);
@@ -150,6 +177,10 @@ std::string DesignName(const ::testing::TestParamInfo<fs::path>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, CppResource,
                          ::testing::ValuesIn(DesignFiles(BOXSMITH_EXAMPLES, false)), DesignName);
+INSTANTIATE_TEST_SUITE_P(
+    Extended, CppResource,
+    ::testing::ValuesIn(DesignFiles(fs::path(BOXSMITH_TEST_DATA) / "extended_designs", false)),
+    DesignName);
 
 }  // namespace
 }  // namespace boxsmith
