@@ -31,6 +31,10 @@ std::string_view KindName(ControlKind kind) {
       return "button";
     case ControlKind::InputLine:
       return "input line";
+    case ControlKind::ListBox:
+      return "list box";
+    case ControlKind::Memo:
+      return "memo";
     default:
       return "static text";
   }
@@ -63,6 +67,14 @@ void NoteFrameReach(const Design& design, DiagnosticList& notes) {
     // without items covers no cell.
     if ((record.bx > rightFrame || record.by > bottomFrame) && record.by > record.ay) {
       NoteOnFrame(record, rightFrame, bottomFrame, notes);
+    }
+  }
+  // A history button takes two columns past its "v", which the drawing's
+  // width does not count.
+  for (int i = 1; i <= static_cast<int>(design.extras.size()); ++i) {
+    const ControlRecord& record = design.table.Record(i);
+    if (design.Extras(i).history && record.bx + 3 > rightFrame) {
+      notes.Report(Warning::OnFrame, record.ay, record.bx, "history button", "right");
     }
   }
   if (lineCount + 2 > kDesktopHeight) {

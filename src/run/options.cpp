@@ -164,6 +164,7 @@ std::string Apply(std::string_view name, const std::string& value, Options& opti
       return "--history-base takes a number from 1 to 255: '" + value + "'";
     }
     options.historyBase = n;
+    options.historyGiven = true;
   }
     else if (name == "crop")
     options.crop = true;
@@ -238,21 +239,6 @@ RunMode ModeOf(std::span<const std::string> ordinary) {
   return mode;
 }
 
-// The outputs that do not write the extended controls yet refuse them
-// rather than leave them out.
-std::string ExtendedRefusal(const Options& options) {
-  std::string what;
-  if (options.explain || options.check) {
-    return {};
-  }
-  if (options.preview) {
-    what = "--preview";
-  } else {
-    return {};
-  }
-  return "--extended is not supported yet with " + what + ": use --check or --explain";
-}
-
 }  // namespace
 
 std::span<const std::string_view> HelpLines() { return kHelp; }
@@ -324,8 +310,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
                    (options.check ? "--check" : options.explain ? "--explain" : "--preview") +
                    " writes none";
   }
-  if (parsed.error.empty() && options.extended) {
-    parsed.error = ExtendedRefusal(options);
+  if (parsed.error.empty() && options.historyGiven && !options.extended) {
+    parsed.error = "--history-base goes with --extended";
   }
   return parsed;
 }

@@ -60,6 +60,7 @@ struct Options {
   std::size_t outputParameter = 0;  // the parameter that holds output's value
   bool extended = false;
   int historyBase = 1;
+  bool historyGiven = false;
 };
 
 struct ParsedCommandLine {

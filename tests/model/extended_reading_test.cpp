@@ -76,7 +76,8 @@ TEST(ExtendedReading, MarksTextsAndHistoriesAreTheValuesTheDialogOpensWith) {
   const auto model = Extended(
       "( ) Small    [x] Bold     Name: <guest   >v\n"
       "(*) Medium   [ ] Italic   Find: <        >v\n"
-      "( ) Large    [X] Under    Plain: <    >\n",
+      "( ) Large    [X] Under    Plain: <    >\n"
+      "                                             Room\n",
       7);
   ASSERT_TRUE(model);
   std::vector<const ControlRecord*> inputs;
