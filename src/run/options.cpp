@@ -43,6 +43,8 @@ constexpr std::string_view kHelp[] = {
     "  --format=FORMAT  how the preview is written: text (the default, coloured as",
     "                   --color decides), ansi (text, always coloured) or svg (a picture)",
     "  --crop           the preview cut to the dialog's frame",
+    "  --watch          run again each time DESIGN changes, reporting every warning,",
+    "                   until Ctrl-C; a preview is drawn again in place",
     "  --extended       also read list boxes, memos, history lists and the values the",
     "                   dialog opens with",
     "  --history-base=N the first history list's id (1 to 255; the default 1)",
@@ -94,6 +96,7 @@ constexpr LongOption kLongOptions[] = {
     {"unit", Takes::Nothing},     {"color", Takes::Value},     {"lang", Takes::Value},
     {"title", Takes::Value},      {"name", Takes::Value},      {"output", Takes::Value},
     {"warn", Takes::Value},       {"format", Takes::Value},    {"crop", Takes::Nothing},
+    {"watch", Takes::Nothing},
     {"extended", Takes::Nothing}, {"history-base", Takes::Value},
 };
 
@@ -148,6 +151,8 @@ std::string Apply(std::string_view name, const std::string& value, Options& opti
     options.preview = true;
   else if (name == "unit")
     options.unit = true;
+  else if (name == "watch")
+    options.watch = true;
   else if (name == "title")
     options.title = value;
   else if (name == "extended")
@@ -165,8 +170,7 @@ std::string Apply(std::string_view name, const std::string& value, Options& opti
     }
     options.historyBase = n;
     options.historyGiven = true;
-  }
-    else if (name == "crop")
+  } else if (name == "crop")
     options.crop = true;
   else if (name == "format") {
     options.formatGiven = true;
@@ -242,6 +246,34 @@ RunMode ModeOf(std::span<const std::string> ordinary) {
 }  // namespace
 
 std::span<const std::string_view> HelpLines() { return kHelp; }
+
+std::vector<std::string> WithoutLongOption(std::span<const std::string> parameters,
+                                           std::string_view name) {
+  std::vector<std::string> kept;
+  bool longOptionsEnded = false;
+  for (std::size_t i = 0; i < parameters.size(); ++i) {
+    const std::string& parameter = parameters[i];
+    if (!longOptionsEnded && parameter == "--") {
+      longOptionsEnded = true;
+    } else if (!longOptionsEnded && parameter.starts_with("--")) {
+      const std::string_view body = std::string_view(parameter).substr(2);
+      const std::size_t equals = body.find('=');
+      const LongOption* option = FindLongOption(body.substr(0, equals));
+      if (option != nullptr && option->name == name) {
+        continue;
+      }
+      // A value given apart is the next parameter, whatever it looks like.
+      if (option != nullptr && option->takes == Takes::Value && equals == std::string_view::npos &&
+          i + 1 < parameters.size()) {
+        kept.push_back(parameter);
+        kept.push_back(parameters[++i]);
+        continue;
+      }
+    }
+    kept.push_back(parameter);
+  }
+  return kept;
+}
 
 ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
   ParsedCommandLine parsed;

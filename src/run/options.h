@@ -45,6 +45,7 @@ struct Options {
   bool explain = false;
   bool preview = false;
   bool unit = false;
+  bool watch = false;
   ColorChoice color = ColorChoice::Auto;
   bool colorGiven = false;
   PreviewFormat format = PreviewFormat::Text;
@@ -70,6 +71,11 @@ struct ParsedCommandLine {
 
 // A lone "--" ends the long options: every parameter after it is ordinary.
 ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters);
+
+// parameters without the long option name wherever it stands as one
+// (not as another option's value, nor after "--").
+std::vector<std::string> WithoutLongOption(std::span<const std::string> parameters,
+                                           std::string_view name);
 
 // The --output value that means standard output.
 inline constexpr std::string_view kStandardOutput = "-";

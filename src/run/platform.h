@@ -3,6 +3,8 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +26,32 @@ class OutputFile {
   virtual bool Write(std::string_view bytes) = 0;
   // False when flushing or closing failed.
   virtual bool Close() = 0;
+};
+
+// What a watch knows of a file between two looks: enough to tell that it
+// was written, replaced, removed or created again.
+struct FileStamp {
+  bool exists = false;
+  std::uint64_t identity = 0;  // which file the name leads to (replaced files differ)
+  std::uint64_t size = 0;
+  std::int64_t modified = 0;  // last write, in the system's own unit
+  std::int64_t changed = 0;   // last change of the file's entry, where the system keeps one
+  bool operator==(const FileStamp&) const = default;
+};
+
+enum class WatchWake { Changed, TimedOut, Interrupted };
+
+// A watch on one file, kept by the system's change notification where
+// there is one. While a watch lives, Ctrl-C ends a wait, not the process.
+class FileWatch {
+ public:
+  virtual ~FileWatch() = default;
+  // Does the system report changes, or does the watch only wake on time?
+  virtual bool Notified() const = 0;
+  // Waits until the system reports news of the file (written, created,
+  // renamed, removed: perhaps a change), the time is up or Ctrl-C was
+  // pressed. News may be false: a look at the file's stamp decides.
+  virtual WatchWake Wait(std::chrono::milliseconds timeout) = 0;
 };
 
 class Platform {
@@ -63,6 +91,21 @@ class Platform {
   // Standard output as an output file: its bytes go out as they are, with no
   // line ends added, and closing it leaves it open for the console.
   virtual std::unique_ptr<OutputFile> OpenStandardOutput() = 0;
+
+  // Starts watching the file named name (which need not exist); null when
+  // this system cannot watch at all.
+  virtual std::unique_ptr<FileWatch> WatchFile(const std::string& name) {
+    (void)name;
+    return nullptr;
+  }
+  // The file's stamp now; a name that leads to no file gives one that does
+  // not exist.
+  virtual FileStamp StampOf(const std::string& name) {
+    (void)name;
+    return {};
+  }
+  // The local time of day as HH:MM:SS.
+  virtual std::string TimeOfDay() { return "--:--:--"; }
 
  private:
   template <typename Write>

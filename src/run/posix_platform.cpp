@@ -4,9 +4,18 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/inotify.h>
+#endif
+#include <poll.h>
+#include <pthread.h>
+#include <time.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "run/paths.h"
@@ -115,6 +124,129 @@ void HoldClosedStandardDescriptors() {
   }
 }
 
+// Set by Ctrl-C while a watch lives.
+volatile sig_atomic_t interrupted = 0;
+
+void NoteInterrupt(int) { interrupted = 1; }
+
+// A watch on one file. Ctrl-C is held back while the watch runs and let in
+// only during a wait, so that it never cuts a run short. On Linux, inotify
+// reports what happens to the file's name in its directory: an editor that
+// saves by writing a new file and renaming it over the design gives news of
+// the name, where a watch on the file itself would lose it.
+class PosixFileWatch final : public FileWatch {
+ public:
+  explicit PosixFileWatch(const std::string& name) {
+    const std::size_t slash = name.find_last_of('/');
+    directory_ = slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
+    base_ = slash == std::string::npos ? name : name.substr(slash + 1);
+
+    interrupted = 0;
+    struct sigaction action {};
+    action.sa_handler = NoteInterrupt;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGINT, &action, &oldAction_);
+    sigset_t held;
+    sigemptyset(&held);
+    sigaddset(&held, SIGINT);
+    ::pthread_sigmask(SIG_BLOCK, &held, &oldMask_);
+    waitMask_ = oldMask_;
+    sigdelset(&waitMask_, SIGINT);
+#ifdef __linux__
+    fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    AddWatch();
+#endif
+  }
+
+  ~PosixFileWatch() override {
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
+    ::pthread_sigmask(SIG_SETMASK, &oldMask_, nullptr);
+    ::sigaction(SIGINT, &oldAction_, nullptr);
+  }
+
+  bool Notified() const override { return fd_ >= 0; }
+
+  WatchWake Wait(std::chrono::milliseconds timeout) override {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    // A directory removed and made again is watched again.
+    AddWatch();
+    for (;;) {
+      if (interrupted) {
+        return WatchWake::Interrupted;
+      }
+      const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(
+          deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) {
+        return WatchWake::TimedOut;
+      }
+      struct timespec wait {};
+      wait.tv_sec = static_cast<time_t>(left.count() / 1000000000);
+      wait.tv_nsec = static_cast<long>(left.count() % 1000000000);
+      struct pollfd poll {};
+      poll.fd = watch_ >= 0 ? fd_ : -1;
+      poll.events = POLLIN;
+      const int ready = ::ppoll(&poll, 1, &wait, &waitMask_);
+      if (ready > 0 && NewsOfTheName()) {
+        return WatchWake::Changed;
+      }
+      if (ready < 0 && errno != EINTR) {
+        return WatchWake::TimedOut;
+      }
+    }
+  }
+
+ private:
+  void AddWatch() {
+#ifdef __linux__
+    if (fd_ >= 0 && watch_ < 0) {
+      watch_ = ::inotify_add_watch(fd_, directory_.c_str(),
+                                   IN_CLOSE_WRITE | IN_MODIFY | IN_ATTRIB | IN_CREATE | IN_DELETE |
+                                       IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
+                                       IN_MOVE_SELF);
+    }
+#endif
+  }
+
+  // Reads what inotify holds; true when any of it may concern the design:
+  // its name, the directory itself, or events lost.
+  bool NewsOfTheName() {
+    bool news = false;
+#ifdef __linux__
+    alignas(struct inotify_event) char buffer[4096];
+    for (;;) {
+      const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+      if (got <= 0) {
+        break;
+      }
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const struct inotify_event*>(buffer + at);
+        if ((event->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) != 0) {
+          // The directory went: watch it again once it is back.
+          ::inotify_rm_watch(fd_, watch_);
+          watch_ = -1;
+          news = true;
+        } else if ((event->mask & IN_Q_OVERFLOW) != 0 || event->len == 0 ||
+                   base_ == event->name) {
+          news = true;
+        }
+        at += static_cast<ssize_t>(sizeof(struct inotify_event) + event->len);
+      }
+    }
+#endif
+    return news;
+  }
+
+  std::string directory_;
+  std::string base_;
+  int fd_ = -1;
+  int watch_ = -1;
+  struct sigaction oldAction_ {};
+  sigset_t oldMask_{};
+  sigset_t waitMask_{};
+};
+
 }  // namespace
 
 PosixPlatform::PosixPlatform() {
@@ -202,6 +334,36 @@ std::unique_ptr<OutputFile> PosixPlatform::OpenOutput(const std::string& name) {
     return nullptr;
   }
   return std::make_unique<PosixOutputFile>(fd);
+}
+
+std::unique_ptr<FileWatch> PosixPlatform::WatchFile(const std::string& name) {
+  return std::make_unique<PosixFileWatch>(name);
+}
+
+FileStamp PosixPlatform::StampOf(const std::string& name) {
+  struct stat info {};
+  FileStamp stamp;
+  if (::stat(name.c_str(), &info) != 0) {
+    return stamp;
+  }
+  constexpr std::int64_t kBillion = 1000000000;
+  stamp.exists = true;
+  stamp.identity = static_cast<std::uint64_t>(info.st_ino) ^
+                   (static_cast<std::uint64_t>(info.st_dev) * 0x9E3779B97F4A7C15u);
+  stamp.size = static_cast<std::uint64_t>(info.st_size);
+  stamp.modified = static_cast<std::int64_t>(info.st_mtim.tv_sec) * kBillion + info.st_mtim.tv_nsec;
+  stamp.changed = static_cast<std::int64_t>(info.st_ctim.tv_sec) * kBillion + info.st_ctim.tv_nsec;
+  return stamp;
+}
+
+std::string PosixPlatform::TimeOfDay() {
+  const time_t now = ::time(nullptr);
+  struct tm local {};
+  char text[16] = "--:--:--";
+  if (::localtime_r(&now, &local) != nullptr) {
+    ::strftime(text, sizeof text, "%H:%M:%S", &local);
+  }
+  return text;
 }
 
 std::unique_ptr<OutputFile> PosixPlatform::OpenStandardOutput() {

@@ -23,6 +23,9 @@ class PosixPlatform final : public Platform {
   bool IsSameFile(InputFile& input, const std::string& name) override;
   std::unique_ptr<OutputFile> OpenOutput(const std::string& name) override;
   std::unique_ptr<OutputFile> OpenStandardOutput() override;
+  std::unique_ptr<FileWatch> WatchFile(const std::string& name) override;
+  FileStamp StampOf(const std::string& name) override;
+  std::string TimeOfDay() override;
 
  private:
   // The most the console holds before a text goes out directly.

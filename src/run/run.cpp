@@ -10,6 +10,7 @@
 #include "run/options.h"
 #include "run/pipeline.h"
 #include "run/version.h"
+#include "run/watch.h"
 #include "text/ascii.h"
 
 namespace boxsmith {
@@ -172,15 +173,8 @@ void DropWarnings(DiagnosticList& diagnostics, const WarningChoice& warn) {
   diagnostics = std::move(kept);
 }
 
-}  // namespace
-
-std::string RuntimeErrorLine(int error, std::string_view location) {
-  char number[8];
-  std::snprintf(number, sizeof number, "%03d", error);
-  return "Runtime error " + std::string(number) + " at " + std::string(location) + ".";
-}
-
-int Run(std::span<const std::string> parameters, Platform& platform) {
+// report, when given, asks for every warning and is filled in.
+int RunWith(std::span<const std::string> parameters, Platform& platform, RunReport* report) {
   if (parameters.empty()) {
     return ShowBanner(platform);
   }
@@ -196,6 +190,9 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
     const std::string line = "boxsmith " + std::string(kVersion);
     const std::string_view lines[] = {line};
     return ConsoleLines(platform, lines);
+  }
+  if (options.watch) {
+    return Watch(parameters, options, platform);
   }
 
   ModelOptions modelOptions;
@@ -217,8 +214,12 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
   modelOptions.regenerate = RegenerateCommand(parameters, options);
   const bool writesFile = !options.check && !options.explain && !options.preview;
   // --warn=error reports as --warnings does: a build shows why it failed.
-  const bool report = options.check || options.warnings || options.warn.error;
-  modelOptions.gatherDiagnostics = report || options.explain || options.preview;
+  const bool reportAll =
+      options.check || options.warnings || options.warn.error || report != nullptr;
+  modelOptions.gatherDiagnostics = reportAll || options.explain || options.preview;
+  if (report != nullptr && writesFile) {
+    report->output = files.output;
+  }
 
   const std::unique_ptr<InputFile> input = platform.OpenInput(files.input);
   if (!input) {
@@ -245,6 +246,10 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
   }
   DropWarnings(analysed->design.diagnostics, options.warn);
   const DialogModel& model = *analysed;
+  if (report != nullptr) {
+    report->designRead = true;
+    report->warnings = model.diagnostics().size();
+  }
   if (!input->Close()) {
     return RuntimeError(platform, kReadError, files.input);
   }
@@ -280,7 +285,7 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
   }
   // An explanation ends with the diagnostics itself.
   if (!options.explain) {
-    if (report) {
+    if (reportAll) {
       ShowDiagnostics(platform, model, modelOptions.designFile, nullptr);
     } else if (options.preview) {
       // The one warning about what a preview shows: the dialog cut at the
@@ -296,6 +301,22 @@ int Run(std::span<const std::string> parameters, Platform& platform) {
     return kExitFindings;
   }
   return kExitOk;
+}
+
+}  // namespace
+
+std::string RuntimeErrorLine(int error, std::string_view location) {
+  char number[8];
+  std::snprintf(number, sizeof number, "%03d", error);
+  return "Runtime error " + std::string(number) + " at " + std::string(location) + ".";
+}
+
+int Run(std::span<const std::string> parameters, Platform& platform) {
+  return RunWith(parameters, platform, nullptr);
+}
+
+int Run(std::span<const std::string> parameters, Platform& platform, RunReport& report) {
+  return RunWith(parameters, platform, &report);
 }
 
 }  // namespace boxsmith

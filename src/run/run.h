@@ -1,6 +1,7 @@
 // One run of the tool, from the command line's parameters to the exit status.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -17,6 +18,16 @@ constexpr int kWriteError = 101;
 
 // parameters excludes the program's own name. Returns the exit status.
 int Run(std::span<const std::string> parameters, Platform& platform);
+
+// What a run tells --watch, which sums up each run in a line.
+struct RunReport {
+  bool designRead = false;
+  std::size_t warnings = 0;  // those reported, --warn's choice made
+  std::string output;        // where the output went, when the run writes one
+};
+// The same, reporting every warning on standard error as --warnings does,
+// and filling report in.
+int Run(std::span<const std::string> parameters, Platform& platform, RunReport& report);
 
 // "Runtime error NNN at LOCATION."
 std::string RuntimeErrorLine(int error, std::string_view location);

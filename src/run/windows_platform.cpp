@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "run/paths.h"
@@ -203,6 +204,100 @@ bool FileIdentity(HANDLE handle, BY_HANDLE_FILE_INFORMATION& info) {
   return ::GetFileInformationByHandle(handle, &info) != 0;
 }
 
+// The absolute form of a name as the user gave it, which may be relative
+// and, past the old MAX_PATH limit, not open as it is.
+std::wstring FullName(const std::string& name) {
+  const std::wstring wide = Wide(name);
+  const DWORD size = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+  std::wstring full(size, L'\0');
+  const DWORD length =
+      size > 0 ? ::GetFullPathNameW(wide.c_str(), size, full.data(), nullptr) : 0;
+  if (length == 0 || length >= size) {
+    return wide;
+  }
+  full.resize(length);
+  return full;
+}
+
+// Set by Ctrl-C (or Ctrl-Break) while a watch lives; the handler runs on a
+// thread of its own, so the wait is told through an event.
+HANDLE interruptEvent = nullptr;
+
+BOOL WINAPI NoteInterrupt(DWORD event) {
+  if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) {
+    return FALSE;
+  }
+  ::SetEvent(interruptEvent);
+  return TRUE;
+}
+
+// A watch on one file through the directory change notification of its
+// directory: an editor that saves by renaming a new file over the design
+// changes the directory's names, which the notification reports.
+class WindowsFileWatch final : public FileWatch {
+ public:
+  explicit WindowsFileWatch(const std::string& name) {
+    const std::wstring full = FullName(name);
+    const std::size_t slash = full.find_last_of(L"\\/");
+    if (slash != std::wstring::npos) {
+      directory_ = SystemName(Utf8(std::wstring_view(full).substr(0, slash + 1)));
+    }
+    if (interruptEvent == nullptr) {
+      interruptEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    }
+    ::ResetEvent(interruptEvent);
+    ::SetConsoleCtrlHandler(NoteInterrupt, TRUE);
+    Notify();
+  }
+
+  ~WindowsFileWatch() override {
+    if (change_ != INVALID_HANDLE_VALUE) {
+      ::FindCloseChangeNotification(change_);
+    }
+    ::SetConsoleCtrlHandler(NoteInterrupt, FALSE);
+  }
+
+  bool Notified() const override { return change_ != INVALID_HANDLE_VALUE; }
+
+  WatchWake Wait(std::chrono::milliseconds timeout) override {
+    // A directory removed and made again is watched again.
+    Notify();
+    HANDLE handles[2] = {interruptEvent, change_};
+    const DWORD count = change_ != INVALID_HANDLE_VALUE ? 2 : 1;
+    const DWORD woken =
+        ::WaitForMultipleObjects(count, handles, FALSE, static_cast<DWORD>(timeout.count()));
+    if (woken == WAIT_OBJECT_0) {
+      return WatchWake::Interrupted;
+    }
+    if (woken == WAIT_OBJECT_0 + 1) {
+      if (!::FindNextChangeNotification(change_)) {
+        ::FindCloseChangeNotification(change_);
+        change_ = INVALID_HANDLE_VALUE;
+      }
+      return WatchWake::Changed;
+    }
+    return WatchWake::TimedOut;
+  }
+
+ private:
+  void Notify() {
+    if (change_ == INVALID_HANDLE_VALUE && !directory_.empty()) {
+      change_ = ::FindFirstChangeNotificationW(
+          directory_.c_str(), FALSE,
+          FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE | FILE_NOTIFY_CHANGE_SIZE |
+              FILE_NOTIFY_CHANGE_CREATION | FILE_NOTIFY_CHANGE_ATTRIBUTES);
+    }
+  }
+
+  std::wstring directory_;
+  HANDLE change_ = INVALID_HANDLE_VALUE;
+};
+
+std::int64_t FileTimeValue(const FILETIME& time) {
+  return static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) |
+                                   time.dwLowDateTime);
+}
+
 }  // namespace
 
 std::vector<std::string> ParametersFromWide(int argc, wchar_t** argv) {
@@ -322,6 +417,41 @@ std::unique_ptr<OutputFile> WindowsPlatform::OpenOutput(const std::string& name)
 std::unique_ptr<OutputFile> WindowsPlatform::OpenStandardOutput() {
   FlushConsole();
   return std::make_unique<WindowsStandardOutput>(static_cast<HANDLE>(standardOutput_));
+}
+
+std::unique_ptr<FileWatch> WindowsPlatform::WatchFile(const std::string& name) {
+  return std::make_unique<WindowsFileWatch>(name);
+}
+
+FileStamp WindowsPlatform::StampOf(const std::string& name) {
+  FileStamp stamp;
+  // Opened for no access and shared every way, so that an editor saving
+  // meanwhile is not hindered.
+  const HANDLE file = ::CreateFileW(SystemName(Utf8(FullName(name))).c_str(), 0,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    return stamp;
+  }
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (FileIdentity(file, info)) {
+    stamp.exists = true;
+    stamp.identity = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32 | info.nFileIndexLow) ^
+                     (static_cast<std::uint64_t>(info.dwVolumeSerialNumber) * 0x9E3779B97F4A7C15u);
+    stamp.size = static_cast<std::uint64_t>(info.nFileSizeHigh) << 32 | info.nFileSizeLow;
+    stamp.modified = FileTimeValue(info.ftLastWriteTime);
+    stamp.changed = FileTimeValue(info.ftCreationTime);
+  }
+  ::CloseHandle(file);
+  return stamp;
+}
+
+std::string WindowsPlatform::TimeOfDay() {
+  SYSTEMTIME now{};
+  ::GetLocalTime(&now);
+  char text[16];
+  std::snprintf(text, sizeof text, "%02u:%02u:%02u", now.wHour, now.wMinute, now.wSecond);
+  return text;
 }
 
 }  // namespace boxsmith

@@ -26,6 +26,9 @@ class WindowsPlatform final : public Platform {
   std::unique_ptr<InputFile> OpenInput(const std::string& name) override;
   bool IsSameFile(InputFile& input, const std::string& name) override;
   std::unique_ptr<OutputFile> OpenOutput(const std::string& name) override;
+  std::unique_ptr<FileWatch> WatchFile(const std::string& name) override;
+  FileStamp StampOf(const std::string& name) override;
+  std::string TimeOfDay() override;
   std::unique_ptr<OutputFile> OpenStandardOutput() override;
 
  private:

@@ -273,6 +273,90 @@ win "$w" 'forms\login.txt' --output=x --check
 [ "$status" = 2 ] && grep -q "^boxsmith: --output names the file a run writes" "$scratch/wine.err" &&
   ok "--output with --check: status 2" || fail "--output with --check: status $status"
 
+echo "-- --watch"
+# In a terminal of a private tmux server, so that Ctrl-C reaches the
+# program as a console's Ctrl-C; every wait polls, none is a fixed pause.
+# Wine's own Ctrl-C handler also ends a program with status 0, but says so
+# among the console's notes, which this run lets through.
+# wait_for WHAT FILE PATTERN: polls FILE for PATTERN (an extended regexp), 30 seconds at most.
+wait_for() {
+  local tries
+  for ((tries = 0; tries < 300; tries++)); do
+    grep -Eq "$3" "$2" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  fail "$1: waited in vain for /$3/ in $(basename "$2"): $(tail -c 300 "$2" 2>/dev/null)"
+  return 1
+}
+# wait_for_lines WHAT FILE COUNT: polls until FILE holds COUNT lines.
+wait_for_lines() {
+  local tries
+  for ((tries = 0; tries < 300; tries++)); do
+    [ "$(wc -l <"$2" 2>/dev/null || echo 0)" -ge "$3" ] && return 0
+    sleep 0.1
+  done
+  fail "$1: waited in vain for line $3 of $(basename "$2"): $(tail -c 300 "$2" 2>/dev/null)"
+  return 1
+}
+if command -v tmux >/dev/null; then
+  tm=(tmux -S "$scratch/tmux.socket" -f /dev/null)
+  watched="$w/watched"
+  mkdir -p "$watched"
+  cp "$examples/login.txt" "$watched/login.txt"
+  "${tm[@]}" new-session -d -x 100 -y 40 -c "$watched" \
+    "WINEDEBUG=-all,fixme+console wine '$exe' login.txt --watch --lang=cpp --name=Login --output=login.h 2>watch.err; echo \$? >status.new && mv status.new status"
+  (cd "$n/forms" && "$native" login.txt --lang=cpp --name=Login --output=login.h)
+  if wait_for "--watch: the first run" "$watched/watch.err" '^\[[0-9:]{8}\] login\.txt: wrote login\.h, no warnings\. Watching for changes \(Ctrl-C ends\)\.'; then
+    same "--watch: the first run writes --output's file" "$watched/login.h" "$n/forms/login.h"
+  fi
+  # An editor's save: a new file renamed over the design.
+  sed 's/User name/Login name/' "$examples/login.txt" >"$watched/login.txt.new"
+  mv "$watched/login.txt.new" "$watched/login.txt"
+  sed 's/User name/Login name/' "$examples/login.txt" >"$n/forms/login.txt"
+  (cd "$n/forms" && "$native" login.txt --lang=cpp --name=Login --output=login.h)
+  if wait_for_lines "--watch: a renamed save" "$watched/watch.err" 2; then
+    same "--watch: a save by rename writes the new header" "$watched/login.h" "$n/forms/login.h"
+  fi
+  cp "$examples/login.txt" "$n/forms/login.txt"
+  rm "$watched/login.txt"
+  wait_for "--watch: a removed design" "$watched/watch.err" 'login\.txt: missing\. Watching' &&
+    ok "--watch: a removed design is reported as missing, and watched on"
+  printf 'Name: <      \r\n' >"$watched/login.txt"
+  wait_for "--watch: a design with a warning" "$watched/watch.err" \
+    'login\.txt:1:7: warning: .*' &&
+    wait_for "--watch: a design with a warning" "$watched/watch.err" 'wrote login\.h, 1 warning\.' &&
+    ok "--watch: the design made again is run, its warning reported"
+  "${tm[@]}" send-keys -t 0 C-c
+  if wait_for "--watch: Ctrl-C" "$watched/status" '^[0-9]+$'; then
+    if [ "$(cat "$watched/status")" != 0 ]; then
+      fail "--watch: Ctrl-C ended it with status $(cat "$watched/status"), wanted 0"
+    elif grep -q default_ctrl_handler "$watched/watch.err"; then
+      fail "--watch: Ctrl-C was left to Wine's own handler"
+    else
+      ok "--watch: Ctrl-C ends it with status 0"
+    fi
+  fi
+  "${tm[@]}" kill-server 2>/dev/null
+
+  # A design past 260 characters: its directory is watched through the
+  # prefix that lifts the limit.
+  long="$w/${deep}a_design_with_a_long_name.txt"
+  rm -f "$w/status"
+  "${tm[@]}" new-session -d -x 100 -y 40 -c "$w" \
+    "wine '$exe' '${deep}a_design_with_a_long_name.txt' --check --watch 2>long.err; echo \$? >status.new && mv status.new status"
+  if wait_for "--watch past 260 characters" "$w/long.err" 'checked, no warnings\. Watching for changes'; then
+    printf 'Name: <      \r\n' >"$long.new" && mv "$long.new" "$long"
+    wait_for "--watch past 260 characters" "$w/long.err" 'checked, 1 warning\. Watching for changes' &&
+      ok "--watch: a design past 260 characters is watched by notification"
+  fi
+  "${tm[@]}" send-keys -t 0 C-c
+  wait_for "--watch past 260 characters: Ctrl-C" "$w/status" '^0$'
+  "${tm[@]}" kill-server 2>/dev/null
+  cp "$examples/login.txt" "$long"
+else
+  fail "--watch: tmux is missing"
+fi
+
 echo "-- refusals and I/O errors"
 cp "$examples/login.txt" "$w/forms/form.bxs"
 win "$w" 'forms\form.bxs'

@@ -1,0 +1,148 @@
+#include "run/watch.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "run/run.h"
+
+namespace boxsmith {
+
+namespace {
+
+// A stamp that changes while it is looked at this many times in a row is
+// taken as it is: a file written without pause still gets its runs.
+constexpr int kMostSettleRounds = 20;
+
+std::string Count(std::size_t n, std::string_view one) {
+  if (n == 0) {
+    return "no " + std::string(one) + "s";
+  }
+  return std::to_string(n) + " " + std::string(one) + (n == 1 ? "" : "s");
+}
+
+struct RunOutcome {
+  int status = 0;
+  bool designRead = false;
+  bool designExists = true;
+  std::size_t warnings = 0;
+  std::string output;
+};
+
+// What happened, in the manner of other watching tools: the time, the
+// design, the run's result, what happens next.
+std::string StatusLine(const std::string& time, const std::string& design,
+                       const Options& options, const RunOutcome& outcome, bool notified) {
+  std::string line = "[" + time + "] " + design + ": ";
+  // Found warnings are news, not a failure, when --check or --warn=error
+  // turns them into status 1.
+  const bool findings = (options.check || options.warn.error) && outcome.status == kExitFindings;
+  if (!outcome.designExists && !outcome.designRead) {
+    line += "missing";
+  } else if (!outcome.designRead || (outcome.status != kExitOk && !findings)) {
+    line += "failed with status " + std::to_string(outcome.status);
+  } else {
+    if (options.check) {
+      line += "checked";
+    } else if (options.explain) {
+      line += "explained";
+    } else if (options.preview) {
+      line += "shown";
+    } else {
+      line += "wrote " + outcome.output;
+    }
+    line += ", " + Count(outcome.warnings, "warning");
+  }
+  line += notified ? ". Watching for changes" : ". Looking for changes twice a second";
+  line += " (Ctrl-C ends).";
+  return line;
+}
+
+class Watcher {
+ public:
+  Watcher(std::span<const std::string> parameters, const Options& options, Platform& platform,
+          WatchTimes times)
+      : once_(WithoutLongOption(parameters, "watch")),
+        options_(options),
+        design_(options.ordinary[0]),
+        platform_(platform),
+        times_(times) {}
+
+  int Loop() {
+    watch_ = platform_.WatchFile(design_);
+    if (!watch_) {
+      platform_.WriteErrorLine("boxsmith: --watch: this system cannot watch a file");
+      return kExitCannotOpen;
+    }
+    FileStamp seen = platform_.StampOf(design_);
+    for (;;) {
+      RunOnce();
+      std::optional<FileStamp> next = NextChange(seen);
+      if (!next) {
+        return kExitOk;
+      }
+      seen = *next;
+    }
+  }
+
+ private:
+  void RunOnce() {
+    // A preview is drawn again over the last one; other texts follow each
+    // other, as a compiler's messages do.
+    if (options_.preview) {
+      platform_.ClearScreen();
+    }
+    RunReport report;
+    RunOutcome outcome;
+    outcome.status = Run(once_, platform_, report);
+    outcome.designRead = report.designRead;
+    outcome.warnings = report.warnings;
+    if (!report.designRead) {
+      outcome.designExists = platform_.StampOf(design_).exists;
+    }
+    outcome.output = report.output;
+    platform_.FlushConsole();
+    platform_.WriteErrorLine(
+        StatusLine(platform_.TimeOfDay(), design_, options_, outcome, watch_->Notified()));
+  }
+
+  // The design's stamp once it has changed from seen and then held still;
+  // empty when Ctrl-C came first.
+  std::optional<FileStamp> NextChange(const FileStamp& seen) {
+    FileStamp now;
+    do {
+      if (watch_->Wait(times_.poll) == WatchWake::Interrupted) {
+        return std::nullopt;
+      }
+      now = platform_.StampOf(design_);
+    } while (now == seen);
+    for (int round = 0; round < kMostSettleRounds; ++round) {
+      const WatchWake wake = watch_->Wait(times_.settle);
+      if (wake == WatchWake::Interrupted) {
+        return std::nullopt;
+      }
+      const FileStamp later = platform_.StampOf(design_);
+      if (wake == WatchWake::TimedOut && later == now) {
+        break;
+      }
+      now = later;
+    }
+    return now;
+  }
+
+  const std::vector<std::string> once_;
+  const Options& options_;
+  const std::string design_;
+  Platform& platform_;
+  const WatchTimes times_;
+  std::unique_ptr<FileWatch> watch_;
+};
+
+}  // namespace
+
+int Watch(std::span<const std::string> parameters, const Options& options, Platform& platform,
+          WatchTimes times) {
+  return Watcher(parameters, options, platform, times).Loop();
+}
+
+}  // namespace boxsmith

@@ -1,0 +1,197 @@
+// The built tool's --watch in a terminal of its own (a private tmux server,
+// larger than the preview, so that the lines after it fit): the screen is
+// read back and waited for by polling, never by a fixed pause.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "support/run_tool.h"
+
+namespace boxsmith {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::ReadFile;
+using testing::TempDir;
+using testing::WriteFile;
+
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) {
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  }
+  return quoted + "'";
+}
+
+// What a shell command prints; its status is not asked for.
+std::string Output(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+      out.append(buffer, got);
+    }
+    ::pclose(pipe);
+  }
+  return out;
+}
+
+bool TmuxAvailable() { return std::system("tmux -V >/dev/null 2>&1") == 0; }
+
+bool UnderCi() {
+  const char* ci = std::getenv("CI");
+  return ci != nullptr && std::string(ci) == "true";
+}
+
+#define NEED_TMUX()                                                          \
+  do {                                                                       \
+    if (!TmuxAvailable()) {                                                  \
+      if (UnderCi()) FAIL() << "tmux is missing (CI=true: that is a failure)"; \
+      GTEST_SKIP() << "tmux is missing";                                     \
+    }                                                                        \
+  } while (0)
+
+// The tool run in directory in a pane of 100 by 45. Its exit status lands
+// in a file: bash goes on after a child that handled Ctrl-C itself.
+class WatchTerminal {
+ public:
+  WatchTerminal(const fs::path& directory, const std::string& arguments)
+      : tmux_("tmux -S " + Quoted((directory / "tmux.socket").string()) + " -f /dev/null "),
+        status_(directory / "status") {
+    const std::string script = "LANG=C.UTF-8 " + Quoted(BOXSMITH_BINARY) + " " + arguments +
+                               "; echo $? > status.new && mv status.new status";
+    Output(tmux_ + "new-session -d -x 100 -y 45 -c " + Quoted(directory.string()) + " " +
+           Quoted("exec bash -c " + Quoted(script)));
+  }
+  ~WatchTerminal() { Output(tmux_ + "kill-server 2>/dev/null"); }
+
+  std::string Screen() { return Output(tmux_ + "capture-pane -p -J -t 0 2>/dev/null"); }
+  void Keys(const std::string& keys) { Output(tmux_ + "send-keys -t 0 " + keys); }
+
+  // Polls the screen until ready holds; the failure shows the last screen.
+  ::testing::AssertionResult WaitFor(const std::string& what,
+                                     const std::function<bool(const std::string&)>& ready) {
+    const auto deadline = std::chrono::steady_clock::now() + 15s;
+    std::string screen;
+    while (std::chrono::steady_clock::now() < deadline) {
+      screen = Screen();
+      if (ready(screen)) {
+        return ::testing::AssertionSuccess();
+      }
+      std::this_thread::sleep_for(50ms);
+    }
+    return ::testing::AssertionFailure() << "no " << what << " in time; the screen:\n" << screen;
+  }
+
+  ::testing::AssertionResult WaitForStatusZero() {
+    const auto deadline = std::chrono::steady_clock::now() + 15s;
+    while (!fs::exists(status_) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(50ms);
+    }
+    if (!fs::exists(status_)) {
+      return ::testing::AssertionFailure() << "the tool did not end; the screen:\n" << Screen();
+    }
+    const std::string status = ReadFile(status_);
+    if (status == "0\n") {
+      return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "exit status " << status << "; the screen:\n"
+                                         << Screen();
+  }
+
+ private:
+  std::string tmux_;
+  fs::path status_;
+};
+
+bool Has(const std::string& screen, const std::string& text) {
+  return screen.find(text) != std::string::npos;
+}
+
+std::size_t CountOf(const std::string& screen, const std::string& text) {
+  std::size_t n = 0;
+  for (std::size_t at = screen.find(text); at != std::string::npos; at = screen.find(text, at + 1)) {
+    ++n;
+  }
+  return n;
+}
+
+std::string Design(const std::string& text) { return " " + text + " text\n\n   { Ok }\n\n"; }
+
+TEST(WatchInTerminal, ThePreviewFollowsEverySaveAndCtrlCEndsWithStatusZero) {
+  NEED_TMUX();
+  TempDir dir;
+  const fs::path design = dir.path() / "d.txt";
+  WriteFile(design, Design("Alpha"));
+  WatchTerminal terminal(dir.path(), "d.txt --preview --watch --color=never");
+  // Drawn once, in place: a single status line under a single preview.
+  const auto shows = [](const std::string& text, const std::string& said) {
+    return [text, said](const std::string& s) {
+      return Has(s, text + " text") && Has(s, "d.txt: " + said) && CountOf(s, "See It") == 1 &&
+             CountOf(s, "Watching for changes") == 1;
+    };
+  };
+  ASSERT_TRUE(terminal.WaitFor("first preview", shows("Alpha", "shown, no warnings")));
+
+  WriteFile(design, Design("Bravo"));  // written over in place
+  ASSERT_TRUE(terminal.WaitFor("preview after a write", shows("Bravo", "shown, no warnings")));
+  EXPECT_FALSE(Has(terminal.Screen(), "Alpha"));
+
+  // An editor's save: a new file renamed over the design.
+  WriteFile(dir.path() / ".d.txt.new", Design("Charlie"));
+  fs::rename(dir.path() / ".d.txt.new", design);
+  ASSERT_TRUE(terminal.WaitFor("preview after a rename", shows("Charlie", "shown, no warnings")));
+
+  WriteFile(design, " Delta: <     \n");
+  ASSERT_TRUE(terminal.WaitFor("the broken design's warning", [](const std::string& s) {
+    return Has(s, "d.txt:1:9: warning:") && Has(s, "[-Wunclosed]") &&
+           Has(s, "d.txt: shown, 1 warning.");
+  }));
+  WriteFile(design, Design("Echo"));
+  ASSERT_TRUE(terminal.WaitFor("the mended design's preview", shows("Echo", "shown, no warnings")));
+  EXPECT_FALSE(Has(terminal.Screen(), "-Wunclosed"));
+
+  fs::remove(design);
+  ASSERT_TRUE(terminal.WaitFor("the missing design", [](const std::string& s) {
+    return Has(s, "Couldn't open ") && Has(s, "d.txt: missing.");
+  }));
+  WriteFile(design, Design("Foxtrot"));
+  ASSERT_TRUE(terminal.WaitFor("the design back", shows("Foxtrot", "shown, no warnings")));
+
+  terminal.Keys("C-c");
+  EXPECT_TRUE(terminal.WaitForStatusZero());
+}
+
+TEST(WatchInTerminal, EachSaveWritesTheOutputAgain) {
+  NEED_TMUX();
+  TempDir dir;
+  const fs::path design = dir.path() / "forms" / "d.txt";
+  fs::create_directories(design.parent_path());
+  WriteFile(design, Design("Alpha"));
+  WatchTerminal terminal(dir.path(), "forms/d.txt --unit --watch");
+  const fs::path unit = dir.path() / "forms" / "d.pas";
+  ASSERT_TRUE(terminal.WaitFor("the first run's line", [&](const std::string& s) {
+    return Has(s, "forms/d.txt: wrote " + unit.string() + ", no warnings.");
+  }));
+  EXPECT_TRUE(Has(ReadFile(unit), "'Alpha text'"));
+  WriteFile(design, Design("Bravo"));
+  ASSERT_TRUE(terminal.WaitFor("the second run's line", [](const std::string& s) {
+    return CountOf(s, ", no warnings. Watching for changes") == 2;
+  }));
+  const std::string text = ReadFile(unit);
+  EXPECT_TRUE(Has(text, "'Bravo text'"));
+  // The command that writes the unit again is the plain one.
+  EXPECT_TRUE(Has(text, "boxsmith forms/d.txt --unit }")) << text.substr(0, 600);
+  terminal.Keys("C-c");
+  EXPECT_TRUE(terminal.WaitForStatusZero());
+}
+
+}  // namespace
+}  // namespace boxsmith
