@@ -18,6 +18,7 @@ UnitNames UnitNamesOf(std::string_view dialog) {
           Joined("P", dialog, "Dialog"), Joined("T", dialog, "Dialog"),
           Joined("New", dialog, "Dialog"), Joined("Exec", dialog, "Dialog"),
           Joined("T", dialog, "ListBox"), Joined("T", dialog, "Memo"),
+          Joined("T", dialog, "MemoView"), Joined("P", dialog, "MemoView"),
           Joined("", dialog, "MemoSize"), Joined("Init", dialog, "Data"),
           Joined("Done", dialog, "Data")};
 }

@@ -26,6 +26,8 @@ struct UnitNames {
   // free what the first made.
   std::string listType;       // TLoginListBox
   std::string memoType;       // TLoginMemo
+  std::string memoView;       // TLoginMemoView, the memo whose buffer keeps its size
+  std::string memoViewPointer;  // PLoginMemoView
   std::string memoSize;       // LoginMemoSize
   std::string drawnFunction;  // InitLoginData
   std::string freeFunction;   // DoneLoginData

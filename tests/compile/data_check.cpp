@@ -73,14 +73,18 @@ std::string FieldValue(const std::string& field, int index) {
 DataCheckSource DataCheckProcedure(std::string_view fragment, std::string_view name, int label) {
   static const std::regex kRecord(R"(^       DataRecord : (packed )?record$)");
   const std::vector<std::string> lines = Lines(fragment);
+  // What the fragment declares before its procedure (a memo's view type)
+  // goes before the check's.
   std::size_t i = 0;
-  while (i < lines.size() && lines[i].empty()) {
-    ++i;
+  std::string declarations;
+  while (i < lines.size() && lines[i] != kHead) {
+    declarations += lines[i++] + "\r\n";
   }
-  if (i == lines.size() || lines[i] != kHead) {
-    return {{}, "the fragment does not begin with \"" + std::string(kHead) + "\""};
+  if (i == lines.size()) {
+    return {{}, "the fragment has no line \"" + std::string(kHead) + "\""};
   }
-  std::string text = "procedure " + std::string(name) + ";\r\n" + CommandConstants(fragment);
+  std::string text =
+      declarations + "procedure " + std::string(name) + ";\r\n" + CommandConstants(fragment);
   std::string values;
   int field = 0;
   bool inRecord = false;
@@ -140,7 +144,7 @@ DataCheckSource DataCheckProgram(std::string_view fragment) {
   }
   check.text =
       "program DataCheckProgram;\r\n\r\nuses objects,views,app,drivers,menus,dialogs" +
-      std::string(fragment.find("PMemo") != std::string_view::npos ? ",editors" : "") +
+      std::string(fragment.find("object(TMemo)") != std::string_view::npos ? ",editors" : "") +
       ";\r\n\r\n" +
       std::string(kDataCheckTypes) + check.text + "begin\r\n  DataCheck;\r\nend.\r\n";
   return check;

@@ -78,7 +78,7 @@ void EmitCreate(SourceWriter& out, const DialogModel& model, const ControlRecord
 
 // A list box or a memo: the box's right column is its scroll bar, inserted
 // first so that the control can be given it.
-void EmitBoxControl(SourceWriter& out, const DialogModel& model, int i) {
+void EmitBoxControl(SourceWriter& out, const DialogModel& model, int i, MemoType memo) {
   const ControlRecord& record = model.Record(i);
   out.Line(kIndent, "R.Assign(", Corners{record.bx - 1, record.ay, record.bx, record.by}, ");");
   out.Line(kIndent, "Bar:= New(PScrollBar,Init(R));");
@@ -87,7 +87,10 @@ void EmitBoxControl(SourceWriter& out, const DialogModel& model, int i) {
   if (record.kind == ControlKind::ListBox) {
     out.Line(kIndent, "B:= New(PListBox,Init(R,", model.design.Extras(i).columns, ",Bar));");
   } else {
-    out.Line(kIndent, "B:= New(PMemo,Init(R,nil,Bar,nil,", model.names.unit.memoSize, "));");
+    out.Line(kIndent, "B:= New(",
+             memo == MemoType::OwnView ? std::string_view(model.names.unit.memoViewPointer)
+                                       : std::string_view("PMemo"),
+             ",Init(R,nil,Bar,nil,", model.names.unit.memoSize, "));");
   }
   out.Line(kIndent, "Insert(B);");
 }
@@ -108,7 +111,8 @@ void EmitHistory(SourceWriter& out, const DialogModel& model, int i, HistoryIds 
   }
 }
 
-void EmitControl(SourceWriter& out, const DialogModel& model, int i, HistoryIds ids) {
+void EmitControl(SourceWriter& out, const DialogModel& model, int i, HistoryIds ids,
+                 MemoType memo) {
   const ControlRecord& record = model.Record(i);
   const ControlDecisions& decided = model.Decisions(i);
   switch (record.kind) {
@@ -126,7 +130,7 @@ void EmitControl(SourceWriter& out, const DialogModel& model, int i, HistoryIds 
       break;
     case ControlKind::ListBox:
     case ControlKind::Memo:
-      EmitBoxControl(out, model, i);
+      EmitBoxControl(out, model, i, memo);
       if (record.HasLabel()) {
         EmitLabel(out, record, decided);
       }
@@ -143,9 +147,9 @@ void EmitControl(SourceWriter& out, const DialogModel& model, int i, HistoryIds 
 
 }  // namespace
 
-void EmitControls(SourceWriter& out, const DialogModel& model, HistoryIds ids) {
+void EmitControls(SourceWriter& out, const DialogModel& model, HistoryIds ids, MemoType memo) {
   for (int i = 1; i <= model.table().controlCount(); ++i) {
-    EmitControl(out, model, i, ids);
+    EmitControl(out, model, i, ids, memo);
   }
 }
 

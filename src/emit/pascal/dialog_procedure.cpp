@@ -121,6 +121,7 @@ void EmitInitialValues(SourceWriter& out, const DialogModel& model, ItemCollecti
 }
 
 void EmitShowDialogHeader(SourceWriter& out, const DialogModel& model) {
+  EmitMemoView(out, model);
   kHead.Write(out, {{"procedure", model.names.procedure}});
   EmitLocalTypes(out, model);
   kVariables.Write(out);

@@ -194,6 +194,8 @@ void WritePascalUnit(const DialogModel& model, SourceWriter& out) {
   }
   kImplementation.Write(out, {{"editors", model.HasField(ControlKind::Memo) ? ", Editors" : ""}});
   if (model.HasField(ControlKind::Memo)) {
+    EmitMemoView(out, model);
+    out.Line("");
     EmitAddMemoText(out, model, "");
     out.Line("");
   }

@@ -37,6 +37,24 @@ $indent$    Inc(Memo.Length, Length(Text));
 $indent$  end;
 )";
 
+// Turbo Vision's and tvision's memo refuse a buffer larger than the one
+// they were made with; Free Vision's reallocates it to the text's length,
+// without moving the text after the gap.
+constexpr Template kMemoView = R"(
+
+type
+   { A memo whose buffer keeps the size it was made with. }
+   $memoViewPointer$ = ^$memoView$;
+   $memoView$ = object(TMemo)
+      function SetBufSize(NewSize: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF}): Boolean; virtual;
+   end;
+
+function $memoView$.SetBufSize(NewSize: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF}): Boolean;
+   begin
+     SetBufSize:= NewSize <= BufSize;
+   end;
+)";
+
 std::string_view FieldName(const DialogModel& model, const DataField& field, FieldNames names) {
   return names == FieldNames::Member ? model.MemberName(field) : std::string_view(field.name);
 }
@@ -61,6 +79,13 @@ void EmitBoxFieldTypes(SourceWriter& out, const DialogModel& model, std::string_
   if (model.HasField(ControlKind::Memo)) {
     kMemoType.Write(out, {{"indent", indent}, {"memoType", names.memoType},
                           {"memoSize", names.memoSize}});
+  }
+}
+
+void EmitMemoView(SourceWriter& out, const DialogModel& model) {
+  if (model.HasField(ControlKind::Memo)) {
+    kMemoView.Write(out, {{"memoView", model.names.unit.memoView},
+                          {"memoViewPointer", model.names.unit.memoViewPointer}});
   }
 }
 

@@ -17,6 +17,11 @@ namespace boxsmith {
 void EmitMemoSizeConstant(SourceWriter& out, const DialogModel& model, std::string_view indent);
 void EmitBoxFieldTypes(SourceWriter& out, const DialogModel& model, std::string_view indent);
 
+// The memo view the dialog makes, with its one method; nothing without a
+// memo. Free Vision's own memo resizes its buffer to the text after each
+// key, losing text and changing its data size.
+void EmitMemoView(SourceWriter& out, const DialogModel& model);
+
 // The procedure that appends a text to a memo's field, for the memo's
 // drawn lines; nothing without a memo.
 void EmitAddMemoText(SourceWriter& out, const DialogModel& model, std::string_view indent);

@@ -25,7 +25,8 @@ void WritePascal(RunMode mode, const DialogModel& model, SourceWriter& out) {
     EmitDataRecordAndFrame(out, model);
   }
 
-  EmitControls(out, model);
+  EmitControls(out, model, HistoryIds::Numbers,
+               mode == RunMode::ResourceBuilder ? MemoType::Library : MemoType::OwnView);
 
   if (mode == RunMode::ResourceBuilder) {
     EmitCreateDialogTail(out, model);
