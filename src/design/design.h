@@ -44,6 +44,10 @@ struct Design {
 // 80 by 23 desktop; never above the desktop's top line.
 DialogFrame ComputeDialogFrame(int lineCount, int width);
 
+// The width the frame holds: the drawing's, and with --extended as far as
+// a history button reaches past the end of its line.
+int FramedWidth(const Design& design);
+
 // Reports each control whose rectangle reaches the dialog's frame, and a
 // dialog larger than the desktop.
 void NoteFrameReach(const Design& design, DiagnosticList& notes);

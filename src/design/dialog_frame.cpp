@@ -55,9 +55,20 @@ std::string_view KindName(ControlKind kind) {
 
 }  // namespace
 
+int FramedWidth(const Design& design) {
+  int width = design.grid.Width();
+  // A history button takes two columns past its "v", which may end a line.
+  for (int i = 1; i <= static_cast<int>(design.extras.size()); ++i) {
+    if (design.Extras(i).history) {
+      width = std::max(width, design.table.Record(i).bx + 1);
+    }
+  }
+  return width;
+}
+
 void NoteFrameReach(const Design& design, DiagnosticList& notes) {
   const int lineCount = design.grid.lineCount();
-  const int width = design.grid.Width();
+  const int width = FramedWidth(design);
   // The frame runs along x = 0 and y = 0, and along x = width + 2 (one blank
   // column after the drawing) and y = lineCount + 1.
   const int rightFrame = width + 2;
@@ -69,21 +80,15 @@ void NoteFrameReach(const Design& design, DiagnosticList& notes) {
       NoteOnFrame(record, rightFrame, bottomFrame, notes);
     }
   }
-  // A history button takes two columns past its "v", which the drawing's
-  // width does not count.
-  for (int i = 1; i <= static_cast<int>(design.extras.size()); ++i) {
-    const ControlRecord& record = design.table.Record(i);
-    if (design.Extras(i).history && record.bx + 3 > rightFrame) {
-      notes.Report(Warning::OnFrame, record.ay, record.bx, "history button", "right");
-    }
-  }
+
   if (lineCount + 2 > kDesktopHeight) {
     notes.Report(Warning::OffDesktop, kDesktopHeight - 1, 1, "higher",
                  std::to_string(lineCount + 2) + " lines high");
   }
   if (width + 3 > kDesktopWidth) {
+    // The widest line, or with a history button past it the last line.
     int y = 1;
-    while (design.grid.Length(y) != width) {
+    while (y < lineCount && design.grid.Length(y) != width) {
       ++y;
     }
     notes.Report(Warning::OffDesktop, y, kDesktopWidth - 2, "wider",

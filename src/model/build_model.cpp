@@ -101,6 +101,7 @@ DialogModel BuildModel(Design design, const ModelOptions& options) {
     BlankForScan(boxes, scanned);
     ScanMarkers(scanned, design.table, gathered);
     AddExtendedControls(model.drawing, boxes, design, gathered);
+    design.frame = ComputeDialogFrame(design.grid.lineCount(), FramedWidth(design));
   } else {
     ScanMarkers(design.grid, design.table, gathered);
   }

@@ -45,6 +45,15 @@ struct $dataStruct$
 {
 )";
 
+constexpr Template kExtendedStructHead = R"(
+// The dialog's data, as setData and getData pass it: one member per input
+// line, cluster, list box and memo, in the order they are inserted, with no
+// padding but the library's own in a list box's record.
+#pragma pack(push, 1)
+struct $dataStruct$
+{
+)";
+
 constexpr Template kStructTail = R"(
 };
 #pragma pack(pop)
@@ -281,7 +290,8 @@ void EmitCommandConstant(SourceWriter& out, const UserCommand& command, bool gua
 }
 
 void EmitDataStruct(SourceWriter& out, const DialogModel& model) {
-  kStructHead.Write(out, {{"dataStruct", model.names.cpp.dataStruct}});
+  (model.extended ? kExtendedStructHead : kStructHead)
+      .Write(out, {{"dataStruct", model.names.cpp.dataStruct}});
   for (const DataField& field : model.fields) {
     if (field.kind == ControlKind::InputLine) {
       out.Line(kIndent, "char ", model.MemberName(field), '[', field.length + 1, "];");

@@ -121,7 +121,10 @@ void EmitInitialValues(SourceWriter& out, const DialogModel& model, ItemCollecti
 }
 
 void EmitShowDialogHeader(SourceWriter& out, const DialogModel& model) {
-  EmitMemoView(out, model);
+  if (model.HasField(ControlKind::Memo)) {
+    out.Line("");
+    EmitMemoView(out, model);
+  }
   kHead.Write(out, {{"procedure", model.names.procedure}});
   EmitLocalTypes(out, model);
   kVariables.Write(out);

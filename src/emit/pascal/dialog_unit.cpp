@@ -36,6 +36,13 @@ constexpr Template kDataTypeHead = R"(
    $dataType$ = packed record
 )";
 
+constexpr Template kExtendedDataTypeHead = R"(
+   $dataPointer$ = ^$dataType$;
+   { What SetData and GetData transfer: a field for each input line,
+     cluster, list box and memo, in the order of the controls. }
+   $dataType$ = packed record
+)";
+
 constexpr Template kDeclarations = R"(
    end;
 
@@ -182,7 +189,8 @@ void WritePascalUnit(const DialogModel& model, SourceWriter& out) {
   }
   out.Line("type");
   EmitBoxFieldTypes(out, model, "   ");
-  kDataTypeHead.Write(out, {{"dataPointer", names.dataPointer}, {"dataType", names.dataType}});
+  (model.extended ? kExtendedDataTypeHead : kDataTypeHead)
+      .Write(out, {{"dataPointer", names.dataPointer}, {"dataType", names.dataType}});
   EmitRecordFields(out, model, "      ", FieldNames::Member);
   kDeclarations.Write(out, {{"newFunction", names.newFunction},
                             {"execFunction", names.execFunction},

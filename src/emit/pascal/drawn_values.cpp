@@ -41,7 +41,6 @@ $indent$  end;
 // they were made with; Free Vision's reallocates it to the text's length,
 // without moving the text after the gap.
 constexpr Template kMemoView = R"(
-
 type
    { A memo whose buffer keeps the size it was made with. }
    $memoViewPointer$ = ^$memoView$;

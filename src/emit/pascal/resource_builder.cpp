@@ -3,7 +3,6 @@
 #include "emit/pascal/dialog_procedure.h"
 #include "emit/pascal/drawn_values.h"
 
-#include <string>
 #include "emit/template.h"
 
 namespace boxsmith {
@@ -80,7 +79,10 @@ constexpr Template kBuilderBody = R"(
 begin
   RegisterType(RFrame);
   RegisterDialogs;
-$registerMore$  write('Please enter name of resource file: ');
+)";
+
+constexpr Template kBuilderBodyRest = R"(
+  write('Please enter name of resource file: ');
   readln(ResFileName);
   write('...and the name of this resource: ');
   readln(ResName);
@@ -144,19 +146,19 @@ void EmitCreateDialogTail(SourceWriter& out, const DialogModel& model) {
 }
 
 void EmitBuilderBody(SourceWriter& out, const DialogModel& model) {
+  kBuilderBody.Write(out);
   // What the stream needs beyond the dialogs: the scroll bars, the memo,
   // and the list boxes' collections that SetData gave them.
-  std::string more;
   if (HasBoxControls(model)) {
-    more += "  RegisterType(RScrollBar);\n";
+    out.Line("  RegisterType(RScrollBar);");
   }
   if (model.HasField(ControlKind::Memo)) {
-    more += "  RegisterEditors;\n";
+    out.Line("  RegisterEditors;");
   }
   if (model.HasField(ControlKind::ListBox)) {
-    more += "  RegisterType(RStringCollection);\n";
+    out.Line("  RegisterType(RStringCollection);");
   }
-  kBuilderBody.Write(out, {{"registerMore", more}});
+  kBuilderBodyRest.Write(out);
 }
 
 }  // namespace boxsmith
