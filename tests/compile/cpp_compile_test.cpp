@@ -16,6 +16,7 @@
 
 #include "compile/cpp_sources.h"
 #include "compile/cpp_tools.h"
+#include "compile/random_design.h"
 #include "compile/generated_sources.h"
 #include "model/commands.h"
 #include "emit/cpp/cpp_text.h"
@@ -93,6 +94,18 @@ TEST(CppCompile, ExtendedDesignsInAllModes) {
   const auto designs = DesignFiles(fs::path(BOXSMITH_TEST_DATA) / "extended_designs", false);
   ASSERT_FALSE(designs.empty());
   ExpectAllCompile(designs, true);
+}
+
+// A few random designs drawn for --extended; each costs three compiles.
+TEST(CppCompile, RandomExtendedDesignsInAllModes) {
+  BOXSMITH_REQUIRE_TOOL(TvisionUnavailable());
+  TempDir designs;
+  std::vector<fs::path> files;
+  for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+    files.push_back(designs.path() / ("random" + std::to_string(seed) + ".txt"));
+    WriteFile(files.back(), testing::RandomExtendedDesign(seed));
+  }
+  ExpectAllCompile(files, true);
 }
 
 TEST(CppCompile, BundledExamplesInAllModes) {

@@ -11,6 +11,7 @@
 #include "compile/data_check.h"
 #include "compile/generated_sources.h"
 #include "compile/pascal_tools.h"
+#include "compile/random_design.h"
 #include "support/run_tool.h"
 
 namespace boxsmith {
@@ -90,6 +91,19 @@ TEST(PascalDataSize, ExtendedDesigns) {
   const auto designs = DesignFiles(fs::path(BOXSMITH_TEST_DATA) / "extended_designs", false);
   ASSERT_FALSE(designs.empty());
   ExpectRecordsMatch(designs, {"--extended"});
+}
+
+// A sweep of random designs drawn for --extended: boxes of one to three
+// columns, memos, histories and marks, some broken.
+TEST(PascalDataSize, RandomExtendedDesigns) {
+  BOXSMITH_REQUIRE_TOOL(PascalUnavailable());
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE("extended design seed " + std::to_string(seed));
+    TempDir dir;
+    WriteFile(dir.path() / testing::kDesignName, testing::RandomExtendedDesign(seed));
+    ASSERT_EQ(RunTool(dir.path(), {testing::kDesignName, "--extended"}).status, 0);
+    EXPECT_EQ(CheckFragment(dir.path(), ReadFile(dir.path() / testing::kFragmentName)), "");
+  }
 }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {

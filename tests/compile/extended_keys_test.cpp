@@ -159,6 +159,50 @@ TEST_P(ExtendedKeys, DrawnValuesListMemoAndHistoryWorkAsDrawn) {
   EXPECT_TRUE(testing::Done(program.WaitForExit()));
 }
 
+// Random keys on the dialog, as a person might hit them: the program never
+// ends by itself (a runtime error or a crash) and keeps answering, in the
+// end to F2 and Alt-X. Alt-X and x are left out (x would end no dialog but
+// Alt-X the program), and a key after Esc waits, as Free Vision needs.
+TEST_P(ExtendedKeys, RandomKeysNeitherCrashNorHangTheProgram) {
+  BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
+  const bool freeVision = GetParam() == Library::FreeVision;
+  BOXSMITH_REQUIRE_TOOL(freeVision ? testing::PascalUnavailable() : testing::TvisionUnavailable());
+  testing::TempDir dir;
+  const Built built = Build(GetParam(), dir.path());
+  ASSERT_EQ(built.problem, "");
+  RunningProgram program(built.executable);
+  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(testing::Done(program.WaitFor("the menu bar", testing::MenuBarShown)));
+  const std::vector<std::string> keys = {
+      "Tab",  "BTab", "Up",    "Down",  "Left", "Right", "Home", "End", "BSpace", "DC",
+      "Space", "a",   "q",     "7",     "M-c",  "M-m",   "M-n",  "Enter", "Escape", "F2",
+      "PPage", "NPage", "C-End", "C-Home"};
+  std::uint32_t state = 12345;
+  for (int k = 0; k < 150; ++k) {
+    state = state * 1103515245u + 12345u;
+    const std::string& key = keys[(state >> 16) % keys.size()];
+    program.terminal().Keys({key});
+    std::this_thread::sleep_for(key == "Escape" ? 700ms : 150ms);
+    ASSERT_FALSE(program.Status()) << "the program ended after key " << k << " (" << key << ")";
+  }
+  CloseWithEscape(program);
+  std::this_thread::sleep_for(700ms);
+  CloseWithEscape(program);
+  // F2 right after an Esc may be read as part of it: pressed until the
+  // dialog shows.
+  bool shown = false;
+  for (int attempt = 0; attempt < 4 && !shown; ++attempt) {
+    std::this_thread::sleep_for(700ms);
+    Press(program, {"F2"});
+    std::this_thread::sleep_for(1s);
+    shown = Shows(program.terminal().Capture(), U"Made by BOXSMITH");
+  }
+  EXPECT_TRUE(shown) << testing::Shown(program.terminal().Capture());
+  ASSERT_TRUE(CloseWithEscape(program));
+  Press(program, {"M-x"});
+  EXPECT_TRUE(testing::Done(program.WaitForExit()));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLibraries, ExtendedKeys,
                          ::testing::Values(Library::FreeVision, Library::Tvision),
                          [](const ::testing::TestParamInfo<Library>& info) {

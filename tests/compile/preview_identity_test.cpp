@@ -276,6 +276,23 @@ TEST(PreviewIdentity, RandomDesignsPreviewAsTheProgramShowsThem) {
   }
 }
 
+// Designs drawn for --extended: list boxes, memos, histories and marks.
+TEST(PreviewIdentity, RandomExtendedDesignsPreviewAsTheProgramShowsThem) {
+  BOXSMITH_REQUIRE_TOOL(testing::PascalUnavailable());
+  BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
+  const std::uint32_t count = EnvironmentNumber("BOXSMITH_PREVIEW_DESIGNS", 100) / 4;
+  const std::uint32_t seed = EnvironmentNumber("BOXSMITH_PREVIEW_SEED", 1);
+  std::vector<PreviewCase> cases;
+  for (std::uint32_t s = seed; s < seed + count; ++s) {
+    cases.push_back({"random extended design, seed " + std::to_string(s),
+                     testing::RandomExtendedDesign(s),
+                     {"--extended"}});
+  }
+  for (const std::string& failure : CheckCases(cases)) {
+    ADD_FAILURE() << failure;
+  }
+}
+
 // The comparison itself: colours read from the codes both sides use, and a
 // difference found where it is.
 TEST(PreviewIdentity, ReadsColoursAsATerminalDoes) {
