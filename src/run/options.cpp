@@ -7,8 +7,7 @@ namespace boxsmith {
 const std::string_view kUsageLine =
     "usage: boxsmith DESIGN [-P | -R] [--unit] [--lang=pascal|cpp] [--title=TEXT] [--name=NAME]"
     " [--output=PATH] [--warn=[no-]NAME|error] [--check | --warnings | --explain | --preview"
-    " [--color=WHEN] [--format=FORMAT] [--crop]]"
-    " [--extended [--history-base=N]]";
+    " [--color=WHEN] [--format=FORMAT] [--crop]]";
 
 namespace {
 
