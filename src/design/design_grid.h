@@ -26,7 +26,7 @@ class DesignGrid {
 
   std::string_view Line(int y) const {
     const auto i = static_cast<std::size_t>(y);
-    return std::string_view(rows_[i].data(), lengths_[i]);
+    return std::string_view(rows_[i].data(), static_cast<std::size_t>(lengths_[i]));
   }
   int Length(int y) const { return lengths_[static_cast<std::size_t>(y)]; }
 

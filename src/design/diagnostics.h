@@ -1,7 +1,8 @@
-// What the analysis noticed about a drawing: each warning has a stable name,
-// a place in the design file and the piece of the drawing it is about. The
-// rule that decides a reading reports it, so a warning never disagrees with
-// what was read; how warnings look on the console is the renderer's affair.
+// What the analysis noticed about a drawing: each diagnostic has its kind of
+// warning, a place in the design file and the piece of the drawing it is
+// about. The rule that decides a reading reports it, so a warning never
+// disagrees with what was read. The names and messages are the renderer's
+// affair, in one table (emit/diagnostics/warning_table.h).
 #pragma once
 
 #include <cstdint>
@@ -49,9 +50,6 @@ inline constexpr Warning kAllWarnings[] = {
     Warning::TwoMarks,     Warning::WideItem,     Warning::ExtendedReading,
 };
 
-// The name users filter by, as in -Wignored-text: "ignored-text".
-std::string_view WarningName(Warning warning);
-
 struct Diagnostic {
   Warning warning;
   int line = 0;         // 1-based line of the design file; 0 for the command line
@@ -59,14 +57,6 @@ struct Diagnostic {
   std::string subject;  // the text, title or marker concerned
   std::string detail;   // a second piece some messages need
 };
-
-// The message after "warning: ", without the name.
-std::string DiagnosticMessage(const Diagnostic& diagnostic);
-// The same message, appended to out, or written at a place that has room
-// for MaxDiagnosticMessageSize bytes (giving the end of what was written).
-void AppendDiagnosticMessage(std::string& out, const Diagnostic& diagnostic);
-std::size_t MaxDiagnosticMessageSize(const Diagnostic& diagnostic);
-char* PutDiagnosticMessage(char* at, const Diagnostic& diagnostic);
 
 // The analysis reports into it pass by pass, then sorts it once.
 class DiagnosticList {

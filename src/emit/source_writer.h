@@ -38,6 +38,9 @@ class TextBuffer {
     at_ += text.size();
   }
   void append(std::size_t n, char c) {
+    if (n == 0) {
+      return;  // an empty buffer points nowhere, which memset does not allow
+    }
     if (n > static_cast<std::size_t>(end_ - at_)) {
       Grow(n);
     }

@@ -77,9 +77,13 @@ void Decide(DialogModel& model, const ModelOptions& options, HotkeySet& hotkeys)
   DecideHistories(model, options.historyBase);
 
   model.names.title = options.title;
-  if (model.names.title.size() > options.titleLimit) {
-    model.names.title.resize(options.titleLimit);
-    notes.Report(Warning::CutText, 0, 0, "title", std::to_string(options.titleLimit));
+  // Free Vision's TDialog.Init takes the title as a TTitleStr, a string[80],
+  // and drops the rest without a word; the C++ library keeps a title of any
+  // length.
+  constexpr std::size_t kPascalTitleLimit = 80;
+  if (options.language == Language::Pascal && model.names.title.size() > kPascalTitleLimit) {
+    model.names.title.resize(kPascalTitleLimit);
+    notes.Report(Warning::CutText, 0, 0, "title", std::to_string(kPascalTitleLimit));
   }
   model.names.procedure = options.procedureName;
   model.names.dialog = DialogNameFor(options);

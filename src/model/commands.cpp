@@ -123,12 +123,9 @@ const Command* FindLibraryCommand(std::string_view command) {
   return found == kLibraryCommands.end() ? nullptr : &*found;
 }
 
-// The command as C++ spells it: the library's spelling, or the spelling it
-// is declared with.
+// The command as C++ spells it when it is not the library's: the menu's, or
+// the spelling it is declared with.
 std::string CppSpelling(std::string_view command, const std::vector<UserCommand>& commands) {
-  if (const Command* library = FindLibraryCommand(command)) {
-    return std::string(library->name);
-  }
   if (SameLetters(command, kMenuCommandName)) {
     return std::string(kMenuCommandName);
   }
@@ -228,10 +225,12 @@ CppCommands DecideCppCommands(const ControlTable& table,
     if (record.kind != ControlKind::Button) {
       continue;
     }
-    std::string command = CppSpelling(decided.command(), commands);
-    const std::string_view uses = LibraryCommandUses(command);
-    if (!uses.empty() && !Contains(cpp.uses, uses)) {
-      cpp.uses.push_back(uses);
+    // The library's spelling, and the define its header needs, if it is one.
+    const Command* library = FindLibraryCommand(decided.command());
+    std::string command =
+        library ? std::string(library->name) : CppSpelling(decided.command(), commands);
+    if (library && !library->uses.empty() && !Contains(cpp.uses, library->uses)) {
+      cpp.uses.push_back(library->uses);
     }
     const bool endsTDialog = std::find(std::begin(kEndingTDialog), std::end(kEndingTDialog),
                                        command) != std::end(kEndingTDialog);

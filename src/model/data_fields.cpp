@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -34,8 +35,27 @@ class TakenNames {
   // Takes name unless it is taken already; false when it is.
   bool Take(std::string_view name) { return names_.insert(UpperCase(name)).second; }
 
+  // Takes base, or else the first of base2, base3, ... that is free. Names
+  // are never given back, so each base's numbering goes on from where it
+  // stopped: twelve controls labelled "Name:" try twelve names, not 78.
+  std::string TakeNumbered(const std::string& base) {
+    if (Take(base)) {
+      return base;
+    }
+    int& n = nextNumber_[base];
+    std::string name;
+    for (n = std::max(n, 2);; ++n) {
+      name = base;
+      AppendNumber(name, n);
+      if (Take(name)) {
+        return name;
+      }
+    }
+  }
+
  private:
   std::set<std::string> names_;
+  std::map<std::string, int> nextNumber_;  // by base, as written
 };
 
 // A field named after its label ("User name:" gives UserName); without a
@@ -52,11 +72,7 @@ void DecideMemberName(const ControlRecord& record, DataField& field, TakenNames&
   } else if (IsReservedWord(name) || IsMacroLike(name)) {
     name += "Field";
   }
-  const std::string base = name;
-  for (int n = 2; !taken.Take(name); ++n) {
-    name = base;
-    AppendNumber(name, n);
-  }
+  name = taken.TakeNumbered(name);
   if (name != field.name) {
     field.memberName = std::move(name);
   }

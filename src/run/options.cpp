@@ -1,5 +1,6 @@
 #include "run/options.h"
 
+#include "emit/diagnostics/warning_table.h"
 #include "model/identifiers.h"
 
 namespace boxsmith {

@@ -20,7 +20,6 @@ enum class ColorChoice { Auto, Always, Never };
 // How --preview writes the screen: text (coloured as --color decides), text
 // with its colours always, or an SVG picture.
 enum class PreviewFormat { Text, Ansi, Svg };
-enum class Language { Pascal, Cpp };
 
 // The warnings a run reports, chosen as compilers choose them: all of them
 // unless turned off by name, and with "error" a reported warning fails the run.

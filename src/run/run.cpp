@@ -203,12 +203,9 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
     modelOptions.procedureName = *options.name;
     modelOptions.dialogName = *options.name;
   }
+  modelOptions.language = options.language;
   modelOptions.extended = options.extended;
   modelOptions.historyBase = options.historyBase;
-  const bool cpp = options.language == Language::Cpp;
-  if (cpp) {
-    modelOptions.titleLimit = std::string::npos;
-  }
   const FileNames files = FileNamesFor(options, platform, modelOptions);
   modelOptions.designFile = options.ordinary[0];
   modelOptions.regenerate = RegenerateCommand(parameters, options);

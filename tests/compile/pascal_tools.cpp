@@ -189,22 +189,10 @@ std::string ProbePascal() {
   return {};
 }
 
-std::string ProbeTmux() {
-  if (FindOnPath("tmux").empty()) {
-    return "tmux not found on PATH";
-  }
-  return {};
-}
-
 }  // namespace
 
 const std::string& PascalUnavailable() {
   static const std::string reason = ProbePascal();
-  return reason;
-}
-
-const std::string& TmuxUnavailable() {
-  static const std::string reason = ProbeTmux();
   return reason;
 }
 

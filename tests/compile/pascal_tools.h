@@ -39,8 +39,6 @@ bool UnderCi();
 
 // Why fpc with Free Vision cannot be used here, or empty when it can.
 const std::string& PascalUnavailable();
-// Why tmux cannot be used here, or empty when it can.
-const std::string& TmuxUnavailable();
 
 struct CompileResult {
   bool ok = false;

@@ -25,7 +25,7 @@
 #include "compile/generated_sources.h"
 #include "compile/pascal_tools.h"
 #include "compile/random_design.h"
-#include "compile/terminal_capture.h"
+#include "compile/terminal.h"
 #include "support/run_tool.h"
 
 namespace boxsmith {
@@ -144,16 +144,12 @@ std::string CheckCase(const PreviewCase& c, const fs::path& dir) {
   if (!compiled.ok) {
     return "TESTDIAL.PAS does not compile:\n" + compiled.messages;
   }
-  testing::TmuxTerminal terminal(dir, (dir / "out" / "TESTDIAL").string());
+  testing::Terminal terminal(dir, (dir / "out" / "TESTDIAL").string());
   if (!terminal.started()) {
     return "tmux did not start";
   }
-  auto deadline = std::chrono::steady_clock::now() + 15s;
-  while (!Shows(terminal.Plain(), "See It")) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      return "the program's menu bar never appeared";
-    }
-    std::this_thread::sleep_for(50ms);
+  if (!terminal.Settled(testing::MenuBarShown, 15s)) {
+    return "the program's menu bar never appeared";
   }
   terminal.Keys({"F2"});
   // Until the screen is the preview, and still is a moment later; or until
@@ -161,7 +157,7 @@ std::string CheckCase(const PreviewCase& c, const fs::path& dir) {
   std::string screen;
   std::string previous;
   auto stillSince = std::chrono::steady_clock::now();
-  deadline = std::chrono::steady_clock::now() + 15s;
+  const auto deadline = std::chrono::steady_clock::now() + 15s;
   for (;;) {
     std::this_thread::sleep_for(50ms);
     screen = terminal.Colored();

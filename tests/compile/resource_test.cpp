@@ -1,85 +1,125 @@
-// The resource builder of each bundled example, compiled and run twice on one
-// resource file, leaves two dialogs there that read back with the title they
-// were given, the drawn frame and one view per control and label, of the
-// right kinds, in the order inserted.
+// The resource builder of each bundled example, in each language, compiled
+// and run twice on one resource file, leaves two dialogs there that the
+// library's own loader reads back: titled with the names given, with the
+// drawn frame, and one view per control and label, of the right kinds and
+// captions, in the order inserted.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "compile/cpp_sources.h"
+#include "compile/cpp_tools.h"
 #include "compile/generated_sources.h"
 #include "compile/pascal_tools.h"
-#include "design/byte_source.h"
-#include "run/pipeline.h"
 #include "support/run_tool.h"
 
 namespace boxsmith {
+
+// The language in a test's name and parameter.
+void PrintTo(Language language, std::ostream* out) {
+  *out << (language == Language::Pascal ? "Pascal" : "C++");
+}
+
 namespace {
 
 namespace fs = std::filesystem;
-using testing::CompilePascal;
+using testing::CompileResult;
 using testing::DesignFiles;
-using testing::PascalUnavailable;
 using testing::ProgramResult;
 using testing::ReadFile;
 using testing::RunProgram;
-using testing::RunTool;
 using testing::TempDir;
 
-// The loader is the same for every design: compiled once per run.
-class PascalResource : public ::testing::TestWithParam<fs::path> {
- protected:
-  static void SetUpTestSuite() {
-    if (!PascalUnavailable().empty()) {
-      return;
-    }
-    loaderDir_ = new TempDir;
-    fs::copy_file(fs::path(BOXSMITH_TEST_DATA) / "LOADRES.PAS", loaderDir_->path() / "LOADRES.PAS");
-    const auto compiled =
-        CompilePascal(loaderDir_->path() / "LOADRES.PAS", loaderDir_->path() / "out");
-    loaderMessages_ = compiled.messages;
-    loaderBuilt_ = compiled.ok;
-  }
-  static void TearDownTestSuite() {
-    delete loaderDir_;
-    loaderDir_ = nullptr;
-  }
-  static fs::path Loader() { return loaderDir_->path() / "out" / "LOADRES"; }
-
-  static TempDir* loaderDir_;
-  static bool loaderBuilt_;
-  static std::string loaderMessages_;
+// What differs between the languages: the toolchain, the loader, and how a
+// design becomes a built resource builder.
+struct Target {
+  const std::string& (*unavailable)();
+  const char* loaderSource;  // beside the tests
+  // Compiles source into dir; gives where the program is.
+  CompileResult (*compile)(const fs::path& source, const fs::path& dir, fs::path& program);
+  // Writes the resource builder of design into dir; gives its source, or
+  // empty when the tool failed.
+  fs::path (*writeBuilder)(const fs::path& design, const fs::path& dir);
 };
 
-TempDir* PascalResource::loaderDir_ = nullptr;
-bool PascalResource::loaderBuilt_ = false;
-std::string PascalResource::loaderMessages_;
-
-std::string WithoutTildes(std::string text) {
-  std::erase(text, '~');
-  return text;
+CompileResult CompilePascal(const fs::path& source, const fs::path& dir, fs::path& program) {
+  program = dir / "out" / source.stem();
+  return testing::CompilePascal(source, dir / "out");
 }
 
-// What the loader must print for a dialog of this design stored under name,
-// in a file holding the resources names (in index order).
-std::string ExpectedListing(const std::string& bytes, const std::vector<std::string>& names,
-                            const std::string& name, bool extended = false) {
-  MemorySource source(bytes);
-  ModelOptions options;
-  options.extended = extended;
-  const std::optional<DialogModel> model = AnalyseDesign(source, options);
-  const Design& design = model->design;
+CompileResult CompileCpp(const fs::path& source, const fs::path& dir, fs::path& program) {
+  program = dir / source.stem();
+  return testing::CompileCpp({source}, program);
+}
+
+// The extended designs are read with --extended, and stored with their
+// drawn values.
+bool Extended(const fs::path& design) {
+  return design.parent_path().filename() == "extended_designs";
+}
+
+fs::path PascalBuilder(const fs::path& design, const fs::path& dir) {
+  fs::copy_file(design, dir / testing::kDesignName);
+  std::vector<std::string> arguments{testing::kDesignName, "-R"};
+  if (Extended(design)) {
+    arguments.emplace_back("--extended");
+  }
+  return testing::RunTool(dir, arguments).status == 0 ? dir / "GENRES.PAS" : fs::path();
+}
+
+fs::path CppBuilder(const fs::path& design, const fs::path& dir) {
+  const std::vector<std::string> options =
+      Extended(design) ? std::vector<std::string>{"--extended"} : std::vector<std::string>{};
+  return testing::WriteCppOutputs(design, dir, options).empty() ? dir / "genres.cpp"
+                                                                : fs::path();
+}
+
+const std::map<Language, Target> kTargets = {
+    {Language::Pascal, {testing::PascalUnavailable, "LOADRES.PAS", CompilePascal, PascalBuilder}},
+    {Language::Cpp, {testing::TvisionUnavailable, "loadres.cpp", CompileCpp, CppBuilder}},
+};
+
+// A loader, built once per language for the run.
+struct Loader {
+  TempDir dir;
+  fs::path program;
+  CompileResult compiled;
+};
+
+const Loader& LoaderFor(Language language) {
+  static std::map<Language, std::unique_ptr<Loader>> loaders;
+  std::unique_ptr<Loader>& loader = loaders[language];
+  if (!loader) {
+    const Target& target = kTargets.at(language);
+    loader = std::make_unique<Loader>();
+    const fs::path source = loader->dir.path() / target.loaderSource;
+    fs::copy_file(fs::path(BOXSMITH_TEST_DATA) / target.loaderSource, source);
+    loader->compiled = target.compile(source, loader->dir.path(), loader->program);
+  }
+  return *loader;
+}
+
+// What the loader must print for the dialog stored under name, in a file
+// holding the resources names (in index order).
+std::string ExpectedListing(const DialogModel& model, const std::vector<std::string>& names,
+                            const std::string& name) {
   std::string listing = "resources " + std::to_string(names.size()) + "\n";
   for (const auto& n : names) {
     listing += "resource " + n + "\n";
   }
-  const DialogFrame& f = design.frame;
+  const DialogFrame& f = model.frame();
   listing += "title " + name + "\nbounds " + std::to_string(f.left) + " " + std::to_string(f.top) +
              " " + std::to_string(f.right) + " " + std::to_string(f.bottom) + "\nview Frame\n";
-  for (int i = 1; i <= design.table.controlCount(); ++i) {
-    const ControlRecord& r = design.table.Record(i);
-    const ControlExtras& drawn = design.Extras(i);
+  for (int i = 1; i <= model.table().controlCount(); ++i) {
+    const ControlRecord& r = model.Record(i);
+    const ControlDecisions& decided = model.Decisions(i);
+    const ControlExtras& drawn = model.design.Extras(i);
     switch (r.kind) {
       case ControlKind::StaticText:
         listing += "view StaticText " + r.text + "\n";
@@ -93,11 +133,11 @@ std::string ExpectedListing(const std::string& bytes, const std::vector<std::str
                    (drawn.checked != 0 ? " value " + std::to_string(drawn.checked) : "") + "\n";
         break;
       case ControlKind::Button:
-        listing += "view Button " + r.text + "\n";
+        listing += "view Button " + std::string(decided.caption()) + "\n";
         break;
       case ControlKind::InputLine:
         listing += "view InputLine" + (drawn.text.empty() ? "" : " " + drawn.text) + "\n";
-        if (const HistoryList* history = model->HistoryOf(i)) {
+        if (const HistoryList* history = model.HistoryOf(i)) {
           listing += "view History " + std::to_string(history->id) + "\n";
         }
         break;
@@ -122,63 +162,91 @@ std::string ExpectedListing(const std::string& bytes, const std::vector<std::str
         break;
     }
     if (r.HasLabel()) {
-      listing += "view Label " + r.text + "\n";
+      listing += "view Label " + std::string(decided.caption()) + "\n";
     }
   }
   return listing;
 }
 
-ProgramResult RunBuilder(const fs::path& dir, const std::string& name) {
-  return RunProgram(dir, {(dir / "out" / "GENRES").string()}, "TEST.RES\n" + name + "\n");
+ProgramResult RunBuilder(const fs::path& builder, const std::string& file,
+                         const std::string& name) {
+  return RunProgram(builder.parent_path(), {builder.string()}, file + "\n" + name + "\n");
 }
 
-TEST_P(PascalResource, TwoRunsStoreTwoDialogsThatReadBack) {
-  BOXSMITH_REQUIRE_TOOL(PascalUnavailable());
-  ASSERT_TRUE(loaderBuilt_) << loaderMessages_;
+class Resource : public ::testing::TestWithParam<std::tuple<Language, fs::path>> {};
+
+TEST_P(Resource, TwoRunsStoreTwoDialogsThatReadBack) {
+  const auto& [language, design] = GetParam();
+  const Target& target = kTargets.at(language);
+  BOXSMITH_REQUIRE_TOOL(target.unavailable());
+  const Loader& loader = LoaderFor(language);
+  ASSERT_TRUE(loader.compiled.ok) << loader.compiled.messages;
   TempDir dir;
-  fs::copy_file(GetParam(), dir.path() / testing::kDesignName);
-  // The extended designs are stored with their drawn values.
-  const bool extended = GetParam().parent_path().filename() == "extended_designs";
-  std::vector<std::string> arguments{testing::kDesignName, "-R"};
-  if (extended) {
-    arguments.emplace_back("--extended");
-  }
-  ASSERT_EQ(RunTool(dir.path(), arguments).status, 0);
-  const auto compiled = CompilePascal(dir.path() / "GENRES.PAS", dir.path() / "out");
+  const fs::path source = target.writeBuilder(design, dir.path());
+  ASSERT_FALSE(source.empty()) << "the tool failed";
+  fs::path builder;
+  const CompileResult compiled = target.compile(source, dir.path(), builder);
   ASSERT_TRUE(compiled.ok) << compiled.messages;
 
   // The first run creates the file, the second opens it and adds to it.
-  const ProgramResult first = RunBuilder(dir.path(), "First");
+  const ProgramResult first = RunBuilder(builder, "TEST.RES", "First");
   EXPECT_EQ(first.status, 0);
   EXPECT_NE(first.output.find("First added to TEST.RES"), std::string::npos) << first.output;
-  const ProgramResult second = RunBuilder(dir.path(), "Second");
+  const ProgramResult second = RunBuilder(builder, "TEST.RES", "Second");
   EXPECT_EQ(second.status, 0);
   EXPECT_NE(second.output.find("Second added to TEST.RES"), std::string::npos) << second.output;
 
-  const std::string bytes = ReadFile(GetParam());
+  ModelOptions options;
+  options.designBaseName = design.stem().string();
+  options.language = language;
+  options.extended = Extended(design);
+  const DialogModel model = testing::ModelOf(ReadFile(design), options);
   for (const std::string name : {"First", "Second"}) {
     SCOPED_TRACE(name);
-    const ProgramResult loaded = RunProgram(dir.path(), {Loader().string(), "TEST.RES", name});
+    const ProgramResult loaded =
+        RunProgram(builder.parent_path(), {loader.program.string(), "TEST.RES", name});
     EXPECT_EQ(loaded.status, 0);
-    EXPECT_EQ(WithoutTildes(loaded.output),
-              ExpectedListing(bytes, {"First", "Second"}, name, extended));
+    EXPECT_EQ(loaded.output, ExpectedListing(model, {"First", "Second"}, name));
   }
 }
 
-std::string DesignName(const ::testing::TestParamInfo<fs::path>& info) {
-  std::string name = info.param.stem().string();
+// A file that cannot be written is reported, with a failing status (the
+// Pascal builder reports it and ends as usual).
+TEST(CppResourceBuilder, UnwritableFileFails) {
+  const Target& target = kTargets.at(Language::Cpp);
+  BOXSMITH_REQUIRE_TOOL(target.unavailable());
+  TempDir dir;
+  const fs::path source = target.writeBuilder(fs::path(BOXSMITH_EXAMPLES) / "login.txt", dir.path());
+  ASSERT_FALSE(source.empty()) << "the tool failed";
+  fs::path builder;
+  const CompileResult compiled = target.compile(source, dir.path(), builder);
+  ASSERT_TRUE(compiled.ok) << compiled.messages;
+  const ProgramResult run =
+      RunBuilder(builder, (dir.path() / "no/such/dir/TEST.RES").string(), "A");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("Fail! Error No:= "), std::string::npos) << run.output;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<Language, fs::path>>& info) {
+  std::string name = std::get<0>(info.param) == Language::Pascal ? "Pascal_" : "Cpp_";
+  name += std::get<1>(info.param).stem().string();
   for (char& c : name) {
     c = std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
   }
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, PascalResource,
-                         ::testing::ValuesIn(DesignFiles(BOXSMITH_EXAMPLES, false)), DesignName);
+INSTANTIATE_TEST_SUITE_P(Examples, Resource,
+                         ::testing::Combine(::testing::Values(Language::Pascal, Language::Cpp),
+                                            ::testing::ValuesIn(DesignFiles(BOXSMITH_EXAMPLES,
+                                                                            false))),
+                         CaseName);
 INSTANTIATE_TEST_SUITE_P(
-    Extended, PascalResource,
-    ::testing::ValuesIn(DesignFiles(fs::path(BOXSMITH_TEST_DATA) / "extended_designs", false)),
-    DesignName);
+    Extended, Resource,
+    ::testing::Combine(::testing::Values(Language::Pascal, Language::Cpp),
+                       ::testing::ValuesIn(DesignFiles(
+                           fs::path(BOXSMITH_TEST_DATA) / "extended_designs", false))),
+    CaseName);
 
 }  // namespace
 }  // namespace boxsmith

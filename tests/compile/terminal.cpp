@@ -1,9 +1,20 @@
 #include "compile/terminal.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "compile/pascal_tools.h"
 #include "support/run_tool.h"
+
+extern char** environ;
 
 namespace boxsmith::testing {
 
@@ -28,6 +39,12 @@ std::string Quoted(const fs::path& path) {
 }
 
 }  // namespace
+
+const std::string& TmuxUnavailable() {
+  static const std::string reason =
+      FindOnPath("tmux").empty() ? std::string("tmux not found on PATH") : std::string();
+  return reason;
+}
 
 Screen Decode(const std::string& capture) {
   Screen screen(1);
@@ -95,27 +112,208 @@ std::u32string At(const Screen& screen, int row, int column, std::size_t length)
   return screen[static_cast<std::size_t>(row)].substr(static_cast<std::size_t>(column), length);
 }
 
-Terminal::Terminal(const fs::path& directory, const std::string& command)
+namespace {
+
+std::vector<int> Parameters(std::string_view text) {
+  std::vector<int> numbers = {0};
+  for (char c : text) {
+    if (c == ';') {
+      numbers.push_back(0);
+    } else if (c >= '0' && c <= '9') {
+      numbers.back() = numbers.back() * 10 + (c - '0');
+    }
+  }
+  return numbers;
+}
+
+struct Pen {
+  int foreground = -1;
+  int background = -1;
+  bool bold = false;
+  bool blink = false;
+
+  void Apply(const std::vector<int>& codes) {
+    for (std::size_t k = 0; k < codes.size(); ++k) {
+      const int code = codes[k];
+      if (code == 0) {
+        *this = Pen{};
+      } else if (code == 1) {
+        bold = true;
+      } else if (code == 22) {
+        bold = false;
+      } else if (code == 5) {
+        blink = true;
+      } else if (code == 25) {
+        blink = false;
+      } else if (code >= 30 && code <= 37) {
+        foreground = code - 30;
+      } else if (code == 39) {
+        foreground = -1;
+      } else if (code >= 40 && code <= 47) {
+        background = code - 40;
+      } else if (code == 49) {
+        background = -1;
+      } else if (code >= 90 && code <= 97) {
+        foreground = code - 90 + 8;
+      } else if (code >= 100 && code <= 107) {
+        background = code - 100 + 8;
+      } else if ((code == 38 || code == 48) && k + 2 < codes.size() && codes[k + 1] == 5) {
+        (code == 38 ? foreground : background) = codes[k + 2];
+        k += 2;
+      }
+    }
+  }
+
+  static int Bright(int color, bool on) {
+    return on && color >= 0 && color < 8 ? color + 8 : color;
+  }
+  TerminalCell Cell(std::string character) const {
+    return {std::move(character), Bright(foreground, bold), Bright(background, blink)};
+  }
+};
+
+std::size_t Utf8Length(unsigned char lead) {
+  return lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+}
+
+}  // namespace
+
+TerminalRows ParseTerminalText(std::string_view text) {
+  TerminalRows rows(1);
+  Pen pen;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '\n') {
+      rows.emplace_back();
+      ++i;
+    } else if (c == '\x1b' && i + 1 < text.size() && text[i + 1] == '[') {
+      const std::size_t end = text.find_first_not_of("0123456789;", i + 2);
+      if (end == std::string_view::npos) {
+        break;
+      }
+      if (text[end] == 'm') {
+        pen.Apply(Parameters(text.substr(i + 2, end - i - 2)));
+      }
+      i = end + 1;
+    } else {
+      const std::size_t length =
+          std::min(Utf8Length(static_cast<unsigned char>(c)), text.size() - i);
+      rows.back().push_back(pen.Cell(std::string(text.substr(i, length))));
+      i += length;
+    }
+  }
+  if (rows.back().empty()) {
+    rows.pop_back();
+  }
+  return rows;
+}
+
+std::string DescribeCell(const TerminalCell& cell) {
+  return "'" + cell.character + "' in " + std::to_string(cell.foreground) + " on " +
+         std::to_string(cell.background);
+}
+
+Terminal::Terminal(const fs::path& directory, const std::string& command, int columns, int rows)
     : directory_(directory), socket_(directory / "tmux"), config_(directory / "tmux.conf") {
   WriteFile(config_, "set -g remain-on-exit on\n");
   // The server stays behind with the output of the command that started it.
   started_ = RunDetached(directory_,
                          {"tmux", "-S", socket_.string(), "-f", config_.string(), "new-session",
-                          "-d", "-x", "80", "-y", "25", command},
+                          "-d", "-x", std::to_string(columns), "-y", std::to_string(rows), command},
                          kTerminal) == 0;
 }
 
-Terminal::~Terminal() { Tmux({"kill-server"}); }
-
-void Terminal::Keys(const std::vector<std::string>& keys) {
-  std::vector<std::string> args = {"send-keys"};
-  args.insert(args.end(), keys.begin(), keys.end());
-  Tmux(args);
+Terminal::~Terminal() {
+  Tmux({"kill-server"});
+  if (controlFd_ >= 0) {
+    ::close(controlFd_);
+  }
+  if (controlPid_ > 0) {
+    ::waitpid(controlPid_, nullptr, 0);
+  }
 }
 
-void Terminal::Type(const std::string& text) { Tmux({"send-keys", "-l", text}); }
+bool Terminal::StartControlClient() {
+  int ends[2];
+  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) {
+    return false;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addclose(&actions, ends[0]);
+  std::vector<std::string> args = {"tmux",           "-S", socket_.string(), "-f",
+                                   config_.string(), "-C", "attach-session"};
+  std::vector<char*> pointers;
+  for (auto& a : args) {
+    pointers.push_back(a.data());
+  }
+  pointers.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, "tmux", &actions, nullptr, pointers.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(ends[1]);
+  if (spawned != 0) {
+    ::close(ends[0]);
+    return false;
+  }
+  controlPid_ = pid;
+  controlFd_ = ends[0];
+  return true;
+}
 
-Screen Terminal::Capture() { return Decode(Tmux({"capture-pane", "-p"})); }
+bool Terminal::SendKeys(const std::vector<std::string>& args) {
+  if (controlFd_ < 0 && started_) {
+    StartControlClient();
+  }
+  std::string line = "send-keys";
+  for (const std::string& arg : args) {
+    line += " " + arg;
+  }
+  line += "\n";
+  // MSG_NOSIGNAL: a client gone with its server must not end the test.
+  return controlFd_ >= 0 && ::send(controlFd_, line.data(), line.size(), MSG_NOSIGNAL) ==
+                                static_cast<ssize_t>(line.size());
+}
+
+void Terminal::Keys(const std::vector<std::string>& keys) {
+  if (!SendKeys(keys)) {
+    std::vector<std::string> args = {"send-keys"};
+    args.insert(args.end(), keys.begin(), keys.end());
+    Tmux(args);
+  }
+}
+
+int Terminal::PanePid() {
+  const std::string text = Tmux({"display-message", "-p", "#{pane_pid}"});
+  return text.empty() || text[0] < '0' || text[0] > '9' ? -1 : std::stoi(text);
+}
+
+void Terminal::Type(const std::string& text) {
+  // As hexadecimal codes the text needs no quoting on the client's command
+  // line; it goes the way Keys go, so that the two keep their order.
+  std::vector<std::string> args = {"-H"};
+  bool ascii = true;
+  for (unsigned char c : text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    args.push_back({kHex[c >> 4], kHex[c & 15]});
+    ascii = ascii && c < 0x80;
+  }
+  if (!ascii || !SendKeys(args)) {
+    Tmux({"send-keys", "-l", text});
+  }
+}
+
+Screen Terminal::Capture() { return Decode(Plain()); }
+
+std::string Terminal::Plain() { return Tmux({"capture-pane", "-p"}); }
+
+std::string Terminal::Joined() { return Tmux({"capture-pane", "-p", "-J"}); }
+
+std::string Terminal::Colored() { return Tmux({"capture-pane", "-p", "-e", "-N"}); }
 
 std::optional<Screen> Terminal::Settled(const std::function<bool(const Screen&)>& ready,
                                         std::chrono::milliseconds timeout,
@@ -142,11 +340,73 @@ std::string Terminal::Tmux(std::vector<std::string> args) {
 }
 
 RunningProgram::RunningProgram(const fs::path& executable)
-    : status_(executable.parent_path().parent_path() / "status"),
+    : executable_(executable),
+      status_(executable.parent_path().parent_path() / "status"),
       terminal_(executable.parent_path().parent_path(),
                 "cd " + Quoted(executable.parent_path()) + " && ./" +
                     executable.filename().string() + "; echo $? > " + Quoted(status_) + ".new" +
                     " && mv " + Quoted(status_) + ".new " + Quoted(status_)) {}
+
+RunningProgram::~RunningProgram() {
+  if (pid_ > 0 && !Status()) {
+    ::kill(pid_, SIGKILL);
+  }
+}
+
+namespace {
+
+// The first line of a file under /proc, or empty.
+std::string ProcLine(const fs::path& file) {
+  std::ifstream in(file);
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+}  // namespace
+
+int RunningProgram::Pid() {
+  if (pid_ > 0) {
+    return pid_;
+  }
+  const int shell = terminal_.PanePid();
+  if (shell <= 0 || Status()) {
+    return -1;
+  }
+  const std::string id = std::to_string(shell);
+  std::istringstream children(ProcLine(fs::path("/proc") / id / "task" / id / "children"));
+  // The kernel shortens a command's name to 15 characters.
+  const std::string name = executable_.filename().string().substr(0, 15);
+  for (int child; children >> child;) {
+    if (ProcLine(fs::path("/proc") / std::to_string(child) / "comm") == name) {
+      pid_ = child;
+    }
+  }
+  return pid_;
+}
+
+std::optional<std::chrono::milliseconds> RunningProgram::ProcessorTime() {
+  const int pid = Pid();
+  if (pid <= 0 || Status()) {
+    return std::nullopt;
+  }
+  // The fields after the name in parentheses; utime and stime are the 12th
+  // and 13th of them, in clock ticks.
+  const std::string stat = ProcLine(fs::path("/proc") / std::to_string(pid) / "stat");
+  const std::size_t close = stat.rfind(')');
+  if (close == std::string::npos) {
+    return std::nullopt;
+  }
+  std::istringstream fields(stat.substr(close + 1));
+  std::string field;
+  long long ticks = 0;
+  for (int k = 1; k <= 13 && fields >> field; ++k) {
+    if (k >= 12) {
+      ticks += std::stoll(field);
+    }
+  }
+  return std::chrono::milliseconds(ticks * 1000 / ::sysconf(_SC_CLK_TCK));
+}
 
 std::optional<int> RunningProgram::Status() const {
   const std::string text = ReadFile(status_);

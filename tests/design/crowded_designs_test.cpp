@@ -3,7 +3,6 @@
 // or write outside the grid or the table.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <random>
 #include <set>
 #include <string>
@@ -15,8 +14,6 @@
 namespace boxsmith {
 namespace {
 
-bool InFrameRange(int value) { return value >= 0 && value <= 255; }
-
 // What holds for every table, whatever the design.
 void ExpectSoundTable(const Design& design, const Lines& readLines) {
   const ControlTable& table = design.table;
@@ -25,19 +22,14 @@ void ExpectSoundTable(const Design& design, const Lines& readLines) {
   for (int i = 1; i <= table.controlCount(); ++i) {
     const ControlRecord& r = table.Record(i);
     SCOPED_TRACE(::testing::Message() << "record " << i << FromRecord(r));
-    EXPECT_GE(static_cast<int>(r.kind), 1);
-    EXPECT_LE(static_cast<int>(r.kind), 5);
+    EXPECT_NE(r.kind, ControlKind::None);
     EXPECT_TRUE(starts.insert({r.ax, r.ay}).second) << "two records start at one cell";
     EXPECT_GE(r.ax, 1);
     EXPECT_LE(r.ax, kMaxLineLength);
     EXPECT_GE(r.ay, 1);
     EXPECT_LE(r.ay, design.grid.lineCount());
-    for (int v : {r.bx, r.by, r.labelAx, r.labelAy, r.labelBx, r.labelBy}) {
-      EXPECT_TRUE(InFrameRange(v)) << v;
-    }
     EXPECT_GT(r.bx, r.ax);
     EXPECT_GE(r.by, r.ay);
-    EXPECT_GE(r.itemCount, 0);
     EXPECT_LE(r.itemCount, kMaxItems);
     EXPECT_EQ(r.items.size(), static_cast<std::size_t>(r.itemCount));
     for (const auto& item : r.items) {

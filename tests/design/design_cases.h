@@ -15,6 +15,7 @@
 #include "design/read_design.h"
 #include "design/scan_markers.h"
 #include "design/static_text.h"
+#include "emit/diagnostics/warning_table.h"
 
 namespace boxsmith {
 

@@ -83,6 +83,15 @@ TEST(DecideFields, ALabelAfterUnlabelledFieldsIsToldApartFromThem) {
   });
 }
 
+// Many controls with one label are numbered in turn, past a name that
+// another label took.
+TEST(DecideFields, OneLabelManyTimesIsNumberedInTurn) {
+  ExpectMemberNames({
+      {"Name:", "Name"},   {"Name:", "Name2"}, {"Name3:", "Name3"},
+      {"name:", "Name4"},  {"Name:", "Name5"},
+  });
+}
+
 // Nor may a member take a name in capitals, which a C or C++ library may
 // use for a macro, nor its C++ struct's (DialogData for the dialog Dialog).
 TEST(DecideFields, MemberNamesNeverMacroLikeNorTheStructsName) {

@@ -14,6 +14,7 @@
 
 #include "design/byte_source.h"
 #include "emit/cpp/cpp_output.h"
+#include "emit/diagnostics/warning_table.h"
 #include "emit/pascal/dialog_unit.h"
 #include "emit/pascal/pascal_output.h"
 #include "emit/source_writer.h"
@@ -70,6 +71,26 @@ const DrawingCase kCases[] = {
     {"ItemCutToForty",
      "( ) " + std::string(45, 'a') + "          \n",
      {{"cut-text", 1, 5}, {"ignored-text", 1, 47}}},
+    // A caption is cut when its hotkey's marks take it past 80 characters:
+    // a label of 79 is, one of 78 and a button's title (77 at most, in 80
+    // columns) are not; a label with no hotkey keeps its 79.
+    {"LongestButtonTitleIsWhole", "{B" + std::string(77, 'x') + "}\n\n", {{"off-desktop", 1, 78}}},
+    {"LabelOf78IsWhole",
+     "L" + std::string(76, 'x') + ":<>\n",
+     {{"off-desktop", 1, 78}, {"narrow-input", 1, 79}}},
+    {"LabelOf78AboveItsControlIsWhole",
+     "L" + std::string(76, 'x') + ":\n<          >\n",
+     {{"off-desktop", 1, 78}}},
+    {"LabelOf79IsCut",
+     "L" + std::string(77, 'x') + ":<\n",
+     {{"cut-text", 1, 1},
+      {"off-desktop", 1, 78},
+      {"unclosed", 1, 80},
+      {"narrow-input", 1, 80},
+      {"on-frame", 1, 80}}},
+    {"LabelOf79WithoutAHotkeyIsWhole",
+     "1" + std::string(77, 'x') + ":<\n",
+     {{"off-desktop", 1, 78}, {"unclosed", 1, 80}, {"narrow-input", 1, 80}, {"on-frame", 1, 80}}},
     {"MarkInsideTheBox",
      "(*) Red     \n( ) Blue\n[X] Bold\n",
      {{"marks-ignored", 1, 2},

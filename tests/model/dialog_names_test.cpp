@@ -107,6 +107,16 @@ TEST(DialogTitle, CutToEightyCharactersWithAWarning) {
   }
 }
 
+// The C++ library keeps a title of any length.
+TEST(DialogTitle, WholeInCpp) {
+  ModelOptions options;
+  options.title = std::string(300, 'y');
+  options.language = Language::Cpp;
+  const DialogModel model = ModelOf({}, {}, "", nullptr, options);
+  EXPECT_EQ(model.names.title, options.title);
+  EXPECT_TRUE(model.diagnostics().empty());
+}
+
 // A unit has no test program around it to declare the menu's cmNow: it
 // declares it itself, with the number it has there, ahead of the rest.
 TEST(DecideUnitCommands, TheMenuCommandToo) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "design/byte_source.h"
+#include "emit/diagnostics/warning_table.h"
 #include "run/pipeline.h"
 
 namespace boxsmith {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "emit/diagnostics/warning_table.h"
+
 namespace boxsmith {
 namespace {
 

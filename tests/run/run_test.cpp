@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "design/diagnostics.h"
+#include "emit/diagnostics/warning_table.h"
 #include "run/banner.h"
 #include "run/options.h"
 #include "run/paths.h"

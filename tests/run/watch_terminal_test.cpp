@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
 
+#include "compile/pascal_tools.h"
+#include "compile/terminal.h"
 #include "support/run_tool.h"
 
 namespace boxsmith {
@@ -30,50 +30,21 @@ std::string Quoted(const std::string& text) {
   return quoted + "'";
 }
 
-// What a shell command prints; its status is not asked for.
-std::string Output(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-      out.append(buffer, got);
-    }
-    ::pclose(pipe);
-  }
-  return out;
-}
-
-bool TmuxAvailable() { return std::system("tmux -V >/dev/null 2>&1") == 0; }
-
-bool UnderCi() {
-  const char* ci = std::getenv("CI");
-  return ci != nullptr && std::string(ci) == "true";
-}
-
-#define NEED_TMUX()                                                          \
-  do {                                                                       \
-    if (!TmuxAvailable()) {                                                  \
-      if (UnderCi()) FAIL() << "tmux is missing (CI=true: that is a failure)"; \
-      GTEST_SKIP() << "tmux is missing";                                     \
-    }                                                                        \
-  } while (0)
-
-// The tool run in directory in a pane of 100 by 45. Its exit status lands
-// in a file: bash goes on after a child that handled Ctrl-C itself.
+// The tool run in directory in a pane of 100 by 45, through the tests' one
+// terminal driver. Its exit status lands in a file: bash goes on after a
+// child that handled Ctrl-C itself.
 class WatchTerminal {
  public:
   WatchTerminal(const fs::path& directory, const std::string& arguments)
-      : tmux_("tmux -S " + Quoted((directory / "tmux.socket").string()) + " -f /dev/null "),
-        status_(directory / "status") {
-    const std::string script = "LANG=C.UTF-8 " + Quoted(BOXSMITH_BINARY) + " " + arguments +
-                               "; echo $? > status.new && mv status.new status";
-    Output(tmux_ + "new-session -d -x 100 -y 45 -c " + Quoted(directory.string()) + " " +
-           Quoted("exec bash -c " + Quoted(script)));
-  }
-  ~WatchTerminal() { Output(tmux_ + "kill-server 2>/dev/null"); }
+      : terminal_(directory,
+                  "exec bash -c " + Quoted(Quoted(BOXSMITH_BINARY) + " " + arguments +
+                                           "; echo $? > status.new && mv status.new status"),
+                  100, 45),
+        status_(directory / "status") {}
 
-  std::string Screen() { return Output(tmux_ + "capture-pane -p -J -t 0 2>/dev/null"); }
-  void Keys(const std::string& keys) { Output(tmux_ + "send-keys -t 0 " + keys); }
+  bool started() const { return terminal_.started(); }
+  std::string Screen() { return terminal_.Joined(); }
+  void Keys(const std::string& key) { terminal_.Keys({key}); }
 
   // Polls the screen until ready holds; the failure shows the last screen.
   ::testing::AssertionResult WaitFor(const std::string& what,
@@ -107,7 +78,7 @@ class WatchTerminal {
   }
 
  private:
-  std::string tmux_;
+  testing::Terminal terminal_;
   fs::path status_;
 };
 
@@ -126,7 +97,7 @@ std::size_t CountOf(const std::string& screen, const std::string& text) {
 std::string Design(const std::string& text) { return " " + text + " text\n\n   { Ok }\n\n"; }
 
 TEST(WatchInTerminal, ThePreviewFollowsEverySaveAndCtrlCEndsWithStatusZero) {
-  NEED_TMUX();
+  BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
   TempDir dir;
   const fs::path design = dir.path() / "d.txt";
   WriteFile(design, Design("Alpha"));
@@ -170,7 +141,7 @@ TEST(WatchInTerminal, ThePreviewFollowsEverySaveAndCtrlCEndsWithStatusZero) {
 }
 
 TEST(WatchInTerminal, EachSaveWritesTheOutputAgain) {
-  NEED_TMUX();
+  BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
   TempDir dir;
   const fs::path design = dir.path() / "forms" / "d.txt";
   fs::create_directories(design.parent_path());

@@ -8,15 +8,6 @@ namespace boxsmith {
 
 namespace {
 
-// The message of a diagnostic, as a piece of a line.
-struct Message {
-  const Diagnostic& diagnostic;
-};
-
-void AppendPiece(TextBuffer& out, Message message) {
-  out.append(DiagnosticMessage(message.diagnostic));
-}
-
 // A caret under a column of the source line. Tabs stay tabs under the
 // line, so that the caret lines up on any terminal.
 struct Caret {
@@ -26,8 +17,14 @@ struct Caret {
 
 void AppendPiece(TextBuffer& out, Caret caret) {
   const std::size_t before = static_cast<std::size_t>(std::max(caret.column, 1)) - 1;
-  for (std::size_t i = 0; i < before; ++i) {
-    out.push_back(i < caret.source.size() && caret.source[i] == '\t' ? '\t' : ' ');
+  // Blanks up to each tab, then the tab.
+  for (std::size_t at = 0; at < before;) {
+    const std::size_t tab = std::min(caret.source.find('\t', at), before);
+    out.append(tab - at, ' ');
+    if (tab < before) {
+      out.push_back('\t');
+    }
+    at = tab + 1;
   }
   out.push_back('^');
 }
@@ -37,10 +34,10 @@ void AppendPiece(TextBuffer& out, Caret caret) {
 void WriteDiagnostic(SourceWriter& out, const Diagnostic& d, std::string_view fileName,
                      const std::vector<std::string>& sourceLines) {
   if (d.line <= 0) {
-    out.Line("boxsmith: warning: ", Message{d}, " [-W", WarningName(d.warning), ']');
+    out.Line("boxsmith: warning: ", DiagnosticMessageOf{d}, " [-W", WarningName(d.warning), ']');
     return;
   }
-  out.Line(fileName, ':', d.line, ':', d.column, ": warning: ", Message{d}, " [-W",
+  out.Line(fileName, ':', d.line, ':', d.column, ": warning: ", DiagnosticMessageOf{d}, " [-W",
            WarningName(d.warning), ']');
   const std::size_t index = static_cast<std::size_t>(d.line - 1);
   const std::string_view source =

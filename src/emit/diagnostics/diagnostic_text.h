@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "design/diagnostics.h"
+#include "emit/diagnostics/warning_table.h"
 #include "emit/source_writer.h"
 
 namespace boxsmith {

@@ -43,6 +43,30 @@ TEST(DiagnosticLines, CommandLineWarningHasNoPlace) {
                 "boxsmith: warning: the title is cut to its first 80 characters [-Wcut-text]"});
 }
 
+// The texts fill their holes as they are, a "$" in them too, and each in
+// its own place whatever the order of the holes.
+TEST(DiagnosticMessage, HolesTakeTheDiagnosticsTexts) {
+  const struct {
+    Diagnostic diagnostic;
+    std::string message;
+  } cases[] = {
+      {{Warning::Unclosed, 1, 1, "{", "}"},
+       "no closing \"}\" on this line: a button that runs to the line's end"},
+      {{Warning::Unclosed, 1, 1, "[", "]"},
+       "no closing \"]\" on this line: a check-box cluster that runs to the line's end"},
+      {{Warning::Unclosed, 1, 1, "<", ">"},
+       "no closing \">\" on this line: an input line that runs to the line's end"},
+      {{Warning::NarrowInput, 1, 1, "2", "3"},
+       "the input line is too narrow to type in: it is made 3 columns wide, not 2"},
+      {{Warning::LabelTwice, 1, 1, "$detail$ $5", ""},
+       "the label \"$detail$ $5\" is taken by two controls"},
+      {{Warning::NoControls, 0, 0, "", ""}, "the design gives no control at all"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DiagnosticMessage(c.diagnostic), c.message);
+  }
+}
+
 TEST(WarningName, EveryWarningHasItsOwnName) {
   std::vector<std::string> names;
   for (Warning w : kAllWarnings) {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "compile/terminal_capture.h"
+#include "compile/terminal.h"
 #include "design/byte_source.h"
 #include "run/pipeline.h"
 

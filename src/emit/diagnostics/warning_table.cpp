@@ -1,0 +1,40 @@
+#include "emit/diagnostics/warning_table.h"
+
+namespace boxsmith {
+
+namespace {
+
+// What an opening marker starts, in the user's words.
+std::string_view StartedBy(std::string_view marker) {
+  if (marker == "(")
+    return "a radio-button cluster";
+  if (marker == "[")
+    return "a check-box cluster";
+  if (marker == "{")
+    return "a button";
+  return "an input line";
+}
+
+}  // namespace
+
+void AppendPiece(TextBuffer& out, const DiagnosticMessageOf& message) {
+  const Diagnostic& d = message.diagnostic;
+  std::string_view wording = kWarningTable[static_cast<std::size_t>(d.warning)].message;
+  while (!wording.empty()) {
+    const std::size_t hole = wording.find('$');
+    out.append(wording.substr(0, hole));
+    if (hole == std::string_view::npos) {
+      break;
+    }
+    const std::size_t end = wording.find('$', hole + 1);
+    const std::string_view name = wording.substr(hole + 1, end - hole - 1);
+    out.append(name == "subject"  ? std::string_view(d.subject)
+               : name == "detail" ? std::string_view(d.detail)
+                                  : StartedBy(d.subject));
+    wording.remove_prefix(end + 1);
+  }
+}
+
+std::string DiagnosticMessage(const Diagnostic& d) { return PieceText(DiagnosticMessageOf{d}); }
+
+}  // namespace boxsmith

@@ -1,0 +1,114 @@
+// The wording of every warning, in one table: the name users filter by and
+// the message after "warning: ". A message's holes take the diagnostic's
+// texts: $subject$ the text, title or marker concerned, $detail$ the second
+// piece some messages need, $started$ what the marker in $subject$ starts.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "design/diagnostics.h"
+#include "emit/source_writer.h"
+
+namespace boxsmith {
+
+struct WarningWording {
+  Warning warning;
+  std::string_view name;     // as in -Wignored-text: "ignored-text"
+  std::string_view message;  // with holes
+};
+
+// A row for each warning, in the order of Warning's values.
+inline constexpr WarningWording kWarningTable[] = {
+    {Warning::IgnoredText, "ignored-text",
+     "\"$subject$\" is left out of the dialog: only text that starts with a capital letter "
+     "becomes static text"},
+    {Warning::MarkerInText, "marker-in-text",
+     "\"$subject$\" ends the text \"$detail$\" and starts $started$"},
+    {Warning::PastColumn80, "past-column-80",
+     "the line is longer than 80 columns: the rest of it is never read"},
+    {Warning::PastLine25, "past-line-25",
+     "the design has more than 25 lines: the rest of the file is never read"},
+    {Warning::Tab, "tab", "a tab counts as one column, not as a move to the next tab stop"},
+    {Warning::NonAscii, "non-ascii",
+     "byte $subject$ counts as one column and goes into the source as it is; a character of "
+     "several bytes takes several columns"},
+    {Warning::Unclosed, "unclosed",
+     "no closing \"$detail$\" on this line: $started$ that runs to the line's end"},
+    {Warning::OnFrame, "on-frame", "the $subject$ reaches the dialog's $detail$ frame"},
+    {Warning::OffDesktop, "off-desktop",
+     "the dialog is $detail$, $subject$ than the 80 by 23 desktop"},
+    {Warning::LabelTwice, "label-twice", "the label \"$subject$\" is taken by two controls"},
+    {Warning::SameCommand, "same-command",
+     "the button \"$subject$\" sends $detail$, as an earlier button does"},
+    {Warning::EmptyCommand, "empty-command",
+     "the button \"$subject$\" sends the command \"cm\": its title has no letter, digit or "
+     "underscore"},
+    {Warning::NotDefault, "not-default",
+     "the button \"$subject$\" is not the default button: only \"Ok\", written so, is"},
+    {Warning::CutText, "cut-text", "the $subject$ is cut to its first $detail$ characters"},
+    {Warning::MarksIgnored, "marks-ignored",
+     "the mark \"$subject$\" inside the box does not preselect the item"},
+    {Warning::NarrowInput, "narrow-input",
+     "the input line is too narrow to type in: it is made $detail$ columns wide, not $subject$"},
+    {Warning::EmptyCluster, "empty-cluster",
+     "the $subject$ cluster has no item: it is made one line high and gives nothing to choose"},
+    {Warning::NoControls, "no-controls", "the design gives no control at all"},
+    {Warning::BrokenBox, "broken-box", "the $subject$ is not closed: $detail$, so it is no control"},
+    {Warning::CoveredHistory, "covered-history",
+     "the history button takes three columns: \"$subject$\" drawn in them is lost"},
+    {Warning::TwoMarks, "two-marks",
+     "a second mark in one radio-button cluster: the first marked button is chosen"},
+    {Warning::WideItem, "wide-item",
+     "the item \"$subject$\" is wider than the list's columns, which show $detail$ characters of "
+     "it"},
+    {Warning::ExtendedReading, "extended-reading", "$subject$ with --extended"},
+};
+
+// Each hole a name the message writer knows, closed on its line.
+constexpr bool HolesAreKnown(std::string_view message) {
+  for (std::size_t at = message.find('$'); at != std::string_view::npos;
+       at = message.find('$', at)) {
+    const std::size_t end = message.find('$', at + 1);
+    if (end == std::string_view::npos) {
+      return false;
+    }
+    const std::string_view name = message.substr(at + 1, end - at - 1);
+    if (name != "subject" && name != "detail" && name != "started") {
+      return false;
+    }
+    at = end + 1;
+  }
+  return true;
+}
+
+constexpr bool TableIsWellMade() {
+  if (std::size(kWarningTable) != std::size(kAllWarnings)) {
+    return false;
+  }
+  for (std::size_t i = 0; i < std::size(kWarningTable); ++i) {
+    if (static_cast<std::size_t>(kWarningTable[i].warning) != i ||
+        !HolesAreKnown(kWarningTable[i].message)) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(TableIsWellMade(), "a row for each warning, in the order of their values, "
+                                 "with known holes");
+
+inline std::string_view WarningName(Warning warning) {
+  return kWarningTable[static_cast<std::size_t>(warning)].name;
+}
+
+// The message of a diagnostic, its holes filled, as a piece of a line.
+struct DiagnosticMessageOf {
+  const Diagnostic& diagnostic;
+};
+void AppendPiece(TextBuffer& out, const DiagnosticMessageOf& message);
+
+// The same message as a text of its own.
+std::string DiagnosticMessage(const Diagnostic& diagnostic);
+
+}  // namespace boxsmith
