@@ -24,4 +24,7 @@ dense=$(printf '<%.0s' $(seq 80))
 { for _ in $(seq 25); do line " { Ok } {Cancel} { It's } Name: {Help} {Now} {ok}  Text"; done; } >"$out/buttons"
 { line " (*) One   [X] Two   Label: <   >"; line " ( ) Three [ ] Four  Don't: <>"; line "Big Text"; } >"$out/mixed"
 printf 'Name: <    >\rNext line\n\032after Ctrl-Z' >"$out/line-ends"
+# Characters each output escapes in its own way: quotes, apostrophes, the
+# ampersand and the angle brackets of the picture, a backslash for C++.
+{ line "Tom & Jerry's \"best\" \\ <  > A < B"; line " { Say \"Hi\" }  {O'K}"; } >"$out/escapes"
 echo "$(ls "$out" | wc -l) seeds in $out"

@@ -7,8 +7,8 @@ namespace boxsmith {
 
 const std::string_view kUsageLine =
     "usage: boxsmith DESIGN [-P | -R] [--unit] [--lang=pascal|cpp] [--title=TEXT] [--name=NAME]"
-    " [--output=PATH] [--warn=[no-]NAME|error] [--check | --warnings | --explain | --preview"
-    " [--color=WHEN] [--format=FORMAT] [--crop]]";
+    " [--output=PATH] [--warn=[no-]NAME|error] [--watch] [--check | --warnings | --explain |"
+    " --preview [--color=WHEN] [--format=FORMAT] [--crop]]";
 
 namespace {
 

@@ -1,0 +1,947 @@
+#include "checks.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "design/diagnostics.h"
+#include "emit/diagnostics/diagnostic_text.h"
+#include "emit/explain/explanation.h"
+#include "emit/pascal/dialog_procedure.h"
+#include "emit/preview/preview.h"
+#include "emit/source_writer.h"
+#include "text/ascii.h"
+
+namespace boxsmith::fuzz {
+namespace {
+
+constexpr std::size_t kScreenWidth = 80;
+constexpr std::size_t kScreenHeight = 25;
+
+// Where the checks walk a whole output they compare in loops of their own:
+// libFuzzer records every comparison made through the C library's memcmp
+// and strstr while an input runs, whoever makes it, and takes it as
+// guidance (a profile of the Pascal target found 4% of its time recording
+// the checks' ones). Only the tool's comparisons should guide it.
+// Whether the n characters at a and at b are the same.
+bool SameAt(const char* a, const char* b, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Starts(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && SameAt(text.data(), prefix.data(), prefix.size());
+}
+
+bool Same(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && SameAt(a.data(), b.data(), b.size());
+}
+
+bool Ends(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() &&
+         SameAt(text.data() + text.size() - suffix.size(), suffix.data(), suffix.size());
+}
+
+// Where needle (not empty) first stands in text at or after from; npos when
+// nowhere.
+std::size_t Find(std::string_view text, std::string_view needle, std::size_t from = 0) {
+  const char* const data = text.data();
+  for (std::size_t i = from; i + needle.size() <= text.size(); ++i) {
+    if (data[i] == needle[0] && SameAt(data + i, needle.data(), needle.size())) {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// Where needle last starts in text at or before from; npos when nowhere.
+std::size_t FindLast(std::string_view text, std::string_view needle,
+                     std::size_t from = std::string_view::npos) {
+  if (text.size() < needle.size()) {
+    return std::string_view::npos;
+  }
+  for (std::size_t i = std::min(from, text.size() - needle.size()) + 1; i-- > 0;) {
+    if (SameAt(text.data() + i, needle.data(), needle.size())) {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+std::string_view TrimLeft(std::string_view text) {
+  std::size_t first = 0;
+  while (first < text.size() && text[first] == ' ') {
+    ++first;
+  }
+  return text.substr(first);
+}
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsIdentifier(std::string_view name) {
+  if (name.empty() || !IsLetter(name[0]) || name.size() > 127) {
+    return false;
+  }
+  return std::all_of(name.begin(), name.end(), [](char c) { return IsLetter(c) || IsDigit(c); });
+}
+
+// Gives each line to take, split at CR LF; a CR or LF anywhere else, or a
+// last line without its line end, breaks the output.
+template <typename Take>
+void ForEachLine(std::string_view text, Take take) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      const std::string_view line = text.substr(start, i - start);
+      Check(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n',
+            "lone CR or LF in a line", line);
+      take(line);
+      start = ++i + 1;
+    }
+  }
+  Check(start == text.size(), "last line without CR LF", text.substr(start, 80));
+}
+
+// Every quoted text closes on its line, with each apostrophe inside doubled:
+// a quote opens only after a separator and closes only before one. A
+// comment, which may run over lines (comment is whether one is open),
+// holds ordinary prose.
+void CheckQuotedTexts(std::string_view line, bool& comment) {
+  const auto before = [](char c) {
+    return c == '(' || c == ',' || c == ' ' || c == '+' || c == '=' || c == ':';
+  };
+  const auto after = [](char c) { return c == ',' || c == ')' || c == '+' || c == ';' || c == ' '; };
+  bool inside = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != '\'' && line[i] != '{' && line[i] != '}') {
+      continue;
+    }
+    if (comment) {
+      comment = line[i] != '}';
+    } else if (line[i] == '{') {
+      comment = !inside;
+    } else if (line[i] != '\'') {
+      continue;
+    } else if (!inside) {
+      Check(i > 0 && before(line[i - 1]),
+            "quoted text opens after a non-separator", line);
+      inside = true;
+    } else if (i + 1 < line.size() && line[i + 1] == '\'') {
+      ++i;  // a doubled apostrophe inside the text
+    } else {
+      Check(i + 1 == line.size() || after(line[i + 1]),
+            "quoted text closes before a non-separator", line);
+      inside = false;
+    }
+  }
+  Check(!inside, "quoted text not closed", line);
+}
+
+// The numbers between the parentheses of "R.Assign(a,b,c,d);".
+void CheckRectangle(std::string_view statement, std::string_view line) {
+  constexpr std::string_view kAssign = "R.Assign(";
+  if (!Starts(statement, kAssign)) {
+    return;
+  }
+  std::string_view rest = statement.substr(kAssign.size());
+  for (int k = 0; k < 4; ++k) {
+    int value = 0;
+    std::size_t digits = 0;
+    for (; digits < rest.size() && IsDigit(rest[digits]); ++digits) {
+      value = value * 10 + (rest[digits] - '0');
+      Check(digits < 3, "rectangle number not in 0..255", line);
+    }
+    Check(digits > 0, "rectangle number not in 0..255", line);
+    Check(value <= 255, "rectangle number above 255", line);
+    rest.remove_prefix(digits);
+    Check(!rest.empty() && rest[0] == (k < 3 ? ',' : ')'), "rectangle not of four numbers", line);
+    rest.remove_prefix(1);
+  }
+  Check(Same(rest, ";"), "rectangle statement", line);
+}
+
+// One data-bearing field or view: its kind and, for an input line, its
+// length. A unit's record field says only that it is a cluster, not which.
+struct DataSlot {
+  std::string_view kind;
+  std::string_view length;
+  bool operator==(const DataSlot&) const = default;
+};
+
+constexpr std::string_view kInputLine = "PInputLine";
+constexpr std::string_view kCheckBoxes = "PCheckBoxes";
+constexpr std::string_view kRadioButtons = "PRadioButtons";
+constexpr std::string_view kCluster = "cluster";
+
+std::string_view Between(std::string_view line, std::string_view open, std::string_view close) {
+  const std::size_t from = Find(line, open);
+  if (from == std::string_view::npos) {
+    return {};
+  }
+  const std::size_t start = from + open.size();
+  const std::size_t end = Find(line, close, start);
+  return end == std::string_view::npos ? std::string_view{} : line.substr(start, end - start);
+}
+
+struct OutputFacts {
+  std::vector<DataSlot> fields;
+  std::vector<std::string_view> fieldNames;
+  std::vector<std::string_view> initialised;
+  std::vector<DataSlot> views;
+  std::set<std::string> constants;  // upper case
+  std::vector<std::string_view> buttonCommands;
+  int dataRecords = 0;
+};
+
+// "Name: type;", where a procedure's own record names each field after its
+// kind and a unit's after the control's label.
+void CollectField(std::string_view line, bool unit, OutputFacts& facts) {
+  const std::string_view field = TrimLeft(line);
+  const std::size_t colon = Find(field, ": ");
+  Check(colon != std::string_view::npos && field.back() == ';', "data record field", line);
+  const std::string_view name = field.substr(0, colon);
+  const std::string_view type = field.substr(colon + 2, field.size() - colon - 3);
+  Check(IsIdentifier(name), "data record field name not an identifier", line);
+  facts.fieldNames.push_back(name);
+  const bool text = Starts(type, "string[") && Ends(type, "]");
+  const bool cluster = Same(type, kClusterFieldType);
+  Check(text || cluster, "data record field type", line);
+  const DataSlot slot{text ? kInputLine : kCluster, text ? Between(type, "[", "]") : ""};
+  if (!unit) {
+    const std::string_view kind = Starts(name, "InpLineData") ? kInputLine
+                                  : Starts(name, "CBoxData")  ? kCheckBoxes
+                                  : Starts(name, "RButtonData") ? kRadioButtons
+                                                                    : "";
+    Check(!kind.empty(), "unknown data record field", line);
+    Check(text == (kind == kInputLine), "data record field type not its kind's", line);
+    facts.fields.push_back({kind, slot.length});
+  } else {
+    facts.fields.push_back(slot);
+  }
+}
+
+// Only a statement's start counts: the same words may stand in a quoted text.
+void CollectView(std::string_view statement, std::string_view line, OutputFacts& facts) {
+  if (Starts(statement, "B:= New(")) {
+    const std::string_view kind = Between(statement, "(", ",");
+    if (kind == kInputLine) {
+      facts.views.push_back({kind, Between(line, "Init(R,", ")")});
+    } else if (kind == kCheckBoxes || kind == kRadioButtons) {
+      facts.views.push_back({kind, ""});
+    }
+  } else if (Starts(statement, "Insert(New(PButton,")) {
+    // Init(R,'title',cmName,bfFlag): the command follows the title's closing quote.
+    const std::size_t flag = FindLast(line, ",bf");
+    const std::size_t start = FindLast(line, "',", flag);
+    Check(flag != std::string_view::npos && start != std::string_view::npos, "button statement",
+          line);
+    facts.buttonCommands.push_back(line.substr(start + 2, flag - start - 2));
+  }
+}
+
+void CollectConstant(std::string_view line, OutputFacts& facts) {
+  const std::string_view text = TrimLeft(line);
+  const std::size_t equals = Find(text, " = ");
+  Check(equals != std::string_view::npos && text.back() == ';', "constant declaration", line);
+  const std::string_view name = text.substr(0, equals);
+  Check(IsIdentifier(name), "command name not an identifier", line);
+  Check(facts.constants.insert(UpperCase(name)).second, "constant declared twice", line);
+}
+
+enum class Section { Other, Constants, Fields, Initialisations };
+
+OutputFacts Collect(std::string_view text, bool unit) {
+  // A procedure's record is a variable of its own; a unit's is the type
+  // TNameData.
+  const auto opensRecord = [unit](std::string_view line) {
+    return unit ? Starts(line, "   T") && Ends(line, "Data = packed record")
+                : Same(line, "       DataRecord : packed record");
+  };
+  const std::string_view recordEnd = unit ? "   end;" : "                    end;";
+  OutputFacts facts;
+  Section section = Section::Other;
+  bool comment = false;
+  ForEachLine(text, [&](std::string_view line) {
+    const std::string_view statement = TrimLeft(line);
+    CheckQuotedTexts(line, comment);
+    CheckRectangle(statement, line);
+    if (Same(line, "const")) {
+      section = Section::Constants;
+    } else if (opensRecord(line)) {
+      ++facts.dataRecords;
+      section = Section::Fields;
+    } else if (!unit && Same(line, "     with DataRecord do begin")) {
+      section = Section::Initialisations;
+    } else if (section == Section::Constants && !line.empty()) {
+      CollectConstant(line, facts);
+    } else if (section == Section::Fields && !Same(line, recordEnd)) {
+      CollectField(line, unit, facts);
+    } else if (section == Section::Initialisations && !Same(line, "     end; {with}")) {
+      facts.initialised.push_back(statement.substr(0, Find(statement, ":=")));
+    } else {
+      section = Section::Other;
+      CollectView(statement, line, facts);
+    }
+  });
+  Check(!comment, "comment not closed");
+  return facts;
+}
+
+int DataBearingRecords(const ControlTable& table) {
+  int count = 0;
+  for (const ControlRecord& record : table) {
+    count += record.kind == ControlKind::InputLine || record.kind == ControlKind::CheckBoxes ||
+             record.kind == ControlKind::RadioButtons;
+  }
+  return count;
+}
+
+bool InByteRange(int a, int b, int c, int d) {
+  for (int v : {a, b, c, d}) {
+    if (v < 0 || v > 255) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The lines of the file as the diagnostics count them: CR, CR LF or LF ends
+// one, a Ctrl-Z ends the text.
+std::vector<std::size_t> LineLengths(std::string_view bytes) {
+  std::vector<std::size_t> lengths;
+  std::size_t length = 0;
+  std::size_t i = 0;
+  for (; i < bytes.size() && bytes[i] != 26; ++i) {
+    if (bytes[i] == '\r' || bytes[i] == '\n') {
+      lengths.push_back(length);
+      length = 0;
+      if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+        ++i;
+      }
+    } else {
+      ++length;
+    }
+  }
+  if (length > 0) {
+    lengths.push_back(length);
+  }
+  return lengths;
+}
+
+// A character's UTF-8 bytes (at most four) in one number, so that a cell
+// holds it by value.
+std::uint32_t Packed(std::string_view character) {
+  std::uint32_t packed = 0;
+  for (unsigned char c : character.substr(0, 4)) {
+    packed = packed << 8 | c;
+  }
+  return packed;
+}
+
+constexpr std::uint32_t kBlank = ' ';
+
+// One cell of a preview: its character and its colours (0..15).
+struct ShownCell {
+  std::uint32_t character = kBlank;
+  int foreground = 0;
+  int background = 0;
+  bool operator==(const ShownCell&) const = default;
+};
+
+using CellRows = std::vector<std::vector<ShownCell>>;
+
+// Where the character that starts at text[at] ends: a lead byte and its
+// continuation bytes.
+std::size_t CharacterEnd(std::string_view text, std::size_t at, std::string_view line) {
+  const auto continues = [&](std::size_t i) {
+    return (static_cast<unsigned char>(text[i]) & 0xc0) == 0x80;
+  };
+  Check(!continues(at), "a UTF-8 continuation byte without its lead", line);
+  Check(static_cast<unsigned char>(text[at]) >= 0x20 && text[at] != 0x7f,
+        "a control character on the screen", line);
+  std::size_t end = at + 1;
+  while (end < text.size() && continues(end)) {
+    ++end;
+  }
+  return end;
+}
+
+// The characters of a plain preview line.
+std::vector<std::string_view> Characters(std::string_view line) {
+  std::vector<std::string_view> characters;
+  for (std::size_t i = 0; i < line.size();) {
+    const std::size_t end = CharacterEnd(line, i, line);
+    characters.push_back(line.substr(i, end - i));
+    i = end;
+  }
+  return characters;
+}
+
+// The cells of a coloured preview line. It starts from reset colours and
+// ends by resetting them (a line of no cells is the reset alone); between
+// them each escape is a change of the codes the library sends: 0 reset, 1
+// and 22 a bright foreground on and off, 5 and 25 the same for the
+// background, 30..37 and 40..47 the colours, in the terminal's numbering
+// (red 1, blue 4, where the library has blue 1, red 4).
+std::vector<ShownCell> ColorCells(std::string_view line) {
+  constexpr std::string_view kReset = "\x1b[0m";
+  constexpr int kLibraryColor[] = {0, 4, 2, 6, 1, 5, 3, 7};
+  std::vector<ShownCell> cells;
+  cells.reserve(kScreenWidth);
+  if (Same(line, kReset)) {
+    return cells;
+  }
+  Check(Starts(line, "\x1b[0;") && Ends(line, kReset), "coloured preview line not between resets",
+        line);
+  const std::string_view body = line.substr(0, line.size() - kReset.size());
+  int foreground = -1;  // unset after a reset
+  int background = -1;
+  bool brightForeground = false;
+  bool brightBackground = false;
+  for (std::size_t i = 0; i < body.size();) {
+    if (body[i] != '\x1b') {
+      Check(foreground >= 0 && background >= 0, "a cell before its colours are set", line);
+      const std::size_t end = CharacterEnd(body, i, line);
+      cells.push_back({Packed(body.substr(i, end - i)), foreground + 8 * brightForeground,
+                       background + 8 * brightBackground});
+      i = end;
+      continue;
+    }
+    Check(i + 1 < body.size() && body[i + 1] == '[', "escape that is no colour change", line);
+    std::size_t at = i + 2;
+    for (;;) {
+      int code = 0;
+      std::size_t end = at;
+      for (; end < body.size() && IsDigit(body[end]) && end - at < 2; ++end) {
+        code = code * 10 + (body[end] - '0');
+      }
+      Check(end > at, "colour change of other codes", line);
+      if (code == 0) {
+        foreground = background = -1;
+        brightForeground = brightBackground = false;
+      } else if (code == 1 || code == 22) {
+        brightForeground = code == 1;
+      } else if (code == 5 || code == 25) {
+        brightBackground = code == 5;
+      } else if (code >= 30 && code <= 37) {
+        foreground = kLibraryColor[code - 30];
+      } else if (code >= 40 && code <= 47) {
+        background = kLibraryColor[code - 40];
+      } else {
+        Broken("colour change of other codes", line);
+      }
+      Check(end < body.size() && (body[end] == ';' || body[end] == 'm'),
+            "colour change of other codes", line);
+      at = end + 1;
+      if (body[end] == 'm') {
+        break;
+      }
+    }
+    i = at;
+  }
+  return cells;
+}
+
+// The characters of a plain preview's lines, each of at most width,
+// without a trailing blank.
+std::vector<std::vector<std::uint32_t>> PlainRows(const std::vector<std::string>& lines,
+                                                  std::size_t width) {
+  std::vector<std::vector<std::uint32_t>> rows;
+  for (const std::string& line : lines) {
+    std::vector<std::uint32_t>& row = rows.emplace_back();
+    for (std::string_view character : Characters(line)) {
+      row.push_back(Packed(character));
+    }
+    Check(row.size() <= width, "plain preview line over the preview's width", line);
+    Check(row.empty() || row.back() != kBlank, "plain preview line ends in a blank", line);
+  }
+  return rows;
+}
+
+// The cells of a coloured preview's lines, each line of width cells; a
+// width of npos takes the first line's.
+CellRows ColorRows(const std::vector<std::string>& lines, std::size_t width) {
+  CellRows rows;
+  for (const std::string& line : lines) {
+    rows.push_back(ColorCells(line));
+    if (width == std::string_view::npos) {
+      width = rows.back().size();
+    }
+    Check(rows.back().size() == width, "coloured preview line not of the preview's width", line);
+  }
+  return rows;
+}
+
+// The plain preview shows the coloured one's characters, each line without
+// its trailing blanks.
+void CheckSameCharacters(const std::vector<std::vector<std::uint32_t>>& plain,
+                         const CellRows& colored) {
+  Check(plain.size() == colored.size(), "plain and coloured previews of different heights");
+  for (std::size_t y = 0; y < plain.size(); ++y) {
+    std::size_t shown = colored[y].size();
+    while (shown > 0 && colored[y][shown - 1].character == kBlank) {
+      --shown;
+    }
+    bool same = plain[y].size() == shown;
+    for (std::size_t x = 0; same && x < shown; ++x) {
+      same = plain[y][x] == colored[y][x].character;
+    }
+    Check(same, "plain and coloured previews show different characters");
+  }
+}
+
+// A picture's size and places: each cell 9 wide and 18 high, its text on
+// the line 14 below its top.
+constexpr int kCellWidth = 9;
+constexpr int kCellHeight = 18;
+constexpr int kBaseline = 14;
+
+// The library's sixteen colours as a colour screen shows them.
+int ColorNumber(std::string_view fill, std::string_view line) {
+  constexpr std::string_view kColors[] = {
+      "#000000", "#0000aa", "#00aa00", "#00aaaa", "#aa0000", "#aa00aa", "#aa5500", "#aaaaaa",
+      "#555555", "#5555ff", "#55ff55", "#55ffff", "#ff5555", "#ff55ff", "#ffff55", "#ffffff",
+  };
+  for (int i = 0; i < 16; ++i) {
+    if (Same(fill, kColors[i])) {
+      return i;
+    }
+  }
+  Broken("a picture colour that is none of the library's", line);
+}
+
+// One element of a picture line: its name, its attributes and, unless it
+// closes at once, its text with the entities read.
+struct Element {
+  std::string_view name;
+  // The picture's elements have at most eight.
+  std::array<std::pair<std::string_view, std::string_view>, 8> attributes;
+  std::size_t attributeCount = 0;
+  std::string text;
+
+  std::string_view Attribute(std::string_view key, std::string_view line) const {
+    for (std::size_t i = 0; i < attributeCount; ++i) {
+      if (Same(attributes[i].first, key)) {
+        return attributes[i].second;
+      }
+    }
+    Broken("a picture element without an attribute it needs", line);
+  }
+};
+
+// Reads the entity at text[at] ('&') into out; gives where it ends.
+std::size_t ReadEntity(std::string_view text, std::size_t at, std::string& out,
+                       std::string_view line) {
+  constexpr std::pair<std::string_view, char> kEntities[] = {
+      {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+  for (const auto& [entity, character] : kEntities) {
+    if (Starts(text.substr(at), entity)) {
+      out += character;
+      return at + entity.size();
+    }
+  }
+  Broken("an ampersand that starts no entity", line);
+}
+
+// A name: a letter, then letters, digits, '-' and ':' (for a name space).
+std::size_t NameEnd(std::string_view line, std::size_t at) {
+  if (at >= line.size() || !IsLetter(line[at])) {
+    return at;
+  }
+  while (++at < line.size() &&
+         (IsLetter(line[at]) || IsDigit(line[at]) || line[at] == '-' || line[at] == ':')) {
+  }
+  return at;
+}
+
+// The elements that make up a line, each opened and closed on it, their
+// attribute values quoted and their texts escaped; unclosed, the line is
+// one element left open (the picture's head).
+std::vector<Element> ReadElements(std::string_view line, bool unclosed = false) {
+  std::vector<Element> elements;
+  elements.reserve(32);
+  std::size_t at = 0;
+  while (at < line.size()) {
+    Check(line[at] == '<', "picture text outside an element", line);
+    Element& element = elements.emplace_back();
+    const std::size_t nameEnd = NameEnd(line, at + 1);
+    Check(nameEnd > at + 1, "a picture element without a name", line);
+    element.name = line.substr(at + 1, nameEnd - at - 1);
+    at = nameEnd;
+    bool open = false;
+    for (;;) {
+      Check(at < line.size(), "a picture element not closed", line);
+      if (line[at] == ' ') {
+        const std::size_t keyEnd = NameEnd(line, at + 1);
+        Check(keyEnd > at + 1 && keyEnd + 1 < line.size() && line[keyEnd] == '=' &&
+                  line[keyEnd + 1] == '"',
+              "a picture attribute not of a name and a quoted value", line);
+        std::size_t valueEnd = keyEnd + 2;
+        while (valueEnd < line.size() && line[valueEnd] != '"') {
+          Check(line[valueEnd] != '<' && line[valueEnd] != '&',
+                "an attribute value with a character to escape", line);
+          ++valueEnd;
+        }
+        Check(valueEnd < line.size(), "an attribute value not closed", line);
+        Check(element.attributeCount < element.attributes.size(),
+              "a picture element of more attributes than any has", line);
+        element.attributes[element.attributeCount++] = {
+            line.substr(at + 1, keyEnd - at - 1), line.substr(keyEnd + 2, valueEnd - keyEnd - 2)};
+        at = valueEnd + 1;
+      } else if (Starts(line.substr(at), "/>")) {
+        at += 2;
+        break;
+      } else {
+        Check(line[at] == '>', "a picture element not closed", line);
+        ++at;
+        open = true;
+        break;
+      }
+    }
+    if (!open) {
+      continue;
+    }
+    if (unclosed) {
+      Check(at == line.size() && elements.size() == 1, "the picture's head", line);
+      return elements;
+    }
+    while (at < line.size() && line[at] != '<') {
+      Check(line[at] != '>', "a picture text with a character to escape", line);
+      if (line[at] == '&') {
+        at = ReadEntity(line, at, element.text, line);
+      } else {
+        element.text += line[at++];
+      }
+    }
+    const std::string closing = "</" + std::string(element.name) + ">";
+    Check(Starts(line.substr(at), closing), "a picture element not closed", line);
+    at += closing.size();
+  }
+  Check(!unclosed, "the picture's head", line);
+  return elements;
+}
+
+// A whole number, all digits.
+int NumberIn(std::string_view text, std::string_view line) {
+  Check(!text.empty() && text.size() <= 6, "a picture number", line);
+  int value = 0;
+  for (char c : text) {
+    Check(IsDigit(c), "a picture number", line);
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// The cells a picture shows: its head gives its size in whole cells, and
+// each row's line holds boxes of its backgrounds and texts in its
+// foregrounds that together give each of its cells, left to right, once.
+CellRows PictureRows(const std::vector<std::string>& picture) {
+  Check(picture.size() >= 2, "a picture without its head and tail");
+  const std::string_view headLine = picture.front();
+  const Element head = ReadElements(headLine, true).front();
+  const std::string_view wide = head.Attribute("width", headLine);
+  const std::string_view high = head.Attribute("height", headLine);
+  const int pixelWidth = NumberIn(wide, headLine);
+  Check(Same(head.name, "svg") && pixelWidth % kCellWidth == 0 &&
+            NumberIn(high, headLine) == static_cast<int>(picture.size() - 2) * kCellHeight &&
+            Same(head.Attribute("viewBox", headLine),
+                 "0 0 " + std::string(wide) + " " + std::string(high)),
+        "the picture's size is not of its rows of whole cells", headLine);
+  Check(Same(picture.back(), "</svg>"), "the picture not closed", picture.back());
+  const std::size_t width = static_cast<std::size_t>(pixelWidth / kCellWidth);
+  CellRows rows(picture.size() - 2);
+  for (std::size_t y = 0; y < rows.size(); ++y) {
+    const std::string_view line = picture[y + 1];
+    const int top = static_cast<int>(y) * kCellHeight;
+    std::vector<int> backgrounds;
+    std::vector<ShownCell> texts;
+    backgrounds.reserve(width);
+    texts.reserve(width);
+    const std::vector<Element> elements = ReadElements(line);
+    for (const Element& element : elements) {
+      const int color = ColorNumber(element.Attribute("fill", line), line);
+      if (Same(element.name, "rect")) {
+        const int x = NumberIn(element.Attribute("x", line), line);
+        const int boxWidth = NumberIn(element.Attribute("width", line), line);
+        Check(NumberIn(element.Attribute("y", line), line) == top &&
+                  NumberIn(element.Attribute("height", line), line) == kCellHeight,
+              "a picture box not on its row", line);
+        Check(x == static_cast<int>(backgrounds.size()) * kCellWidth && boxWidth > 0 &&
+                  boxWidth % kCellWidth == 0,
+              "a picture box not where the last one ended, in whole cells", line);
+        backgrounds.insert(backgrounds.end(), static_cast<std::size_t>(boxWidth / kCellWidth),
+                           color);
+      } else {
+        Check(Same(element.name, "text"), "a picture element other than boxes and texts", line);
+        Check(NumberIn(element.Attribute("y", line), line) == top + kBaseline,
+              "a picture text not on its row", line);
+        Check(Same(element.Attribute("xml:space", line), "preserve"),
+              "a picture text whose blanks may go", line);
+        const std::string_view characters = element.text;
+        std::string_view places = element.Attribute("x", line);
+        for (std::size_t i = 0; i < characters.size();) {
+          const std::size_t end = CharacterEnd(characters, i, line);
+          const std::string_view character = characters.substr(i, end - i);
+          i = end;
+          const std::size_t blank = Find(places, " ");
+          const std::string_view place = places.substr(0, blank);
+          Check(NumberIn(place, line) == static_cast<int>(texts.size()) * kCellWidth,
+                "a picture character not in the cell after the last one", line);
+          places = blank == std::string_view::npos ? std::string_view{} : places.substr(blank + 1);
+          texts.push_back({Packed(character), color, 0});
+        }
+        Check(places.empty() && !characters.empty(),
+              "a picture text not of a place for each character", line);
+      }
+    }
+    Check(backgrounds.size() == width && texts.size() == width,
+          "a picture row not of the preview's cells", line);
+    for (std::size_t x = 0; x < width; ++x) {
+      texts[x].background = backgrounds[x];
+    }
+    rows[y] = std::move(texts);
+  }
+  return rows;
+}
+
+// Where rows lie in the whole screen's cells: the top row and left column
+// of a rectangle of them with the same cells; false when there is none.
+bool Inside(const CellRows& rows, std::size_t width, const CellRows& screen) {
+  const std::size_t screenWidth = screen.empty() ? 0 : screen.front().size();
+  if (rows.size() > screen.size() || width > screenWidth) {
+    return false;
+  }
+  for (std::size_t top = 0; top + rows.size() <= screen.size(); ++top) {
+    for (std::size_t left = 0; left + width <= screenWidth; ++left) {
+      bool same = true;
+      for (std::size_t y = 0; same && y < rows.size(); ++y) {
+        same = std::equal(rows[y].begin(), rows[y].end(), screen[top + y].begin() + left);
+      }
+      if (same) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void Broken(std::string_view what, std::string_view line) {
+  std::fprintf(stderr, "broken: %.*s\n  in line: %.*s\n", static_cast<int>(what.size()),
+               what.data(), static_cast<int>(line.size()), line.data());
+  std::abort();
+}
+
+void CheckModel(const Design& design) {
+  int cells = 0;
+  for (int y = 1; y <= design.grid.lineCount(); ++y) {
+    cells += design.grid.Length(y);
+  }
+  Check(design.grid.lineCount() <= kMaxDesignLines, "more than 25 lines kept");
+  Check(design.table.controlCount() <= cells, "more records than grid cells");
+  const DialogFrame& f = design.frame;
+  Check(InByteRange(f.left, f.top, f.right, f.bottom), "dialog frame outside 0..255");
+  for (const ControlRecord& r : design.table) {
+    Check(InByteRange(r.ax, r.ay, r.bx, r.by), "record rectangle outside 0..255");
+    if (r.HasLabel()) {
+      Check(InByteRange(r.labelAx, r.labelAy, r.labelBx, r.labelBy),
+            "label rectangle outside 0..255");
+    }
+  }
+}
+
+void CheckPascal(RunMode mode, bool unit, const Design& design, std::string_view text) {
+  OutputFacts facts = Collect(text, unit);
+  const bool withRecord = unit || mode != RunMode::ResourceBuilder;
+  const std::size_t dataRecords = static_cast<std::size_t>(DataBearingRecords(design.table));
+  Check(facts.dataRecords == (withRecord ? 1 : 0), "data record present in the wrong mode");
+  Check(facts.views.size() == dataRecords, "data views and records disagree in number");
+  if (withRecord) {
+    if (unit) {
+      for (DataSlot& view : facts.views) {
+        view.kind = view.kind == kInputLine ? kInputLine : kCluster;
+      }
+    }
+    Check(facts.fields == facts.views, "data record fields and data views disagree");
+    Check(unit || facts.fieldNames == facts.initialised,
+          "initialised fields differ from declared ones");
+    std::set<std::string> names;
+    for (std::string_view name : facts.fieldNames) {
+      Check(names.insert(UpperCase(name)).second, "data record field declared twice", name);
+    }
+  }
+  // A unit declares the commands of its own, when it has any.
+  const bool withConstants = unit || mode != RunMode::Fragment;
+  Check(unit || facts.constants.empty() != withConstants, "command constants in the wrong mode");
+  for (std::string_view command : facts.buttonCommands) {
+    Check(IsIdentifier(command), "button command not an identifier", command);
+    const std::string upper = UpperCase(command);
+    Check(!withConstants || upper == "CMOK" || upper == "CMCANCEL" || upper == "CMYES" ||
+              upper == "CMNO" || facts.constants.count(upper),
+          "button command never declared", command);
+  }
+}
+
+void CheckBlocks(std::span<const std::string> blocks, std::size_t limit, std::string_view lineEnd,
+                 std::string_view text) {
+  std::size_t at = 0;
+  for (const std::string& block : blocks) {
+    Check(Same(block, text.substr(at, block.size())), "the blocks are not the whole text", block);
+    at += block.size();
+    Check(!block.empty() && Ends(block, lineEnd), "a block that does not end a line", block);
+    Check(block.size() <= limit || Find(block, lineEnd) == block.size() - lineEnd.size(),
+          "a block over its size and of more than a line");
+  }
+  Check(at == text.size(), "the blocks are not the whole text");
+}
+
+void CheckCpp(std::string_view text) {
+  Check(!text.empty() && text.back() == '\n', "C++ output without a last LF");
+  Check(Find(text, "??") == std::string_view::npos, "a trigraph in the C++ output");
+  std::set<std::string_view> constants;
+  std::size_t start = 0;
+  for (std::size_t end; (end = Find(text, "\n", start)) != std::string_view::npos; start = end + 1) {
+    const std::string_view line = text.substr(start, end - start);
+    bool inside = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      const auto c = static_cast<unsigned char>(line[i]);
+      Check(c >= 0x20 && c < 0x7f, "a C++ output byte outside printable ASCII", line);
+      if (inside && line[i] == '\\') {
+        ++i;
+      } else if (line[i] == '"') {
+        inside = !inside;
+      }
+    }
+    Check(!inside, "a C++ string literal not closed", line);
+    constexpr std::string_view kConstant = "const ushort ";
+    if (Starts(line, kConstant)) {
+      const std::size_t nameEnd = Find(line, " ", kConstant.size());
+      Check(constants.insert(line.substr(kConstant.size(), nameEnd - kConstant.size())).second,
+            "a C++ constant declared twice", line);
+    }
+  }
+}
+
+void CheckDiagnostics(std::string_view bytes, const DialogModel& model) {
+  const std::vector<std::size_t> lengths = LineLengths(bytes);
+  std::set<std::tuple<int, int, int>> seen;
+  for (const Diagnostic& d : model.diagnostics().all()) {
+    const std::string_view name = WarningName(d.warning);
+    Check(seen.insert({static_cast<int>(d.warning), d.line, d.column}).second, "a warning repeats",
+          name);
+    if (d.line == 0) {
+      Check(d.warning == Warning::CutText, "a warning without a place", name);
+      continue;
+    }
+    const bool firstOfEmptyFile = lengths.empty() && d.line == 1 && d.column == 1;
+    Check(firstOfEmptyFile || (d.line >= 1 && static_cast<std::size_t>(d.line) <= lengths.size()),
+          "a warning on a line the file does not have", name);
+    const std::size_t length = firstOfEmptyFile ? 0 : lengths[static_cast<std::size_t>(d.line - 1)];
+    Check(d.column >= 1 && static_cast<std::size_t>(d.column) <= std::max<std::size_t>(length, 1),
+          "a warning past its line's end", name);
+  }
+}
+
+void CheckWarnings(const DialogModel& model, std::string_view fileName, std::string_view text) {
+  std::size_t at = 0;
+  // The next line of text, without its LF.
+  const auto next = [&]() {
+    const std::size_t end = Find(text, "\n", at);
+    Check(end != std::string_view::npos, "the warnings end in the middle of a line",
+          text.substr(at));
+    const std::string_view line = text.substr(at, end - at);
+    at = end + 1;
+    return line;
+  };
+  for (const Diagnostic& d : model.diagnostics().all()) {
+    const std::string_view head = next();
+    const std::string place = d.line <= 0 ? "boxsmith: warning: "
+                                          : std::string(fileName) + ":" + std::to_string(d.line) +
+                                                ":" + std::to_string(d.column) + ": warning: ";
+    Check(Starts(head, place) && Ends(head, " [-W" + std::string(WarningName(d.warning)) + "]"),
+          "a warning's first line not of its place and its name", head);
+    if (d.line <= 0) {
+      continue;
+    }
+    // The design's line as it is, then a caret under the column, where
+    // each place before it is a blank or a tab as on the design's line.
+    const std::size_t index = static_cast<std::size_t>(d.line - 1);
+    const std::string_view source =
+        index < model.design.sourceLines.size() ? std::string_view(model.design.sourceLines[index])
+                                                : std::string_view();
+    Check(Same(next(), source), "a warning that shows another line than its own", head);
+    const std::string_view caret = next();
+    bool under = caret.size() == static_cast<std::size_t>(d.column) && caret.back() == '^';
+    for (std::size_t i = 0; under && i + 1 < caret.size(); ++i) {
+      under = caret[i] == (i < source.size() && source[i] == '\t' ? '\t' : ' ');
+    }
+    Check(under, "a warning's caret not under its column", caret);
+  }
+  Check(at == text.size(), "more warnings shown than there are", text.substr(at));
+}
+
+void CheckExplanation(const DialogModel& model, std::string_view explanation,
+                      std::optional<std::string_view> warnings) {
+  // The diagnostics come last, after the count.
+  const std::size_t n = model.diagnostics().size();
+  const std::string count = n == 0   ? "No warnings.\n"
+                            : n == 1 ? "1 warning:\n"
+                                     : std::to_string(n) + " warnings:\n";
+  Check(!explanation.empty() && explanation.back() == '\n', "an explanation without a last LF");
+  Check(Starts(explanation, count) || Find(explanation, "\n" + count) != std::string_view::npos,
+        "an explanation without its count of warnings");
+  if (warnings) {
+    Check(Ends(explanation, count + std::string(*warnings)),
+          "the explanation does not end with the diagnostics");
+  }
+}
+
+void CheckPreviewForm(PreviewForm form, bool crop, const std::vector<std::string>& lines) {
+  // Cropped, the dialog's part of the desktop, every row but the first and last.
+  const std::size_t height = form == PreviewForm::Picture ? lines.size() - 2 : lines.size();
+  Check(crop ? height <= kScreenHeight - 2 : height == kScreenHeight,
+        "preview not of the screen's height");
+  const std::size_t width = crop && form != PreviewForm::Plain ? std::string_view::npos : kScreenWidth;
+  if (form == PreviewForm::Plain) {
+    PlainRows(lines, width);
+  } else {
+    const CellRows rows = form == PreviewForm::Colored ? ColorRows(lines, width) : PictureRows(lines);
+    Check(rows.empty() || rows.front().size() <= kScreenWidth, "preview wider than the screen");
+    Check(crop || rows.front().size() == kScreenWidth, "preview not of the screen's width");
+  }
+}
+
+void CheckPreview(const PreviewForms& whole, const PreviewForms& cropped) {
+  CheckPreviewForm(PreviewForm::Plain, false, whole.plain);
+  CheckPreviewForm(PreviewForm::Colored, false, whole.colored);
+  CheckPreviewForm(PreviewForm::Picture, false, whole.picture);
+  CheckPreviewForm(PreviewForm::Plain, true, cropped.plain);
+  CheckPreviewForm(PreviewForm::Colored, true, cropped.colored);
+  CheckPreviewForm(PreviewForm::Picture, true, cropped.picture);
+  const CellRows screen = ColorRows(whole.colored, kScreenWidth);
+  CheckSameCharacters(PlainRows(whole.plain, kScreenWidth), screen);
+  Check(PictureRows(whole.picture) == screen, "the picture shows other cells than the colours");
+  const CellRows dialog = ColorRows(cropped.colored, std::string_view::npos);
+  CheckSameCharacters(PlainRows(cropped.plain, kScreenWidth), dialog);
+  Check(PictureRows(cropped.picture) == dialog,
+        "the cropped picture shows other cells than the colours");
+  Check(Inside(dialog, dialog.empty() ? 0 : dialog.front().size(), screen),
+        "the cropped preview is no part of the whole");
+}
+
+}  // namespace boxsmith::fuzz
