@@ -68,16 +68,16 @@ class Terminal:
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-def preview_screen(tool, work):
+def preview_screen(tool, work, extra):
     """What `--preview` prints for the design in work, as 25 lines."""
-    printed = run([str(tool), "DESIGN.TXT", "--preview", "--color=never"], work,
+    printed = run([str(tool), "DESIGN.TXT", *extra, "--preview", "--color=never"], work,
                   capture_output=True).stdout.decode("utf-8")
     return printed.split("\n")[:25]
 
 
-def program_screen(tool, work, preview):
+def program_screen(tool, work, preview, extra):
     """The test program's screen once F2 has opened the dialog, as 25 lines."""
-    run([str(tool), "DESIGN.TXT", "-P"], work)
+    run([str(tool), "DESIGN.TXT", *extra, "-P"], work)
     (work / "out").mkdir()
     run(["fpc", "-Mtp", "-Sew", "-v0we", "-l-", "-FEout", "TESTDIAL.PAS"], work,
         stdout=subprocess.DEVNULL)
@@ -94,22 +94,23 @@ def program_screen(tool, work, preview):
     return screen.split("\n")[:25]
 
 
-def checked_picture(tool, design, work):
+def checked_picture(tool, design, work, extra):
     """The picture of design's dialog, once the program shows the preview."""
     shutil.copy(design, work / "DESIGN.TXT")
-    preview = preview_screen(tool, work)
-    shown = program_screen(tool, work, preview)
+    preview = preview_screen(tool, work, extra)
+    shown = program_screen(tool, work, preview, extra)
     for number, (previewed, seen) in enumerate(zip(preview, shown), 1):
         if previewed != seen:
             sys.exit(f"{design.name}: line {number} of the preview differs from the program's:\n"
                      f"  preview: {previewed!r}\n  program: {seen!r}")
-    return run([str(tool), "DESIGN.TXT", "--preview", "--format=svg", "--crop"], work,
+    return run([str(tool), "DESIGN.TXT", *extra, "--preview", "--format=svg", "--crop"], work,
                capture_output=True).stdout
 
 
-def section(name, drawing):
-    return (f"## {name}\n\n<table>\n<tr><th>Drawing (examples/{name}.txt)</th>"
-            f"<th>Preview (boxsmith {name}.txt --preview --format=svg --crop)</th></tr>\n"
+def section(name, folder, drawing, extra):
+    options = "".join(f" {option}" for option in extra)
+    return (f"## {name}\n\n<table>\n<tr><th>Drawing ({folder}/{name}.txt)</th>"
+            f"<th>Preview (boxsmith {name}.txt{options} --preview --format=svg --crop)</th></tr>\n"
             f"<tr><td><pre>\n{html.escape(chr(10).join(drawing))}\n</pre></td>"
             f"<td><img src=\"pictures/{name}.svg\" alt=\"The {name} dialog as the test program "
             f"shows it\"></td></tr>\n</table>\n")
@@ -138,11 +139,15 @@ def main():
              "fpc with Free Vision, and tmux). The tests check the picture against the colour\n"
              "preview cell for cell, and the colour preview against the program's screen.\n"]
     pictures = {}
-    for design in sorted((ROOT / "examples").glob("*.txt")):
+    # The examples in examples/extended are read with --extended.
+    designs = [(d, []) for d in sorted((ROOT / "examples").glob("*.txt"))]
+    designs += [(d, ["--extended"]) for d in sorted((ROOT / "examples" / "extended").glob("*.txt"))]
+    for design, extra in designs:
         drawing = design.read_text(encoding="latin-1").splitlines()
         with tempfile.TemporaryDirectory(prefix="boxsmith-gallery-") as work:
-            pictures[design.stem] = checked_picture(tool, design, Path(work))
-        parts.append(section(design.stem, drawing))
+            pictures[design.stem] = checked_picture(tool, design, Path(work), extra)
+        folder = design.parent.relative_to(ROOT).as_posix()
+        parts.append(section(design.stem, folder, drawing, extra))
     output = Path(options.output)
     (output.parent / "pictures").mkdir(parents=True, exist_ok=True)
     for name, picture in pictures.items():

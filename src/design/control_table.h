@@ -15,6 +15,8 @@ enum class ControlKind : std::uint8_t {
   CheckBoxes = 3,
   Button = 4,
   InputLine = 5,
+  ListBox = 6,  // with --extended only
+  Memo = 7,
 };
 
 constexpr int kMaxItems = 25;
@@ -40,7 +42,8 @@ struct ControlRecord {
 
   bool HasLabel() const {
     return (kind == ControlKind::RadioButtons || kind == ControlKind::CheckBoxes ||
-            kind == ControlKind::InputLine) &&
+            kind == ControlKind::InputLine || kind == ControlKind::ListBox ||
+            kind == ControlKind::Memo) &&
            !text.empty();
   }
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "design/control_extras.h"
 #include "design/control_table.h"
 #include "design/design_grid.h"
 #include "design/diagnostics.h"
@@ -27,11 +28,25 @@ struct Design {
   // line after the 25th included, for showing where a diagnostic points.
   std::vector<std::string> sourceLines;
   DiagnosticList diagnostics;
+  // With --extended, what each record holds beyond the table's fields, in
+  // table order; empty without it.
+  std::vector<ControlExtras> extras;
+
+  // Record i's extras (1-based); the defaults for a record without any.
+  const ControlExtras& Extras(int i) const {
+    static const ControlExtras kNone;
+    const auto at = static_cast<std::size_t>(i - 1);
+    return at < extras.size() ? extras[at] : kNone;
+  }
 };
 
 // The frame that centres a drawing of lineCount lines and width w on an
 // 80 by 23 desktop; never above the desktop's top line.
 DialogFrame ComputeDialogFrame(int lineCount, int width);
+
+// The width the frame holds: the drawing's, and with --extended as far as
+// a history button reaches past the end of its line.
+int FramedWidth(const Design& design);
 
 // Reports each control whose rectangle reaches the dialog's frame, and a
 // dialog larger than the desktop.

@@ -32,6 +32,12 @@ enum class Warning : std::uint8_t {
   NarrowInput,   // NoteMendedBounds (model/control_bounds.cpp)
   EmptyCluster,  // NoteMendedBounds
   NoControls,    // BuildModel (model/build_model.cpp)
+  // What --extended reads (design/extended_controls.cpp):
+  BrokenBox,        // FindBoxes
+  CoveredHistory,   // AddExtendedControls
+  TwoMarks,         // AddExtendedControls
+  WideItem,         // AddExtendedControls
+  ExtendedReading,  // NoteExtendedReadings, without --extended
 };
 
 // Every warning, in the order the manual lists them.
@@ -40,7 +46,8 @@ inline constexpr Warning kAllWarnings[] = {
     Warning::Tab,         Warning::NonAscii,     Warning::Unclosed,     Warning::OnFrame,
     Warning::OffDesktop,  Warning::LabelTwice,   Warning::SameCommand,  Warning::EmptyCommand,
     Warning::NotDefault,  Warning::CutText,      Warning::MarksIgnored, Warning::NarrowInput,
-    Warning::EmptyCluster, Warning::NoControls,
+    Warning::EmptyCluster, Warning::NoControls,   Warning::BrokenBox,    Warning::CoveredHistory,
+    Warning::TwoMarks,     Warning::WideItem,     Warning::ExtendedReading,
 };
 
 struct Diagnostic {

@@ -31,6 +31,10 @@ std::string_view KindName(ControlKind kind) {
       return "button";
     case ControlKind::InputLine:
       return "input line";
+    case ControlKind::ListBox:
+      return "list box";
+    case ControlKind::Memo:
+      return "memo";
     default:
       return "static text";
   }
@@ -51,9 +55,20 @@ std::string_view KindName(ControlKind kind) {
 
 }  // namespace
 
+int FramedWidth(const Design& design) {
+  int width = design.grid.Width();
+  // A history button takes two columns past its "v", which may end a line.
+  for (int i = 1; i <= static_cast<int>(design.extras.size()); ++i) {
+    if (design.Extras(i).history) {
+      width = std::max(width, design.table.Record(i).bx + 1);
+    }
+  }
+  return width;
+}
+
 void NoteFrameReach(const Design& design, DiagnosticList& notes) {
   const int lineCount = design.grid.lineCount();
-  const int width = design.grid.Width();
+  const int width = FramedWidth(design);
   // The frame runs along x = 0 and y = 0, and along x = width + 2 (one blank
   // column after the drawing) and y = lineCount + 1.
   const int rightFrame = width + 2;
@@ -65,13 +80,15 @@ void NoteFrameReach(const Design& design, DiagnosticList& notes) {
       NoteOnFrame(record, rightFrame, bottomFrame, notes);
     }
   }
+
   if (lineCount + 2 > kDesktopHeight) {
     notes.Report(Warning::OffDesktop, kDesktopHeight - 1, 1, "higher",
                  std::to_string(lineCount + 2) + " lines high");
   }
   if (width + 3 > kDesktopWidth) {
+    // The widest line, or with a history button past it the last line.
     int y = 1;
-    while (design.grid.Length(y) != width) {
+    while (y < lineCount && design.grid.Length(y) != width) {
       ++y;
     }
     notes.Report(Warning::OffDesktop, y, kDesktopWidth - 2, "wider",

@@ -1,6 +1,7 @@
 #include <string>
 #include <utility>
 
+#include "design/extended_controls.h"
 #include "design/labels.h"
 #include "design/scan_markers.h"
 #include "design/static_text.h"
@@ -79,6 +80,7 @@ void Decide(DialogModel& model, const ModelOptions& options, HotkeySet& hotkeys)
         DecideCppCommands(table, model.decisions, model.commands, model.unitCommands);
   }
   DecideFields(model, DialogNameFor(options));
+  DecideHistories(model, options.historyBase);
 
   model.names.title = options.title;
   // Free Vision's TDialog.Init takes the title as a TTitleStr, a string[80],
@@ -100,14 +102,27 @@ void Decide(DialogModel& model, const ModelOptions& options, HotkeySet& hotkeys)
 DialogModel BuildModel(Design design, const ModelOptions& options) {
   DialogModel model;
   model.drawing = design.grid;
+  model.extended = options.extended;
   DiagnosticList& notes = design.diagnostics;
   DiagnosticList* const gathered = notes.gathering() ? &notes : nullptr;
-  ScanMarkers(design.grid, design.table, gathered);
+  if (options.extended) {
+    const std::vector<DrawnBox> boxes = FindBoxes(design.grid, gathered);
+    DesignGrid scanned = design.grid;
+    BlankForScan(boxes, scanned);
+    ScanMarkers(scanned, design.table, gathered);
+    AddExtendedControls(model.drawing, boxes, design, gathered);
+    design.frame = ComputeDialogFrame(design.grid.lineCount(), FramedWidth(design));
+  } else {
+    ScanMarkers(design.grid, design.table, gathered);
+  }
   AddStaticTexts(design.grid, design.table, gathered);
   if (gathered != nullptr) {
     NoteSharedLabels(design.table, notes);
     NoteFrameReach(design, notes);
     NoteMendedBounds(design, notes);
+    if (!options.extended) {
+      NoteExtendedReadings(model.drawing, design.table, notes);
+    }
     if (design.table.controlCount() == 0) {
       notes.Report(Warning::NoControls, 1, 1);
     }

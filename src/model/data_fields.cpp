@@ -94,6 +94,8 @@ void DecideFields(DialogModel& model, std::string_view dialogName) {
   int radios = 0;
   int checks = 0;
   int inputs = 0;
+  int lists = 0;
+  int memos = 0;
   for (int r = 1; r <= table.controlCount(); ++r) {
     const ControlRecord& record = table.Record(r);
     std::string_view prefix;
@@ -111,6 +113,14 @@ void DecideFields(DialogModel& model, std::string_view dialogName) {
         prefix = "InpLineData";
         number = ++inputs;
         break;
+      case ControlKind::ListBox:
+        prefix = "ListBoxData";
+        number = ++lists;
+        break;
+      case ControlKind::Memo:
+        prefix = "MemoData";
+        number = ++memos;
+        break;
       default:
         continue;
     }
@@ -124,10 +134,24 @@ void DecideFields(DialogModel& model, std::string_view dialogName) {
     char* const end = std::to_chars(name + prefix.size(), name + sizeof name, number).ptr;
     field.name.assign(name, end);
     field.record = r;
-    field.length = record.kind == ControlKind::InputLine ? InputLineLength(record) : 0;
+    field.length = record.kind == ControlKind::InputLine ? InputLineLength(record)
+                   : record.kind == ControlKind::Memo    ? kMemoBufferSize
+                                                         : 0;
     field.kind = record.kind;
     if (anyLabel) {
       DecideMemberName(record, field, taken);
+    }
+  }
+}
+
+void DecideHistories(DialogModel& model, int base) {
+  model.histories.clear();
+  for (int i = 1; i <= model.table().controlCount(); ++i) {
+    // Ids are bytes in both libraries: an input line past id 255 has none.
+    if (model.design.Extras(i).history && base + static_cast<int>(model.histories.size()) <= 255) {
+      const DataField& field = model.fields[static_cast<std::size_t>(model.Decisions(i).field)];
+      model.histories.push_back(
+          {i, base + static_cast<int>(model.histories.size()), "hi" + std::string(model.MemberName(field))});
     }
   }
 }

@@ -20,4 +20,8 @@ int InputLineLength(const ControlRecord& record);
 // declares (LoginData in C++ for Login).
 void DecideFields(DialogModel& model, std::string_view dialogName);
 
+// The history lists of the input lines that have one, numbered in table
+// order from base.
+void DecideHistories(DialogModel& model, int base);
+
 }  // namespace boxsmith

@@ -76,6 +76,18 @@ struct DialogNames {
   CppNames cpp;            // made from dialog
 };
 
+// An input line's history list: its id, and the constant that names it in
+// the unit and the C++ header ("hi" and the field's member name).
+struct HistoryList {
+  int record = 0;  // 1-based record of the input line
+  int id = 0;
+  std::string constant;
+};
+
+// A memo's buffer, in bytes: the most text a design can draw in a memo
+// (78 columns and CR LF on each of 23 lines) fits in it, with room to type.
+inline constexpr int kMemoBufferSize = 2048;
+
 // The command the test program's menu sends; user commands follow it.
 inline constexpr int kMenuCommand = 100;
 
@@ -88,6 +100,8 @@ struct DialogModel {
   std::vector<UserCommand> unitCommands;  // what the unit declares, in the order written
   CppCommands cppCommands;  // decided for a C++ run only
   DialogNames names;
+  bool extended = false;  // read with --extended: the outputs write the drawn values
+  std::vector<HistoryList> histories;  // with --extended: one per input line that has one
 
   const ControlTable& table() const { return design.table; }
   const DialogFrame& frame() const { return design.frame; }
@@ -96,6 +110,24 @@ struct DialogModel {
   const ControlRecord& Record(int i) const { return design.table.Record(i); }
   const ControlDecisions& Decisions(int i) const {
     return decisions[static_cast<std::size_t>(i - 1)];
+  }
+  // Record i's history list; none without one.
+  const HistoryList* HistoryOf(int i) const {
+    for (const HistoryList& history : histories) {
+      if (history.record == i) {
+        return &history;
+      }
+    }
+    return nullptr;
+  }
+  // Whether any field is of the kind: what the outputs declare for it.
+  bool HasField(ControlKind kind) const {
+    for (const DataField& field : fields) {
+      if (field.kind == kind) {
+        return true;
+      }
+    }
+    return false;
   }
   // The field's name in a program's own record: after its label (UserName)
   // or the data record's name.
@@ -119,6 +151,9 @@ struct ModelOptions {
   // million instructions more (4.2 million against 2.9). Its model then has
   // no diagnostics, and everything else as it would.
   bool gatherDiagnostics = true;
+  // Reads list boxes, memos, history lists and initial values.
+  bool extended = false;
+  int historyBase = 1;  // the first history list's id
 };
 
 // The dialog's identifier: the name given, or one made from the design's

@@ -16,14 +16,19 @@ std::string Joined(std::string_view before, std::string_view dialog, std::string
 UnitNames UnitNamesOf(std::string_view dialog) {
   return {Joined("P", dialog, "Data"),   Joined("T", dialog, "Data"),
           Joined("P", dialog, "Dialog"), Joined("T", dialog, "Dialog"),
-          Joined("New", dialog, "Dialog"), Joined("Exec", dialog, "Dialog")};
+          Joined("New", dialog, "Dialog"), Joined("Exec", dialog, "Dialog"),
+          Joined("T", dialog, "ListBox"), Joined("T", dialog, "Memo"),
+          Joined("T", dialog, "MemoView"), Joined("P", dialog, "MemoView"),
+          Joined("", dialog, "MemoSize"), Joined("Init", dialog, "Data"),
+          Joined("Done", dialog, "Data")};
 }
 
 std::string CppDataStructName(std::string_view dialog) { return Joined("", dialog, "Data"); }
 
 CppNames CppNamesOf(std::string_view dialog) {
-  return {CppDataStructName(dialog), Joined("new", dialog, "Dialog"),
-          Joined("exec", dialog, "Dialog")};
+  return {CppDataStructName(dialog),        Joined("new", dialog, "Dialog"),
+          Joined("exec", dialog, "Dialog"),  Joined("", dialog, "MemoSize"),
+          Joined("init", dialog, "Data"),    Joined("done", dialog, "Data")};
 }
 
 }  // namespace boxsmith

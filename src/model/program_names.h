@@ -21,6 +21,16 @@ struct UnitNames {
   std::string dialogType;     // TLoginDialog
   std::string newFunction;    // NewLoginDialog
   std::string execFunction;   // ExecLoginDialog
+  // With --extended: the list box's and the memo's field types, the memo's
+  // buffer size, and the calls that fill a record with the drawn values and
+  // free what the first made.
+  std::string listType;       // TLoginListBox
+  std::string memoType;       // TLoginMemo
+  std::string memoView;       // TLoginMemoView, the memo whose buffer keeps its size
+  std::string memoViewPointer;  // PLoginMemoView
+  std::string memoSize;       // LoginMemoSize
+  std::string drawnFunction;  // InitLoginData
+  std::string freeFunction;   // DoneLoginData
 };
 
 // The C++ sources': the data struct and the two functions.
@@ -28,6 +38,11 @@ struct CppNames {
   std::string dataStruct;    // LoginData
   std::string newFunction;   // newLoginDialog
   std::string execFunction;  // execLoginDialog
+  // With --extended: the memo's buffer size and the functions that fill a
+  // struct with the drawn values and free what the first made.
+  std::string memoSize;       // LoginMemoSize
+  std::string drawnFunction;  // initLoginData
+  std::string freeFunction;   // doneLoginData
 };
 
 UnitNames UnitNamesOf(std::string_view dialog);

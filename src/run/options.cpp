@@ -45,6 +45,9 @@ constexpr std::string_view kHelp[] = {
     "  --crop           the preview cut to the dialog's frame",
     "  --watch          run again each time DESIGN changes, reporting every warning,",
     "                   until Ctrl-C; a preview is drawn again in place",
+    "  --extended       also read list boxes, memos, history lists and the values the",
+    "                   dialog opens with",
+    "  --history-base=N the first history list's id (1 to 255; the default 1)",
     "  --help           show this help",
     "  --version        show the version",
     "  --               end of options: what follows is the design and -P or -R",
@@ -68,6 +71,11 @@ constexpr std::string_view kHelp[] = {
     "  narrow-input     an input line too narrow to type in, made 3 columns wide",
     "  empty-cluster    a cluster with no item, made one line high",
     "  no-controls      a design that gives no control at all",
+    "  broken-box       a box drawn with a broken edge, which is no control",
+    "  covered-history  something drawn in the three columns of a history button",
+    "  two-marks        a second (*) in one radio-button cluster",
+    "  wide-item        a list item wider than the list's columns",
+    "  extended-reading a place that --extended reads differently",
     "",
     "Exit status: 0 when done, 1 when a file cannot be opened (or --check or",
     "--warn=error found something), 2 for a usage error.",
@@ -89,6 +97,7 @@ constexpr LongOption kLongOptions[] = {
     {"title", Takes::Value},      {"name", Takes::Value},      {"output", Takes::Value},
     {"warn", Takes::Value},       {"format", Takes::Value},    {"crop", Takes::Nothing},
     {"watch", Takes::Nothing},
+    {"extended", Takes::Nothing}, {"history-base", Takes::Value},
 };
 
 const LongOption* FindLongOption(std::string_view name) {
@@ -146,7 +155,22 @@ std::string Apply(std::string_view name, const std::string& value, Options& opti
     options.watch = true;
   else if (name == "title")
     options.title = value;
-  else if (name == "crop")
+  else if (name == "extended")
+    options.extended = true;
+  else if (name == "history-base") {
+    // Both libraries keep their histories under an id of one byte.
+    int n = 0;
+    const bool digits = !value.empty() && value.size() <= 3 &&
+                        value.find_first_not_of("0123456789") == std::string::npos;
+    if (digits) {
+      n = std::stoi(value);
+    }
+    if (!digits || n < 1 || n > 255) {
+      return "--history-base takes a number from 1 to 255: '" + value + "'";
+    }
+    options.historyBase = n;
+    options.historyGiven = true;
+  } else if (name == "crop")
     options.crop = true;
   else if (name == "format") {
     options.formatGiven = true;
@@ -317,6 +341,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
     parsed.error = std::string("--output names the file a run writes: ") +
                    (options.check ? "--check" : options.explain ? "--explain" : "--preview") +
                    " writes none";
+  }
+  if (parsed.error.empty() && options.historyGiven && !options.extended) {
+    parsed.error = "--history-base goes with --extended";
   }
   return parsed;
 }

@@ -58,6 +58,9 @@ struct Options {
   // is standard output.
   std::optional<std::string> output;
   std::size_t outputParameter = 0;  // the parameter that holds output's value
+  bool extended = false;
+  int historyBase = 1;
+  bool historyGiven = false;
 };
 
 struct ParsedCommandLine {

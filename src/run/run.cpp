@@ -204,6 +204,8 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
     modelOptions.dialogName = *options.name;
   }
   modelOptions.language = options.language;
+  modelOptions.extended = options.extended;
+  modelOptions.historyBase = options.historyBase;
   const FileNames files = FileNamesFor(options, platform, modelOptions);
   modelOptions.designFile = options.ordinary[0];
   modelOptions.regenerate = RegenerateCommand(parameters, options);

@@ -4,12 +4,15 @@
     resource <name>            one line per resource, in index order
     title <title>              the dialog's title
     bounds <ax> <ay> <bx> <by> the dialog's rectangle
-    view <kind> [<text>]       one line per subview, in the order inserted
+    view <kind> [<text>]       one line per subview, in the order inserted;
+                               an input line with its text, a cluster with
+                               its value, a list box with its items, a memo
+                               with its text's length, when not empty
   Usage: LOADRES <resource file> <resource name>. Exit status 1 when the
   file or the resource cannot be read. }
 program LoadResource;
 
-uses Objects, Drivers, Views, Dialogs, FVConsts;
+uses Objects, Drivers, Views, Dialogs, Editors, FVConsts;
 
 const
   MaxViews = 400;
@@ -74,6 +77,7 @@ end;
 
 procedure ListView(V: PView);
 var Line, Items: String;
+    I: Integer;
 begin
   if TypeOf(V^) = TypeOf(TFrame) then Line := 'Frame'
   else if TypeOf(V^) = TypeOf(TButton) then Line := 'Button ' + Text(PButton(V)^.Title)
@@ -82,10 +86,33 @@ begin
   else if TypeOf(V^) = TypeOf(TInputLine) then Line := 'InputLine'
   else if TypeOf(V^) = TypeOf(TRadioButtons) then Line := 'RadioButtons'
   else if TypeOf(V^) = TypeOf(TCheckBoxes) then Line := 'CheckBoxes'
+  else if TypeOf(V^) = TypeOf(TScrollBar) then Line := 'ScrollBar'
+  else if TypeOf(V^) = TypeOf(THistory) then
+  begin
+    Str(PHistory(V)^.HistoryId, Items);
+    Line := 'History ' + Items;
+  end
+  else if TypeOf(V^) = TypeOf(TListBox) then Line := 'ListBox'
+  else if TypeOf(V^) = TypeOf(TMemo) then Line := 'Memo'
   else Line := 'Unknown';
   if (TypeOf(V^) = TypeOf(TRadioButtons)) or (TypeOf(V^) = TypeOf(TCheckBoxes)) then
   begin
     Str(PCluster(V)^.Strings.Count, Items);
+    Line := Line + ' ' + Items;
+    if PCluster(V)^.Value <> 0 then
+    begin
+      Str(PCluster(V)^.Value, Items);
+      Line := Line + ' value ' + Items;
+    end;
+  end;
+  if (TypeOf(V^) = TypeOf(TInputLine)) and (PInputLine(V)^.Data^ <> '') then
+    Line := Line + ' ' + PInputLine(V)^.Data^;
+  if (TypeOf(V^) = TypeOf(TListBox)) and (PListBox(V)^.List <> nil) then
+    for I := 0 to PListBox(V)^.List^.Count - 1 do
+      Line := Line + ' ' + Text(PListBox(V)^.List^.At(I));
+  if (TypeOf(V^) = TypeOf(TMemo)) and (PMemo(V)^.BufLen <> 0) then
+  begin
+    Str(PMemo(V)^.BufLen, Items);
     Line := Line + ' ' + Items;
   end;
   WriteLn('view ', Line);
@@ -105,6 +132,11 @@ begin
   RegisterType(RStaticText);
   RegisterType(RLabel);
   RegisterType(RCheckedDialog);
+  RegisterType(RScrollBar);
+  RegisterType(RListBox);
+  RegisterType(RHistory);
+  RegisterType(RMemo);
+  RegisterType(RStringCollection);
   Resources.Init(New(PBufStream, Init(ParamStr(1), stOpenRead, 1024)));
   if Resources.Stream^.Status <> stOk then
   begin

@@ -16,6 +16,7 @@
 
 #include "compile/cpp_sources.h"
 #include "compile/cpp_tools.h"
+#include "compile/random_design.h"
 #include "compile/generated_sources.h"
 #include "model/commands.h"
 #include "emit/cpp/cpp_text.h"
@@ -47,8 +48,10 @@ ModelOptions OptionsFor(const fs::path& design) {
 
 // The header through two sources: one includes it twice and checks the data
 // struct, the other builds the dialog too.
-void ExpectHeaderChecks(const fs::path& design, const fs::path& dir) {
-  const DialogModel model = ModelOf(ReadFile(design), OptionsFor(design));
+void ExpectHeaderChecks(const fs::path& design, const fs::path& dir, bool extended = false) {
+  ModelOptions options = OptionsFor(design);
+  options.extended = extended;
+  const DialogModel model = ModelOf(ReadFile(design), options);
   const std::string header = HeaderOf(design).string();
   WriteFile(dir / "check.cpp", "#include \"" + header + "\"\n#include \"" + header +
                                    "\"\n\n#include <cstdio>\n#include <cstring>\n\n"
@@ -68,18 +71,42 @@ void ExpectHeaderChecks(const fs::path& design, const fs::path& dir) {
   EXPECT_EQ(run.output, "checked\n");
 }
 
-void ExpectAllCompile(const std::vector<fs::path>& designs) {
+void ExpectAllCompile(const std::vector<fs::path>& designs, bool extended = false) {
   for (const auto& design : designs) {
     SCOPED_TRACE(design.string());
     TempDir dir;
-    ASSERT_EQ(testing::WriteCppOutputs(design, dir.path()), "");
-    ExpectHeaderChecks(design, dir.path());
+    ASSERT_EQ(testing::WriteCppOutputs(design, dir.path(),
+                                       extended ? std::vector<std::string>{"--extended"}
+                                                : std::vector<std::string>{}),
+              "");
+    ExpectHeaderChecks(design, dir.path(), extended);
     for (const char* program : {"testdial", "genres"}) {
       const fs::path source = dir.path() / (std::string(program) + ".cpp");
       const auto compiled = CompileCpp({source}, dir.path() / program);
       EXPECT_TRUE(compiled.ok) << source.filename() << " does not compile:\n" << compiled.messages;
     }
   }
+}
+
+// List boxes, memos and histories: the data struct fits, list and memo
+// members and the drawn values come back through getData.
+TEST(CppCompile, ExtendedDesignsInAllModes) {
+  BOXSMITH_REQUIRE_TOOL(TvisionUnavailable());
+  const auto designs = DesignFiles(fs::path(BOXSMITH_TEST_DATA) / "extended_designs", false);
+  ASSERT_FALSE(designs.empty());
+  ExpectAllCompile(designs, true);
+}
+
+// A few random designs drawn for --extended; each costs three compiles.
+TEST(CppCompile, RandomExtendedDesignsInAllModes) {
+  BOXSMITH_REQUIRE_TOOL(TvisionUnavailable());
+  TempDir designs;
+  std::vector<fs::path> files;
+  for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+    files.push_back(designs.path() / ("random" + std::to_string(seed) + ".txt"));
+    WriteFile(files.back(), testing::RandomExtendedDesign(seed));
+  }
+  ExpectAllCompile(files, true);
 }
 
 TEST(CppCompile, BundledExamplesInAllModes) {

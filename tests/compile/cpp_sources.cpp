@@ -12,7 +12,8 @@ namespace boxsmith::testing {
 
 namespace fs = std::filesystem;
 
-std::string WriteCppOutputs(const fs::path& design, const fs::path& directory) {
+std::string WriteCppOutputs(const fs::path& design, const fs::path& directory,
+                            const std::vector<std::string>& options) {
   fs::create_directories(directory);
   const std::string name = design.filename().string();
   fs::copy_file(design, directory / name, fs::copy_options::overwrite_existing);
@@ -20,7 +21,9 @@ std::string WriteCppOutputs(const fs::path& design, const fs::path& directory) {
       {name, "--lang=cpp"}, {name, "--lang=cpp", "-P"}, {name, "--lang=cpp", "-R"}};
   const std::string outputs[] = {HeaderOf(design).string(), "testdial.cpp", "genres.cpp"};
   for (std::size_t i = 0; i < runs.size(); ++i) {
-    const ToolResult result = RunTool(directory, runs[i]);
+    std::vector<std::string> arguments = runs[i];
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    const ToolResult result = RunTool(directory, arguments);
     if (result.status != 0 || !fs::exists(directory / outputs[i])) {
       return "the tool ended with status " + std::to_string(result.status) + " writing " +
              outputs[i] + ": " + result.console;
@@ -75,9 +78,21 @@ std::string HeaderCheckFunction(const DialogModel& model) {
   f += "    " + type + " sent;\n    std::memset(&sent, 0, sizeof sent);\n";
   for (std::size_t k = 0; k < model.fields.size(); ++k) {
     const DataField& field = model.fields[k];
+    const std::string m(model.MemberName(field));
     if (field.kind == ControlKind::InputLine) {
-      f += "    std::memcpy(sent." + std::string(model.MemberName(field)) + ", \"" + FieldText(k, field.length) +
+      f += "    std::memcpy(sent." + m + ", \"" + FieldText(k, field.length) +
            "\", " + std::to_string(field.length) + ");\n";
+    } else if (field.kind == ControlKind::ListBox) {
+      // A collection of the list's own, freed once the dialog is gone.
+      f += "    sent." + m + ".items = new TListItems(4, 4);\n";
+      for (const char* item : {"One", "Two", "Three"}) {
+        f += "    sent." + m + ".items->insert(newStr(\"" + item + "\"));\n";
+      }
+      f += "    sent." + m + ".selection = " + std::to_string(k % 3) + ";\n";
+    } else if (field.kind == ControlKind::Memo) {
+      f += "    sent." + m + ".length = " + std::to_string(k + 1) + ";\n";
+      f += "    std::memcpy(sent." + m + ".buffer, \"" + FieldText(k, static_cast<int>(k) + 1) +
+           "\", " + std::to_string(k + 1) + ");\n";
     } else {
       f += "    sent." + std::string(model.MemberName(field)) + " = " + std::to_string(257 * (k + 1)) + ";\n";
     }
@@ -85,17 +100,40 @@ std::string HeaderCheckFunction(const DialogModel& model) {
   f += "    dialog->setData(&sent);\n";
   f += "    " + type + " got;\n    std::memset(&got, 0x55, sizeof got);\n";
   f += "    dialog->getData(&got);\n";
+  // Each member as the dialog gives it back; a list's record has padding
+  // that getData writes as it pleases.
+  const auto compare = [&](const std::string& a, const std::string& what) {
+    for (const DataField& field : model.fields) {
+      const std::string m(model.MemberName(field));
+      const std::string differs =
+          field.kind == ControlKind::ListBox
+              ? a + "." + m + ".items != got." + m + ".items || " + a + "." + m +
+                    ".selection != got." + m + ".selection"
+          : field.kind == ControlKind::InputLine || field.kind == ControlKind::Memo
+              ? "std::memcmp(&" + a + "." + m + ", &got." + m + ", sizeof got." + m + ") != 0"
+              : a + "." + m + " != got." + m;
+      f += "    if (" + differs + ")\n    {\n";
+      f += "        std::printf(\"" + dialog + ": " + what + m + " differs after getData\\n\");\n";
+      f += "        ++failures;\n    }\n";
+    }
+  };
+  compare("sent", "");
+  f += "    TObject::destroy(dialog);\n";
   for (const DataField& field : model.fields) {
-    const std::string m(model.MemberName(field));
-    const std::string differs =
-        field.kind == ControlKind::InputLine
-            ? "std::memcmp(sent." + m + ", got." + m + ", sizeof sent." + m + ") != 0"
-            : "sent." + m + " != got." + m;
-    f += "    if (" + differs + ")\n    {\n";
-    f += "        std::printf(\"" + dialog + ": " + m + " differs after getData\\n\");\n";
-    f += "        ++failures;\n    }\n";
+    if (field.kind == ControlKind::ListBox) {
+      f += "    TObject::destroy(sent." + std::string(model.MemberName(field)) + ".items);\n";
+    }
   }
-  f += "    TObject::destroy(dialog);\n    return failures;\n}\n";
+  if (model.extended) {
+    // The drawn values come back whole through a dialog of their own.
+    const CppNames& names = model.names.cpp;
+    f += "    " + type + " drawn = {};\n    " + names.drawnFunction + "(drawn);\n";
+    f += "    dialog = " + names.newFunction + "();\n    dialog->setData(&drawn);\n";
+    f += "    std::memset(&got, 0x55, sizeof got);\n    dialog->getData(&got);\n";
+    compare("drawn", "the drawn ");
+    f += "    TObject::destroy(dialog);\n    " + names.freeFunction + "(drawn);\n";
+  }
+  f += "    return failures;\n}\n";
   return f;
 }
 

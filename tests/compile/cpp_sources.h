@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "model/dialog_model.h"
@@ -16,7 +17,8 @@ namespace boxsmith::testing {
 // tool with --lang=cpp into directory; the design keeps its own name there,
 // so the header is named after it. Returns what went wrong, or empty.
 std::string WriteCppOutputs(const std::filesystem::path& design,
-                            const std::filesystem::path& directory);
+                            const std::filesystem::path& directory,
+                            const std::vector<std::string>& options = {});
 
 // The header file the tool writes for a design: login.txt gives login.hpp.
 std::filesystem::path HeaderOf(const std::filesystem::path& design);

@@ -50,6 +50,21 @@ std::string FieldValue(const std::string& field, int index) {
     return "     for I:= 1 to " + n + " do " + name + "[I]:= chr(97 + (I + " + k +
            ") mod 26);\r\n     " + name + "[0]:= chr(" + n + ");\r\n";
   }
+  // A list box's field takes a collection of its own, and a selection
+  // among its items; a memo's a text with zeros after it, as GetData
+  // gives it back.
+  if (type.ends_with("ListBox")) {
+    return "     " + name + ".List:= New(PUnSortedStrCollection, Init(4,4));\r\n     " + name +
+           ".List^.Insert(NewStr('One'));\r\n     " + name +
+           ".List^.Insert(NewStr('Two'));\r\n     " + name +
+           ".List^.Insert(NewStr('Three'));\r\n     " + name + ".Selection:= " +
+           std::to_string(index % 3) + ";\r\n";
+  }
+  if (type.ends_with("Memo")) {
+    return "     FillChar(" + name + ", SizeOf(" + name + "), 0);\r\n     " + name +
+           ".Length:= " + k + ";\r\n     for I:= 0 to " + k + " - 1 do " + name +
+           ".Buffer[I]:= chr(97 + (I + " + k + ") mod 26);\r\n";
+  }
   return "     " + name + ":= " + std::to_string(0x1234 + 0x0101 * index) + ";\r\n";
 }
 
@@ -58,14 +73,18 @@ std::string FieldValue(const std::string& field, int index) {
 DataCheckSource DataCheckProcedure(std::string_view fragment, std::string_view name, int label) {
   static const std::regex kRecord(R"(^       DataRecord : (packed )?record$)");
   const std::vector<std::string> lines = Lines(fragment);
+  // What the fragment declares before its procedure (a memo's view type)
+  // goes before the check's.
   std::size_t i = 0;
-  while (i < lines.size() && lines[i].empty()) {
-    ++i;
+  std::string declarations;
+  while (i < lines.size() && lines[i] != kHead) {
+    declarations += lines[i++] + "\r\n";
   }
-  if (i == lines.size() || lines[i] != kHead) {
-    return {{}, "the fragment does not begin with \"" + std::string(kHead) + "\""};
+  if (i == lines.size()) {
+    return {{}, "the fragment has no line \"" + std::string(kHead) + "\""};
   }
-  std::string text = "procedure " + std::string(name) + ";\r\n" + CommandConstants(fragment);
+  std::string text =
+      declarations + "procedure " + std::string(name) + ";\r\n" + CommandConstants(fragment);
   std::string values;
   int field = 0;
   bool inRecord = false;
@@ -124,7 +143,9 @@ DataCheckSource DataCheckProgram(std::string_view fragment) {
     return check;
   }
   check.text =
-      "program DataCheckProgram;\r\n\r\nuses objects,views,app,drivers,menus,dialogs;\r\n\r\n" +
+      "program DataCheckProgram;\r\n\r\nuses objects,views,app,drivers,menus,dialogs" +
+      std::string(fragment.find("object(TMemo)") != std::string_view::npos ? ",editors" : "") +
+      ";\r\n\r\n" +
       std::string(kDataCheckTypes) + check.text + "begin\r\n  DataCheck;\r\nend.\r\n";
   return check;
 }

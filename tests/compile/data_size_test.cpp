@@ -11,6 +11,7 @@
 #include "compile/data_check.h"
 #include "compile/generated_sources.h"
 #include "compile/pascal_tools.h"
+#include "compile/random_design.h"
 #include "support/run_tool.h"
 
 namespace boxsmith {
@@ -48,11 +49,14 @@ std::string CheckFragment(const fs::path& dir, const std::string& fragment) {
   return DataCheckProblem(results.at(1));
 }
 
-void ExpectRecordsMatch(const std::vector<fs::path>& designs) {
+void ExpectRecordsMatch(const std::vector<fs::path>& designs,
+                        const std::vector<std::string>& options = {}) {
   for (const auto& design : designs) {
     TempDir dir;
     fs::copy_file(design, dir.path() / testing::kDesignName);
-    ASSERT_EQ(RunTool(dir.path(), {testing::kDesignName}).status, 0) << design;
+    std::vector<std::string> arguments{testing::kDesignName};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    ASSERT_EQ(RunTool(dir.path(), arguments).status, 0) << design;
     const std::string problem =
         CheckFragment(dir.path(), ReadFile(dir.path() / testing::kFragmentName));
     EXPECT_EQ(problem, "") << design.string();
@@ -78,6 +82,28 @@ TEST(PascalDataSize, RegressionDesigns) {
   const auto designs = DesignFiles(fs::path(BOXSMITH_TEST_DATA) / "designs", false);
   ASSERT_FALSE(designs.empty());
   ExpectRecordsMatch(designs);
+}
+
+// List boxes and memos: their fields hold what the library transfers, a
+// collection and its selection, a memo's length and buffer.
+TEST(PascalDataSize, ExtendedDesigns) {
+  BOXSMITH_REQUIRE_TOOL(PascalUnavailable());
+  const auto designs = DesignFiles(fs::path(BOXSMITH_TEST_DATA) / "extended_designs", false);
+  ASSERT_FALSE(designs.empty());
+  ExpectRecordsMatch(designs, {"--extended"});
+}
+
+// A sweep of random designs drawn for --extended: boxes of one to three
+// columns, memos, histories and marks, some broken.
+TEST(PascalDataSize, RandomExtendedDesigns) {
+  BOXSMITH_REQUIRE_TOOL(PascalUnavailable());
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE("extended design seed " + std::to_string(seed));
+    TempDir dir;
+    WriteFile(dir.path() / testing::kDesignName, testing::RandomExtendedDesign(seed));
+    ASSERT_EQ(RunTool(dir.path(), {testing::kDesignName, "--extended"}).status, 0);
+    EXPECT_EQ(CheckFragment(dir.path(), ReadFile(dir.path() / testing::kFragmentName)), "");
+  }
 }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {

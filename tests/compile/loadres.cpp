@@ -5,17 +5,24 @@
 //   resource <name>            one line per resource, in index order
 //   title <title>              the dialog's title
 //   bounds <ax> <ay> <bx> <by> the dialog's rectangle
-//   view <kind> [<text>]       one line per subview, in the order inserted
+//   view <kind> [<text>]       one line per subview, in the order inserted;
+//                              an input line with its text, a cluster with
+//                              its value, a list box with its items, a memo
+//                              with its text's length, when not empty
 // Usage: loadres <resource file> <resource name>. Exit status 1 when the
 // file or the resource cannot be read.
 #define Uses_TButton
 #define Uses_TCheckBoxes
 #define Uses_TDialog
 #define Uses_TFrame
+#define Uses_THistory
 #define Uses_TInputLine
 #define Uses_TLabel
+#define Uses_TListBox
+#define Uses_TMemo
 #define Uses_TRadioButtons
 #define Uses_TResourceFile
+#define Uses_TScrollBar
 #define Uses_TStaticText
 #define Uses_TStreamableClass
 #define Uses_TStringCollection
@@ -29,11 +36,16 @@ __link(RButton)
 __link(RCheckBoxes)
 __link(RDialog)
 __link(RFrame)
+__link(RHistory)
 __link(RInputLine)
 __link(RLabel)
+__link(RListBox)
+__link(RMemo)
 __link(RRadioButtons)
 __link(RResourceCollection)
+__link(RScrollBar)
 __link(RStaticText)
+__link(RStringCollection)
 
 // A cluster's items are its own: reached through a pointer to the member.
 struct ClusterItems : TCluster
@@ -42,7 +54,25 @@ struct ClusterItems : TCluster
     {
         return (cluster->*(&ClusterItems::strings))->getCount();
     }
+    static uint32_t valueOf(TCluster* cluster) { return cluster->*(&ClusterItems::value); }
 };
+
+struct HistoryId : THistory
+{
+    static ushort of(THistory* history) { return history->*(&HistoryId::historyId); }
+};
+
+struct MemoLength : TMemo
+{
+    static uint of(TMemo* memo) { return memo->*(&MemoLength::bufLen); }
+};
+
+static void printValue(TCluster* cluster)
+{
+    if (const uint32_t value = ClusterItems::valueOf(cluster))
+        std::printf(" value %u", unsigned(value));
+    std::printf("\n");
+}
 
 static void listView(TView* view, void*)
 {
@@ -61,12 +91,36 @@ static void listView(TView* view, void*)
         staticText->getText(text);
         std::printf("view StaticText %s\n", text);
     }
-    else if (dynamic_cast<TInputLine*>(view))
-        std::printf("view InputLine\n");
+    else if (TInputLine* input = dynamic_cast<TInputLine*>(view))
+        std::printf("view InputLine%s%s\n", *input->data ? " " : "", input->data);
     else if (TRadioButtons* radio = dynamic_cast<TRadioButtons*>(view))
-        std::printf("view RadioButtons %d\n", ClusterItems::count(radio));
+    {
+        std::printf("view RadioButtons %d", ClusterItems::count(radio));
+        printValue(radio);
+    }
     else if (TCheckBoxes* check = dynamic_cast<TCheckBoxes*>(view))
-        std::printf("view CheckBoxes %d\n", ClusterItems::count(check));
+    {
+        std::printf("view CheckBoxes %d", ClusterItems::count(check));
+        printValue(check);
+    }
+    else if (THistory* history = dynamic_cast<THistory*>(view))
+        std::printf("view History %u\n", unsigned(HistoryId::of(history)));
+    else if (dynamic_cast<TScrollBar*>(view))
+        std::printf("view ScrollBar\n");
+    else if (TListBox* list = dynamic_cast<TListBox*>(view))
+    {
+        std::printf("view ListBox");
+        for (short i = 0; list->list() && i < list->list()->getCount(); ++i)
+            std::printf(" %s", static_cast<const char*>(list->list()->at(i)));
+        std::printf("\n");
+    }
+    else if (TMemo* memo = dynamic_cast<TMemo*>(view))
+    {
+        std::printf("view Memo");
+        if (const uint length = MemoLength::of(memo))
+            std::printf(" %u", length);
+        std::printf("\n");
+    }
     else
         std::printf("view Unknown\n");
 }

@@ -240,6 +240,11 @@ std::vector<PreviewCase> DesignCases() {
                    {"--title=A title much longer than the room that the frame leaves for it"}});
   cases.push_back({"focus_ok.txt", narrow, {"--title=~T~ilde"}});
   cases.push_back({"login.txt", login, {"--title="}});
+  // List boxes, memos, histories and the drawn values.
+  for (const fs::path& design : testing::DesignFiles(tests / "compile" / "extended_designs", false)) {
+    cases.push_back({("extended_designs" / design.filename()).string(), testing::ReadFile(design),
+                     {"--extended"}});
+  }
   return cases;
 }
 
@@ -261,6 +266,23 @@ TEST(PreviewIdentity, RandomDesignsPreviewAsTheProgramShowsThem) {
   std::vector<PreviewCase> cases;
   for (std::uint32_t s = seed; s < seed + count; ++s) {
     cases.push_back({"random design, seed " + std::to_string(s), testing::RandomDesign(s), {}});
+  }
+  for (const std::string& failure : CheckCases(cases)) {
+    ADD_FAILURE() << failure;
+  }
+}
+
+// Designs drawn for --extended: list boxes, memos, histories and marks.
+TEST(PreviewIdentity, RandomExtendedDesignsPreviewAsTheProgramShowsThem) {
+  BOXSMITH_REQUIRE_TOOL(testing::PascalUnavailable());
+  BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
+  const std::uint32_t count = EnvironmentNumber("BOXSMITH_PREVIEW_DESIGNS", 100) / 4;
+  const std::uint32_t seed = EnvironmentNumber("BOXSMITH_PREVIEW_SEED", 1);
+  std::vector<PreviewCase> cases;
+  for (std::uint32_t s = seed; s < seed + count; ++s) {
+    cases.push_back({"random extended design, seed " + std::to_string(s),
+                     testing::RandomExtendedDesign(s),
+                     {"--extended"}});
   }
   for (const std::string& failure : CheckCases(cases)) {
     ADD_FAILURE() << failure;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <random>
 #include <string_view>
+#include <vector>
 
 namespace boxsmith::testing {
 
@@ -173,6 +174,113 @@ std::vector<std::string> SweepInBatches(std::uint32_t seed, std::uint32_t count,
   worker();
   helper.join();
   return reports;
+}
+
+std::string RandomExtendedDesign(std::uint32_t seed) {
+  Dice dice(seed);
+  const int height = 3 + dice.Below(20);
+  const int width = 20 + dice.Below(56);
+  std::vector<std::string> grid(static_cast<std::size_t>(height), std::string(static_cast<std::size_t>(width), ' '));
+  std::vector<std::vector<bool>> taken(static_cast<std::size_t>(height),
+                                       std::vector<bool>(static_cast<std::size_t>(width), false));
+  // Places text at (x, y) when the cells and a blank around them are free.
+  const auto place = [&](int x, int y, const std::vector<std::string>& lines) {
+    const int w = static_cast<int>(std::max_element(lines.begin(), lines.end(),
+                                                    [](const std::string& a, const std::string& b) {
+                                                      return a.size() < b.size();
+                                                    })->size());
+    const int h = static_cast<int>(lines.size());
+    if (x + w > width || y + h > height) {
+      return false;
+    }
+    for (int r = std::max(0, y - 1); r < std::min(height, y + h + 1); ++r) {
+      for (int c = std::max(0, x - 1); c < std::min(width, x + w + 1); ++c) {
+        if (taken[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]) {
+          return false;
+        }
+      }
+    }
+    for (int r = 0; r < h; ++r) {
+      const std::string& line = lines[static_cast<std::size_t>(r)];
+      grid[static_cast<std::size_t>(y + r)].replace(static_cast<std::size_t>(x), line.size(), line);
+      for (int c = 0; c < w; ++c) {
+        taken[static_cast<std::size_t>(y + r)][static_cast<std::size_t>(x + c)] = true;
+      }
+    }
+    return true;
+  };
+  constexpr std::array<std::string_view, 8> kWords = {"Red", "Green", "It's", "Blue sky", "x",
+                                                      "Alpha", "Zed", "O'Neil"};
+  const auto word = [&] { return std::string(dice.Pick(kWords)); };
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    const int x = dice.Below(width);
+    const int y = dice.Below(height);
+    std::vector<std::string> lines;
+    switch (dice.Below(5)) {
+      case 0:
+      case 1: {  // a list box or a memo
+        const bool memo = dice.Chance(40);
+        const int columns = memo ? 1 : 1 + dice.Below(3);
+        const int inner = 2 + dice.Below(10);
+        const int rows = 1 + dice.Below(5);
+        std::string edge = "+";
+        for (int c = 0; c < columns; ++c) {
+          edge += std::string(static_cast<std::size_t>(inner), memo ? '=' : '-') + "+";
+        }
+        lines.push_back(edge);
+        for (int r = 0; r < rows; ++r) {
+          std::string line = "|";
+          for (int c = 0; c < columns; ++c) {
+            std::string text = dice.Chance(60) ? word() : "";
+            text.resize(static_cast<std::size_t>(inner), ' ');
+            line += text + (c + 1 < columns && dice.Chance(50) ? " " : "|");
+          }
+          line.back() = '|';
+          lines.push_back(line);
+        }
+        lines.push_back(edge);
+        if (dice.Chance(10)) {
+          lines[1][0] = ' ';  // broken
+        }
+        if (dice.Chance(50)) {
+          lines.insert(lines.begin(), "Items:");
+        }
+        break;
+      }
+      case 2: {  // an input line, with text and a history
+        std::string text = dice.Chance(50) ? word() : "";
+        text.resize(static_cast<std::size_t>(std::max<std::size_t>(text.size(), 3 + static_cast<std::size_t>(dice.Below(8)))), ' ');
+        std::string line = (dice.Chance(50) ? "Name: <" : "<") + text + ">";
+        if (dice.Chance(60)) {
+          line += dice.Chance(10) ? "vX" : "v";
+        }
+        lines.push_back(line);
+        break;
+      }
+      case 3: {  // a cluster with marks
+        const bool radio = dice.Chance(50);
+        const int items = 1 + dice.Below(4);
+        for (int k = 0; k < items; ++k) {
+          const bool marked = dice.Chance(30);
+          lines.push_back(std::string(radio ? (marked ? "(*) " : "( ) ") : (marked ? "[X] " : "[ ] ")) +
+                          word());
+        }
+        break;
+      }
+      default:
+        lines.push_back(dice.Chance(50) ? "{ Ok }" : "{ Cancel }");
+        break;
+    }
+    place(x, y, lines);
+  }
+  std::string design;
+  for (std::string& line : grid) {
+    while (!line.empty() && line.back() == ' ') {
+      line.pop_back();
+    }
+    design += line + "\n";
+  }
+  return design;
 }
 
 }  // namespace boxsmith::testing

@@ -16,6 +16,12 @@ namespace boxsmith::testing {
 // and bytes of 128 and up. Lines end in LF, CR LF or CR.
 std::string RandomDesign(std::uint32_t seed);
 
+// A design for --extended: list boxes (some of several columns), memos,
+// input lines with text and history buttons, clusters with marks and
+// buttons, placed at random on 3 to 22 lines without overlapping; now and
+// then a box is drawn broken or a history button covered. Lines end in LF.
+std::string RandomExtendedDesign(std::uint32_t seed);
+
 // "design seed N" and the environment that replays that one design.
 std::string SweptDesign(std::uint32_t seed);
 

@@ -94,6 +94,7 @@ struct KeyCase {
   std::string name;  // the design file, or the seed and how to replay it
   std::string bytes;
   std::uint32_t keySeed = 0;
+  bool extended = false;  // read with --extended
 };
 
 std::uint32_t EnvironmentNumber(const char* name, std::uint32_t fallback) {
@@ -176,6 +177,9 @@ std::string BuildTestProgram(Library library, const KeyCase& c, const fs::path& 
   std::vector<std::string> args = {testing::kDesignName, "-P"};
   if (library == Library::Cpp) {
     args.push_back("--lang=cpp");
+  }
+  if (c.extended) {
+    args.push_back("--extended");
   }
   args.insert(args.begin(), ToolPath().string());
   const auto written = testing::RunProgram(dir, args);
@@ -427,6 +431,23 @@ std::vector<KeyCase> RandomCases(int shard) {
   return cases;
 }
 
+// The designs drawn for --extended and random ones of the kind, read with
+// it: list boxes, memos, histories and marks.
+std::vector<KeyCase> ExtendedCases() {
+  const std::uint32_t seed = EnvironmentNumber("BOXSMITH_KEYS_SEED", 1);
+  std::vector<KeyCase> cases;
+  for (const auto& design :
+       testing::DesignFiles(fs::path(BOXSMITH_TEST_DATA) / "extended_designs", false)) {
+    const std::string bytes = testing::ReadFile(design);
+    cases.push_back({design.string() + " --extended", bytes, seed ^ Hash(bytes), true});
+  }
+  for (std::uint32_t s = seed; s < seed + 12; ++s) {
+    cases.push_back({"extended design seed " + std::to_string(s),
+                     testing::RandomExtendedDesign(s), s, true});
+  }
+  return cases;
+}
+
 #define BOXSMITH_REQUIRE_LIBRARY(library)                   \
   do {                                                      \
     if ((library) == Library::Pascal) {                     \
@@ -447,6 +468,16 @@ TEST(CppRandomKeys, DesignFilesKeepAnswering) {
   BOXSMITH_REQUIRE_LIBRARY(Library::Cpp);
   const auto cases = DesignFileCases();
   ExpectAllKeepAnswering(Library::Cpp, cases);
+}
+
+TEST(PascalRandomKeys, ExtendedDesignsKeepAnswering) {
+  BOXSMITH_REQUIRE_LIBRARY(Library::Pascal);
+  ExpectAllKeepAnswering(Library::Pascal, ExtendedCases());
+}
+
+TEST(CppRandomKeys, ExtendedDesignsKeepAnswering) {
+  BOXSMITH_REQUIRE_LIBRARY(Library::Cpp);
+  ExpectAllKeepAnswering(Library::Cpp, ExtendedCases());
 }
 
 class PascalRandomDesignKeys : public ::testing::TestWithParam<int> {};

@@ -58,14 +58,26 @@ CompileResult CompileCpp(const fs::path& source, const fs::path& dir, fs::path& 
   return testing::CompileCpp({source}, program);
 }
 
+// The extended designs are read with --extended, and stored with their
+// drawn values.
+bool Extended(const fs::path& design) {
+  return design.parent_path().filename() == "extended_designs";
+}
+
 fs::path PascalBuilder(const fs::path& design, const fs::path& dir) {
   fs::copy_file(design, dir / testing::kDesignName);
-  return testing::RunTool(dir, {testing::kDesignName, "-R"}).status == 0 ? dir / "GENRES.PAS"
-                                                                         : fs::path();
+  std::vector<std::string> arguments{testing::kDesignName, "-R"};
+  if (Extended(design)) {
+    arguments.emplace_back("--extended");
+  }
+  return testing::RunTool(dir, arguments).status == 0 ? dir / "GENRES.PAS" : fs::path();
 }
 
 fs::path CppBuilder(const fs::path& design, const fs::path& dir) {
-  return testing::WriteCppOutputs(design, dir).empty() ? dir / "genres.cpp" : fs::path();
+  const std::vector<std::string> options =
+      Extended(design) ? std::vector<std::string>{"--extended"} : std::vector<std::string>{};
+  return testing::WriteCppOutputs(design, dir, options).empty() ? dir / "genres.cpp"
+                                                                : fs::path();
 }
 
 const std::map<Language, Target> kTargets = {
@@ -107,22 +119,45 @@ std::string ExpectedListing(const DialogModel& model, const std::vector<std::str
   for (int i = 1; i <= model.table().controlCount(); ++i) {
     const ControlRecord& r = model.Record(i);
     const ControlDecisions& decided = model.Decisions(i);
+    const ControlExtras& drawn = model.design.Extras(i);
     switch (r.kind) {
       case ControlKind::StaticText:
         listing += "view StaticText " + r.text + "\n";
         break;
       case ControlKind::RadioButtons:
-        listing += "view RadioButtons " + std::to_string(r.itemCount) + "\n";
+        listing += "view RadioButtons " + std::to_string(r.itemCount) +
+                   (drawn.chosen != 0 ? " value " + std::to_string(drawn.chosen) : "") + "\n";
         break;
       case ControlKind::CheckBoxes:
-        listing += "view CheckBoxes " + std::to_string(r.itemCount) + "\n";
+        listing += "view CheckBoxes " + std::to_string(r.itemCount) +
+                   (drawn.checked != 0 ? " value " + std::to_string(drawn.checked) : "") + "\n";
         break;
       case ControlKind::Button:
         listing += "view Button " + std::string(decided.caption()) + "\n";
         break;
       case ControlKind::InputLine:
-        listing += "view InputLine\n";
+        listing += "view InputLine" + (drawn.text.empty() ? "" : " " + drawn.text) + "\n";
+        if (const HistoryList* history = model.HistoryOf(i)) {
+          listing += "view History " + std::to_string(history->id) + "\n";
+        }
         break;
+      case ControlKind::ListBox:
+        listing += "view ScrollBar\nview ListBox";
+        for (const std::string& item : drawn.items) {
+          listing += " " + item;
+        }
+        listing += "\n";
+        break;
+      case ControlKind::Memo: {
+        // The lines with CR LF between them.
+        std::size_t length = drawn.items.empty() ? 0 : 2 * (drawn.items.size() - 1);
+        for (const std::string& line : drawn.items) {
+          length += line.size();
+        }
+        listing += "view ScrollBar\nview Memo" +
+                   (length == 0 ? std::string() : " " + std::to_string(length)) + "\n";
+        break;
+      }
       case ControlKind::None:
         break;
     }
@@ -164,6 +199,7 @@ TEST_P(Resource, TwoRunsStoreTwoDialogsThatReadBack) {
   ModelOptions options;
   options.designBaseName = design.stem().string();
   options.language = language;
+  options.extended = Extended(design);
   const DialogModel model = testing::ModelOf(ReadFile(design), options);
   for (const std::string name : {"First", "Second"}) {
     SCOPED_TRACE(name);
@@ -205,6 +241,12 @@ INSTANTIATE_TEST_SUITE_P(Examples, Resource,
                                             ::testing::ValuesIn(DesignFiles(BOXSMITH_EXAMPLES,
                                                                             false))),
                          CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Extended, Resource,
+    ::testing::Combine(::testing::Values(Language::Pascal, Language::Cpp),
+                       ::testing::ValuesIn(DesignFiles(
+                           fs::path(BOXSMITH_TEST_DATA) / "extended_designs", false))),
+    CaseName);
 
 }  // namespace
 }  // namespace boxsmith

@@ -32,13 +32,15 @@ using testing::WriteUnit;
 // Each design's unit, used by a program that prints the record's size and
 // the dialog's data size, compiled in every mode; the Turbo Pascal mode's
 // program is run, and the two sizes must agree.
-void ExpectUnitsCompile(const std::vector<fs::path>& designs) {
+void ExpectUnitsCompile(const std::vector<fs::path>& designs, bool extended = false) {
   for (const fs::path& design : designs) {
     SCOPED_TRACE(design.string());
     TempDir dir;
     std::string unitName;
-    ASSERT_EQ(WriteUnit(design, dir.path(), unitName), "");
-    WriteFile(dir.path() / "SIZECHK.PAS", testing::SizeCheckProgram(unitName));
+    ASSERT_EQ(WriteUnit(design, dir.path(), unitName,
+                        extended ? std::vector<std::string>{"--extended"} : std::vector<std::string>{}),
+              "");
+    WriteFile(dir.path() / "SIZECHK.PAS", testing::SizeCheckProgram(unitName, extended));
     for (const auto& mode : kPascalModes) {
       const fs::path out = dir.path() / mode.name;
       const auto compiled = CompileInMode(dir.path() / "SIZECHK.PAS", out, mode);
@@ -51,6 +53,11 @@ void ExpectUnitsCompile(const std::vector<fs::path>& designs) {
     EXPECT_EQ(word, "size") << run.output;
     EXPECT_EQ(recordSize, dataSize)
         << "SizeOf(T" << unitName << "Data) against the dialog's DataSize";
+    if (extended) {
+      std::string back, difference;
+      std::istringstream(run.output) >> word >> recordSize >> dataSize >> back >> difference;
+      EXPECT_EQ(back + " " + difference, "back 0") << run.output;
+    }
   }
 }
 
@@ -59,6 +66,15 @@ TEST(PascalUnit, BundledExamplesCompileAsUnitsInEveryMode) {
   const auto designs = DesignFiles(BOXSMITH_EXAMPLES, false);
   ASSERT_FALSE(designs.empty());
   ExpectUnitsCompile(designs);
+}
+
+// The drawn values go through the dialog and back, list and memo fields
+// included, and what InitXData made is freed.
+TEST(PascalUnit, ExtendedDesignsCompileAndTheirDrawnValuesComeBack) {
+  BOXSMITH_REQUIRE_TOOL(PascalUnavailable());
+  const auto designs = DesignFiles(fs::path(BOXSMITH_TEST_DATA) / "extended_designs", false);
+  ASSERT_FALSE(designs.empty());
+  ExpectUnitsCompile(designs, true);
 }
 
 TEST(PascalUnit, TestDesignsCompileAsUnitsInEveryMode) {

@@ -45,11 +45,14 @@ std::string UnitFileFor(std::string_view unitName) {
   return file + ".pas";
 }
 
-std::string WriteUnit(const fs::path& design, const fs::path& directory, std::string& unitName) {
+std::string WriteUnit(const fs::path& design, const fs::path& directory, std::string& unitName,
+                      const std::vector<std::string>& options) {
   fs::create_directories(directory);
   fs::copy_file(design, directory / design.filename(), fs::copy_options::overwrite_existing);
   unitName = UnitNameFor(design.stem().string());
-  const ToolResult result = RunTool(directory, {design.filename().string(), "--unit"});
+  std::vector<std::string> arguments{design.filename().string(), "--unit"};
+  arguments.insert(arguments.end(), options.begin(), options.end());
+  const ToolResult result = RunTool(directory, arguments);
   const std::string file = UnitFileFor(unitName);
   if (result.status != 0 || !fs::exists(directory / file)) {
     return "the tool ended with status " + std::to_string(result.status) + " writing " + file +
@@ -58,12 +61,22 @@ std::string WriteUnit(const fs::path& design, const fs::path& directory, std::st
   return {};
 }
 
-std::string SizeCheckProgram(std::string_view unitName) {
+std::string SizeCheckProgram(std::string_view unitName, bool drawn) {
   const std::string name(unitName);
+  if (!drawn) {
+    return "program SizeCheck;\r\n\r\nuses Dialogs, " + name +
+           ";\r\n\r\nvar D: PDialog;\r\n\r\nbegin\r\n  D:= New" + name +
+           "Dialog;\r\n  writeln('size ', SizeOf(T" + name + "Data), ' ', D^.DataSize);\r\n" +
+           "  Dispose(D, Done);\r\nend.\r\n";
+  }
   return "program SizeCheck;\r\n\r\nuses Dialogs, " + name +
-         ";\r\n\r\nvar D: PDialog;\r\n\r\nbegin\r\n  D:= New" + name +
-         "Dialog;\r\n  writeln('size ', SizeOf(T" + name + "Data), ' ', D^.DataSize);\r\n" +
-         "  Dispose(D, Done);\r\nend.\r\n";
+         ";\r\n\r\nvar D: PDialog;\r\n    Data, Back: T" + name +
+         "Data;\r\n\r\nbegin\r\n  D:= New" + name + "Dialog;\r\n  Init" + name +
+         "Data(Data);\r\n  if SizeOf(Data) = D^.DataSize then begin\r\n"
+         "    D^.SetData(Data);\r\n    D^.GetData(Back);\r\n  end;\r\n"
+         "  writeln('size ', SizeOf(T" + name +
+         "Data), ' ', D^.DataSize, ' back ', CompareByte(Data, Back, SizeOf(Data)));\r\n"
+         "  Dispose(D, Done);\r\n  Done" + name + "Data(Data);\r\nend.\r\n";
 }
 
 }  // namespace boxsmith::testing

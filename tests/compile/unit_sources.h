@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "compile/pascal_tools.h"
 
@@ -35,10 +36,13 @@ std::string UnitFileFor(std::string_view unitName);
 // with --unit. Returns what went wrong, or empty when the unit was written
 // with exit status 0; unitName receives the unit's name.
 std::string WriteUnit(const std::filesystem::path& design, const std::filesystem::path& directory,
-                      std::string& unitName);
+                      std::string& unitName, const std::vector<std::string>& options = {});
 
 // A program that uses the unit and prints "size <SizeOf(TXData)>
-// <NewXDialog^.DataSize>".
-std::string SizeCheckProgram(std::string_view unitName);
+// <NewXDialog^.DataSize>". With drawn (a unit written with --extended) it
+// first fills a record with InitXData, sends it through SetData and
+// GetData, and adds " back <n>", n being 0 when every byte came back; then
+// it frees what InitXData made with DoneXData.
+std::string SizeCheckProgram(std::string_view unitName, bool drawn = false);
 
 }  // namespace boxsmith::testing

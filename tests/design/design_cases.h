@@ -105,6 +105,10 @@ inline std::vector<Rec> Records(const ControlTable& table) {
 
 inline const char* KindName(ControlKind kind) {
   switch (kind) {
+    case ControlKind::ListBox:
+      return "ListBox";
+    case ControlKind::Memo:
+      return "Memo";
     case ControlKind::None:
       return "None";
     case ControlKind::StaticText:

@@ -89,6 +89,20 @@ const GoldenCase kCases[] = {
      {"--title=" + kCutTitle},
      "quotes.BXS",
      "quotes.cut-title.BXS"},
+    // With --extended: a list box of two columns, a memo and its text, an
+    // input line's text and history with the marks of two clusters.
+    {"ExtendedListBox", "ext_list.txt", {"--extended"}, "ext_list.BXS", "ext_list.BXS"},
+    {"ExtendedListBoxTestProgram", "ext_list.txt", {"--extended", "-P"}, "TESTDIAL.PAS", "ext_list.TESTDIAL.PAS"},
+    {"ExtendedListBoxResourceBuilder", "ext_list.txt", {"--extended", "-R"}, "GENRES.PAS", "ext_list.GENRES.PAS"},
+    {"ExtendedListBoxUnit", "ext_list.txt", {"--extended", "--unit"}, "extlist.pas", "extlist.pas"},
+    {"ExtendedMemo", "ext_memo.txt", {"--extended"}, "ext_memo.BXS", "ext_memo.BXS"},
+    {"ExtendedMemoTestProgram", "ext_memo.txt", {"--extended", "-P"}, "TESTDIAL.PAS", "ext_memo.TESTDIAL.PAS"},
+    {"ExtendedMemoResourceBuilder", "ext_memo.txt", {"--extended", "-R"}, "GENRES.PAS", "ext_memo.GENRES.PAS"},
+    {"ExtendedMemoUnit", "ext_memo.txt", {"--extended", "--unit"}, "extmemo.pas", "extmemo.pas"},
+    {"ExtendedDrawnValuesAndHistory", "ext_values.txt", {"--extended"}, "ext_values.BXS", "ext_values.BXS"},
+    {"ExtendedDrawnValuesAndHistoryTestProgram", "ext_values.txt", {"--extended", "-P"}, "TESTDIAL.PAS", "ext_values.TESTDIAL.PAS"},
+    {"ExtendedDrawnValuesAndHistoryResourceBuilder", "ext_values.txt", {"--extended", "-R"}, "GENRES.PAS", "ext_values.GENRES.PAS"},
+    {"ExtendedDrawnValuesAndHistoryUnit", "ext_values.txt", {"--extended", "--unit"}, "extvalues.pas", "extvalues.pas"},
 };
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
@@ -215,6 +229,15 @@ const CppGoldenCase kCppCases[] = {
      {"--lang=cpp", "-R"},
      "genres.cpp",
      "search.genres.cpp"},
+    {"ExtendedListBoxHeader", "ext_list.txt", {"--extended", "--lang=cpp"}, "ext_list.hpp", "ext_list.hpp"},
+    {"ExtendedListBoxTestProgram", "ext_list.txt", {"--extended", "-P", "--lang=cpp"}, "testdial.cpp", "ext_list.testdial.cpp"},
+    {"ExtendedListBoxResourceBuilder", "ext_list.txt", {"--extended", "-R", "--lang=cpp"}, "genres.cpp", "ext_list.genres.cpp"},
+    {"ExtendedMemoHeader", "ext_memo.txt", {"--extended", "--lang=cpp"}, "ext_memo.hpp", "ext_memo.hpp"},
+    {"ExtendedMemoTestProgram", "ext_memo.txt", {"--extended", "-P", "--lang=cpp"}, "testdial.cpp", "ext_memo.testdial.cpp"},
+    {"ExtendedMemoResourceBuilder", "ext_memo.txt", {"--extended", "-R", "--lang=cpp"}, "genres.cpp", "ext_memo.genres.cpp"},
+    {"ExtendedDrawnValuesAndHistoryHeader", "ext_values.txt", {"--extended", "--lang=cpp"}, "ext_values.hpp", "ext_values.hpp"},
+    {"ExtendedDrawnValuesAndHistoryTestProgram", "ext_values.txt", {"--extended", "-P", "--lang=cpp"}, "testdial.cpp", "ext_values.testdial.cpp"},
+    {"ExtendedDrawnValuesAndHistoryResourceBuilder", "ext_values.txt", {"--extended", "-R", "--lang=cpp"}, "genres.cpp", "ext_values.genres.cpp"},
 };
 
 void PrintTo(const CppGoldenCase& c, std::ostream* out) { *out << c.name; }

@@ -93,7 +93,10 @@ const DrawingCase kCases[] = {
      {{"off-desktop", 1, 78}, {"unclosed", 1, 80}, {"narrow-input", 1, 80}, {"on-frame", 1, 80}}},
     {"MarkInsideTheBox",
      "(*) Red     \n( ) Blue\n[X] Bold\n",
-     {{"marks-ignored", 1, 2}, {"marks-ignored", 3, 2}}},
+     {{"marks-ignored", 1, 2},
+      {"extended-reading", 1, 2},
+      {"marks-ignored", 3, 2},
+      {"extended-reading", 3, 2}}},
     {"NoControlAtAll", "", {{"no-controls", 1, 1}}},
     {"MarkersRightAfterABoxAreNoMarks", "(<  >  \n\n", {}},
     // Made one line high, the cluster is as wide as an empty item's box: on

@@ -45,6 +45,15 @@ struct $dataStruct$
 {
 )";
 
+constexpr Template kExtendedStructHead = R"(
+// The dialog's data, as setData and getData pass it: one member per input
+// line, cluster, list box and memo, in the order they are inserted, with no
+// padding but the library's own in a list box's record.
+#pragma pack(push, 1)
+struct $dataStruct$
+{
+)";
+
 constexpr Template kStructTail = R"(
 };
 #pragma pack(pop)
@@ -123,11 +132,18 @@ bool KeptInControl(const ControlRecord& record) {
   return record.HasLabel() || IsEmptyCluster(record);
 }
 
+// An input line with a history list is kept for its history button too.
+bool KeptInControl(const DialogModel& model, int i) {
+  return KeptInControl(model.Record(i)) || model.HistoryOf(i) != nullptr;
+}
+
 // An input line or cluster with a label is kept in "control" for its label.
-void EmitDataControl(SourceWriter& out, const ControlRecord& record,
-                     const ControlDecisions& decided, std::string_view type, int limit) {
+void EmitDataControl(SourceWriter& out, const DialogModel& model, int i, std::string_view type,
+                     int limit) {
+  const ControlRecord& record = model.Record(i);
+  const ControlDecisions& decided = model.Decisions(i);
   const bool labelled = record.HasLabel();
-  const bool kept = KeptInControl(record);
+  const bool kept = KeptInControl(model, i);
   const std::string_view start = kept ? "control = new " : "dialog->insert(new ";
   const std::string_view end = kept ? ");" : "));";
   if (record.kind == ControlKind::InputLine) {
@@ -147,14 +163,43 @@ void EmitDataControl(SourceWriter& out, const ControlRecord& record,
   if (kept) {
     out.Line(kIndent, "dialog->insert(control);");
   }
+  if (const HistoryList* history = model.HistoryOf(i)) {
+    out.Line(kIndent, "dialog->insert(new THistory(",
+             CppRect{record.bx, record.ay, record.bx + 3, record.ay + 1},
+             ", static_cast<TInputLine*>(control), ", history->constant, "));");
+  }
   if (labelled) {
     EmitLabel(out, record, decided);
   }
 }
 
+// A list box or a memo: the box's right column is its scroll bar.
+void EmitBoxControl(SourceWriter& out, const DialogModel& model, int i) {
+  const ControlRecord& record = model.Record(i);
+  out.Line(kIndent, "bar = new TScrollBar(", CppRect{record.bx - 1, record.ay, record.bx, record.by},
+           ");");
+  out.Line(kIndent, "dialog->insert(bar);");
+  const bool kept = record.HasLabel();
+  const std::string_view start = kept ? "control = new " : "dialog->insert(new ";
+  const std::string_view end = kept ? ");" : "));";
+  const CppRect bounds{record.ax, record.ay, record.bx - 1, record.by};
+  if (record.kind == ControlKind::ListBox) {
+    out.Line(kIndent, start, "TListBox(", bounds, ", ", model.design.Extras(i).columns, ", bar",
+             end);
+  } else {
+    out.Line(kIndent, start, "TMemo(", bounds, ", nullptr, bar, nullptr, ",
+             model.names.cpp.memoSize, end);
+  }
+  if (kept) {
+    out.Line(kIndent, "dialog->insert(control);");
+    EmitLabel(out, record, model.Decisions(i));
+  }
+}
+
 // command: what a button sends, as C++ spells it.
-void EmitControl(SourceWriter& out, const DialogModel& model, const ControlRecord& record,
-                 const ControlDecisions& decided, std::string_view command) {
+void EmitControl(SourceWriter& out, const DialogModel& model, int i, std::string_view command) {
+  const ControlRecord& record = model.Record(i);
+  const ControlDecisions& decided = model.Decisions(i);
   switch (record.kind) {
     case ControlKind::StaticText:
       out.Line(kIndent, "dialog->insert(new TStaticText(", Bounds(record), ", ",
@@ -166,15 +211,19 @@ void EmitControl(SourceWriter& out, const DialogModel& model, const ControlRecor
                decided.isDefault ? "bfDefault" : "bfNormal", "));");
       break;
     case ControlKind::RadioButtons:
-      EmitDataControl(out, record, decided, "TRadioButtons", 0);
+      EmitDataControl(out, model, i, "TRadioButtons", 0);
       break;
     case ControlKind::CheckBoxes:
-      EmitDataControl(out, record, decided, "TCheckBoxes", 0);
+      EmitDataControl(out, model, i, "TCheckBoxes", 0);
       break;
     case ControlKind::InputLine:
       // The limit counts the terminating null: the user types up to length characters.
-      EmitDataControl(out, record, decided, "TInputLine",
+      EmitDataControl(out, model, i, "TInputLine",
                       model.fields[static_cast<std::size_t>(decided.field)].length + 1);
+      break;
+    case ControlKind::ListBox:
+    case ControlKind::Memo:
+      EmitBoxControl(out, model, i);
       break;
     case ControlKind::None:
       break;
@@ -203,12 +252,21 @@ UsesSet DialogUses(const DialogModel& model) {
       case ControlKind::InputLine:
         uses.insert("TInputLine");
         break;
+      case ControlKind::ListBox:
+        uses.insert({"TListBox", "TScrollBar", "TCollection", "ipstream", "opstream"});
+        break;
+      case ControlKind::Memo:
+        uses.insert({"TMemo", "TScrollBar"});
+        break;
       case ControlKind::None:
         break;
     }
     if (record.HasLabel()) {
       uses.insert("TLabel");
     }
+  }
+  if (!model.histories.empty()) {
+    uses.insert("THistory");
   }
   return uses;
 }
@@ -232,10 +290,21 @@ void EmitCommandConstant(SourceWriter& out, const UserCommand& command, bool gua
 }
 
 void EmitDataStruct(SourceWriter& out, const DialogModel& model) {
-  kStructHead.Write(out, {{"dataStruct", model.names.cpp.dataStruct}});
+  (model.extended ? kExtendedStructHead : kStructHead)
+      .Write(out, {{"dataStruct", model.names.cpp.dataStruct}});
   for (const DataField& field : model.fields) {
     if (field.kind == ControlKind::InputLine) {
       out.Line(kIndent, "char ", model.MemberName(field), '[', field.length + 1, "];");
+    } else if (field.kind == ControlKind::ListBox) {
+      // The library's own struct, declared outside the packing: the list
+      // box transfers it with its padding.
+      out.Line(kIndent, "TListBoxRec ", model.MemberName(field), ';');
+    } else if (field.kind == ControlKind::Memo) {
+      out.Line(kIndent, "struct");
+      out.Line(kIndent, "{");
+      out.Line(kIndent, kIndent, "ushort length;");
+      out.Line(kIndent, kIndent, "char buffer[", model.names.cpp.memoSize, "];");
+      out.Line(kIndent, "} ", model.MemberName(field), ';');
     } else {
       out.Line(kIndent, "ushort ", model.MemberName(field), ';');
     }
@@ -269,11 +338,17 @@ void EmitNewDialog(SourceWriter& out, const DialogModel& model, std::string_view
              CppQuoted{model.names.title}, ");");
   }
   bool anyKept = false;
-  for (const ControlRecord& record : model.table()) {
-    anyKept = anyKept || KeptInControl(record);
+  bool anyBar = false;
+  for (int i = 1; i <= model.table().controlCount(); ++i) {
+    const ControlRecord& record = model.Record(i);
+    anyKept = anyKept || KeptInControl(model, i);
+    anyBar = anyBar || record.kind == ControlKind::ListBox || record.kind == ControlKind::Memo;
   }
   if (anyKept) {
     out.Line(kIndent, "TView* control;");
+  }
+  if (anyBar) {
+    out.Line(kIndent, "TScrollBar* bar;");
   }
   std::size_t button = 0;
   for (int i = 1; i <= model.table().controlCount(); ++i) {
@@ -281,7 +356,7 @@ void EmitNewDialog(SourceWriter& out, const DialogModel& model, std::string_view
     const std::string_view command =
         record.kind == ControlKind::Button ? std::string_view(model.cppCommands.sent[button++])
                                            : std::string_view();
-    EmitControl(out, model, record, model.Decisions(i), command);
+    EmitControl(out, model, i, command);
   }
   kNewDialogTail.Write(out);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "emit/cpp/cpp_dialog.h"
+#include "emit/cpp/cpp_drawn.h"
 #include "emit/cpp/cpp_text.h"
 #include "emit/template.h"
 #include "model/program_names.h"
@@ -50,11 +51,17 @@ void EmitHeader(SourceWriter& out, const DialogModel& model) {
   EmitUses(out, uses);
   out.Line("");
   EmitCommands(out, model, model.cppCommands.sendsMenuCommand, true);
+  EmitExtendedConstants(out, model, true);
+  EmitItemsClass(out, model);
   EmitDataStruct(out, model);
   out.Line("");
   EmitNewDialog(out, model, "inline ", false);
   out.Line("");
   EmitExecDialog(out, model, "inline ");
+  if (model.extended) {
+    out.Line("");
+    EmitDrawnFunctions(out, model, "inline ", false);
+  }
 }
 
 // The test program: the application with its menu, whose one item (F2)
@@ -96,7 +103,22 @@ void TTestApp::handleEvent(TEvent& event)
     if (event.what == evCommand && event.message.command == $menuCommand$)
     {
         $dataStruct$ data = {};
+)";
+
+// With --extended the dialog opens with the drawn values.
+constexpr Template kDrawnData = R"(
+        $drawnFunction$(data);
+)";
+
+constexpr Template kExec = R"(
         $execFunction$(data);
+)";
+
+constexpr Template kFreeData = R"(
+        $freeFunction$(data);
+)";
+
+constexpr Template kTestProgramTail = R"(
         clearEvent(event);
     }
 }
@@ -120,14 +142,27 @@ void EmitTestProgram(SourceWriter& out, const DialogModel& model) {
   EmitUses(out, uses);
   out.Line("");
   EmitCommands(out, model, true, false);
+  EmitExtendedConstants(out, model, false);
+  EmitItemsClass(out, model);
   EmitDataStruct(out, model);
   out.Line("");
   EmitNewDialog(out, model, "static ", false);
   out.Line("");
   EmitExecDialog(out, model, "static ");
-  kTestProgram.Write(out, {{"menuCommand", kMenuCommandName},
-                           {"dataStruct", model.names.cpp.dataStruct},
-                           {"execFunction", model.names.cpp.execFunction}});
+  if (model.extended) {
+    out.Line("");
+    EmitDrawnFunctions(out, model, "static ", false);
+  }
+  const CppNames& names = model.names.cpp;
+  kTestProgram.Write(out, {{"menuCommand", kMenuCommandName}, {"dataStruct", names.dataStruct}});
+  if (model.extended) {
+    kDrawnData.Write(out, {{"drawnFunction", names.drawnFunction}});
+  }
+  kExec.Write(out, {{"execFunction", names.execFunction}});
+  if (model.extended) {
+    kFreeData.Write(out, {{"freeFunction", names.freeFunction}});
+  }
+  kTestProgramTail.Write(out);
 }
 
 // The resource builder: asks for the file and the resource's name, and
@@ -163,8 +198,25 @@ int main()
         exists ? ios::in | ios::out : ios::in | ios::out | ios::trunc);
     TResourceFile* resources = new TResourceFile(stream);
     TDialog* dialog = $newFunction$(resourceName);
+)";
+
+// With --extended the dialog is stored with its drawn values.
+constexpr Template kBuilderSetData = R"(
+    $dataStruct$ data = {};
+    $drawnFunction$(data);
+    dialog->setData(&data);
+)";
+
+constexpr Template kBuilderPut = R"(
     resources->put(dialog, resourceName.c_str());
     TObject::destroy(dialog);
+)";
+
+constexpr Template kBuilderFreeData = R"(
+    $freeFunction$(data);
+)";
+
+constexpr Template kBuilderMainTail = R"(
     resources->flush();
     const int status = stream->rdstate();
     if (status == 0)
@@ -181,7 +233,8 @@ int main()
 UsesSet StreamedClasses(const UsesSet& uses) {
   UsesSet classes = {"TDialog", "TFrame", "TResourceCollection"};
   for (std::string_view name :
-       {"TButton", "TCheckBoxes", "TInputLine", "TLabel", "TRadioButtons", "TStaticText"}) {
+       {"TButton", "TCheckBoxes", "THistory", "TInputLine", "TLabel", "TListBox", "TMemo",
+        "TRadioButtons", "TScrollBar", "TStaticText", "TStringCollection"}) {
     if (uses.contains(name)) {
       classes.insert(name);
     }
@@ -194,6 +247,11 @@ void EmitResourceBuilder(SourceWriter& out, const DialogModel& model) {
                         {{"designFile", Commented(CppCommentText{model.names.designFile})},
                          {"regenerate", Commented(CppCommentText{model.names.regenerate})}});
   UsesSet uses = DialogUses(model);
+  if (model.HasField(ControlKind::ListBox)) {
+    // A stored list's items are a string collection.
+    uses.erase("TCollection");
+    uses.insert("TStringCollection");
+  }
   const UsesSet streamed = StreamedClasses(uses);
   uses.insert({"TResourceFile", "TStreamableClass", "fpstream"});
   EmitUses(out, uses);
@@ -203,8 +261,25 @@ void EmitResourceBuilder(SourceWriter& out, const DialogModel& model) {
   }
   out.Line("");
   EmitCommands(out, model, model.cppCommands.sendsMenuCommand, false);
+  EmitExtendedConstants(out, model, false);
+  if (model.extended) {
+    EmitDataStruct(out, model);
+    out.Line("");
+    EmitDrawnFunctions(out, model, "static ", true);
+    out.Line("");
+  }
   EmitNewDialog(out, model, "static ", true);
-  kBuilderMain.Write(out, {{"newFunction", model.names.cpp.newFunction}});
+  const CppNames& names = model.names.cpp;
+  kBuilderMain.Write(out, {{"newFunction", names.newFunction}});
+  if (model.extended) {
+    kBuilderSetData.Write(out, {{"dataStruct", names.dataStruct},
+                                {"drawnFunction", names.drawnFunction}});
+  }
+  kBuilderPut.Write(out);
+  if (model.extended) {
+    kBuilderFreeData.Write(out, {{"freeFunction", names.freeFunction}});
+  }
+  kBuilderMainTail.Write(out);
 }
 
 }  // namespace

@@ -55,6 +55,15 @@ inline constexpr WarningWording kWarningTable[] = {
     {Warning::EmptyCluster, "empty-cluster",
      "the $subject$ cluster has no item: it is made one line high and gives nothing to choose"},
     {Warning::NoControls, "no-controls", "the design gives no control at all"},
+    {Warning::BrokenBox, "broken-box", "the $subject$ is not closed: $detail$, so it is no control"},
+    {Warning::CoveredHistory, "covered-history",
+     "the history button takes three columns: \"$subject$\" drawn in them is lost"},
+    {Warning::TwoMarks, "two-marks",
+     "a second mark in one radio-button cluster: the first marked button is chosen"},
+    {Warning::WideItem, "wide-item",
+     "the item \"$subject$\" is wider than the list's columns, which show $detail$ characters of "
+     "it"},
+    {Warning::ExtendedReading, "extended-reading", "$subject$ with --extended"},
 };
 
 // Each hole a name the message writer knows, closed on its line.

@@ -101,6 +101,10 @@ std::string_view KindName(ControlKind kind) {
       return "button";
     case ControlKind::InputLine:
       return "input line";
+    case ControlKind::ListBox:
+      return "list box";
+    case ControlKind::Memo:
+      return "memo";
     case ControlKind::None:
       break;
   }
@@ -191,6 +195,66 @@ void AppendPiece(TextBuffer& out, Items items) {
   }
 }
 
+// What --extended read for record i: items, text, marks, history.
+void WriteExtras(SourceWriter& out, const DialogModel& model, int i) {
+  const ControlRecord& r = model.Record(i);
+  const ControlExtras& x = model.design.Extras(i);
+  const auto quotedList = [](const std::vector<std::string>& texts) {
+    std::string list;
+    for (const std::string& text : texts) {
+      list += list.empty() ? "\"" : ", \"";
+      list += text;
+      list += '"';
+    }
+    return list;
+  };
+  switch (r.kind) {
+    case ControlKind::ListBox: {
+      const ControlBounds b = WrittenBounds(r);
+      out.Line(kIndent, "list    ", Place{b.ax, b.ay, b.bx - 1, b.by}, ", ", x.columns,
+               x.columns == 1 ? " column" : " columns", "; scroll bar ",
+               Place{b.bx - 1, b.ay, b.bx, b.by});
+      out.Line(kIndent, "items   ", x.items.empty() ? std::string("none") : quotedList(x.items),
+               x.items.empty() ? "" : "; the first selected");
+      break;
+    }
+    case ControlKind::Memo: {
+      const ControlBounds b = WrittenBounds(r);
+      out.Line(kIndent, "memo    ", Place{b.ax, b.ay, b.bx - 1, b.by}, "; scroll bar ",
+               Place{b.bx - 1, b.ay, b.bx, b.by});
+      out.Line(kIndent, "text    ", x.items.empty() ? std::string("none") : quotedList(x.items));
+      break;
+    }
+    case ControlKind::RadioButtons:
+      if (r.itemCount > 0) {
+        out.Line(kIndent, "chosen  ", Quoted{r.items[static_cast<std::size_t>(x.chosen)]});
+      }
+      break;
+    case ControlKind::CheckBoxes: {
+      std::vector<std::string> checked;
+      for (int k = 0; k < r.itemCount; ++k) {
+        if ((x.checked >> k & 1) != 0) {
+          checked.emplace_back(r.items[static_cast<std::size_t>(k)]);
+        }
+      }
+      out.Line(kIndent, "checked ", checked.empty() ? std::string("none") : quotedList(checked));
+      break;
+    }
+    case ControlKind::InputLine: {
+      out.Line(kIndent, "text    ", x.text.empty() ? std::string("none") : quotedList({x.text}));
+      const auto history = std::find_if(model.histories.begin(), model.histories.end(),
+                                         [&](const HistoryList& h) { return h.record == i; });
+      if (history != model.histories.end()) {
+        out.Line(kIndent, "history ", history->constant, " = ", history->id, ", its button ",
+                 Place{r.bx, r.ay, r.bx + 3, r.by});
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
 void WriteRecord(SourceWriter& out, const DialogModel& model, int i) {
   const ControlRecord& r = model.Record(i);
   const ControlDecisions& d = model.Decisions(i);
@@ -223,11 +287,17 @@ void WriteRecord(SourceWriter& out, const DialogModel& model, int i) {
       break;
     }
     case ControlKind::InputLine:
+    case ControlKind::ListBox:
+    case ControlKind::Memo:
     case ControlKind::None:
       break;
   }
+  if (!model.design.extras.empty()) {
+    WriteExtras(out, model, i);
+  }
   if (r.kind == ControlKind::InputLine || r.kind == ControlKind::RadioButtons ||
-      r.kind == ControlKind::CheckBoxes) {
+      r.kind == ControlKind::CheckBoxes || r.kind == ControlKind::ListBox ||
+      r.kind == ControlKind::Memo) {
     if (r.HasLabel()) {
       out.Line(kIndent, "label   ", Quoted{r.text}, ", ",
                Place{r.labelAx, r.labelAy, r.labelBx, r.labelBy}, ", shown as ", Quoted{d.caption()},
@@ -241,6 +311,12 @@ void WriteRecord(SourceWriter& out, const DialogModel& model, int i) {
     if (field.kind == ControlKind::InputLine) {
       out.Line(kIndent, "field   ", field.name, ": string[", field.length, "], up to ",
                field.length, " characters; ", model.MemberName(field), " in a unit's record");
+    } else if (field.kind == ControlKind::ListBox) {
+      out.Line(kIndent, "field   ", field.name, ": the list and the selection; ",
+               model.MemberName(field), " in a unit's record");
+    } else if (field.kind == ControlKind::Memo) {
+      out.Line(kIndent, "field   ", field.name, ": the length and a buffer of ", field.length,
+               " bytes; ", model.MemberName(field), " in a unit's record");
     } else {
       out.Line(kIndent, "field   ", field.name, ": Sw_Word (word under Turbo Pascal); ",
                model.MemberName(field), " in a unit's record");

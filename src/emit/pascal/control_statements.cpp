@@ -69,13 +69,52 @@ void EmitCreate(SourceWriter& out, const DialogModel& model, const ControlRecord
       EmitCluster(out, record, "PCheckBoxes");
       break;
     case ControlKind::Button:
+    case ControlKind::ListBox:  // written by EmitBoxControl
+    case ControlKind::Memo:
     case ControlKind::None:
       break;
   }
 }
 
-void EmitControl(SourceWriter& out, const DialogModel& model, const ControlRecord& record,
-                 const ControlDecisions& decided) {
+// A list box or a memo: the box's right column is its scroll bar, inserted
+// first so that the control can be given it.
+void EmitBoxControl(SourceWriter& out, const DialogModel& model, int i, MemoType memo) {
+  const ControlRecord& record = model.Record(i);
+  out.Line(kIndent, "R.Assign(", Corners{record.bx - 1, record.ay, record.bx, record.by}, ");");
+  out.Line(kIndent, "Bar:= New(PScrollBar,Init(R));");
+  out.Line(kIndent, "Insert(Bar);");
+  out.Line(kIndent, "R.Assign(", Corners{record.ax, record.ay, record.bx - 1, record.by}, ");");
+  if (record.kind == ControlKind::ListBox) {
+    out.Line(kIndent, "B:= New(PListBox,Init(R,", model.design.Extras(i).columns, ",Bar));");
+  } else {
+    out.Line(kIndent, "B:= New(",
+             memo == MemoType::OwnView ? std::string_view(model.names.unit.memoViewPointer)
+                                       : std::string_view("PMemo"),
+             ",Init(R,nil,Bar,nil,", model.names.unit.memoSize, "));");
+  }
+  out.Line(kIndent, "Insert(B);");
+}
+
+// The history button right after its input line, linked to it.
+void EmitHistory(SourceWriter& out, const DialogModel& model, int i, HistoryIds ids) {
+  const HistoryList* history = model.HistoryOf(i);
+  if (history == nullptr) {
+    return;
+  }
+  const ControlRecord& record = model.Record(i);
+  out.Line(kIndent, "R.Assign(", Corners{record.bx, record.ay, record.bx + 3, record.ay + 1},
+           ");");
+  if (ids == HistoryIds::Constants) {
+    out.Line(kIndent, "Insert(New(PHistory,Init(R,PInputLine(B),", history->constant, ")));");
+  } else {
+    out.Line(kIndent, "Insert(New(PHistory,Init(R,PInputLine(B),", history->id, ")));");
+  }
+}
+
+void EmitControl(SourceWriter& out, const DialogModel& model, int i, HistoryIds ids,
+                 MemoType memo) {
+  const ControlRecord& record = model.Record(i);
+  const ControlDecisions& decided = model.Decisions(i);
   switch (record.kind) {
     case ControlKind::InputLine:
     case ControlKind::StaticText:
@@ -84,6 +123,14 @@ void EmitControl(SourceWriter& out, const DialogModel& model, const ControlRecor
       out.Line(kIndent, "R.Assign(", Bounds(record), ");");
       EmitCreate(out, model, record, decided);
       out.Line(kIndent, "Insert(B);");
+      EmitHistory(out, model, i, ids);
+      if (record.HasLabel()) {
+        EmitLabel(out, record, decided);
+      }
+      break;
+    case ControlKind::ListBox:
+    case ControlKind::Memo:
+      EmitBoxControl(out, model, i, memo);
       if (record.HasLabel()) {
         EmitLabel(out, record, decided);
       }
@@ -100,9 +147,9 @@ void EmitControl(SourceWriter& out, const DialogModel& model, const ControlRecor
 
 }  // namespace
 
-void EmitControls(SourceWriter& out, const DialogModel& model) {
+void EmitControls(SourceWriter& out, const DialogModel& model, HistoryIds ids, MemoType memo) {
   for (int i = 1; i <= model.table().controlCount(); ++i) {
-    EmitControl(out, model, model.Record(i), model.Decisions(i));
+    EmitControl(out, model, i, ids, memo);
   }
 }
 

@@ -6,6 +6,13 @@
 
 namespace boxsmith {
 
-void EmitControls(SourceWriter& out, const DialogModel& model);
+// A history button's id as its number, or as the constant a unit declares.
+enum class HistoryIds { Numbers, Constants };
+
+// A memo is the output's own memo view, or, stored in a resource, the
+// library's memo, which loads without a stream record of ours.
+enum class MemoType { OwnView, Library };
+void EmitControls(SourceWriter& out, const DialogModel& model,
+                  HistoryIds ids = HistoryIds::Numbers, MemoType memo = MemoType::OwnView);
 
 }  // namespace boxsmith

@@ -1,5 +1,6 @@
 #include "emit/pascal/dialog_procedure.h"
 
+#include "emit/pascal/drawn_values.h"
 #include "emit/pascal/pascal_text.h"
 #include "emit/template.h"
 
@@ -12,19 +13,27 @@ namespace {
 constexpr Template kHead = R"(
 
 procedure $procedure$;
+)";
+
+constexpr Template kVariables = R"(
    var Dialog: PDialog;
        R: TRect;
        Control: word;
        B: PView;
+)";
+
+constexpr Template kRecordHead = R"(
        DataRecord : packed record
 )";
 
 // Between the fields and their initial values. The blank line keeps its blank.
 constexpr Template kAfterFields = R"(
                     end;
+)";
+
+constexpr Template kBody = R"(
  
    begin
-     with DataRecord do begin
 )";
 
 constexpr Template kAfterInitialValues = R"(
@@ -50,6 +59,9 @@ constexpr Template kTail = R"(
                end; {with}
             end;
      Dispose(Dialog,Done);
+)";
+
+constexpr Template kEnd = R"(
    end; {$procedure$}
 )";
 
@@ -66,29 +78,72 @@ void EmitRecordFields(SourceWriter& out, const DialogModel& model, std::string_v
         names == FieldNames::Member ? model.MemberName(field) : std::string_view(field.name);
     if (field.kind == ControlKind::InputLine) {
       out.Line(indent, name, ": string[", field.length, "];");
+    } else if (field.kind == ControlKind::ListBox) {
+      out.Line(indent, name, ": ", model.names.unit.listType, ';');
+    } else if (field.kind == ControlKind::Memo) {
+      out.Line(indent, name, ": ", model.names.unit.memoType, ';');
     } else {
       out.Line(indent, name, ": ", kClusterFieldType, ';');
     }
   }
 }
 
-void EmitShowDialogHeader(SourceWriter& out, const DialogNames& names) {
-  kHead.Write(out, {{"procedure", names.procedure}});
+void EmitLocalTypes(SourceWriter& out, const DialogModel& model) {
+  // The types of a list box's and a memo's fields are the procedure's own.
+  if (model.HasField(ControlKind::Memo)) {
+    out.Line("   const");
+    EmitMemoSizeConstant(out, model, "     ");
+  }
+  if (HasBoxControls(model)) {
+    out.Line("   type");
+    EmitBoxFieldTypes(out, model, "     ");
+  }
+}
+
+void EmitScrollBarVariable(SourceWriter& out, const DialogModel& model) {
+  if (HasBoxControls(model)) {
+    out.Line("       Bar: PScrollBar;");
+  }
+}
+
+void EmitDataRecordHead(SourceWriter& out) { kRecordHead.Write(out); }
+
+void EmitDataRecordFields(SourceWriter& out, const DialogModel& model) {
+  EmitRecordFields(out, model, "                      ", FieldNames::Record);
+  kAfterFields.Write(out);
+  EmitAddMemoText(out, model, "   ");
+}
+
+void EmitInitialValues(SourceWriter& out, const DialogModel& model, ItemCollection collection) {
+  out.Line("     with DataRecord do begin");
+  EmitDrawnValues(out, model, FieldNames::Record, "", "       ", collection);
+  kAfterInitialValues.Write(out);
+}
+
+void EmitShowDialogHeader(SourceWriter& out, const DialogModel& model) {
+  if (model.HasField(ControlKind::Memo)) {
+    out.Line("");
+    EmitMemoView(out, model);
+  }
+  kHead.Write(out, {{"procedure", model.names.procedure}});
+  EmitLocalTypes(out, model);
+  kVariables.Write(out);
+  EmitScrollBarVariable(out, model);
+  EmitDataRecordHead(out);
 }
 
 void EmitDataRecordAndFrame(SourceWriter& out, const DialogModel& model) {
-  EmitRecordFields(out, model, "                      ", FieldNames::Record);
-  kAfterFields.Write(out);
-  for (const DataField& field : model.fields) {
-    out.Line("       ", field.name, field.kind == ControlKind::InputLine ? ":= '';" : ":= 0;");
-  }
-  kAfterInitialValues.Write(out);
+  EmitDataRecordFields(out, model);
+  kBody.Write(out);
+  EmitInitialValues(out, model, ItemCollection::Unsorted);
   EmitFrameLine(out, model.frame());
   kDialog.Write(out, {{"title", Quoted(PascalQuoted{model.names.title})}});
 }
 
-void EmitShowDialogTail(SourceWriter& out, const DialogNames& names) {
-  kTail.Write(out, {{"procedure", names.procedure}});
+void EmitShowDialogTail(SourceWriter& out, const DialogModel& model) {
+  kTail.Write(out);
+  EmitFreeDrawnValues(out, model, FieldNames::Record, "DataRecord.", "     ");
+  kEnd.Write(out, {{"procedure", model.names.procedure}});
 }
 
 }  // namespace boxsmith

@@ -9,9 +9,22 @@
 
 namespace boxsmith {
 
-void EmitShowDialogHeader(SourceWriter& out, const DialogNames& names);
+void EmitShowDialogHeader(SourceWriter& out, const DialogModel& model);
 void EmitDataRecordAndFrame(SourceWriter& out, const DialogModel& model);
-void EmitShowDialogTail(SourceWriter& out, const DialogNames& names);
+void EmitShowDialogTail(SourceWriter& out, const DialogModel& model);
+
+// The pieces that the resource builder's procedure shares with the dialog
+// procedure: the field types of list boxes and memos, the Bar variable
+// they need, the data record with its helper, and the with-block that sets
+// the record's initial values.
+void EmitLocalTypes(SourceWriter& out, const DialogModel& model);
+void EmitScrollBarVariable(SourceWriter& out, const DialogModel& model);
+void EmitDataRecordHead(SourceWriter& out);
+void EmitDataRecordFields(SourceWriter& out, const DialogModel& model);
+// A list box's items go into an unsorted string collection, or, for a
+// dialog that is stored, into one that a stream can store and load.
+enum class ItemCollection { Unsorted, Storable };
+void EmitInitialValues(SourceWriter& out, const DialogModel& model, ItemCollection collection);
 
 // "R.Assign(left,top,right,bottom);" after five blanks.
 void EmitFrameLine(SourceWriter& out, const DialogFrame& frame);

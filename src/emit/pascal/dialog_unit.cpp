@@ -6,6 +6,7 @@
 #include "emit/pascal/command_constants.h"
 #include "emit/pascal/control_statements.h"
 #include "emit/pascal/dialog_procedure.h"
+#include "emit/pascal/drawn_values.h"
 #include "emit/pascal/pascal_text.h"
 #include "emit/template.h"
 
@@ -29,10 +30,16 @@ uses Objects, Dialogs;
 )";
 
 constexpr Template kDataTypeHead = R"(
-type
    $dataPointer$ = ^$dataType$;
    { What SetData and GetData transfer: a field for each input line and
      cluster, in the order of the controls. }
+   $dataType$ = packed record
+)";
+
+constexpr Template kExtendedDataTypeHead = R"(
+   $dataPointer$ = ^$dataType$;
+   { What SetData and GetData transfer: a field for each input line,
+     cluster, list box and memo, in the order of the controls. }
    $dataType$ = packed record
 )";
 
@@ -47,10 +54,40 @@ function $newFunction$: PDialog;
   controls hold then. Returns the command that closed the dialog. }
 function $execFunction$(var Data: $dataType$): Word;
 
+)";
+
+constexpr Template kImplementation = R"(
 implementation
 
-uses Drivers, Views, App;
+uses Drivers, Views, App$editors$;
 
+)";
+
+// With --extended: the values the drawing shows, and freeing what they made.
+constexpr Template kDrawnDeclarations = R"(
+{ Sets Data to the values the dialog is drawn with. It makes a collection
+  for each list box, which $freeFunction$ frees: call it once the dialog
+  that was given Data is gone. }
+procedure $drawnFunction$(var Data: $dataType$);
+procedure $freeFunction$(var Data: $dataType$);
+
+)";
+
+constexpr Template kDrawnHead = R"(
+
+procedure $drawnFunction$(var Data: $dataType$);
+   begin
+)";
+
+constexpr Template kFreeHead = R"(
+   end; {$drawnFunction$}
+
+procedure $freeFunction$(var Data: $dataType$);
+   begin
+)";
+
+constexpr Template kFreeTail = R"(
+   end; {$freeFunction$}
 )";
 
 // A TDialog ends only on the library's commands: a dialog whose buttons send
@@ -87,7 +124,6 @@ function $newFunction$: PDialog;
    var Dialog: PDialog;
        R: TRect;
        B: PView;
-   begin
 )";
 
 // The controls follow.
@@ -115,6 +151,9 @@ function $execFunction$(var Data: $dataType$): Word;
      Dispose(Dialog,Done);
      $execFunction$:= Command;
    end; {$execFunction$}
+)";
+
+constexpr Template kEnd = R"(
 
 end.
 )";
@@ -137,29 +176,64 @@ void WritePascalUnit(const DialogModel& model, SourceWriter& out) {
   kHead.Write(out, {{"dialog", model.names.dialog},
                     {"designFile", Commented(PascalCommentText{model.names.designFile})},
                     {"regenerate", Commented(PascalCommentText{model.names.regenerate})}});
-  if (!model.unitCommands.empty()) {
+  const bool constants = !model.unitCommands.empty() || !model.histories.empty() ||
+                         model.HasField(ControlKind::Memo);
+  if (constants) {
     out.Line("const");
     EmitCommandLines(out, model.unitCommands);
+    for (const HistoryList& history : model.histories) {
+      out.Line("   ", history.constant, " = ", history.id, ';');
+    }
+    EmitMemoSizeConstant(out, model, "   ");
     out.Line("");
   }
-  kDataTypeHead.Write(out, {{"dataPointer", names.dataPointer}, {"dataType", names.dataType}});
+  out.Line("type");
+  EmitBoxFieldTypes(out, model, "   ");
+  (model.extended ? kExtendedDataTypeHead : kDataTypeHead)
+      .Write(out, {{"dataPointer", names.dataPointer}, {"dataType", names.dataType}});
   EmitRecordFields(out, model, "      ", FieldNames::Member);
   kDeclarations.Write(out, {{"newFunction", names.newFunction},
                             {"execFunction", names.execFunction},
                             {"dataType", names.dataType}});
+  if (model.extended) {
+    kDrawnDeclarations.Write(out, {{"drawnFunction", names.drawnFunction},
+                                   {"freeFunction", names.freeFunction},
+                                   {"dataType", names.dataType}});
+  }
+  kImplementation.Write(out, {{"editors", model.HasField(ControlKind::Memo) ? ", Editors" : ""}});
+  if (model.HasField(ControlKind::Memo)) {
+    EmitMemoView(out, model);
+    out.Line("");
+    EmitAddMemoText(out, model, "");
+    out.Line("");
+  }
   // Without commands of its own the dialog is a plain TDialog.
   const bool ownType = !model.unitCommands.empty();
   if (ownType) {
     EmitDialogType(out, model);
   }
   kNewHead.Write(out, {{"newFunction", names.newFunction}});
+  if (HasBoxControls(model)) {
+    out.Line("       Bar: PScrollBar;");
+  }
+  out.Line("   begin");
   EmitFrameLine(out, model.frame());
   kNewDialog.Write(out, {{"dialogPointer", ownType ? names.dialogPointer : "PDialog"},
                          {"title", Quoted(PascalQuoted{model.names.title})}});
-  EmitControls(out, model);
+  EmitControls(out, model, HistoryIds::Constants);
   kNewTailAndExec.Write(out, {{"newFunction", names.newFunction},
                               {"execFunction", names.execFunction},
                               {"dataType", names.dataType}});
+  if (model.extended) {
+    kDrawnHead.Write(out, {{"drawnFunction", names.drawnFunction}, {"dataType", names.dataType}});
+    EmitDrawnValues(out, model, FieldNames::Member, "Data.", "     ");
+    kFreeHead.Write(out, {{"drawnFunction", names.drawnFunction},
+                          {"freeFunction", names.freeFunction},
+                          {"dataType", names.dataType}});
+    EmitFreeDrawnValues(out, model, FieldNames::Member, "Data.", "     ");
+    kFreeTail.Write(out, {{"freeFunction", names.freeFunction}});
+  }
+  kEnd.Write(out);
 }
 
 }  // namespace boxsmith

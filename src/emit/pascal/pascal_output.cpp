@@ -10,28 +10,29 @@ namespace boxsmith {
 
 void WritePascal(RunMode mode, const DialogModel& model, SourceWriter& out) {
   if (mode == RunMode::TestApp) {
-    EmitTestProgramHeader(out);
+    EmitTestProgramHeader(out, model);
   } else if (mode == RunMode::ResourceBuilder) {
-    EmitBuilderHeader(out);
+    EmitBuilderHeader(out, model);
   }
   if (mode != RunMode::Fragment) {
     EmitCommandConstants(out, model.commands);
   }
   if (mode == RunMode::ResourceBuilder) {
-    EmitCreateDialogHeader(out);
+    EmitCreateDialogHeader(out, model);
     EmitCreateDialogFrame(out, model.frame());
   } else {
-    EmitShowDialogHeader(out, model.names);
+    EmitShowDialogHeader(out, model);
     EmitDataRecordAndFrame(out, model);
   }
 
-  EmitControls(out, model);
+  EmitControls(out, model, HistoryIds::Numbers,
+               mode == RunMode::ResourceBuilder ? MemoType::Library : MemoType::OwnView);
 
   if (mode == RunMode::ResourceBuilder) {
-    EmitCreateDialogTail(out);
-    EmitBuilderBody(out);
+    EmitCreateDialogTail(out, model);
+    EmitBuilderBody(out, model);
   } else {
-    EmitShowDialogTail(out, model.names);
+    EmitShowDialogTail(out, model);
     if (mode == RunMode::TestApp) {
       EmitTestProgramBody(out, model.names);
     }

@@ -1,6 +1,8 @@
 #include "emit/pascal/resource_builder.h"
 
 #include "emit/pascal/dialog_procedure.h"
+#include "emit/pascal/drawn_values.h"
+
 #include "emit/template.h"
 
 namespace boxsmith {
@@ -12,7 +14,7 @@ constexpr Template kBuilderHead = R"(
 {$R+}
 program BuildResource;
 
-uses Drivers,Objects,Views,App,Menus,Dialogs;
+uses Drivers,Objects,Views,App,Menus,Dialogs$editors$;
 
 var 
    MyRez: TResourceFile;
@@ -38,10 +40,12 @@ function exist(fn: string):boolean;
 constexpr Template kCreateDialogHead = R"(
 
 procedure CreateDialogBox;
+)";
+
+constexpr Template kCreateDialogVariables = R"(
    var Dialog: PDialog;
        R: TRect;
        B: PView;
-   begin
 )";
 
 // After the dialog's frame.
@@ -53,9 +57,20 @@ constexpr Template kCreateDialogFrameRest = R"(
 
 constexpr Template kCreateDialogTail = R"(
           SelectNext(False);
+)";
+
+// The dialog is stored with the values it is drawn with.
+constexpr Template kSetData = R"(
+          SetData(DataRecord);
+)";
+
+constexpr Template kPutDialog = R"(
        end; {with}
      MyRez.Put(Dialog,Resname);
      Dispose(Dialog,Done);
+)";
+
+constexpr Template kCreateDialogEnd = R"(
    end; {CreateDialogBox}
 )";
 
@@ -64,6 +79,9 @@ constexpr Template kBuilderBody = R"(
 begin
   RegisterType(RFrame);
   RegisterDialogs;
+)";
+
+constexpr Template kBuilderBodyRest = R"(
   write('Please enter name of resource file: ');
   readln(ResFileName);
   write('...and the name of this resource: ');
@@ -87,17 +105,60 @@ end.
 
 }  // namespace
 
-void EmitBuilderHeader(SourceWriter& out) { kBuilderHead.Write(out); }
+void EmitBuilderHeader(SourceWriter& out, const DialogModel& model) {
+  // The memo is the Editors unit's.
+  kBuilderHead.Write(out, {{"editors", model.HasField(ControlKind::Memo) ? ",Editors" : ""}});
+}
 
-void EmitCreateDialogHeader(SourceWriter& out) { kCreateDialogHead.Write(out); }
+void EmitCreateDialogHeader(SourceWriter& out, const DialogModel& model) {
+  kCreateDialogHead.Write(out);
+  if (!model.extended) {
+    kCreateDialogVariables.Write(out);
+    out.Line("   begin");
+    return;
+  }
+  // With --extended the dialog is stored with its drawn values, set as the
+  // dialog procedure sets them.
+  EmitLocalTypes(out, model);
+  kCreateDialogVariables.Write(out);
+  EmitScrollBarVariable(out, model);
+  EmitDataRecordHead(out);
+  EmitDataRecordFields(out, model);
+  out.Line("   begin");
+  EmitInitialValues(out, model, ItemCollection::Storable);
+}
 
 void EmitCreateDialogFrame(SourceWriter& out, const DialogFrame& frame) {
   EmitFrameLine(out, frame);
   kCreateDialogFrameRest.Write(out);
 }
 
-void EmitCreateDialogTail(SourceWriter& out) { kCreateDialogTail.Write(out); }
+void EmitCreateDialogTail(SourceWriter& out, const DialogModel& model) {
+  kCreateDialogTail.Write(out);
+  if (model.extended) {
+    kSetData.Write(out);
+  }
+  kPutDialog.Write(out);
+  if (model.extended) {
+    EmitFreeDrawnValues(out, model, FieldNames::Record, "DataRecord.", "     ");
+  }
+  kCreateDialogEnd.Write(out);
+}
 
-void EmitBuilderBody(SourceWriter& out) { kBuilderBody.Write(out); }
+void EmitBuilderBody(SourceWriter& out, const DialogModel& model) {
+  kBuilderBody.Write(out);
+  // What the stream needs beyond the dialogs: the scroll bars, the memo,
+  // and the list boxes' collections that SetData gave them.
+  if (HasBoxControls(model)) {
+    out.Line("  RegisterType(RScrollBar);");
+  }
+  if (model.HasField(ControlKind::Memo)) {
+    out.Line("  RegisterEditors;");
+  }
+  if (model.HasField(ControlKind::ListBox)) {
+    out.Line("  RegisterType(RStringCollection);");
+  }
+  kBuilderBodyRest.Write(out);
+}
 
 }  // namespace boxsmith

@@ -3,13 +3,14 @@
 
 #include "design/design.h"
 #include "emit/source_writer.h"
+#include "model/dialog_model.h"
 
 namespace boxsmith {
 
-void EmitBuilderHeader(SourceWriter& out);
-void EmitCreateDialogHeader(SourceWriter& out);
+void EmitBuilderHeader(SourceWriter& out, const DialogModel& model);
+void EmitCreateDialogHeader(SourceWriter& out, const DialogModel& model);
 void EmitCreateDialogFrame(SourceWriter& out, const DialogFrame& frame);
-void EmitCreateDialogTail(SourceWriter& out);
-void EmitBuilderBody(SourceWriter& out);
+void EmitCreateDialogTail(SourceWriter& out, const DialogModel& model);
+void EmitBuilderBody(SourceWriter& out, const DialogModel& model);
 
 }  // namespace boxsmith

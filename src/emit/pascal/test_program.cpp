@@ -12,7 +12,7 @@ constexpr Template kProgramHead = R"(
 
 program test_dialog;
 
-uses objects,views,app,drivers,menus,dialogs;
+uses objects,views,app,drivers,menus,dialogs$editors$;
 
 type
   Ttest = object(TApplication)
@@ -87,7 +87,10 @@ end.
 
 }  // namespace
 
-void EmitTestProgramHeader(SourceWriter& out) { kProgramHead.Write(out); }
+void EmitTestProgramHeader(SourceWriter& out, const DialogModel& model) {
+  // The memo is the Editors unit's.
+  kProgramHead.Write(out, {{"editors", model.HasField(ControlKind::Memo) ? ",editors" : ""}});
+}
 
 void EmitTestProgramBody(SourceWriter& out, const DialogNames& names) {
   kProgramBody.Write(out, {{"menuCommand", kMenuCommandName}, {"procedure", names.procedure}});

@@ -6,7 +6,7 @@
 
 namespace boxsmith {
 
-void EmitTestProgramHeader(SourceWriter& out);
+void EmitTestProgramHeader(SourceWriter& out, const DialogModel& model);
 // The body calls the dialog procedure by its name.
 void EmitTestProgramBody(SourceWriter& out, const DialogNames& names);
 

@@ -1,5 +1,6 @@
 #include "emit/preview/dialog_views.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -31,6 +32,10 @@ ViewKind KindOf(ControlKind kind) {
       return ViewKind::Button;
     case ControlKind::InputLine:
       return ViewKind::InputLine;
+    case ControlKind::ListBox:
+      return ViewKind::ListBox;
+    case ControlKind::Memo:
+      return ViewKind::Memo;
     case ControlKind::StaticText:
     case ControlKind::None:
       break;
@@ -42,7 +47,8 @@ ViewKind KindOf(ControlKind kind) {
 
 bool IsSelectable(ViewKind kind) {
   return kind == ViewKind::InputLine || kind == ViewKind::RadioButtons ||
-         kind == ViewKind::CheckBoxes || kind == ViewKind::Button;
+         kind == ViewKind::CheckBoxes || kind == ViewKind::Button ||
+         kind == ViewKind::ListBox || kind == ViewKind::Memo;
 }
 
 DialogViews ViewsOf(const DialogModel& model) {
@@ -54,6 +60,9 @@ DialogViews ViewsOf(const DialogModel& model) {
   for (int i = 1; i <= model.table().controlCount(); ++i) {
     const ControlRecord& r = model.Record(i);
     viewCount += r.kind == ControlKind::None ? 0 : r.HasLabel() ? 2 : 1;
+    // A scroll bar or a history button more.
+    viewCount += r.kind == ControlKind::ListBox || r.kind == ControlKind::Memo ||
+                 model.HistoryOf(i) != nullptr;
   }
   // A crowded design has thousands of views: made in place, never moved.
   dialog.views.reserve(static_cast<std::size_t>(viewCount));
@@ -63,6 +72,19 @@ DialogViews ViewsOf(const DialogModel& model) {
     if (r.kind == ControlKind::None) {
       continue;
     }
+    const ControlExtras& drawn = model.design.Extras(i);
+    if (r.kind == ControlKind::ListBox || r.kind == ControlKind::Memo) {
+      // The box's right column is the scroll bar, inserted first.
+      DialogView& bar = dialog.views.emplace_back();
+      bar.kind = ViewKind::ScrollBar;
+      bar.bounds = {r.bx - 1, r.ay, r.bx, r.by};
+      const int count = static_cast<int>(drawn.items.size());
+      // A list's bar ranges over its items, a memo's over the lines that
+      // do not fit; an empty memo has one line.
+      bar.barMax = r.kind == ControlKind::ListBox ? std::max(0, count - 1)
+                                                  : std::max(0, std::max(1, count) - (r.by - r.ay));
+    }
+    const int control = static_cast<int>(dialog.views.size());
     DialogView& view = dialog.views.emplace_back();
     view.kind = KindOf(r.kind);
     const ControlBounds b = WrittenBounds(r);
@@ -72,16 +94,33 @@ DialogViews ViewsOf(const DialogModel& model) {
     } else if (r.kind == ControlKind::Button) {
       view.text = AsCompiled(decided.caption());
       view.isDefault = decided.isDefault;
+    } else if (r.kind == ControlKind::InputLine) {
+      view.text = AsCompiled(drawn.text);
+    } else if (r.kind == ControlKind::RadioButtons) {
+      view.value = drawn.chosen;
+    } else if (r.kind == ControlKind::CheckBoxes) {
+      view.value = static_cast<int>(drawn.checked);
+    } else if (r.kind == ControlKind::ListBox || r.kind == ControlKind::Memo) {
+      view.bounds.bx = r.bx - 1;
+      view.columns = drawn.columns;
+      for (const std::string& item : drawn.items) {
+        view.items.push_back(AsCompiled(item));
+      }
     }
     for (int k = 0; k < r.itemCount; ++k) {
       view.items.push_back(AsCompiled(PascalItemText(r.items[static_cast<std::size_t>(k)])));
+    }
+    if (model.HistoryOf(i) != nullptr) {
+      DialogView& history = dialog.views.emplace_back();
+      history.kind = ViewKind::History;
+      history.bounds = {r.bx, r.ay, r.bx + 3, r.ay + 1};
     }
     if (r.HasLabel()) {
       DialogView& label = dialog.views.emplace_back();
       label.kind = ViewKind::Label;
       label.bounds = {r.labelAx, r.labelAy, r.labelBx, r.labelBy};
       label.text = AsCompiled(decided.caption());
-      label.link = static_cast<int>(dialog.views.size()) - 2;
+      label.link = control;
     }
   }
   return dialog;

@@ -9,7 +9,19 @@
 
 namespace boxsmith::preview {
 
-enum class ViewKind { StaticText, Label, InputLine, RadioButtons, CheckBoxes, Button };
+enum class ViewKind {
+  StaticText,
+  Label,
+  InputLine,
+  RadioButtons,
+  CheckBoxes,
+  Button,
+  // With --extended:
+  ListBox,
+  Memo,
+  ScrollBar,
+  History,
+};
 
 // left, top inclusive; right, bottom exclusive, relative to the owner.
 struct ViewBounds {
@@ -28,8 +40,16 @@ struct DialogView {
   // The static text, the label's caption or the button's title, with its
   // hotkey marked ~x~ as the dialog gets it.
   std::string text;
-  // A cluster's items, as the dialog gets them.
+  // A cluster's or a list box's items, a memo's lines, as the dialog gets
+  // them. An input line's text is in text.
   std::vector<std::string> items;
+  // The radio button chosen or the boxes checked (the first in bit 0); a
+  // list box's columns.
+  int value = 0;
+  int columns = 1;
+  // A scroll bar's range and position, as its control sets them.
+  int barMax = 0;
+  int barValue = 0;
   // A button made the default one.
   bool isDefault = false;
   // A label's control: its index in the view list.

@@ -39,23 +39,32 @@ int ItemColumn(const std::vector<std::string>& items, int item, int height) {
 
 }  // namespace
 
-void DrawInputLine(Canvas& canvas, const Palette& palette, bool focused) {
+void DrawInputLine(Canvas& canvas, const Palette& palette, std::string_view text, bool focused) {
   const int width = canvas.width();
   const int height = canvas.height();
   const auto& own = view_palette::kInputLine;
   const std::uint8_t attr = ColorOf(palette, own, Owner::Dialog, focused ? 2 : 1);
-  // An empty text shows the arrow only where no character fits at all.
-  const bool scrollsRight = 0 > width - 2;
+  const int length = static_cast<int>(text.size());
+  // The arrow shows where the text does not fit; an empty text where no
+  // character fits at all.
+  const bool scrollsRight = length + 2 > width;
+  const std::string_view shown = text.substr(0, static_cast<std::size_t>(std::max(0, width - 2)));
   for (int y = 0; y < height; ++y) {
     canvas.Fill(0, y, ' ', attr, width);
+    canvas.Put(1, y, shown, attr);
     if (scrollsRight) {
       canvas.Fill(width - 1, y, kRightArrow, ColorOf(palette, own, Owner::Dialog, 4), 1);
+    }
+    // Focused, the line has all its text selected.
+    const int selected = std::min(length, width - 2);
+    if (focused && selected > 0) {
+      canvas.Fill(1, y, 0, ColorOf(palette, own, Owner::Dialog, 3), selected);
     }
   }
 }
 
 void DrawCluster(Canvas& canvas, const Palette& palette, ClusterKind kind,
-                 const std::vector<std::string>& items, bool focused) {
+                 const std::vector<std::string>& items, int value, bool focused) {
   const int width = canvas.width();
   const int height = canvas.height();
   const auto& own = view_palette::kCluster;
@@ -63,8 +72,10 @@ void DrawCluster(Canvas& canvas, const Palette& palette, ClusterKind kind,
   const ColorPair selected = ColorPairOf(palette, own, Owner::Dialog, 2, 4);
   const std::string_view icon = kind == ClusterKind::RadioButtons ? kRadioIcon : kCheckIcon;
   const int count = static_cast<int>(items.size());
-  // The current item is the first; of radio buttons the first is pressed.
-  constexpr int kCurrent = 0;
+  // Radio buttons make the pressed button the current item; check boxes
+  // start on the first.
+  const bool radio = kind == ClusterKind::RadioButtons;
+  const int current = radio ? value : 0;
   for (int y = 0; y < height; ++y) {
     canvas.Fill(0, y, ' ', normal.normal, width);
     for (int j = 0; j <= (count - 1) / std::max(1, height) + 1; ++j) {
@@ -77,14 +88,85 @@ void DrawCluster(Canvas& canvas, const Palette& palette, ClusterKind kind,
       if (x + MarkedLength(text) + 5 >= kDrawBufferWidth || x >= width) {
         continue;
       }
-      const ColorPair colors = item == kCurrent && focused ? selected : normal;
+      const ColorPair colors = item == current && focused ? selected : normal;
       canvas.Fill(x, y, ' ', colors.normal, width - x);
       canvas.Put(x, y, icon, colors.normal);
-      const bool pressed = kind == ClusterKind::RadioButtons && item == kCurrent;
-      canvas.Fill(x + 2, y, pressed ? '*' : ' ', 0, 1);
+      const bool marked = radio ? item == value : item < 32 && (value >> item & 1) != 0;
+      canvas.Fill(x + 2, y, marked ? (radio ? '*' : 'X') : ' ', 0, 1);
       canvas.PutMarked(x + 5, y, text, colors);
     }
   }
+}
+
+void DrawListBox(Canvas& canvas, const Palette& palette, const std::vector<std::string>& items,
+                 int columns, bool focused) {
+  const int width = canvas.width();
+  const int height = canvas.height();
+  const auto& own = view_palette::kListViewer;
+  const std::uint8_t normal = ColorOf(palette, own, Owner::Dialog, focused ? 1 : 2);
+  const std::uint8_t current = ColorOf(palette, own, Owner::Dialog, focused ? 3 : 4);
+  const std::uint8_t divider = ColorOf(palette, own, Owner::Dialog, 5);
+  const int count = static_cast<int>(items.size());
+  // Every column as wide, its last cell the divider; the view cuts what
+  // lies past its right edge.
+  const int columnWidth = width / std::max(1, columns) + 1;
+  constexpr unsigned char kDivider = 0xb3;  // │
+  for (int y = 0; y < height; ++y) {
+    for (int j = 0; j < columns; ++j) {
+      const int item = j * height + y;
+      const int x = j * columnWidth;
+      const std::uint8_t attr = item == 0 && item < count ? current : normal;
+      canvas.Fill(x, y, ' ', attr, columnWidth);
+      if (item < count) {
+        const std::string& text = items[static_cast<std::size_t>(item)];
+        canvas.Put(x + 1, y,
+                   std::string_view(text).substr(0, static_cast<std::size_t>(columnWidth)), attr);
+      }
+      canvas.Fill(x + columnWidth - 1, y, kDivider, divider, 1);
+    }
+  }
+}
+
+void DrawMemo(Canvas& canvas, const Palette& palette, const std::vector<std::string>& lines) {
+  const std::uint8_t attr = ColorOf(palette, view_palette::kMemo, Owner::Dialog, 1);
+  for (int y = 0; y < canvas.height(); ++y) {
+    canvas.Fill(0, y, ' ', attr, canvas.width());
+    if (y < static_cast<int>(lines.size())) {
+      canvas.Put(0, y, lines[static_cast<std::size_t>(y)], attr);
+    }
+  }
+}
+
+void DrawScrollBar(Canvas& canvas, const Palette& palette, int max, int value) {
+  const auto& own = view_palette::kScrollBar;
+  const std::uint8_t page = ColorOf(palette, own, Owner::Dialog, 1);
+  const std::uint8_t arrows = ColorOf(palette, own, Owner::Dialog, 2);
+  const std::uint8_t thumb = ColorOf(palette, own, Owner::Dialog, 3);
+  constexpr unsigned char kUp = 0x1e;     // ▲
+  constexpr unsigned char kDown = 0x1f;   // ▼
+  constexpr unsigned char kPage = 0xb1;   // ▒
+  constexpr unsigned char kThumb = 0xfe;  // ■
+  constexpr unsigned char kFull = 0xb2;   // ▓ when there is nothing to scroll
+  const int size = std::max(3, canvas.height());
+  canvas.Fill(0, 0, kUp, arrows, canvas.width());
+  if (max == 0) {
+    for (int y = 1; y < size - 1; ++y) {
+      canvas.Fill(0, y, kFull, page, canvas.width());
+    }
+  } else {
+    for (int y = 1; y < size - 1; ++y) {
+      canvas.Fill(0, y, kPage, page, canvas.width());
+    }
+    const int position = (value * (size - 3) + max / 2) / max + 1;
+    canvas.Fill(0, position, kThumb, thumb, canvas.width());
+  }
+  canvas.Fill(0, size - 1, kDown, arrows, canvas.width());
+}
+
+void DrawHistory(Canvas& canvas, const Palette& palette) {
+  // The arrow between the two half blocks, as Free Vision draws it.
+  const ColorPair colors = ColorPairOf(palette, view_palette::kHistory, Owner::Dialog, 2, 1);
+  canvas.PutMarked(0, 0, "\xde~v~\xdd", colors);
 }
 
 void DrawButton(Canvas& canvas, const Palette& palette, std::string_view title, ButtonLook look) {

@@ -65,13 +65,25 @@ void DrawView(Canvas& canvas, const Palette& palette, const DialogView& view, in
       DrawLabel(canvas, palette, view.text, view.link >= 0 && view.link == focus.focused);
       return;
     case ViewKind::InputLine:
-      DrawInputLine(canvas, palette, focused);
+      DrawInputLine(canvas, palette, view.text, focused);
       return;
     case ViewKind::RadioButtons:
-      DrawCluster(canvas, palette, ClusterKind::RadioButtons, view.items, focused);
+      DrawCluster(canvas, palette, ClusterKind::RadioButtons, view.items, view.value, focused);
       return;
     case ViewKind::CheckBoxes:
-      DrawCluster(canvas, palette, ClusterKind::CheckBoxes, view.items, focused);
+      DrawCluster(canvas, palette, ClusterKind::CheckBoxes, view.items, view.value, focused);
+      return;
+    case ViewKind::ListBox:
+      DrawListBox(canvas, palette, view.items, view.columns, focused);
+      return;
+    case ViewKind::Memo:
+      DrawMemo(canvas, palette, view.items);
+      return;
+    case ViewKind::ScrollBar:
+      DrawScrollBar(canvas, palette, view.barMax, view.barValue);
+      return;
+    case ViewKind::History:
+      DrawHistory(canvas, palette);
       return;
     case ViewKind::Button: {
       const ButtonLook look = focused                                 ? ButtonLook::Selected

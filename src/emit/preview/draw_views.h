@@ -21,15 +21,29 @@ void DrawStaticText(Canvas& canvas, const Palette& palette, std::string_view tex
 // A label, highlighted while its control has the focus.
 void DrawLabel(Canvas& canvas, const Palette& palette, std::string_view text, bool light);
 
-// An empty input line.
-void DrawInputLine(Canvas& canvas, const Palette& palette, bool focused);
+// An input line with its text, all of it selected while it has the focus.
+void DrawInputLine(Canvas& canvas, const Palette& palette, std::string_view text, bool focused);
 
 enum class ClusterKind { RadioButtons, CheckBoxes };
 
-// A cluster with its first item current and, for radio buttons, pressed;
-// no check box is checked.
+// A cluster with value: the radio button pressed, which is the current
+// item too, or the boxes checked (the first in bit 0), the first current.
 void DrawCluster(Canvas& canvas, const Palette& palette, ClusterKind kind,
-                 const std::vector<std::string>& items, bool focused);
+                 const std::vector<std::string>& items, int value, bool focused);
+
+// A list box with its first item focused: the items column by column, each
+// column as high as the view, with a divider at the end of each column.
+void DrawListBox(Canvas& canvas, const Palette& palette, const std::vector<std::string>& items,
+                 int columns, bool focused);
+
+// A memo showing its first lines from their first character.
+void DrawMemo(Canvas& canvas, const Palette& palette, const std::vector<std::string>& lines);
+
+// A vertical scroll bar over 0..max at value.
+void DrawScrollBar(Canvas& canvas, const Palette& palette, int max, int value);
+
+// A history list's button.
+void DrawHistory(Canvas& canvas, const Palette& palette);
 
 enum class ButtonLook { Normal, Default, Selected };
 

@@ -35,6 +35,14 @@ const std::array<std::uint8_t, 8> kButton = {10, 11, 12, 13, 14, 14, 14, 15};
 const std::array<std::uint8_t, 6> kCluster = {16, 17, 18, 18, 31, 6};
 // passive, active, selected text, arrows, disabled
 const std::array<std::uint8_t, 5> kInputLine = {19, 19, 20, 21, 14};
+// page, arrows, thumb
+const std::array<std::uint8_t, 3> kScrollBar = {4, 5, 5};
+// active, inactive, focused, selected, divider
+const std::array<std::uint8_t, 5> kListViewer = {26, 26, 27, 28, 29};
+// normal, selected
+const std::array<std::uint8_t, 2> kMemo = {26, 27};
+// arrow, sides
+const std::array<std::uint8_t, 2> kHistory = {22, 23};
 }  // namespace view_palette
 // clang-format on
 

@@ -31,6 +31,10 @@ extern const std::array<std::uint8_t, 4> kLabel;
 extern const std::array<std::uint8_t, 8> kButton;
 extern const std::array<std::uint8_t, 6> kCluster;
 extern const std::array<std::uint8_t, 5> kInputLine;
+extern const std::array<std::uint8_t, 3> kScrollBar;
+extern const std::array<std::uint8_t, 5> kListViewer;
+extern const std::array<std::uint8_t, 2> kMemo;
+extern const std::array<std::uint8_t, 2> kHistory;
 }  // namespace view_palette
 
 // Shown for an index that a palette does not have.

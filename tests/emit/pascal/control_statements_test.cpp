@@ -287,7 +287,7 @@ const StatementsCase kStatementsCases[] = {
       S("Insert(New(PLabel,Init(R,'~N~ame:',B)));")},
      "PN"},
     {"UnknownKindsWriteNothingAndTheRestFollows",
-     {OfKind(0, "Zero"), OfKind(6, "Six"), OfKind(-1, "Minus"), ButtonRecord(1, 1, 7, 3, "Go"),
+     {OfKind(0, "Zero"), OfKind(8, "Eight"), OfKind(-1, "Minus"), ButtonRecord(1, 1, 7, 3, "Go"),
       OfKind(255, "Many")},
      "",
      {S("R.Assign(1,1,7,3);"), S("Insert(New(PButton,Init(R,'~G~o',cmGo,bfNormal)));")},

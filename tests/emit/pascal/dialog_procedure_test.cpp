@@ -29,9 +29,9 @@ DialogModel DesignOf(const std::vector<ControlRecord>& records, DialogFrame fram
 
 std::string Procedure(const DialogModel& model) {
   SourceWriter out;
-  EmitShowDialogHeader(out, model.names);
+  EmitShowDialogHeader(out, model);
   EmitDataRecordAndFrame(out, model);
-  EmitShowDialogTail(out, model.names);
+  EmitShowDialogTail(out, model);
   return out.Text();
 }
 

@@ -29,7 +29,7 @@ std::vector<int> LinesWithTrailingBlank(const std::string& text) {
 
 TEST(TestProgram, Head) {
   SourceWriter out;
-  EmitTestProgramHeader(out);
+  EmitTestProgramHeader(out, DialogModel{});
   ExpectWritten(out.Text(),
                 ListedLines({
                     {1, kEmptyLine, ""},
@@ -120,7 +120,7 @@ TEST(TestProgram, Body) {
 
 TEST(ResourceBuilder, Head) {
   SourceWriter out;
-  EmitBuilderHeader(out);
+  EmitBuilderHeader(out, DialogModel{});
   ExpectWritten(out.Text(), ListedLines({
                                 {1, 0, "{$R+}"},
                                 {2, 0, "program BuildResource;"},
@@ -153,9 +153,9 @@ TEST(ResourceBuilder, Head) {
 
 TEST(ResourceBuilder, CreateDialogBoxAroundTheControls) {
   SourceWriter out;
-  EmitCreateDialogHeader(out);
+  EmitCreateDialogHeader(out, DialogModel{});
   EmitCreateDialogFrame(out, {30, 9, 53, 14});
-  EmitCreateDialogTail(out);
+  EmitCreateDialogTail(out, DialogModel{});
   // Without controls the with-block holds only the focus statement.
   ExpectWritten(out.Text(), ListedLines({
                                 {1, kEmptyLine, ""},
@@ -185,7 +185,7 @@ TEST(ResourceBuilder, FrameLineFollowsTheDialogFrame) {
 
 TEST(ResourceBuilder, MainBlock) {
   SourceWriter out;
-  EmitBuilderBody(out);
+  EmitBuilderBody(out, DialogModel{});
   ExpectWritten(out.Text(),
                 ListedLines({
                     {1, kEmptyLine, ""},

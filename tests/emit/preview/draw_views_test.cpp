@@ -43,7 +43,7 @@ Canvas Button(int width, int height, std::string_view title, ButtonLook look) {
 Canvas Cluster(int width, int height, ClusterKind kind, const std::vector<std::string>& items,
                bool focused) {
   Canvas canvas(width, height);
-  DrawCluster(canvas, P(), kind, items, focused);
+  DrawCluster(canvas, P(), kind, items, 0, focused);
   return canvas;
 }
 Canvas Label(int width, int height, std::string_view text, bool light) {
@@ -58,7 +58,7 @@ Canvas StaticText(int width, int height, std::string_view text) {
 }
 Canvas InputLine(int width, int height, bool focused) {
   Canvas canvas(width, height);
-  DrawInputLine(canvas, P(), focused);
+  DrawInputLine(canvas, P(), "", focused);
   return canvas;
 }
 

@@ -1,0 +1,167 @@
+// What --extended reads from a drawing: the boxes as list boxes and memos,
+// their items and text, the marks and texts the dialog opens with, and the
+// history buttons; and the named warnings where the drawing is ambiguous.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "design/byte_source.h"
+#include "emit/diagnostics/warning_table.h"
+#include "run/pipeline.h"
+
+namespace boxsmith {
+namespace {
+
+std::optional<DialogModel> Extended(const std::string& drawing, int historyBase = 1) {
+  MemorySource source(drawing);
+  ModelOptions options;
+  options.extended = true;
+  options.historyBase = historyBase;
+  return AnalyseDesign(source, options);
+}
+
+std::string Warnings(const DialogModel& model) {
+  std::ostringstream text;
+  for (const Diagnostic& d : model.diagnostics().all()) {
+    text << WarningName(d.warning) << " at " << d.line << ":" << d.column << "\n";
+  }
+  return text.str();
+}
+
+std::string Joined(const std::vector<std::string>& texts) {
+  std::string all;
+  for (const std::string& text : texts) {
+    all += "[" + text + "]";
+  }
+  return all;
+}
+
+TEST(ExtendedReading, ListWithColumnsItsItemsColumnByColumnAndItsLabel) {
+  const auto model = Extended(
+      "Colours:\n"
+      "+------+------+\n"
+      "|Red   | Black|\n"
+      "|Green |      |\n"
+      "+------+------+\n");
+  ASSERT_TRUE(model);
+  ASSERT_EQ(model->table().controlCount(), 1);
+  const ControlRecord& r = model->Record(1);
+  EXPECT_EQ(r.kind, ControlKind::ListBox);
+  EXPECT_EQ((std::vector<int>{r.ax, r.ay, r.bx, r.by}), (std::vector<int>{1, 2, 16, 6}));
+  EXPECT_EQ(r.text, "Colours:");
+  EXPECT_EQ(model->design.Extras(1).columns, 2);
+  EXPECT_EQ(Joined(model->design.Extras(1).items), "[Red][Green][Black]");
+  ASSERT_EQ(model->fields.size(), 1u);
+  EXPECT_EQ(model->fields[0].name, "ListBoxData1");
+  EXPECT_EQ(Warnings(*model), "");
+}
+
+TEST(ExtendedReading, MemoLinesKeepTheirInnerEmptyLinesNotTheTrailingOnes) {
+  const auto model = Extended(
+      "+==========+\n"
+      "|One  two  |\n"
+      "|          |\n"
+      "|  three   |\n"
+      "|          |\n"
+      "+==========+\n");
+  ASSERT_TRUE(model);
+  ASSERT_EQ(model->table().controlCount(), 1);
+  EXPECT_EQ(model->Record(1).kind, ControlKind::Memo);
+  EXPECT_EQ(Joined(model->design.Extras(1).items), "[One  two][][  three]");
+  EXPECT_EQ(model->fields[0].length, kMemoBufferSize);
+}
+
+TEST(ExtendedReading, MarksTextsAndHistoriesAreTheValuesTheDialogOpensWith) {
+  const auto model = Extended(
+      "( ) Small    [x] Bold     Name: <guest   >v\n"
+      "(*) Medium   [ ] Italic   Find: <        >v\n"
+      "( ) Large    [X] Under    Plain: <    >\n"
+      "                                             Room\n",
+      7);
+  ASSERT_TRUE(model);
+  std::vector<const ControlRecord*> inputs;
+  for (int i = 1; i <= model->table().controlCount(); ++i) {
+    const ControlRecord& r = model->Record(i);
+    const ControlExtras& x = model->design.Extras(i);
+    if (r.kind == ControlKind::RadioButtons) {
+      EXPECT_EQ(x.chosen, 1);
+    } else if (r.kind == ControlKind::CheckBoxes) {
+      EXPECT_EQ(x.checked, 5u);
+    } else if (r.kind == ControlKind::InputLine) {
+      inputs.push_back(&r);
+      EXPECT_EQ(x.text, inputs.size() == 1 ? "guest" : "");
+      EXPECT_EQ(x.history, inputs.size() < 3);
+    }
+  }
+  EXPECT_EQ(inputs.size(), 3u);
+  ASSERT_EQ(model->histories.size(), 2u);
+  EXPECT_EQ(model->histories[0].id, 7);
+  EXPECT_EQ(model->histories[0].constant, "hiName");
+  EXPECT_EQ(model->histories[1].id, 8);
+  // The "v" is the button's, no static text; the marks are values, not
+  // ignored marks.
+  EXPECT_EQ(Warnings(*model), "");
+}
+
+struct WarningCase {
+  const char* name;
+  std::string drawing;
+  bool extended;
+  std::string warnings;
+};
+
+const WarningCase kWarningCases[] = {
+    // A broken box is no control: its lines are read as they are without it.
+    {"SideMissing", "+----+\n|Red |\n|Blue\n+----+\n", true,
+     "broken-box at 1:1\nignored-text at 1:1\nignored-text at 2:1\nignored-text at 3:1\n"
+     "ignored-text at 4:1\n"},
+    {"NoBottomEdge", "+====+\n|Red |\n|Blue|\n", true,
+     "broken-box at 1:1\nignored-text at 1:1\nignored-text at 2:1\nignored-text at 3:1\n"},
+    {"SomethingInTheHistoryButton", "Name: <     >vX\n", true, "covered-history at 1:15\n"},
+    {"TwoMarksInACluster", "(*) One\n(*) Two\n", true, "two-marks at 2:2\n"},
+    // The library gives every column the same width: the second shows 4.
+    {"ItemWiderThanItsColumn", "+--+------+\n|A |Magent|\n+--+------+\n", true,
+     "wide-item at 1:1\n"},
+    {"ItemOverADivider", "+---+---+\n|Redder |\n|   |   |\n+---+---+\n", true,
+     "wide-item at 2:5\n"},
+    // Without --extended each place that it would read differently says so.
+    {"WithoutExtended",
+     "(*) One     Name: <abc >v\n"
+     "( ) Two\n"
+     "+--+\n|A |\n+--+\n",
+     false,
+     "marks-ignored at 1:2\nextended-reading at 1:2\nextended-reading at 1:20\n"
+     "ignored-text at 1:25\nextended-reading at 1:25\nignored-text at 3:1\n"
+     "extended-reading at 3:1\nignored-text at 4:1\nignored-text at 5:1\n"},
+};
+
+class ExtendedWarnings : public testing::TestWithParam<WarningCase> {};
+
+TEST_P(ExtendedWarnings, GivesExactlyTheseWarnings) {
+  const WarningCase& c = GetParam();
+  MemorySource source(c.drawing);
+  ModelOptions options;
+  options.extended = c.extended;
+  const auto model = AnalyseDesign(source, options);
+  ASSERT_TRUE(model);
+  std::string warnings = Warnings(*model);
+  // The frame's warnings are not what these drawings are about.
+  std::string kept;
+  std::istringstream lines(warnings);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("on-frame", 0) != 0) {
+      kept += line + "\n";
+    }
+  }
+  EXPECT_EQ(kept, c.warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawings, ExtendedWarnings, testing::ValuesIn(kWarningCases),
+                         [](const testing::TestParamInfo<WarningCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace boxsmith
