@@ -166,6 +166,31 @@ win "$w" "forms\\login.txt" --crop
 [ "$status" = 2 ] && ok "--crop without --preview: status 2" ||
   fail "--crop without --preview: status $status, wanted 2"
 
+echo "-- --extended: a list, a memo, a history and drawn values"
+cp "$examples/extended/fonts.txt" "$w/forms/"
+cp "$examples/extended/fonts.txt" "$n/forms/"
+for args in "" "-P" "-R" "-P --lang=cpp" "--preview --color=always"; do
+  to=--output=ext.out
+  [ "$args" = "--preview --color=always" ] && to=
+  # shellcheck disable=SC2086
+  win "$w" "forms\\fonts.txt" --extended $args $to
+  if [ -n "$to" ]; then
+    expect "fonts --extended $args: run prints nothing" 0
+    # shellcheck disable=SC2086
+    nat "$n" "forms/fonts.txt" --extended $args $to
+    same "fonts --extended $args: the same output" "$w/ext.out" "$n/ext.out"
+    rm -f "$w/ext.out" "$n/ext.out"
+  else
+    # shellcheck disable=SC2086
+    (cd "$n" && "$native" "forms/fonts.txt" --extended $args) | sed 's/$/\r/' >"$scratch/preview"
+    if [ "$status" = 0 ] && cmp -s "$out" "$scratch/preview"; then
+      ok "fonts --extended $args: the same lines"
+    else
+      fail "fonts --extended $args: status $status or its lines differ"
+    fi
+  fi
+done
+
 here=$(upper "$(cd "$w" && wine winepath -w "$w" 2>/dev/null | tr -d '\r')")
 echo "-- names (the current directory is $here)"
 win "$w" missing.txt
