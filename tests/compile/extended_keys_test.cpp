@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -93,22 +94,35 @@ bool CloseWithEscape(RunningProgram& program) {
   return false;
 }
 
-class ExtendedKeys : public ::testing::TestWithParam<Library> {};
+// Each test starts the test program of its library and waits for its menu
+// bar; a library whose tools are missing skips the test.
+class ExtendedKeys : public ::testing::TestWithParam<Library> {
+ protected:
+  void SetUp() override {
+    BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
+    BOXSMITH_REQUIRE_TOOL(freeVision() ? testing::PascalUnavailable()
+                                       : testing::TvisionUnavailable());
+    const Built built = Build(GetParam(), dir_.path());
+    ASSERT_EQ(built.problem, "");
+    program_ = std::make_unique<RunningProgram>(built.executable);
+    ASSERT_TRUE(program_->started());
+    ASSERT_TRUE(testing::Done(program_->WaitFor("the menu bar", testing::MenuBarShown)));
+  }
+
+  bool freeVision() const { return GetParam() == Library::FreeVision; }
+  RunningProgram& program() { return *program_; }
+
+ private:
+  testing::TempDir dir_;
+  std::unique_ptr<RunningProgram> program_;
+};
 
 TEST_P(ExtendedKeys, DrawnValuesListMemoAndHistoryWorkAsDrawn) {
-  BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
-  const bool freeVision = GetParam() == Library::FreeVision;
-  BOXSMITH_REQUIRE_TOOL(freeVision ? testing::PascalUnavailable() : testing::TvisionUnavailable());
-  testing::TempDir dir;
-  const Built built = Build(GetParam(), dir.path());
-  ASSERT_EQ(built.problem, "");
-  RunningProgram program(built.executable);
-  ASSERT_TRUE(program.started());
-  ASSERT_TRUE(testing::Done(program.WaitFor("the menu bar", testing::MenuBarShown)));
+  RunningProgram& program = this->program();
 
   // Opened, the dialog shows what was drawn.
   Press(program, {"F2"});
-  const std::u32string chosen = freeVision ? U"(*) Medium" : U"(•) Medium";
+  const std::u32string chosen = freeVision() ? U"(*) Medium" : U"(•) Medium";
   ASSERT_TRUE(testing::Done(program.WaitFor("the drawn values", [&](const Screen& s) {
     return Shows(s, U"Name: guest") && Shows(s, chosen) && Shows(s, U"[X] Bold") &&
            Shows(s, U"[ ] Italic") && Shows(s, U"[X] Underline") && Shows(s, U"Red") &&
@@ -164,15 +178,7 @@ TEST_P(ExtendedKeys, DrawnValuesListMemoAndHistoryWorkAsDrawn) {
 // end to F2 and Alt-X. Alt-X and x are left out (x would end no dialog but
 // Alt-X the program), and a key after Esc waits, as Free Vision needs.
 TEST_P(ExtendedKeys, RandomKeysNeitherCrashNorHangTheProgram) {
-  BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
-  const bool freeVision = GetParam() == Library::FreeVision;
-  BOXSMITH_REQUIRE_TOOL(freeVision ? testing::PascalUnavailable() : testing::TvisionUnavailable());
-  testing::TempDir dir;
-  const Built built = Build(GetParam(), dir.path());
-  ASSERT_EQ(built.problem, "");
-  RunningProgram program(built.executable);
-  ASSERT_TRUE(program.started());
-  ASSERT_TRUE(testing::Done(program.WaitFor("the menu bar", testing::MenuBarShown)));
+  RunningProgram& program = this->program();
   const std::vector<std::string> keys = {
       "Tab",  "BTab", "Up",    "Down",  "Left", "Right", "Home", "End", "BSpace", "DC",
       "Space", "a",   "q",     "7",     "M-c",  "M-m",   "M-n",  "Enter", "Escape", "F2",
