@@ -169,18 +169,23 @@ win "$w" "forms\\login.txt" --crop
 echo "-- --extended: a list, a memo, a history and drawn values"
 cp "$examples/extended/fonts.txt" "$w/forms/"
 cp "$examples/extended/fonts.txt" "$n/forms/"
+# Windows upper-cases the design's name, and the names made from it (the memo's
+# type, the list's record): --name keeps the two alike. Run beside the design,
+# so that the C++ comment names it alike too.
 for args in "" "-P" "-R" "-P --lang=cpp" "--preview --color=always"; do
-  to=--output=ext.out
+  to="--output=ext.out --name=Fonts"
   [ "$args" = "--preview --color=always" ] && to=
-  # shellcheck disable=SC2086
-  win "$w" "forms\\fonts.txt" --extended $args $to
   if [ -n "$to" ]; then
+    # shellcheck disable=SC2086
+    win "$w/forms" fonts.txt --extended $args $to
     expect "fonts --extended $args: run prints nothing" 0
     # shellcheck disable=SC2086
-    nat "$n" "forms/fonts.txt" --extended $args $to
-    same "fonts --extended $args: the same output" "$w/ext.out" "$n/ext.out"
-    rm -f "$w/ext.out" "$n/ext.out"
+    nat "$n/forms" fonts.txt --extended $args $to
+    same "fonts --extended $args: the same output" "$w/forms/ext.out" "$n/forms/ext.out"
+    rm -f "$w/forms/ext.out" "$n/forms/ext.out"
   else
+    # shellcheck disable=SC2086
+    win "$w" "forms\\fonts.txt" --extended $args
     # shellcheck disable=SC2086
     (cd "$n" && "$native" "forms/fonts.txt" --extended $args) | sed 's/$/\r/' >"$scratch/preview"
     if [ "$status" = 0 ] && cmp -s "$out" "$scratch/preview"; then
