@@ -152,6 +152,10 @@ void WriteMap(SourceWriter& out, const DialogModel& model) {
     const ControlRecord& r = model.Record(i);
     const ControlBounds b = WrittenBounds(r);
     cover(b.ax, b.ay, b.bx, b.by, RecordMark(i));
+    // The history button stands in the three columns from the "v".
+    if (model.HistoryOf(i) != nullptr) {
+      cover(r.bx, r.ay, r.bx + 3, r.ay + 1, RecordMark(i));
+    }
     if (r.HasLabel()) {
       cover(r.labelAx, r.labelAy, r.labelBx, r.labelBy, RecordMark(i));
     }
@@ -242,9 +246,7 @@ void WriteExtras(SourceWriter& out, const DialogModel& model, int i) {
     }
     case ControlKind::InputLine: {
       out.Line(kIndent, "text    ", x.text.empty() ? std::string("none") : quotedList({x.text}));
-      const auto history = std::find_if(model.histories.begin(), model.histories.end(),
-                                         [&](const HistoryList& h) { return h.record == i; });
-      if (history != model.histories.end()) {
+      if (const HistoryList* history = model.HistoryOf(i)) {
         out.Line(kIndent, "history ", history->constant, " = ", history->id, ", its button ",
                  Place{r.bx, r.ay, r.bx + 3, r.by});
       }

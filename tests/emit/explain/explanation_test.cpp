@@ -12,9 +12,11 @@
 namespace boxsmith {
 namespace {
 
-std::vector<std::string> Explain(std::string_view drawing) {
+std::vector<std::string> Explain(std::string_view drawing, bool extended = false) {
   MemorySource source(drawing);
-  std::optional<DialogModel> model = AnalyseDesign(source, {});
+  ModelOptions options;
+  options.extended = extended;
+  std::optional<DialogModel> model = AnalyseDesign(source, options);
   EXPECT_TRUE(model);
   return ExplanationLines(*model, "prefs.txt");
 }
@@ -64,6 +66,20 @@ TEST(Explanation, LabelsHotkeysCommandsAndFields) {
            "button",
            "On the 80 by 23 desktop: columns 27-55, lines 8-13 (R.Assign(27,8,56,14)); on the "
            "screen one line lower, below the menu bar.",
+           "No warnings.",
+       }) {
+    EXPECT_TRUE(Has(lines, expected)) << expected;
+  }
+}
+
+// With --extended the "v" after an input line is its history button, three
+// columns wide: the map gives those cells to the input line, not "?".
+TEST(Explanation, HistoryButtonCellsBelongToTheirInputLine) {
+  const std::vector<std::string> lines = Explain(" Find: <text  >v    \n\n", true);
+  for (const char* expected : {
+           "   1| Find: <text  >v    ",
+           "   1|.11111111111111111..",
+           "       history hiFind = 1, its button columns 16-18, line 1",
            "No warnings.",
        }) {
     EXPECT_TRUE(Has(lines, expected)) << expected;
