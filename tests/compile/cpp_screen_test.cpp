@@ -1,8 +1,7 @@
 // The C++ test program of each bundled example, run in a terminal of its
-// own: F2 shows the dialog with its frame where the drawing puts it and
-// every caption, label, cluster item and static text at its cell; the
-// dialog's cells are those of the Pascal test program of the same design,
-// but for the known differences of the two libraries. Used as a person uses
+// own: the dialog's cells are those of the Pascal test program of the same
+// design, but for the known differences of the two libraries (where both
+// put the drawing's texts, screen_test.cpp checks). Used as a person uses
 // it, as the Pascal one is: typed text reaches the first input line, Enter
 // closes the dialog through its default button, Escape closes it, Alt-X ends
 // the program with status 0. A UTF-8 design shows UTF-8 text. A program that
@@ -19,6 +18,7 @@
 #include "compile/cpp_sources.h"
 #include "compile/cpp_tools.h"
 #include "compile/generated_sources.h"
+#include "compile/screen_texts.h"
 #include "compile/terminal.h"
 #include "support/run_tool.h"
 
@@ -46,9 +46,6 @@ using testing::TvisionUnavailable;
 // The dialog's top left corner: the title may be cut in a narrow dialog.
 constexpr std::u32string_view kCorner = U"╔";
 
-// One character per byte, as an ASCII text shows.
-std::u32string Widened(std::string_view text) { return {text.begin(), text.end()}; }
-
 // What file holds once it holds something, or after the time is up.
 std::string WaitForFile(const fs::path& file, std::chrono::milliseconds timeout = 20s) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
@@ -64,41 +61,6 @@ void Type(Terminal& terminal, const std::vector<std::string>& keys) {
     terminal.Keys({key});
     std::this_thread::sleep_for(60ms);
   }
-}
-
-struct Placed {
-  std::string what;
-  std::string text;
-  int row = 0;
-  int column = 0;
-};
-
-// Where the dialog puts each text of the drawing on the screen. The desktop
-// begins on screen row 1; inside the frame a control at (x, y) starts at the
-// frame's column + x. Labels and cluster items are drawn one column further
-// than drawn (behind a blank or a box), button captions centred.
-std::vector<Placed> ExpectedTexts(const DialogModel& model) {
-  const int left = model.frame().left;
-  const int top = model.frame().top + 1;
-  std::vector<Placed> texts;
-  for (const ControlRecord& r : model.table()) {
-    if (r.kind == ControlKind::StaticText) {
-      texts.push_back({"static text", r.text, top + r.ay, left + r.ax});
-    } else if (r.kind == ControlKind::Button) {
-      const int width = r.bx - r.ax;
-      const int offset = (width - static_cast<int>(r.text.length())) / 2;
-      texts.push_back({"button", r.text, top + r.ay, left + r.ax + offset});
-    } else if (r.kind == ControlKind::RadioButtons || r.kind == ControlKind::CheckBoxes) {
-      for (int k = 0; k < r.itemCount; ++k) {
-        texts.push_back(
-            {"item", r.items[static_cast<std::size_t>(k)], top + r.ay + k, left + r.ax + 5});
-      }
-    }
-    if (r.HasLabel()) {
-      texts.push_back({"label", r.text, top + r.labelAy, left + r.labelAx + 1});
-    }
-  }
-  return texts;
 }
 
 DialogModel ModelFor(const fs::path& design) {
@@ -127,40 +89,6 @@ std::optional<Screen> ShowDialog(Terminal& terminal) {
 }
 
 class CppScreen : public ::testing::TestWithParam<fs::path> {};
-
-TEST_P(CppScreen, DialogAppearsWhereDrawnAndProgramEnds) {
-  BOXSMITH_REQUIRE_TOOL(TvisionUnavailable());
-  BOXSMITH_REQUIRE_TOOL(TmuxUnavailable());
-  TempDir dir;
-  ASSERT_EQ(testing::WriteCppOutputs(GetParam(), dir.path()), "");
-  const auto compiled = CompileCpp({dir.path() / "testdial.cpp"}, dir.path() / "testdial");
-  ASSERT_TRUE(compiled.ok) << compiled.messages;
-
-  Running run(dir.path(), dir.path() / "testdial");
-  ASSERT_TRUE(run.terminal.started());
-  const auto screen = ShowDialog(run.terminal);
-  ASSERT_TRUE(screen) << "the dialog never appeared";
-  SCOPED_TRACE("screen:\n" + Shown(*screen));
-
-  const DialogModel model = ModelFor(GetParam());
-  const DialogFrame& f = model.frame();
-  EXPECT_EQ(At(*screen, f.top + 1, f.left, 1), U"╔");
-  EXPECT_EQ(At(*screen, f.top + 1, f.right - 1, 1), U"╗");
-  EXPECT_EQ(At(*screen, f.bottom, f.left, 1), U"╚");
-  EXPECT_EQ(At(*screen, f.bottom, f.right - 1, 1), U"╝");
-  for (const Placed& p : ExpectedTexts(model)) {
-    const std::u32string expected = Widened(p.text);
-    EXPECT_EQ(Encode(At(*screen, p.row, p.column, expected.size())), p.text)
-        << p.what << " \"" << p.text << "\" at row " << p.row << ", column " << p.column;
-  }
-
-  // Two Escapes in one burst would be Alt+Escape to the library: send one.
-  run.terminal.Keys({"Escape"});
-  ASSERT_TRUE(run.terminal.Settled([](const Screen& s) { return !Shows(s, kCorner); }))
-      << "the dialog did not close";
-  run.terminal.Keys({"M-x"});
-  EXPECT_EQ(WaitForFile(run.status), "0\n") << "the program did not end with status 0";
-}
 
 // Where the two libraries draw the same dialog differently, by design: the
 // mark of the chosen radio button, and the shadow under a button, which
@@ -275,9 +203,9 @@ TEST(CppScreenText, Utf8DesignShowsUtf8Text) {
   ModelOptions options;
   options.designBaseName = "utf8";
   const DialogModel model = testing::ModelOf(design, options);
-  const std::vector<Placed> texts = ExpectedTexts(model);
+  const std::vector<testing::Placed> texts = testing::ExpectedTexts(model);
   ASSERT_EQ(texts.size(), 5u);
-  for (const Placed& p : texts) {
+  for (const testing::Placed& p : texts) {
     const std::u32string shown = testing::Decode(p.text).front();
     EXPECT_EQ(Encode(At(*screen, p.row, p.column, shown.size())), p.text)
         << p.what << " \"" << p.text << "\" at row " << p.row << ", column " << p.column;
