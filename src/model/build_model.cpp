@@ -79,7 +79,8 @@ void Decide(DialogModel& model, const ModelOptions& options, HotkeySet& hotkeys)
     model.cppCommands =
         DecideCppCommands(table, model.decisions, model.commands, model.unitCommands);
   }
-  DecideFields(model, DialogNameFor(options));
+  model.names.dialog = DialogNameFor(options);
+  DecideFields(model, model.names.dialog);
   DecideHistories(model, options.historyBase);
 
   model.names.title = options.title;
@@ -92,7 +93,6 @@ void Decide(DialogModel& model, const ModelOptions& options, HotkeySet& hotkeys)
     notes.Report(Warning::CutText, 0, 0, "title", std::to_string(kPascalTitleLimit));
   }
   model.names.procedure = options.procedureName;
-  model.names.dialog = DialogNameFor(options);
   model.names.unit = UnitNamesOf(model.names.dialog);
   model.names.cpp = CppNamesOf(model.names.dialog);
   model.names.designFile = options.designFile;
