@@ -247,34 +247,6 @@ RunMode ModeOf(std::span<const std::string> ordinary) {
 
 std::span<const std::string_view> HelpLines() { return kHelp; }
 
-std::vector<std::string> WithoutLongOption(std::span<const std::string> parameters,
-                                           std::string_view name) {
-  std::vector<std::string> kept;
-  bool longOptionsEnded = false;
-  for (std::size_t i = 0; i < parameters.size(); ++i) {
-    const std::string& parameter = parameters[i];
-    if (!longOptionsEnded && parameter == "--") {
-      longOptionsEnded = true;
-    } else if (!longOptionsEnded && parameter.starts_with("--")) {
-      const std::string_view body = std::string_view(parameter).substr(2);
-      const std::size_t equals = body.find('=');
-      const LongOption* option = FindLongOption(body.substr(0, equals));
-      if (option != nullptr && option->name == name) {
-        continue;
-      }
-      // A value given apart is the next parameter, whatever it looks like.
-      if (option != nullptr && option->takes == Takes::Value && equals == std::string_view::npos &&
-          i + 1 < parameters.size()) {
-        kept.push_back(parameter);
-        kept.push_back(parameters[++i]);
-        continue;
-      }
-    }
-    kept.push_back(parameter);
-  }
-  return kept;
-}
-
 ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
   ParsedCommandLine parsed;
   Options& options = parsed.options;
@@ -313,6 +285,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
     }
     if (name == "output") {
       options.outputParameter = i;
+    } else if (name == "watch") {
+      options.watchParameters.push_back(i);
     }
     if (std::string error = Apply(name, value, options); !error.empty()) {
       parsed.error = std::move(error);

@@ -58,6 +58,7 @@ struct Options {
   // is standard output.
   std::optional<std::string> output;
   std::size_t outputParameter = 0;  // the parameter that holds output's value
+  std::vector<std::size_t> watchParameters;  // the parameters that say --watch
   bool extended = false;
   int historyBase = 1;
   bool historyGiven = false;
@@ -70,11 +71,6 @@ struct ParsedCommandLine {
 
 // A lone "--" ends the long options: every parameter after it is ordinary.
 ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters);
-
-// parameters without the long option name wherever it stands as one
-// (not as another option's value, nor after "--").
-std::vector<std::string> WithoutLongOption(std::span<const std::string> parameters,
-                                           std::string_view name);
 
 // The --output value that means standard output.
 inline constexpr std::string_view kStandardOutput = "-";

@@ -1,5 +1,6 @@
 #include "run/watch.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -62,7 +63,7 @@ class Watcher {
  public:
   Watcher(std::span<const std::string> parameters, const Options& options, Platform& platform,
           WatchTimes times)
-      : once_(WithoutLongOption(parameters, "watch")),
+      : once_(WithoutWatch(parameters, options)),
         options_(options),
         design_(options.ordinary[0]),
         platform_(platform),
@@ -139,6 +140,18 @@ class Watcher {
 };
 
 }  // namespace
+
+std::vector<std::string> WithoutWatch(std::span<const std::string> parameters,
+                                      const Options& options) {
+  std::vector<std::string> once;
+  for (std::size_t i = 0; i < parameters.size(); ++i) {
+    if (std::find(options.watchParameters.begin(), options.watchParameters.end(), i) ==
+        options.watchParameters.end()) {
+      once.push_back(parameters[i]);
+    }
+  }
+  return once;
+}
 
 int Watch(std::span<const std::string> parameters, const Options& options, Platform& platform,
           WatchTimes times) {
