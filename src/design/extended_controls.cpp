@@ -90,7 +90,6 @@ BoxReading ReadBox(const DesignGrid& grid, int x, int y) {
     }
     ++k;
   }
-  const std::string what = box.kind == ControlKind::ListBox ? "list box" : "memo";
   if (lastCorner == 0 || CellAt(grid, lastCorner + 1, y) == edge) {
     reading.broken = "its top edge ends without a \"+\"";
     return reading;
@@ -205,9 +204,7 @@ std::vector<DrawnBox> FindBoxes(const DesignGrid& grid, DiagnosticList* notes) {
         boxes.push_back(std::move(reading.box));
       } else if (notes != nullptr && !reading.broken.empty() && CellAt(grid, x, y + 1) == kSide) {
         // Only an edge with a side under its corner was meant as a box.
-        notes->Report(Warning::BrokenBox, y, x,
-                      reading.box.kind == ControlKind::ListBox ? "list box" : "memo",
-                      reading.broken);
+        notes->Report(Warning::BrokenBox, y, x, ControlKindName(reading.box.kind), reading.broken);
       }
     }
   }
@@ -243,10 +240,10 @@ void AddExtendedControls(const DesignGrid& drawing, const std::vector<DrawnBox>&
   const auto addBox = [&](const DrawnBox& b) {
     ControlRecord& record = merged.Add();
     record.kind = b.kind;
-    record.ax = static_cast<std::uint8_t>(b.ax);
-    record.ay = static_cast<std::uint8_t>(b.ay);
-    record.bx = static_cast<std::uint8_t>(b.bx);
-    record.by = static_cast<std::uint8_t>(b.by);
+    record.ax = b.ax;
+    record.ay = b.ay;
+    record.bx = b.bx;
+    record.by = b.by;
     AttachLabel(design.grid, b.ax, b.ay, record);
     ControlExtras& extra = extras.emplace_back();
     if (b.kind == ControlKind::ListBox) {
@@ -339,8 +336,7 @@ void NoteExtendedReadings(const DesignGrid& drawing, const ControlTable& table,
                           DiagnosticList& notes) {
   for (const DrawnBox& box : FindBoxes(drawing, nullptr)) {
     notes.Report(Warning::ExtendedReading, box.ay, box.ax,
-                 box.kind == ControlKind::ListBox ? "this box becomes a list box"
-                                                  : "this box becomes a memo");
+                 "this box becomes a " + std::string(ControlKindName(box.kind)));
   }
   for (const ControlRecord& record : table) {
     switch (record.kind) {
