@@ -28,19 +28,6 @@ char CellAt(const DesignGrid& grid, int x, int y) {
   return y >= 1 && y <= grid.lineCount() && x >= 1 && x <= grid.Length(y) ? grid.At(x, y) : ' ';
 }
 
-std::string_view TrimBlanks(std::string_view s) {
-  const std::size_t first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) {
-    return {};
-  }
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-std::string_view TrimEnd(std::string_view s) {
-  const std::size_t last = s.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string_view() : s.substr(0, last + 1);
-}
-
 // Is line r, from column ax to bx-1, a bottom edge of the box's kind? A
 // list's bottom edge may repeat the corners of its columns.
 bool IsBottomEdge(const DesignGrid& grid, const DrawnBox& box, char edge, int r) {
