@@ -242,9 +242,8 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
     return RuntimeError(platform, kReadError, files.input);
   }
   platform.PrepareMemory(ModelBytesFor(*design));
-  std::optional<DialogModel> analysed = BuildModel(std::move(*design), modelOptions);
-  DropWarnings(analysed->design.diagnostics, options.warn);
-  const DialogModel& model = *analysed;
+  DialogModel model = BuildModel(std::move(*design), modelOptions);
+  DropWarnings(model.design.diagnostics, options.warn);
   if (report != nullptr) {
     report->designRead = true;
     report->warnings = model.diagnostics().size();
