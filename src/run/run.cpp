@@ -149,8 +149,7 @@ bool ShowDiagnostics(Platform& platform, const DialogModel& model, const std::st
   }
   SourceWriter text([&platform](std::string_view block) { return platform.WriteErrorText(block); },
                     "\n");
-  for (std::size_t i = 0; i < diagnostics.size(); ++i) {
-    const Diagnostic diagnostic = diagnostics.At(i);
+  for (const Diagnostic& diagnostic : diagnostics.all()) {
     if (keep == nullptr || keep(diagnostic)) {
       WriteDiagnostic(text, diagnostic, fileName, model.design.sourceLines);
     }
@@ -160,17 +159,7 @@ bool ShowDiagnostics(Platform& platform, const DialogModel& model, const std::st
 
 // Leaves out the warnings that --warn turned off.
 void DropWarnings(DiagnosticList& diagnostics, const WarningChoice& warn) {
-  if (warn.off.none()) {
-    return;
-  }
-  DiagnosticList kept;
-  for (std::size_t i = 0; i < diagnostics.size(); ++i) {
-    const Diagnostic d = diagnostics.At(i);
-    if (warn.Reports(d.warning)) {
-      kept.Report(d.warning, d.line, d.column, d.subject, d.detail);
-    }
-  }
-  diagnostics = std::move(kept);
+  diagnostics.KeepIf([&warn](const Diagnostic& d) { return warn.Reports(d.warning); });
 }
 
 // report, when given, asks for every warning and is filled in.
