@@ -147,12 +147,19 @@ std::vector<std::string> MemoLines(const DesignGrid& drawing, const DrawnBox& bo
 bool IsRadioMark(char c) { return c == '*'; }
 bool IsCheckMark(char c) { return c == 'X' || c == 'x'; }
 
+// Does the box that open starts at (x, y) hold its own kind's mark
+// between its markers, as in "(*)" or "[X]"?
+bool HoldsMark(const DesignGrid& grid, char open, int x, int y) {
+  const char mark = CellAt(grid, x + 1, y);
+  const char close = CellAt(grid, x + 2, y);
+  return (open == RadioOpen && IsRadioMark(mark) && close == RadioClose) ||
+         (open == CheckOpen && IsCheckMark(mark) && close == CheckClose);
+}
+
 // The cell of a cluster's item r that holds its mark, as in "(*)".
 bool HasMark(const DesignGrid& drawing, const ControlRecord& record, int r) {
-  const char close = record.kind == ControlKind::RadioButtons ? RadioClose : CheckClose;
-  const char mark = CellAt(drawing, record.ax + 1, r);
-  return CellAt(drawing, record.ax + 2, r) == close &&
-         (record.kind == ControlKind::RadioButtons ? IsRadioMark(mark) : IsCheckMark(mark));
+  const char open = record.kind == ControlKind::RadioButtons ? RadioOpen : CheckOpen;
+  return HoldsMark(drawing, open, record.ax, r);
 }
 
 // An input line's text as drawn between its markers; none for input lines
@@ -205,11 +212,7 @@ void BlankForScan(const std::vector<DrawnBox>& boxes, DesignGrid& grid) {
   // Only a mark between its own box's markers, as in "(*)" or "[X]".
   for (int y = 1; y <= grid.lineCount(); ++y) {
     for (int x = 1; x + 2 <= grid.Length(y); ++x) {
-      const char open = grid.At(x, y);
-      const char mark = grid.At(x + 1, y);
-      const char close = grid.At(x + 2, y);
-      if ((open == RadioOpen && IsRadioMark(mark) && close == RadioClose) ||
-          (open == CheckOpen && IsCheckMark(mark) && close == CheckClose)) {
+      if (HoldsMark(grid, grid.At(x, y), x, y)) {
         grid.BlankRectangle(x + 1, y, x + 2, y + 1);
       }
     }
