@@ -2,6 +2,7 @@
 
 #include "emit/diagnostics/warning_table.h"
 #include "model/identifiers.h"
+#include "text/ascii.h"
 
 namespace boxsmith {
 
@@ -234,9 +235,10 @@ RunMode ModeOf(std::span<const std::string> ordinary) {
     if (parameter.size() < 2 || parameter[0] != '-') {
       continue;
     }
-    if (parameter[1] == 'P' || parameter[1] == 'p') {
+    const char letter = AsciiUpper(parameter[1]);
+    if (letter == 'P') {
       mode = RunMode::TestApp;
-    } else if (parameter[1] == 'R' || parameter[1] == 'r') {
+    } else if (letter == 'R') {
       mode = RunMode::ResourceBuilder;
     }
   }
