@@ -261,7 +261,8 @@ void AddExtendedControls(const DesignGrid& drawing, const std::vector<DrawnBox>&
     }
   };
   for (const ControlRecord& record : design.table) {
-    while (box != boxes.end() && (box->ay < record.ay || (box->ay == record.ay && box->ax < record.ax))) {
+    while (box != boxes.end() &&
+           (box->ay < record.ay || (box->ay == record.ay && box->ax < record.ax))) {
       addBox(*box++);
     }
     merged.Add() = record;
@@ -306,12 +307,13 @@ void AddExtendedControls(const DesignGrid& drawing, const std::vector<DrawnBox>&
           extra.history = true;
           taken = record.bx;
           takenLine = record.ay;
-          const std::string_view covered =
-              TrimBlanks(Columns(drawing.Line(record.ay), record.bx + 1, record.bx + kHistoryWidth - 1));
+          const std::string_view covered = TrimBlanks(
+              Columns(drawing.Line(record.ay), record.bx + 1, record.bx + kHistoryWidth - 1));
           if (notes != nullptr && !covered.empty()) {
             notes->Report(Warning::CoveredHistory, record.ay, record.bx + 1, covered);
           }
-          design.grid.BlankRectangle(record.bx, record.ay, record.bx + kHistoryWidth, record.ay + 1);
+          design.grid.BlankRectangle(record.bx, record.ay, record.bx + kHistoryWidth,
+                                     record.ay + 1);
         }
         break;
       default:
