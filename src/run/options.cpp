@@ -170,11 +170,9 @@ std::string Apply(std::string_view name, const std::string& value, Options& opti
       return "--history-base takes a number from 1 to 255: '" + value + "'";
     }
     options.historyBase = n;
-    options.historyGiven = true;
   } else if (name == "crop")
     options.crop = true;
   else if (name == "format") {
-    options.formatGiven = true;
     if (value == "text")
       options.format = PreviewFormat::Text;
     else if (value == "ansi")
@@ -184,7 +182,6 @@ std::string Apply(std::string_view name, const std::string& value, Options& opti
     else
       return "unknown value for --format: '" + value + "' (use text, ansi or svg)";
   } else if (name == "color") {
-    options.colorGiven = true;
     if (value == "auto")
       options.color = ColorChoice::Auto;
     else if (value == "always")
@@ -303,9 +300,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
     parsed.error = "no design file given";
   } else if (options.unit && options.mode != RunMode::Fragment) {
     parsed.error = "--unit writes a unit in place of the procedure: it does not go with -P or -R";
-  } else if ((options.formatGiven || options.crop) && !options.preview) {
+  } else if ((options.format || options.crop) && !options.preview) {
     parsed.error = std::string(options.crop ? "--crop" : "--format") + " goes with --preview";
-  } else if (options.colorGiven && options.format != PreviewFormat::Text) {
+  } else if (options.color && options.format.value_or(PreviewFormat::Text) != PreviewFormat::Text) {
     parsed.error = std::string("--color goes with --format=text: --format=") +
                    (options.format == PreviewFormat::Ansi ? "ansi" : "svg") +
                    " decides the colours itself";
@@ -318,7 +315,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
                    (options.check ? "--check" : options.explain ? "--explain" : "--preview") +
                    " writes none";
   }
-  if (parsed.error.empty() && options.historyGiven && !options.extended) {
+  if (parsed.error.empty() && options.historyBase && !options.extended) {
     parsed.error = "--history-base goes with --extended";
   }
   return parsed;

@@ -45,10 +45,8 @@ struct Options {
   bool preview = false;
   bool unit = false;
   bool watch = false;
-  ColorChoice color = ColorChoice::Auto;
-  bool colorGiven = false;
-  PreviewFormat format = PreviewFormat::Text;
-  bool formatGiven = false;
+  std::optional<ColorChoice> color;     // Auto when not given
+  std::optional<PreviewFormat> format;  // Text when not given
   bool crop = false;  // the preview cut to the dialog
   Language language = Language::Pascal;
   std::optional<std::string> title;
@@ -60,8 +58,7 @@ struct Options {
   std::size_t outputParameter = 0;  // the parameter that holds output's value
   std::vector<std::size_t> watchParameters;  // the parameters that say --watch
   bool extended = false;
-  int historyBase = 1;
-  bool historyGiven = false;
+  std::optional<int> historyBase;  // the model's own when not given
 };
 
 struct ParsedCommandLine {

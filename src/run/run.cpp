@@ -194,7 +194,9 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
   }
   modelOptions.language = options.language;
   modelOptions.extended = options.extended;
-  modelOptions.historyBase = options.historyBase;
+  if (options.historyBase) {
+    modelOptions.historyBase = *options.historyBase;
+  }
   const FileNames files = FileNamesFor(options, platform, modelOptions);
   modelOptions.designFile = options.ordinary[0];
   modelOptions.regenerate = RegenerateCommand(parameters, options);
@@ -257,12 +259,13 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
   }
   if (options.preview) {
     std::vector<std::string> lines;
-    if (options.format == PreviewFormat::Svg) {
+    const PreviewFormat format = options.format.value_or(PreviewFormat::Text);
+    const ColorChoice color = options.color.value_or(ColorChoice::Auto);
+    if (format == PreviewFormat::Svg) {
       lines = preview::PictureLines(model, options.crop);
     } else {
-      const bool colors =
-          options.format == PreviewFormat::Ansi || options.color == ColorChoice::Always ||
-          (options.color == ColorChoice::Auto && platform.IsConsoleTerminal());
+      const bool colors = format == PreviewFormat::Ansi || color == ColorChoice::Always ||
+                          (color == ColorChoice::Auto && platform.IsConsoleTerminal());
       lines = preview::PreviewLines(
           model, colors ? preview::Colors::Terminal : preview::Colors::Plain, options.crop);
     }
