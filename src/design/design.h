@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "design/control_extras.h"
@@ -47,6 +48,9 @@ DialogFrame ComputeDialogFrame(int lineCount, int width);
 // The width the frame holds: the drawing's, and with --extended as far as
 // a history button reaches past the end of its line.
 int FramedWidth(const Design& design);
+
+// A control's kind as the diagnostics name it: "input line", "list box".
+std::string_view ControlKindName(ControlKind kind);
 
 // Reports each control whose rectangle reaches the dialog's frame, and a
 // dialog larger than the desktop.

@@ -75,6 +75,12 @@ class DiagnosticList {
   // reported again at its place is dropped: the first report stands.
   void SortByPlace();
 
+  // Leaves out the diagnostics that keep turns down; the others keep their order.
+  template <typename Predicate>
+  void KeepIf(Predicate keep) {
+    std::erase_if(diagnostics_, [&keep](const Diagnostic& d) { return !keep(d); });
+  }
+
   // Every diagnostic, in the order found, or by place after SortByPlace.
   const std::vector<Diagnostic>& all() const { return diagnostics_; }
   const Diagnostic& At(std::size_t i) const { return diagnostics_[i]; }

@@ -19,9 +19,7 @@ DialogFrame ComputeDialogFrame(int lineCount, int width) {
   return frame;
 }
 
-namespace {
-
-std::string_view KindName(ControlKind kind) {
+std::string_view ControlKindName(ControlKind kind) {
   switch (kind) {
     case ControlKind::RadioButtons:
       return "radio-button cluster";
@@ -40,16 +38,18 @@ std::string_view KindName(ControlKind kind) {
   }
 }
 
+namespace {
+
 // Reports a record that reaches the frame at x = rightFrame, the one at
 // y = bottomFrame, or both. Out of the loop over the records, which most
 // of them pass at once.
 [[gnu::noinline]] void NoteOnFrame(const ControlRecord& record, int rightFrame, int bottomFrame,
                                    DiagnosticList& notes) {
   if (record.bx > rightFrame) {
-    notes.Report(Warning::OnFrame, record.ay, record.ax, KindName(record.kind), "right");
+    notes.Report(Warning::OnFrame, record.ay, record.ax, ControlKindName(record.kind), "right");
   }
   if (record.by > bottomFrame) {
-    notes.Report(Warning::OnFrame, record.ay, record.ax, KindName(record.kind), "bottom");
+    notes.Report(Warning::OnFrame, record.ay, record.ax, ControlKindName(record.kind), "bottom");
   }
 }
 

@@ -28,19 +28,6 @@ char CellAt(const DesignGrid& grid, int x, int y) {
   return y >= 1 && y <= grid.lineCount() && x >= 1 && x <= grid.Length(y) ? grid.At(x, y) : ' ';
 }
 
-std::string_view TrimBlanks(std::string_view s) {
-  const std::size_t first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) {
-    return {};
-  }
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-std::string_view TrimEnd(std::string_view s) {
-  const std::size_t last = s.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string_view() : s.substr(0, last + 1);
-}
-
 // Is line r, from column ax to bx-1, a bottom edge of the box's kind? A
 // list's bottom edge may repeat the corners of its columns.
 bool IsBottomEdge(const DesignGrid& grid, const DrawnBox& box, char edge, int r) {
@@ -90,7 +77,6 @@ BoxReading ReadBox(const DesignGrid& grid, int x, int y) {
     }
     ++k;
   }
-  const std::string what = box.kind == ControlKind::ListBox ? "list box" : "memo";
   if (lastCorner == 0 || CellAt(grid, lastCorner + 1, y) == edge) {
     reading.broken = "its top edge ends without a \"+\"";
     return reading;
@@ -161,12 +147,19 @@ std::vector<std::string> MemoLines(const DesignGrid& drawing, const DrawnBox& bo
 bool IsRadioMark(char c) { return c == '*'; }
 bool IsCheckMark(char c) { return c == 'X' || c == 'x'; }
 
+// Does the box that open starts at (x, y) hold its own kind's mark
+// between its markers, as in "(*)" or "[X]"?
+bool HoldsMark(const DesignGrid& grid, char open, int x, int y) {
+  const char mark = CellAt(grid, x + 1, y);
+  const char close = CellAt(grid, x + 2, y);
+  return (open == RadioOpen && IsRadioMark(mark) && close == RadioClose) ||
+         (open == CheckOpen && IsCheckMark(mark) && close == CheckClose);
+}
+
 // The cell of a cluster's item r that holds its mark, as in "(*)".
 bool HasMark(const DesignGrid& drawing, const ControlRecord& record, int r) {
-  const char close = record.kind == ControlKind::RadioButtons ? RadioClose : CheckClose;
-  const char mark = CellAt(drawing, record.ax + 1, r);
-  return CellAt(drawing, record.ax + 2, r) == close &&
-         (record.kind == ControlKind::RadioButtons ? IsRadioMark(mark) : IsCheckMark(mark));
+  const char open = record.kind == ControlKind::RadioButtons ? RadioOpen : CheckOpen;
+  return HoldsMark(drawing, open, record.ax, r);
 }
 
 // An input line's text as drawn between its markers; none for input lines
@@ -205,9 +198,7 @@ std::vector<DrawnBox> FindBoxes(const DesignGrid& grid, DiagnosticList* notes) {
         boxes.push_back(std::move(reading.box));
       } else if (notes != nullptr && !reading.broken.empty() && CellAt(grid, x, y + 1) == kSide) {
         // Only an edge with a side under its corner was meant as a box.
-        notes->Report(Warning::BrokenBox, y, x,
-                      reading.box.kind == ControlKind::ListBox ? "list box" : "memo",
-                      reading.broken);
+        notes->Report(Warning::BrokenBox, y, x, ControlKindName(reading.box.kind), reading.broken);
       }
     }
   }
@@ -221,11 +212,7 @@ void BlankForScan(const std::vector<DrawnBox>& boxes, DesignGrid& grid) {
   // Only a mark between its own box's markers, as in "(*)" or "[X]".
   for (int y = 1; y <= grid.lineCount(); ++y) {
     for (int x = 1; x + 2 <= grid.Length(y); ++x) {
-      const char open = grid.At(x, y);
-      const char mark = grid.At(x + 1, y);
-      const char close = grid.At(x + 2, y);
-      if ((open == RadioOpen && IsRadioMark(mark) && close == RadioClose) ||
-          (open == CheckOpen && IsCheckMark(mark) && close == CheckClose)) {
+      if (HoldsMark(grid, grid.At(x, y), x, y)) {
         grid.BlankRectangle(x + 1, y, x + 2, y + 1);
       }
     }
@@ -243,10 +230,10 @@ void AddExtendedControls(const DesignGrid& drawing, const std::vector<DrawnBox>&
   const auto addBox = [&](const DrawnBox& b) {
     ControlRecord& record = merged.Add();
     record.kind = b.kind;
-    record.ax = static_cast<std::uint8_t>(b.ax);
-    record.ay = static_cast<std::uint8_t>(b.ay);
-    record.bx = static_cast<std::uint8_t>(b.bx);
-    record.by = static_cast<std::uint8_t>(b.by);
+    record.ax = b.ax;
+    record.ay = b.ay;
+    record.bx = b.bx;
+    record.by = b.by;
     AttachLabel(design.grid, b.ax, b.ay, record);
     ControlExtras& extra = extras.emplace_back();
     if (b.kind == ControlKind::ListBox) {
@@ -274,7 +261,8 @@ void AddExtendedControls(const DesignGrid& drawing, const std::vector<DrawnBox>&
     }
   };
   for (const ControlRecord& record : design.table) {
-    while (box != boxes.end() && (box->ay < record.ay || (box->ay == record.ay && box->ax < record.ax))) {
+    while (box != boxes.end() &&
+           (box->ay < record.ay || (box->ay == record.ay && box->ax < record.ax))) {
       addBox(*box++);
     }
     merged.Add() = record;
@@ -319,12 +307,13 @@ void AddExtendedControls(const DesignGrid& drawing, const std::vector<DrawnBox>&
           extra.history = true;
           taken = record.bx;
           takenLine = record.ay;
-          const std::string_view covered =
-              TrimBlanks(Columns(drawing.Line(record.ay), record.bx + 1, record.bx + kHistoryWidth - 1));
+          const std::string_view covered = TrimBlanks(
+              Columns(drawing.Line(record.ay), record.bx + 1, record.bx + kHistoryWidth - 1));
           if (notes != nullptr && !covered.empty()) {
             notes->Report(Warning::CoveredHistory, record.ay, record.bx + 1, covered);
           }
-          design.grid.BlankRectangle(record.bx, record.ay, record.bx + kHistoryWidth, record.ay + 1);
+          design.grid.BlankRectangle(record.bx, record.ay, record.bx + kHistoryWidth,
+                                     record.ay + 1);
         }
         break;
       default:
@@ -339,8 +328,7 @@ void NoteExtendedReadings(const DesignGrid& drawing, const ControlTable& table,
                           DiagnosticList& notes) {
   for (const DrawnBox& box : FindBoxes(drawing, nullptr)) {
     notes.Report(Warning::ExtendedReading, box.ay, box.ax,
-                 box.kind == ControlKind::ListBox ? "this box becomes a list box"
-                                                  : "this box becomes a memo");
+                 "this box becomes a " + std::string(ControlKindName(box.kind)));
   }
   for (const ControlRecord& record : table) {
     switch (record.kind) {

@@ -171,9 +171,8 @@ void AddCluster(const DesignGrid& grid, const LineLabels& labels, ControlKind ki
 
 // The control that an opening marker other than an InputOpen starts, if
 // any.
-void AddOtherControl(const DesignGrid& grid, LineMarks& marks,
-                                       const LineLabels& labels, char marker, int x, int y,
-                                       ControlTable& table, DiagnosticList* notes) {
+void AddOtherControl(const DesignGrid& grid, LineMarks& marks, const LineLabels& labels,
+                     char marker, int x, int y, ControlTable& table, DiagnosticList* notes) {
   switch (marker) {
     case RadioOpen:
       if (StartsCluster(grid, RadioOpen, x, y)) {

@@ -2,6 +2,7 @@
 
 #include "emit/diagnostics/warning_table.h"
 #include "model/identifiers.h"
+#include "text/ascii.h"
 
 namespace boxsmith {
 
@@ -169,11 +170,9 @@ std::string Apply(std::string_view name, const std::string& value, Options& opti
       return "--history-base takes a number from 1 to 255: '" + value + "'";
     }
     options.historyBase = n;
-    options.historyGiven = true;
   } else if (name == "crop")
     options.crop = true;
   else if (name == "format") {
-    options.formatGiven = true;
     if (value == "text")
       options.format = PreviewFormat::Text;
     else if (value == "ansi")
@@ -183,7 +182,6 @@ std::string Apply(std::string_view name, const std::string& value, Options& opti
     else
       return "unknown value for --format: '" + value + "' (use text, ansi or svg)";
   } else if (name == "color") {
-    options.colorGiven = true;
     if (value == "auto")
       options.color = ColorChoice::Auto;
     else if (value == "always")
@@ -234,9 +232,10 @@ RunMode ModeOf(std::span<const std::string> ordinary) {
     if (parameter.size() < 2 || parameter[0] != '-') {
       continue;
     }
-    if (parameter[1] == 'P' || parameter[1] == 'p') {
+    const char letter = AsciiUpper(parameter[1]);
+    if (letter == 'P') {
       mode = RunMode::TestApp;
-    } else if (parameter[1] == 'R' || parameter[1] == 'r') {
+    } else if (letter == 'R') {
       mode = RunMode::ResourceBuilder;
     }
   }
@@ -246,34 +245,6 @@ RunMode ModeOf(std::span<const std::string> ordinary) {
 }  // namespace
 
 std::span<const std::string_view> HelpLines() { return kHelp; }
-
-std::vector<std::string> WithoutLongOption(std::span<const std::string> parameters,
-                                           std::string_view name) {
-  std::vector<std::string> kept;
-  bool longOptionsEnded = false;
-  for (std::size_t i = 0; i < parameters.size(); ++i) {
-    const std::string& parameter = parameters[i];
-    if (!longOptionsEnded && parameter == "--") {
-      longOptionsEnded = true;
-    } else if (!longOptionsEnded && parameter.starts_with("--")) {
-      const std::string_view body = std::string_view(parameter).substr(2);
-      const std::size_t equals = body.find('=');
-      const LongOption* option = FindLongOption(body.substr(0, equals));
-      if (option != nullptr && option->name == name) {
-        continue;
-      }
-      // A value given apart is the next parameter, whatever it looks like.
-      if (option != nullptr && option->takes == Takes::Value && equals == std::string_view::npos &&
-          i + 1 < parameters.size()) {
-        kept.push_back(parameter);
-        kept.push_back(parameters[++i]);
-        continue;
-      }
-    }
-    kept.push_back(parameter);
-  }
-  return kept;
-}
 
 ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
   ParsedCommandLine parsed;
@@ -313,6 +284,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
     }
     if (name == "output") {
       options.outputParameter = i;
+    } else if (name == "watch") {
+      options.watchParameters.push_back(i);
     }
     if (std::string error = Apply(name, value, options); !error.empty()) {
       parsed.error = std::move(error);
@@ -327,9 +300,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
     parsed.error = "no design file given";
   } else if (options.unit && options.mode != RunMode::Fragment) {
     parsed.error = "--unit writes a unit in place of the procedure: it does not go with -P or -R";
-  } else if ((options.formatGiven || options.crop) && !options.preview) {
+  } else if ((options.format || options.crop) && !options.preview) {
     parsed.error = std::string(options.crop ? "--crop" : "--format") + " goes with --preview";
-  } else if (options.colorGiven && options.format != PreviewFormat::Text) {
+  } else if (options.color && options.format.value_or(PreviewFormat::Text) != PreviewFormat::Text) {
     parsed.error = std::string("--color goes with --format=text: --format=") +
                    (options.format == PreviewFormat::Ansi ? "ansi" : "svg") +
                    " decides the colours itself";
@@ -342,7 +315,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
                    (options.check ? "--check" : options.explain ? "--explain" : "--preview") +
                    " writes none";
   }
-  if (parsed.error.empty() && options.historyGiven && !options.extended) {
+  if (parsed.error.empty() && options.historyBase && !options.extended) {
     parsed.error = "--history-base goes with --extended";
   }
   return parsed;

@@ -45,10 +45,8 @@ struct Options {
   bool preview = false;
   bool unit = false;
   bool watch = false;
-  ColorChoice color = ColorChoice::Auto;
-  bool colorGiven = false;
-  PreviewFormat format = PreviewFormat::Text;
-  bool formatGiven = false;
+  std::optional<ColorChoice> color;     // Auto when not given
+  std::optional<PreviewFormat> format;  // Text when not given
   bool crop = false;  // the preview cut to the dialog
   Language language = Language::Pascal;
   std::optional<std::string> title;
@@ -58,9 +56,9 @@ struct Options {
   // is standard output.
   std::optional<std::string> output;
   std::size_t outputParameter = 0;  // the parameter that holds output's value
+  std::vector<std::size_t> watchParameters;  // the parameters that say --watch
   bool extended = false;
-  int historyBase = 1;
-  bool historyGiven = false;
+  std::optional<int> historyBase;  // the model's own when not given
 };
 
 struct ParsedCommandLine {
@@ -70,11 +68,6 @@ struct ParsedCommandLine {
 
 // A lone "--" ends the long options: every parameter after it is ordinary.
 ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters);
-
-// parameters without the long option name wherever it stands as one
-// (not as another option's value, nor after "--").
-std::vector<std::string> WithoutLongOption(std::span<const std::string> parameters,
-                                           std::string_view name);
 
 // The --output value that means standard output.
 inline constexpr std::string_view kStandardOutput = "-";

@@ -9,7 +9,6 @@
 #include "emit/source_writer.h"
 #include "model/dialog_model.h"
 #include "model/run_mode.h"
-#include "run/options.h"
 
 namespace boxsmith {
 

@@ -149,8 +149,7 @@ bool ShowDiagnostics(Platform& platform, const DialogModel& model, const std::st
   }
   SourceWriter text([&platform](std::string_view block) { return platform.WriteErrorText(block); },
                     "\n");
-  for (std::size_t i = 0; i < diagnostics.size(); ++i) {
-    const Diagnostic diagnostic = diagnostics.At(i);
+  for (const Diagnostic& diagnostic : diagnostics.all()) {
     if (keep == nullptr || keep(diagnostic)) {
       WriteDiagnostic(text, diagnostic, fileName, model.design.sourceLines);
     }
@@ -160,17 +159,7 @@ bool ShowDiagnostics(Platform& platform, const DialogModel& model, const std::st
 
 // Leaves out the warnings that --warn turned off.
 void DropWarnings(DiagnosticList& diagnostics, const WarningChoice& warn) {
-  if (warn.off.none()) {
-    return;
-  }
-  DiagnosticList kept;
-  for (std::size_t i = 0; i < diagnostics.size(); ++i) {
-    const Diagnostic d = diagnostics.At(i);
-    if (warn.Reports(d.warning)) {
-      kept.Report(d.warning, d.line, d.column, d.subject, d.detail);
-    }
-  }
-  diagnostics = std::move(kept);
+  diagnostics.KeepIf([&warn](const Diagnostic& d) { return warn.Reports(d.warning); });
 }
 
 // report, when given, asks for every warning and is filled in.
@@ -205,7 +194,9 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
   }
   modelOptions.language = options.language;
   modelOptions.extended = options.extended;
-  modelOptions.historyBase = options.historyBase;
+  if (options.historyBase) {
+    modelOptions.historyBase = *options.historyBase;
+  }
   const FileNames files = FileNamesFor(options, platform, modelOptions);
   modelOptions.designFile = options.ordinary[0];
   modelOptions.regenerate = RegenerateCommand(parameters, options);
@@ -242,9 +233,8 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
     return RuntimeError(platform, kReadError, files.input);
   }
   platform.PrepareMemory(ModelBytesFor(*design));
-  std::optional<DialogModel> analysed = BuildModel(std::move(*design), modelOptions);
-  DropWarnings(analysed->design.diagnostics, options.warn);
-  const DialogModel& model = *analysed;
+  DialogModel model = BuildModel(std::move(*design), modelOptions);
+  DropWarnings(model.design.diagnostics, options.warn);
   if (report != nullptr) {
     report->designRead = true;
     report->warnings = model.diagnostics().size();
@@ -269,12 +259,13 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
   }
   if (options.preview) {
     std::vector<std::string> lines;
-    if (options.format == PreviewFormat::Svg) {
+    const PreviewFormat format = options.format.value_or(PreviewFormat::Text);
+    const ColorChoice color = options.color.value_or(ColorChoice::Auto);
+    if (format == PreviewFormat::Svg) {
       lines = preview::PictureLines(model, options.crop);
     } else {
-      const bool colors =
-          options.format == PreviewFormat::Ansi || options.color == ColorChoice::Always ||
-          (options.color == ColorChoice::Auto && platform.IsConsoleTerminal());
+      const bool colors = format == PreviewFormat::Ansi || color == ColorChoice::Always ||
+                          (color == ColorChoice::Auto && platform.IsConsoleTerminal());
       lines = preview::PreviewLines(
           model, colors ? preview::Colors::Terminal : preview::Colors::Plain, options.crop);
     }

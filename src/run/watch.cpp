@@ -1,5 +1,6 @@
 #include "run/watch.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -23,10 +24,8 @@ std::string Count(std::size_t n, std::string_view one) {
 
 struct RunOutcome {
   int status = 0;
-  bool designRead = false;
-  bool designExists = true;
-  std::size_t warnings = 0;
-  std::string output;
+  RunReport report;
+  bool designExists = true;  // looked at when the design was not read
 };
 
 // What happened, in the manner of other watching tools: the time, the
@@ -37,9 +36,9 @@ std::string StatusLine(const std::string& time, const std::string& design,
   // Found warnings are news, not a failure, when --check or --warn=error
   // turns them into status 1.
   const bool findings = (options.check || options.warn.error) && outcome.status == kExitFindings;
-  if (!outcome.designExists && !outcome.designRead) {
+  if (!outcome.designExists && !outcome.report.designRead) {
     line += "missing";
-  } else if (!outcome.designRead || (outcome.status != kExitOk && !findings)) {
+  } else if (!outcome.report.designRead || (outcome.status != kExitOk && !findings)) {
     line += "failed with status " + std::to_string(outcome.status);
   } else {
     if (options.check) {
@@ -49,9 +48,9 @@ std::string StatusLine(const std::string& time, const std::string& design,
     } else if (options.preview) {
       line += "shown";
     } else {
-      line += "wrote " + outcome.output;
+      line += "wrote " + outcome.report.output;
     }
-    line += ", " + Count(outcome.warnings, "warning");
+    line += ", " + Count(outcome.report.warnings, "warning");
   }
   line += notified ? ". Watching for changes" : ". Looking for changes twice a second";
   line += " (Ctrl-C ends).";
@@ -62,7 +61,7 @@ class Watcher {
  public:
   Watcher(std::span<const std::string> parameters, const Options& options, Platform& platform,
           WatchTimes times)
-      : once_(WithoutLongOption(parameters, "watch")),
+      : once_(WithoutWatch(parameters, options)),
         options_(options),
         design_(options.ordinary[0]),
         platform_(platform),
@@ -92,15 +91,11 @@ class Watcher {
     if (options_.preview) {
       platform_.ClearScreen();
     }
-    RunReport report;
     RunOutcome outcome;
-    outcome.status = Run(once_, platform_, report);
-    outcome.designRead = report.designRead;
-    outcome.warnings = report.warnings;
-    if (!report.designRead) {
+    outcome.status = Run(once_, platform_, outcome.report);
+    if (!outcome.report.designRead) {
       outcome.designExists = platform_.StampOf(design_).exists;
     }
-    outcome.output = report.output;
     platform_.FlushConsole();
     platform_.WriteErrorLine(
         StatusLine(platform_.TimeOfDay(), design_, options_, outcome, watch_->Notified()));
@@ -139,6 +134,18 @@ class Watcher {
 };
 
 }  // namespace
+
+std::vector<std::string> WithoutWatch(std::span<const std::string> parameters,
+                                      const Options& options) {
+  std::vector<std::string> once;
+  for (std::size_t i = 0; i < parameters.size(); ++i) {
+    if (std::find(options.watchParameters.begin(), options.watchParameters.end(), i) ==
+        options.watchParameters.end()) {
+      once.push_back(parameters[i]);
+    }
+  }
+  return once;
+}
 
 int Watch(std::span<const std::string> parameters, const Options& options, Platform& platform,
           WatchTimes times) {

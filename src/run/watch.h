@@ -4,6 +4,7 @@
 #include <chrono>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "run/options.h"
 #include "run/platform.h"
@@ -19,6 +20,11 @@ struct WatchTimes {
   // in steps, or removes the design and writes a new one, is done by then.
   std::chrono::milliseconds settle{60};
 };
+
+// parameters without those that say --watch, as options found them: the
+// command line of each run.
+std::vector<std::string> WithoutWatch(std::span<const std::string> parameters,
+                                      const Options& options);
 
 // parameters is the whole command line, options what it says. Runs the
 // command line without --watch again and again, each run reporting every

@@ -13,6 +13,12 @@ namespace boxsmith {
 // text of blanks alone gives a single blank; an empty text stays empty.
 std::string_view Trim(std::string_view s);
 
+// The same, except that a text of blanks alone gives an empty text.
+std::string_view TrimBlanks(std::string_view s);
+
+// s without its trailing blanks (code 32 only); blanks alone give an empty text.
+std::string_view TrimEnd(std::string_view s);
+
 // The characters of s from 1-based position first through last, clipped to s.
 std::string_view Columns(std::string_view s, int first, int last);
 

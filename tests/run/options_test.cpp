@@ -102,13 +102,13 @@ TEST(ParseCommandLine, DoubleDashEndsTheLongOptions) {
 TEST(ParseCommandLine, ValuesOfTheChoiceOptions) {
   EXPECT_EQ(Parse({"d", "--color=always"}).options.color, ColorChoice::Always);
   EXPECT_EQ(Parse({"d", "--color", "never"}).options.color, ColorChoice::Never);
-  EXPECT_EQ(Parse({"d"}).options.color, ColorChoice::Auto);
+  EXPECT_FALSE(Parse({"d"}).options.color);
   EXPECT_EQ(Parse({"d", "--lang=cpp"}).options.language, Language::Cpp);
   EXPECT_EQ(Parse({"d"}).options.language, Language::Pascal);
   EXPECT_EQ(Parse({"d", "--lang=pascal"}).options.language, Language::Pascal);
   EXPECT_EQ(Parse({"d", "--lang=cpp", "--lang", "pascal"}).options.language, Language::Pascal);
   EXPECT_EQ(Parse({"d", "--title="}).options.title, "");
-  EXPECT_EQ(Parse({"d", "--preview"}).options.format, PreviewFormat::Text);
+  EXPECT_FALSE(Parse({"d", "--preview"}).options.format);
   EXPECT_EQ(Parse({"d", "--preview", "--format=ansi"}).options.format, PreviewFormat::Ansi);
   const ParsedCommandLine svg = Parse({"d", "--crop", "--format=svg", "--preview"});
   EXPECT_EQ(svg.error, "");

@@ -281,7 +281,7 @@ TEST(Watch, AWatchedRunWritesWhatAPlainRunWrites) {
   }
 }
 
-TEST(Watch, WithoutLongOptionLeavesValuesAndOrdinaryParameters) {
+TEST(Watch, WithoutWatchLeavesValuesAndOrdinaryParameters) {
   using V = std::vector<std::string>;
   const std::pair<V, V> cases[] = {
       {{"d.txt", "--watch", "-P"}, {"d.txt", "-P"}},
@@ -291,7 +291,7 @@ TEST(Watch, WithoutLongOptionLeavesValuesAndOrdinaryParameters) {
       {{"d.txt", "--", "--watch"}, {"d.txt", "--", "--watch"}},
   };
   for (const auto& [given, kept] : cases) {
-    EXPECT_EQ(WithoutLongOption(given, "watch"), kept);
+    EXPECT_EQ(WithoutWatch(given, ParseCommandLine(given).options), kept);
   }
 }
 

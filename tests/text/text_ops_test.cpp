@@ -22,6 +22,22 @@ TEST(TextOps, TrimRemovesOnlyBlanks) {
   }
 }
 
+TEST(TextOps, TrimBlanksAndTrimEndLeaveNothingOfBlanksAlone) {
+  struct Case {
+    const char* in;
+    const char* both;  // TrimBlanks
+    const char* end;   // TrimEnd
+  };
+  const Case cases[] = {
+      {"", "", ""},          {"   ", "", ""},           {" Ok ", "Ok", " Ok"},
+      {"a b  ", "a b", "a b"}, {"\tA\t ", "\tA\t", "\tA\t"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TrimBlanks(c.in), c.both) << '"' << c.in << '"';
+    EXPECT_EQ(TrimEnd(c.in), c.end) << '"' << c.in << '"';
+  }
+}
+
 TEST(TextOps, UpperCaseChangesOnlyAsciiLetters) {
   EXPECT_EQ(UpperCase("Cancel2 ok!"), "CANCEL2 OK!");
   EXPECT_EQ(UpperCase("\xe4z{"), "\xe4Z{");
