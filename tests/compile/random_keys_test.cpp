@@ -37,6 +37,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "compile/cpp_tools.h"
@@ -44,6 +45,7 @@
 #include "compile/pascal_tools.h"
 #include "compile/random_design.h"
 #include "compile/terminal.h"
+#include "model/run_mode.h"
 #include "support/run_tool.h"
 
 namespace boxsmith {
@@ -79,8 +81,6 @@ constexpr int kBusyShare = 8;
 constexpr std::chrono::milliseconds kSettleTime = 20s;
 // Longer than both libraries wait for the rest of a key sequence after an Esc.
 constexpr auto kEscapeHeld = 300ms;
-
-enum class Library { Pascal, Cpp };
 
 // What went wrong with a case, in a word for the summary, and in full.
 struct Problem {
@@ -171,11 +171,11 @@ std::string Joined(const std::vector<std::string>& keys, std::size_t count) {
 
 // Writes and compiles the test program of a design; returns what went
 // wrong, or empty with the program's path.
-std::string BuildTestProgram(Library library, const KeyCase& c, const fs::path& dir,
+std::string BuildTestProgram(Language language, const KeyCase& c, const fs::path& dir,
                              fs::path& program) {
   testing::WriteFile(dir / testing::kDesignName, c.bytes);
   std::vector<std::string> args = {testing::kDesignName, "-P"};
-  if (library == Library::Cpp) {
+  if (language == Language::Cpp) {
     args.push_back("--lang=cpp");
   }
   if (c.extended) {
@@ -186,7 +186,7 @@ std::string BuildTestProgram(Library library, const KeyCase& c, const fs::path& 
   if (written.status != 0) {
     return "the tool ended with status " + std::to_string(written.status) + ": " + written.output;
   }
-  if (library == Library::Pascal) {
+  if (language == Language::Pascal) {
     program = dir / "out" / "TESTDIAL";
     const auto compiled = testing::CompilePascal(dir / "TESTDIAL.PAS", dir / "out");
     return compiled.ok ? "" : "TESTDIAL.PAS does not compile:\n" + compiled.messages;
@@ -204,10 +204,10 @@ std::string Milliseconds(std::chrono::milliseconds time) {
 // it is the Pascal one, which the run-time library alone ends early, with the
 // error's number as its status (its message may be drawn over as the library
 // gives the screen back); else its status.
-Problem Ended(Library library, RunningProgram& program, int status, const std::string& when) {
+Problem Ended(Language language, RunningProgram& program, int status, const std::string& when) {
   const Screen screen = program.terminal().Capture();
   const bool runtimeError =
-      testing::Shows(screen, U"Runtime error") || (library == Library::Pascal && status != 0);
+      testing::Shows(screen, U"Runtime error") || (language == Language::Pascal && status != 0);
   const std::string kind = runtimeError ? "runtime error " + std::to_string(status)
                                         : "ended with status " + std::to_string(status);
   return {kind, "the program ended " + when + " with status " + std::to_string(status) +
@@ -216,11 +216,11 @@ Problem Ended(Library library, RunningProgram& program, int status, const std::s
 
 // Nothing while the program runs and waits for keys as it should; since and
 // used hold the time and processor time of the last look.
-Problem StillAnswering(Library library, RunningProgram& program,
+Problem StillAnswering(Language language, RunningProgram& program,
                        std::chrono::steady_clock::time_point& since,
                        std::chrono::milliseconds& used) {
   if (const auto status = program.Status()) {
-    return Ended(library, program, *status, "early");
+    return Ended(language, program, *status, "early");
   }
   const auto now = std::chrono::steady_clock::now();
   const auto time = program.ProcessorTime();
@@ -256,7 +256,7 @@ Problem StillAnswering(Library library, RunningProgram& program,
 // Esc that reached a busy program late is held back as the start of a key
 // sequence, and would take the Alt-X's Esc for its own; for that reason too
 // Alt-X is tried up to three times.
-Problem CloseAndQuit(Library library, RunningProgram& program, const Screen& desktop) {
+Problem CloseAndQuit(Language language, RunningProgram& program, const Screen& desktop) {
   testing::Terminal& terminal = program.terminal();
   int quits = 0;
   int escapes = 0;
@@ -265,7 +265,7 @@ Problem CloseAndQuit(Library library, RunningProgram& program, const Screen& des
     const auto screen = terminal.Settled([](const Screen&) { return true; }, kSettleTime,
                                          [&] { return program.Status().has_value(); });
     if (const auto status = program.Status()) {
-      return Ended(library, program, *status, "before Alt-X");
+      return Ended(language, program, *status, "before Alt-X");
     }
     if (!screen) {
       settled = false;
@@ -300,7 +300,7 @@ Problem CloseAndQuit(Library library, RunningProgram& program, const Screen& des
 
 // Runs the test program of one case with its keys; nothing when it behaved,
 // else what went wrong, and in sent how many keys it had been sent.
-Problem PressKeys(Library library, const fs::path& executable, const std::vector<std::string>& keys,
+Problem PressKeys(Language language, const fs::path& executable, const std::vector<std::string>& keys,
                   std::size_t& sent) {
   RunningProgram program(executable);
   if (!program.started()) {
@@ -324,25 +324,25 @@ Problem PressKeys(Library library, const fs::path& executable, const std::vector
     program.terminal().Keys({keys[sent++]});
     std::this_thread::sleep_for(kKeyGap);
     if (sent % kCheckEvery == 0 || sent == keys.size()) {
-      Problem answering = StillAnswering(library, program, since, used);
+      Problem answering = StillAnswering(language, program, since, used);
       if (!answering.empty()) {
         return answering;
       }
     }
   }
-  return CloseAndQuit(library, program, desktop);
+  return CloseAndQuit(language, program, desktop);
 }
 
-Problem RunCase(Library library, const KeyCase& c, std::size_t keyCount) {
+Problem RunCase(Language language, const KeyCase& c, std::size_t keyCount) {
   testing::TempDir dir;
   fs::path executable;
   const std::vector<std::string> keys = RandomKeys(c.keySeed, keyCount);
   std::size_t sent = 0;
   Problem problem;
-  if (std::string built = BuildTestProgram(library, c, dir.path(), executable); !built.empty()) {
+  if (std::string built = BuildTestProgram(language, c, dir.path(), executable); !built.empty()) {
     problem = {"not built", built};
   } else {
-    problem = PressKeys(library, executable, keys, sent);
+    problem = PressKeys(language, executable, keys, sent);
   }
   if (problem.empty()) {
     return {};
@@ -355,14 +355,14 @@ Problem RunCase(Library library, const KeyCase& c, std::size_t keyCount) {
 
 // Runs every case, kTerminalsAtOnce at a time, and fails the test once for
 // each case that went wrong.
-void ExpectAllKeepAnswering(Library library, const std::vector<KeyCase>& cases) {
+void ExpectAllKeepAnswering(Language language, const std::vector<KeyCase>& cases) {
   const std::size_t keyCount = EnvironmentNumber("BOXSMITH_KEYS_COUNT", 300);
   std::atomic<std::size_t> next = 0;
   std::mutex lock;
   std::vector<Problem> problems(cases.size());
   auto worker = [&] {
     for (std::size_t i; (i = next++) < cases.size();) {
-      Problem problem = RunCase(library, cases[i], keyCount);
+      Problem problem = RunCase(language, cases[i], keyCount);
       const std::lock_guard<std::mutex> hold(lock);
       problems[i] = std::move(problem);
     }
@@ -416,17 +416,23 @@ std::vector<KeyCase> DesignFileCases() {
   return cases;
 }
 
+// The language in test names.
+std::string LanguageName(Language language) {
+  return language == Language::Pascal ? "Pascal" : "Cpp";
+}
+
 // The random designs of one shard: every kShards-th seed.
-std::vector<KeyCase> RandomCases(int shard) {
+std::vector<KeyCase> RandomCases(Language language, int shard) {
   const std::uint32_t count = EnvironmentNumber("BOXSMITH_KEYS_DESIGNS", 100);
   const std::uint32_t seed = EnvironmentNumber("BOXSMITH_KEYS_SEED", 1);
   std::vector<KeyCase> cases;
   for (std::uint32_t s = seed + static_cast<std::uint32_t>(shard); s < seed + count; s += kShards) {
     const std::string n = std::to_string(s);
-    cases.push_back(
-        {"design seed " + n + " (replay: BOXSMITH_KEYS_SEED=" + n +
-             " BOXSMITH_KEYS_DESIGNS=1 random_keys_test --gtest_filter='*RandomDesignKeys*/0')",
-         testing::RandomDesign(s), s});
+    cases.push_back({"design seed " + n + " (replay: BOXSMITH_KEYS_SEED=" + n +
+                         " BOXSMITH_KEYS_DESIGNS=1 random_keys_test"
+                         " --gtest_filter='Shard/RandomDesignKeys.KeepAnswering/" +
+                         LanguageName(language) + "_0')",
+                     testing::RandomDesign(s), s});
   }
   return cases;
 }
@@ -448,53 +454,46 @@ std::vector<KeyCase> ExtendedCases() {
   return cases;
 }
 
-#define BOXSMITH_REQUIRE_LIBRARY(library)                   \
-  do {                                                      \
-    if ((library) == Library::Pascal) {                     \
-      BOXSMITH_REQUIRE_TOOL(testing::PascalUnavailable());  \
-    } else {                                                \
-      BOXSMITH_REQUIRE_TOOL(testing::TvisionUnavailable()); \
-    }                                                       \
-    BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());      \
-  } while (false)
+// Why a case cannot run: the library's tools or tmux missing; else empty.
+std::string Unavailable(Language language) {
+  const std::string& library = language == Language::Pascal ? testing::PascalUnavailable()
+                                                            : testing::TvisionUnavailable();
+  return library.empty() ? testing::TmuxUnavailable() : library;
+}
 
-TEST(PascalRandomKeys, DesignFilesKeepAnswering) {
-  BOXSMITH_REQUIRE_LIBRARY(Library::Pascal);
+class KeysOnDesigns : public ::testing::TestWithParam<Language> {};
+
+TEST_P(KeysOnDesigns, DesignFilesKeepAnswering) {
+  BOXSMITH_REQUIRE_TOOL(Unavailable(GetParam()));
   const auto cases = DesignFileCases();
-  ExpectAllKeepAnswering(Library::Pascal, cases);
+  ExpectAllKeepAnswering(GetParam(), cases);
 }
 
-TEST(CppRandomKeys, DesignFilesKeepAnswering) {
-  BOXSMITH_REQUIRE_LIBRARY(Library::Cpp);
-  const auto cases = DesignFileCases();
-  ExpectAllKeepAnswering(Library::Cpp, cases);
+TEST_P(KeysOnDesigns, ExtendedDesignsKeepAnswering) {
+  BOXSMITH_REQUIRE_TOOL(Unavailable(GetParam()));
+  ExpectAllKeepAnswering(GetParam(), ExtendedCases());
 }
 
-TEST(PascalRandomKeys, ExtendedDesignsKeepAnswering) {
-  BOXSMITH_REQUIRE_LIBRARY(Library::Pascal);
-  ExpectAllKeepAnswering(Library::Pascal, ExtendedCases());
+INSTANTIATE_TEST_SUITE_P(Languages, KeysOnDesigns,
+                         ::testing::Values(Language::Pascal, Language::Cpp),
+                         [](const auto& info) { return LanguageName(info.param); });
+
+// The random designs in shards, each language apart.
+class RandomDesignKeys : public ::testing::TestWithParam<std::tuple<Language, int>> {};
+
+TEST_P(RandomDesignKeys, KeepAnswering) {
+  const auto& [language, shard] = GetParam();
+  BOXSMITH_REQUIRE_TOOL(Unavailable(language));
+  ExpectAllKeepAnswering(language, RandomCases(language, shard));
 }
 
-TEST(CppRandomKeys, ExtendedDesignsKeepAnswering) {
-  BOXSMITH_REQUIRE_LIBRARY(Library::Cpp);
-  ExpectAllKeepAnswering(Library::Cpp, ExtendedCases());
-}
-
-class PascalRandomDesignKeys : public ::testing::TestWithParam<int> {};
-class CppRandomDesignKeys : public ::testing::TestWithParam<int> {};
-
-TEST_P(PascalRandomDesignKeys, KeepAnswering) {
-  BOXSMITH_REQUIRE_LIBRARY(Library::Pascal);
-  ExpectAllKeepAnswering(Library::Pascal, RandomCases(GetParam()));
-}
-
-TEST_P(CppRandomDesignKeys, KeepAnswering) {
-  BOXSMITH_REQUIRE_LIBRARY(Library::Cpp);
-  ExpectAllKeepAnswering(Library::Cpp, RandomCases(GetParam()));
-}
-
-INSTANTIATE_TEST_SUITE_P(Shard, PascalRandomDesignKeys, ::testing::Range(0, kShards));
-INSTANTIATE_TEST_SUITE_P(Shard, CppRandomDesignKeys, ::testing::Range(0, kShards));
+INSTANTIATE_TEST_SUITE_P(Shard, RandomDesignKeys,
+                         ::testing::Combine(::testing::Values(Language::Pascal, Language::Cpp),
+                                            ::testing::Range(0, kShards)),
+                         [](const auto& info) {
+                           return LanguageName(std::get<0>(info.param)) + "_" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace boxsmith
