@@ -97,13 +97,6 @@ struct KeyCase {
   bool extended = false;  // read with --extended
 };
 
-std::uint32_t EnvironmentNumber(const char* name, std::uint32_t fallback) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0'
-             ? static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10))
-             : fallback;
-}
-
 // The keys as tmux names them, each kind with its weight in a hundred, and
 // Tab and Shift-Tab as a person presses them, up to five times running. They
 // and the arrows come most often: they are what moves between controls and
@@ -356,7 +349,7 @@ Problem RunCase(Language language, const KeyCase& c, std::size_t keyCount) {
 // Runs every case, kTerminalsAtOnce at a time, and fails the test once for
 // each case that went wrong.
 void ExpectAllKeepAnswering(Language language, const std::vector<KeyCase>& cases) {
-  const std::size_t keyCount = EnvironmentNumber("BOXSMITH_KEYS_COUNT", 300);
+  const std::size_t keyCount = testing::EnvironmentNumber("BOXSMITH_KEYS_COUNT", 300);
   std::atomic<std::size_t> next = 0;
   std::mutex lock;
   std::vector<Problem> problems(cases.size());
@@ -402,7 +395,7 @@ std::uint32_t Hash(const std::string& bytes) {
 // The examples, and every design under tests/: the golden ones and the
 // regression cases of the compile and preview tests.
 std::vector<KeyCase> DesignFileCases() {
-  const std::uint32_t seed = EnvironmentNumber("BOXSMITH_KEYS_SEED", 1);
+  const std::uint32_t seed = testing::EnvironmentNumber("BOXSMITH_KEYS_SEED", 1);
   std::vector<KeyCase> cases;
   for (const auto& folder : {std::pair<fs::path, bool>{BOXSMITH_EXAMPLES, false},
                              {fs::path(BOXSMITH_TESTS_ROOT), true}}) {
@@ -423,8 +416,8 @@ std::string LanguageName(Language language) {
 
 // The random designs of one shard: every kShards-th seed.
 std::vector<KeyCase> RandomCases(Language language, int shard) {
-  const std::uint32_t count = EnvironmentNumber("BOXSMITH_KEYS_DESIGNS", 100);
-  const std::uint32_t seed = EnvironmentNumber("BOXSMITH_KEYS_SEED", 1);
+  const std::uint32_t count = testing::EnvironmentNumber("BOXSMITH_KEYS_DESIGNS", 100);
+  const std::uint32_t seed = testing::EnvironmentNumber("BOXSMITH_KEYS_SEED", 1);
   std::vector<KeyCase> cases;
   for (std::uint32_t s = seed + static_cast<std::uint32_t>(shard); s < seed + count; s += kShards) {
     const std::string n = std::to_string(s);
@@ -440,7 +433,7 @@ std::vector<KeyCase> RandomCases(Language language, int shard) {
 // The designs drawn for --extended and random ones of the kind, read with
 // it: list boxes, memos, histories and marks.
 std::vector<KeyCase> ExtendedCases() {
-  const std::uint32_t seed = EnvironmentNumber("BOXSMITH_KEYS_SEED", 1);
+  const std::uint32_t seed = testing::EnvironmentNumber("BOXSMITH_KEYS_SEED", 1);
   std::vector<KeyCase> cases;
   for (const auto& design :
        testing::DesignFiles(fs::path(BOXSMITH_TEST_DATA) / "extended_designs", false)) {
