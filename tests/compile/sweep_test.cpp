@@ -598,6 +598,7 @@ TEST(SweepDesigns, HoldEveryControlAndOddBytes) {
     }
     MemorySource source(bytes);
     const std::optional<DialogModel> model = AnalyseDesign(source, {});
+    ASSERT_TRUE(model) << "seed " << seed;
     for (const auto& record : model->table()) {
       kinds.insert(static_cast<int>(record.kind));
     }
