@@ -40,11 +40,11 @@
 #include <tuple>
 #include <vector>
 
-#include "compile/cpp_tools.h"
 #include "compile/generated_sources.h"
 #include "compile/pascal_tools.h"
 #include "compile/random_design.h"
 #include "compile/terminal.h"
+#include "compile/test_programs.h"
 #include "model/run_mode.h"
 #include "support/run_tool.h"
 
@@ -162,33 +162,6 @@ std::string Joined(const std::vector<std::string>& keys, std::size_t count) {
   return text;
 }
 
-// Writes and compiles the test program of a design; returns what went
-// wrong, or empty with the program's path.
-std::string BuildTestProgram(Language language, const KeyCase& c, const fs::path& dir,
-                             fs::path& program) {
-  testing::WriteFile(dir / testing::kDesignName, c.bytes);
-  std::vector<std::string> args = {testing::kDesignName, "-P"};
-  if (language == Language::Cpp) {
-    args.push_back("--lang=cpp");
-  }
-  if (c.extended) {
-    args.push_back("--extended");
-  }
-  args.insert(args.begin(), ToolPath().string());
-  const auto written = testing::RunProgram(dir, args);
-  if (written.status != 0) {
-    return "the tool ended with status " + std::to_string(written.status) + ": " + written.output;
-  }
-  if (language == Language::Pascal) {
-    program = dir / "out" / "TESTDIAL";
-    const auto compiled = testing::CompilePascal(dir / "TESTDIAL.PAS", dir / "out");
-    return compiled.ok ? "" : "TESTDIAL.PAS does not compile:\n" + compiled.messages;
-  }
-  program = dir / "out" / "testdial";
-  const auto compiled = testing::CompileCpp({dir / "testdial.cpp"}, program);
-  return compiled.ok ? "" : "testdial.cpp does not compile:\n" + compiled.messages;
-}
-
 std::string Milliseconds(std::chrono::milliseconds time) {
   return std::to_string(time.count()) + " ms";
 }
@@ -293,8 +266,8 @@ Problem CloseAndQuit(Language language, RunningProgram& program, const Screen& d
 
 // Runs the test program of one case with its keys; nothing when it behaved,
 // else what went wrong, and in sent how many keys it had been sent.
-Problem PressKeys(Language language, const fs::path& executable, const std::vector<std::string>& keys,
-                  std::size_t& sent) {
+Problem PressKeys(Language language, const fs::path& executable,
+                  const std::vector<std::string>& keys, std::size_t& sent) {
   RunningProgram program(executable);
   if (!program.started()) {
     return {"no terminal", "tmux did not start"};
@@ -332,7 +305,11 @@ Problem RunCase(Language language, const KeyCase& c, std::size_t keyCount) {
   const std::vector<std::string> keys = RandomKeys(c.keySeed, keyCount);
   std::size_t sent = 0;
   Problem problem;
-  if (std::string built = BuildTestProgram(language, c, dir.path(), executable); !built.empty()) {
+  const std::vector<std::string> options =
+      c.extended ? std::vector<std::string>{"--extended"} : std::vector<std::string>{};
+  if (std::string built =
+          testing::BuildTestProgram(language, c.bytes, dir.path(), executable, options, ToolPath());
+      !built.empty()) {
     problem = {"not built", built};
   } else {
     problem = PressKeys(language, executable, keys, sent);
@@ -409,11 +386,6 @@ std::vector<KeyCase> DesignFileCases() {
   return cases;
 }
 
-// The language in test names.
-std::string LanguageName(Language language) {
-  return language == Language::Pascal ? "Pascal" : "Cpp";
-}
-
 // The random designs of one shard: every kShards-th seed.
 std::vector<KeyCase> RandomCases(Language language, int shard) {
   const std::uint32_t count = testing::EnvironmentNumber("BOXSMITH_KEYS_DESIGNS", 100);
@@ -424,7 +396,7 @@ std::vector<KeyCase> RandomCases(Language language, int shard) {
     cases.push_back({"design seed " + n + " (replay: BOXSMITH_KEYS_SEED=" + n +
                          " BOXSMITH_KEYS_DESIGNS=1 random_keys_test"
                          " --gtest_filter='Shard/RandomDesignKeys.KeepAnswering/" +
-                         LanguageName(language) + "_0')",
+                         testing::LanguageName(language) + "_0')",
                      testing::RandomDesign(s), s});
   }
   return cases;
@@ -447,36 +419,32 @@ std::vector<KeyCase> ExtendedCases() {
   return cases;
 }
 
-// Why a case cannot run: the library's tools or tmux missing; else empty.
-std::string Unavailable(Language language) {
-  const std::string& library = language == Language::Pascal ? testing::PascalUnavailable()
-                                                            : testing::TvisionUnavailable();
-  return library.empty() ? testing::TmuxUnavailable() : library;
-}
-
 class KeysOnDesigns : public ::testing::TestWithParam<Language> {};
 
 TEST_P(KeysOnDesigns, DesignFilesKeepAnswering) {
-  BOXSMITH_REQUIRE_TOOL(Unavailable(GetParam()));
+  BOXSMITH_REQUIRE_TOOL(testing::LibraryUnavailable(GetParam()));
+  BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
   const auto cases = DesignFileCases();
   ExpectAllKeepAnswering(GetParam(), cases);
 }
 
 TEST_P(KeysOnDesigns, ExtendedDesignsKeepAnswering) {
-  BOXSMITH_REQUIRE_TOOL(Unavailable(GetParam()));
+  BOXSMITH_REQUIRE_TOOL(testing::LibraryUnavailable(GetParam()));
+  BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
   ExpectAllKeepAnswering(GetParam(), ExtendedCases());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, KeysOnDesigns,
                          ::testing::Values(Language::Pascal, Language::Cpp),
-                         [](const auto& info) { return LanguageName(info.param); });
+                         [](const auto& info) { return testing::LanguageName(info.param); });
 
 // The random designs in shards, each language apart.
 class RandomDesignKeys : public ::testing::TestWithParam<std::tuple<Language, int>> {};
 
 TEST_P(RandomDesignKeys, KeepAnswering) {
   const auto& [language, shard] = GetParam();
-  BOXSMITH_REQUIRE_TOOL(Unavailable(language));
+  BOXSMITH_REQUIRE_TOOL(testing::LibraryUnavailable(language));
+  BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
   ExpectAllKeepAnswering(language, RandomCases(language, shard));
 }
 
@@ -484,7 +452,7 @@ INSTANTIATE_TEST_SUITE_P(Shard, RandomDesignKeys,
                          ::testing::Combine(::testing::Values(Language::Pascal, Language::Cpp),
                                             ::testing::Range(0, kShards)),
                          [](const auto& info) {
-                           return LanguageName(std::get<0>(info.param)) + "_" +
+                           return testing::LanguageName(std::get<0>(info.param)) + "_" +
                                   std::to_string(std::get<1>(info.param));
                          });
 

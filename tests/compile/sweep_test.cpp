@@ -33,16 +33,12 @@
 #include "compile/data_check.h"
 #include "compile/pascal_tools.h"
 #include "compile/random_design.h"
+#include "compile/test_programs.h"
 #include "design/byte_source.h"
 #include "run/pipeline.h"
 #include "support/run_tool.h"
 
 namespace boxsmith {
-
-// The language in a test's name and parameter.
-void PrintTo(Language language, std::ostream* out) {
-  *out << (language == Language::Pascal ? "Pascal" : "C++");
-}
 
 namespace {
 
