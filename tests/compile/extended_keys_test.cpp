@@ -58,14 +58,19 @@ int ThumbRow(const Screen& screen) {
   return -1;
 }
 
+// How long a key is given to show on the screen before it is taken as lost.
+constexpr auto kKeyShows = 2s;
+
 // Esc until the dialog is gone: Free Vision may take an Esc for the start
 // of a key's sequence after another sequence (Ctrl-End, Down), so one Esc
 // can be lost; a spare one reaches the desktop, which ignores it.
 bool CloseWithEscape(RunningProgram& program) {
   for (int attempt = 0; attempt < 4; ++attempt) {
     Press(program, {"Escape"});
-    std::this_thread::sleep_for(700ms);
-    if (!Shows(program.terminal().Capture(), U"Made by BOXSMITH")) {
+    const std::string lost = program.WaitFor(
+        "the dialog closed", [](const Screen& s) { return !Shows(s, U"Made by BOXSMITH"); },
+        kKeyShows);
+    if (lost.empty()) {
       return true;
     }
   }
@@ -130,7 +135,8 @@ TEST_P(ExtendedKeys, DrawnValuesListMemoAndHistoryWorkAsDrawn) {
     return Shows(s, U"Name: guest");
   })));
   program.terminal().Type("alice");
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(testing::Done(
+      program.WaitFor("alice typed", [](const Screen& s) { return Shows(s, U"alice"); })));
   Press(program, {"Enter"});
   ASSERT_TRUE(testing::Done(program.WaitFor("the dialog closed by Enter", [](const Screen& s) {
     return !Shows(s, U"Made by BOXSMITH");
@@ -145,8 +151,11 @@ TEST_P(ExtendedKeys, DrawnValuesListMemoAndHistoryWorkAsDrawn) {
     return Shows(s, U"alice");
   })));
   // Esc leaves the history list, then the dialog.
+  // Should this Esc be lost, the list is still open: the retries of
+  // CloseWithEscape close it and then the dialog.
   Press(program, {"Escape"});
-  std::this_thread::sleep_for(700ms);
+  program.WaitFor(
+      "the history list closed", [](const Screen& s) { return !Shows(s, U"alice"); }, kKeyShows);
   ASSERT_TRUE(CloseWithEscape(program));
   Press(program, {"M-x"});
   EXPECT_TRUE(testing::Done(program.WaitForExit()));
@@ -177,10 +186,11 @@ TEST_P(ExtendedKeys, RandomKeysNeitherCrashNorHangTheProgram) {
   // dialog shows.
   bool shown = false;
   for (int attempt = 0; attempt < 4 && !shown; ++attempt) {
-    std::this_thread::sleep_for(700ms);
     Press(program, {"F2"});
-    std::this_thread::sleep_for(1s);
-    shown = Shows(program.terminal().Capture(), U"Made by BOXSMITH");
+    shown = program
+                .WaitFor("the dialog after F2",
+                         [](const Screen& s) { return Shows(s, U"Made by BOXSMITH"); }, kKeyShows)
+                .empty();
   }
   EXPECT_TRUE(shown) << testing::Shown(program.terminal().Capture());
   ASSERT_TRUE(CloseWithEscape(program));
