@@ -20,6 +20,7 @@
 #include "compile/generated_sources.h"
 #include "compile/screen_texts.h"
 #include "compile/terminal.h"
+#include "compile/test_programs.h"
 #include "support/run_tool.h"
 
 namespace boxsmith {
@@ -218,26 +219,14 @@ TEST(CppScreenText, Utf8DesignShowsUtf8Text) {
 // closes again, and Alt-X ends the program with status 0.
 class CppTyping : public ::testing::TestWithParam<fs::path> {};
 
-bool DialogShown(const Screen& screen, const DialogFrame& frame) {
-  return At(screen, frame.top + 1, frame.left, 1) == kCorner;
-}
-
 bool DialogClosed(const Screen& screen, const DialogFrame& frame) {
-  return !DialogShown(screen, frame) && testing::MenuBarShown(screen);
-}
-
-// The test program of design, compiled into a directory of its own.
-fs::path BuildTestProgram(const fs::path& design, const fs::path& dir) {
-  EXPECT_EQ(testing::WriteCppOutputs(design, dir), "");
-  const auto compiled = CompileCpp({dir / "testdial.cpp"}, dir / "out" / "testdial");
-  EXPECT_TRUE(compiled.ok) << compiled.messages;
-  return dir / "out" / "testdial";
+  return !testing::DialogShown(screen, frame) && testing::MenuBarShown(screen);
 }
 
 void Open(testing::RunningProgram& program, const DialogFrame& frame) {
   program.terminal().Keys({"F2"});
   ASSERT_TRUE(testing::Done(program.WaitFor(
-      "the dialog after F2", [&](const Screen& s) { return DialogShown(s, frame); })));
+      "the dialog after F2", [&](const Screen& s) { return testing::DialogShown(s, frame); })));
 }
 
 // Two Escapes in one burst would be Alt+Escape to the library: keys go one
@@ -261,7 +250,10 @@ TEST_P(CppTyping, TypedTextShowsInTheFirstInputLineAndEnterPressesTheDefaultButt
   BOXSMITH_REQUIRE_TOOL(TvisionUnavailable());
   BOXSMITH_REQUIRE_TOOL(TmuxUnavailable());
   TempDir dir;
-  const fs::path program = BuildTestProgram(GetParam(), dir.path());
+  fs::path program;
+  ASSERT_EQ(
+      testing::BuildTestProgram(Language::Cpp, testing::ReadFile(GetParam()), dir.path(), program),
+      "");
   ASSERT_TRUE(fs::exists(program));
   const DialogModel model = ModelFor(GetParam());
   const DialogFrame& frame = model.frame();
@@ -293,9 +285,10 @@ TEST_P(CppTyping, TypedTextShowsInTheFirstInputLineAndEnterPressesTheDefaultButt
     ExpectClosedAfter(running, frame, {"Enter"});
   } else {
     Type(running.terminal(), {"Enter", "BSpace"});
-    EXPECT_TRUE(testing::Done(running.WaitFor(
-        "the dialog still up after Enter, y erased",
-        [&](const Screen& s) { return DialogShown(s, frame) && At(s, row, column, 2) == U"x "; })));
+    EXPECT_TRUE(testing::Done(
+        running.WaitFor("the dialog still up after Enter, y erased", [&](const Screen& s) {
+          return testing::DialogShown(s, frame) && At(s, row, column, 2) == U"x ";
+        })));
     ExpectClosedAfter(running, frame, {"Escape"});
   }
   // The dialog comes back empty: each F2 shows it with fresh data.
@@ -312,7 +305,9 @@ TEST(CppInteraction, EnterPressesYesOrNoAndTheDialogEnds) {
   BOXSMITH_REQUIRE_TOOL(TmuxUnavailable());
   const fs::path design = fs::path(BOXSMITH_TEST_DATA) / "designs" / "yes_no.txt";
   TempDir dir;
-  const fs::path program = BuildTestProgram(design, dir.path());
+  fs::path program;
+  ASSERT_EQ(
+      testing::BuildTestProgram(Language::Cpp, testing::ReadFile(design), dir.path(), program), "");
   ASSERT_TRUE(fs::exists(program));
   const DialogFrame frame = ModelFor(design).frame();
   testing::RunningProgram running(program);

@@ -97,13 +97,14 @@ TEST(PascalDataSize, ExtendedDesigns) {
 // columns, memos, histories and marks, some broken.
 TEST(PascalDataSize, RandomExtendedDesigns) {
   BOXSMITH_REQUIRE_TOOL(PascalUnavailable());
+  TempDir designs;
+  std::vector<fs::path> files;
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-    SCOPED_TRACE("extended design seed " + std::to_string(seed));
-    TempDir dir;
-    WriteFile(dir.path() / testing::kDesignName, testing::RandomExtendedDesign(seed));
-    ASSERT_EQ(RunTool(dir.path(), {testing::kDesignName, "--extended"}).status, 0);
-    EXPECT_EQ(CheckFragment(dir.path(), ReadFile(dir.path() / testing::kFragmentName)), "");
+    // The file's name tells the seed in a failure.
+    files.push_back(designs.path() / ("extended_seed_" + std::to_string(seed) + ".txt"));
+    WriteFile(files.back(), testing::RandomExtendedDesign(seed));
   }
+  ExpectRecordsMatch(files, {"--extended"});
 }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {

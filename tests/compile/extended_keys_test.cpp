@@ -15,6 +15,7 @@
 #include "compile/generated_sources.h"
 #include "compile/pascal_tools.h"
 #include "compile/terminal.h"
+#include "compile/test_programs.h"
 #include "support/run_tool.h"
 
 namespace boxsmith {
@@ -27,33 +28,10 @@ using testing::RunningProgram;
 using testing::Screen;
 using testing::Shows;
 
-enum class Library { FreeVision, Tvision };
-
 // The design all_kinds.txt, whose controls in focus order are: the Name
 // input line with its history, the radio buttons, the check boxes, the
 // Colours list (7 items, 6 rows of 2 columns), the memo, the buttons.
-struct Built {
-  std::string problem;
-  fs::path executable;
-};
-
-Built Build(Library library, const fs::path& dir) {
-  const fs::path design = fs::path(BOXSMITH_TEST_DATA) / "extended_designs" / "all_kinds.txt";
-  fs::copy_file(design, dir / testing::kDesignName);
-  std::vector<std::string> arguments = {testing::kDesignName, "-P", "--extended"};
-  if (library == Library::Tvision) {
-    arguments.emplace_back("--lang=cpp");
-  }
-  if (testing::RunTool(dir, arguments).status != 0) {
-    return {"the tool failed", {}};
-  }
-  if (library == Library::FreeVision) {
-    const auto compiled = testing::CompilePascal(dir / "TESTDIAL.PAS", dir / "out");
-    return {compiled.ok ? "" : compiled.messages, dir / "out" / "TESTDIAL"};
-  }
-  const auto compiled = testing::CompileCpp({dir / "testdial.cpp"}, dir / "out" / "testdial");
-  return {compiled.ok ? "" : compiled.messages, dir / "out" / "testdial"};
-}
+const fs::path kDesign = fs::path(BOXSMITH_TEST_DATA) / "extended_designs" / "all_kinds.txt";
 
 // Keys one at a time with a pause: tvision takes a burst of keys for text
 // pasted into the focused view.
@@ -80,14 +58,19 @@ int ThumbRow(const Screen& screen) {
   return -1;
 }
 
+// How long a key is given to show on the screen before it is taken as lost.
+constexpr auto kKeyShows = 2s;
+
 // Esc until the dialog is gone: Free Vision may take an Esc for the start
 // of a key's sequence after another sequence (Ctrl-End, Down), so one Esc
 // can be lost; a spare one reaches the desktop, which ignores it.
 bool CloseWithEscape(RunningProgram& program) {
   for (int attempt = 0; attempt < 4; ++attempt) {
     Press(program, {"Escape"});
-    std::this_thread::sleep_for(700ms);
-    if (!Shows(program.terminal().Capture(), U"Made by BOXSMITH")) {
+    const std::string lost = program.WaitFor(
+        "the dialog closed", [](const Screen& s) { return !Shows(s, U"Made by BOXSMITH"); },
+        kKeyShows);
+    if (lost.empty()) {
       return true;
     }
   }
@@ -96,20 +79,21 @@ bool CloseWithEscape(RunningProgram& program) {
 
 // Each test starts the test program of its library and waits for its menu
 // bar; a library whose tools are missing skips the test.
-class ExtendedKeys : public ::testing::TestWithParam<Library> {
+class ExtendedKeys : public ::testing::TestWithParam<Language> {
  protected:
   void SetUp() override {
     BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
-    BOXSMITH_REQUIRE_TOOL(freeVision() ? testing::PascalUnavailable()
-                                       : testing::TvisionUnavailable());
-    const Built built = Build(GetParam(), dir_.path());
-    ASSERT_EQ(built.problem, "");
-    program_ = std::make_unique<RunningProgram>(built.executable);
+    BOXSMITH_REQUIRE_TOOL(testing::LibraryUnavailable(GetParam()));
+    fs::path executable;
+    ASSERT_EQ(testing::BuildTestProgram(GetParam(), testing::ReadFile(kDesign), dir_.path(),
+                                        executable, {"--extended"}),
+              "");
+    program_ = std::make_unique<RunningProgram>(executable);
     ASSERT_TRUE(program_->started());
     ASSERT_TRUE(testing::Done(program_->WaitFor("the menu bar", testing::MenuBarShown)));
   }
 
-  bool freeVision() const { return GetParam() == Library::FreeVision; }
+  bool freeVision() const { return GetParam() == Language::Pascal; }
   RunningProgram& program() { return *program_; }
 
  private:
@@ -151,7 +135,8 @@ TEST_P(ExtendedKeys, DrawnValuesListMemoAndHistoryWorkAsDrawn) {
     return Shows(s, U"Name: guest");
   })));
   program.terminal().Type("alice");
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(testing::Done(
+      program.WaitFor("alice typed", [](const Screen& s) { return Shows(s, U"alice"); })));
   Press(program, {"Enter"});
   ASSERT_TRUE(testing::Done(program.WaitFor("the dialog closed by Enter", [](const Screen& s) {
     return !Shows(s, U"Made by BOXSMITH");
@@ -166,8 +151,11 @@ TEST_P(ExtendedKeys, DrawnValuesListMemoAndHistoryWorkAsDrawn) {
     return Shows(s, U"alice");
   })));
   // Esc leaves the history list, then the dialog.
+  // Should this Esc be lost, the list is still open: the retries of
+  // CloseWithEscape close it and then the dialog.
   Press(program, {"Escape"});
-  std::this_thread::sleep_for(700ms);
+  program.WaitFor(
+      "the history list closed", [](const Screen& s) { return !Shows(s, U"alice"); }, kKeyShows);
   ASSERT_TRUE(CloseWithEscape(program));
   Press(program, {"M-x"});
   EXPECT_TRUE(testing::Done(program.WaitForExit()));
@@ -198,10 +186,11 @@ TEST_P(ExtendedKeys, RandomKeysNeitherCrashNorHangTheProgram) {
   // dialog shows.
   bool shown = false;
   for (int attempt = 0; attempt < 4 && !shown; ++attempt) {
-    std::this_thread::sleep_for(700ms);
     Press(program, {"F2"});
-    std::this_thread::sleep_for(1s);
-    shown = Shows(program.terminal().Capture(), U"Made by BOXSMITH");
+    shown = program
+                .WaitFor("the dialog after F2",
+                         [](const Screen& s) { return Shows(s, U"Made by BOXSMITH"); }, kKeyShows)
+                .empty();
   }
   EXPECT_TRUE(shown) << testing::Shown(program.terminal().Capture());
   ASSERT_TRUE(CloseWithEscape(program));
@@ -210,10 +199,10 @@ TEST_P(ExtendedKeys, RandomKeysNeitherCrashNorHangTheProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLibraries, ExtendedKeys,
-                         ::testing::Values(Library::FreeVision, Library::Tvision),
-                         [](const ::testing::TestParamInfo<Library>& info) {
-                           return std::string(info.param == Library::FreeVision ? "FreeVision"
-                                                                                 : "Tvision");
+                         ::testing::Values(Language::Pascal, Language::Cpp),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                           return std::string(info.param == Language::Pascal ? "FreeVision"
+                                                                              : "Tvision");
                          });
 
 }  // namespace

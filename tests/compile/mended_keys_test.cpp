@@ -20,6 +20,7 @@
 #include "compile/generated_sources.h"
 #include "compile/pascal_tools.h"
 #include "compile/terminal.h"
+#include "compile/test_programs.h"
 #include "support/run_tool.h"
 
 namespace boxsmith {
@@ -27,17 +28,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using testing::At;
 using testing::Screen;
 using testing::TempDir;
 
 // A hang shows as a dialog that does not close in this time; a working
 // program closes it at once, a stalled one takes longer for the Ups below.
 constexpr auto kAnswerTime = 15s;
-
-bool DialogShown(const Screen& screen, const DialogFrame& frame) {
-  return At(screen, frame.top + 1, frame.left, 1) == U"╔";
-}
 
 // Letters and arrows for the focused control, then Tab to the next, for
 // each of the five controls that can take the focus. None of the letters is
@@ -54,43 +50,25 @@ std::vector<std::string> RandomUsersKeys() {
   return keys;
 }
 
-enum class Library { Pascal, Cpp };
-
-class MendedControls : public ::testing::TestWithParam<Library> {};
+class MendedControls : public ::testing::TestWithParam<Language> {};
 
 TEST_P(MendedControls, KeysOnEveryControlLeaveTheProgramAnswering) {
-  const Library library = GetParam();
-  if (library == Library::Pascal) {
-    BOXSMITH_REQUIRE_TOOL(testing::PascalUnavailable());
-  } else {
-    BOXSMITH_REQUIRE_TOOL(testing::TvisionUnavailable());
-  }
+  const Language language = GetParam();
+  BOXSMITH_REQUIRE_TOOL(testing::LibraryUnavailable(language));
   BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
   const fs::path design = fs::path(BOXSMITH_TESTS_ROOT) / "golden" / "narrow.txt";
   const DialogFrame frame = testing::ModelOf(testing::ReadFile(design), {}).frame();
   TempDir dir;
   fs::path program;
-  if (library == Library::Pascal) {
-    fs::copy_file(design, dir.path() / testing::kDesignName);
-    ASSERT_EQ(testing::RunTool(dir.path(), {testing::kDesignName, "-P"}).status, 0);
-    const auto compiled =
-        testing::CompilePascal(dir.path() / "TESTDIAL.PAS", dir.path() / "out");
-    ASSERT_TRUE(compiled.ok) << compiled.messages;
-    program = dir.path() / "out" / "TESTDIAL";
-  } else {
-    ASSERT_EQ(testing::WriteCppOutputs(design, dir.path()), "");
-    const auto compiled =
-        testing::CompileCpp({dir.path() / "testdial.cpp"}, dir.path() / "out" / "testdial");
-    ASSERT_TRUE(compiled.ok) << compiled.messages;
-    program = dir.path() / "out" / "testdial";
-  }
+  ASSERT_EQ(testing::BuildTestProgram(language, testing::ReadFile(design), dir.path(), program),
+            "");
 
   testing::RunningProgram running(program);
   ASSERT_TRUE(running.started());
   ASSERT_TRUE(testing::Done(running.WaitFor("the menu bar", testing::MenuBarShown)));
   running.terminal().Keys({"F2"});
   ASSERT_TRUE(testing::Done(running.WaitFor(
-      "the dialog after F2", [&](const Screen& s) { return DialogShown(s, frame); })));
+      "the dialog after F2", [&](const Screen& s) { return testing::DialogShown(s, frame); })));
   // One at a time, as a person types: tvision takes a burst for pasted text.
   for (const std::string& key : RandomUsersKeys()) {
     running.terminal().Keys({key});
@@ -98,24 +76,22 @@ TEST_P(MendedControls, KeysOnEveryControlLeaveTheProgramAnswering) {
   }
   // Free Vision holds a lone Esc back as the start of a key sequence;
   // tvision takes two in one burst for Alt+Escape.
-  if (library == Library::Pascal) {
+  if (language == Language::Pascal) {
     running.terminal().Keys({"Escape", "Escape"});
   } else {
     running.terminal().Keys({"Escape"});
   }
   ASSERT_TRUE(testing::Done(running.WaitFor(
       "the dialog to close after the keys and Escape",
-      [&](const Screen& s) { return !DialogShown(s, frame) && testing::MenuBarShown(s); },
+      [&](const Screen& s) { return !testing::DialogShown(s, frame) && testing::MenuBarShown(s); },
       kAnswerTime)));
   running.terminal().Keys({"M-x"});
   EXPECT_TRUE(testing::Done(running.WaitForExit(kAnswerTime)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Libraries, MendedControls,
-                         ::testing::Values(Library::Pascal, Library::Cpp),
-                         [](const ::testing::TestParamInfo<Library>& info) {
-                           return info.param == Library::Pascal ? "Pascal" : "Cpp";
-                         });
+                         ::testing::Values(Language::Pascal, Language::Cpp),
+                         [](const auto& info) { return testing::LanguageName(info.param); });
 
 }  // namespace
 }  // namespace boxsmith

@@ -45,12 +45,6 @@ struct PreviewCase {
   std::vector<std::string> options;  // given to both the -P run and the preview
 };
 
-std::uint32_t EnvironmentNumber(const char* name, std::uint32_t fallback) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0' ? static_cast<std::uint32_t>(std::stoul(value))
-                                            : fallback;
-}
-
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -192,7 +186,7 @@ std::string CaseName(const PreviewCase& c) {
 
 // Runs every case, jobs at a time, each in a directory of its own.
 std::vector<std::string> CheckCases(const std::vector<PreviewCase>& cases) {
-  const unsigned jobs = EnvironmentNumber("BOXSMITH_PREVIEW_JOBS", 6);
+  const unsigned jobs = testing::EnvironmentNumber("BOXSMITH_PREVIEW_JOBS", 6);
   testing::TempDir dir;
   std::atomic<std::size_t> next = 0;
   std::mutex lock;
@@ -261,8 +255,8 @@ TEST(PreviewIdentity, EveryBundledDesignPreviewsAsTheProgramShowsIt) {
 TEST(PreviewIdentity, RandomDesignsPreviewAsTheProgramShowsThem) {
   BOXSMITH_REQUIRE_TOOL(testing::PascalUnavailable());
   BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
-  const std::uint32_t count = EnvironmentNumber("BOXSMITH_PREVIEW_DESIGNS", 100);
-  const std::uint32_t seed = EnvironmentNumber("BOXSMITH_PREVIEW_SEED", 1);
+  const std::uint32_t count = testing::EnvironmentNumber("BOXSMITH_PREVIEW_DESIGNS", 100);
+  const std::uint32_t seed = testing::EnvironmentNumber("BOXSMITH_PREVIEW_SEED", 1);
   std::vector<PreviewCase> cases;
   for (std::uint32_t s = seed; s < seed + count; ++s) {
     cases.push_back({"random design, seed " + std::to_string(s), testing::RandomDesign(s), {}});
@@ -276,8 +270,8 @@ TEST(PreviewIdentity, RandomDesignsPreviewAsTheProgramShowsThem) {
 TEST(PreviewIdentity, RandomExtendedDesignsPreviewAsTheProgramShowsThem) {
   BOXSMITH_REQUIRE_TOOL(testing::PascalUnavailable());
   BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
-  const std::uint32_t count = EnvironmentNumber("BOXSMITH_PREVIEW_DESIGNS", 100) / 4;
-  const std::uint32_t seed = EnvironmentNumber("BOXSMITH_PREVIEW_SEED", 1);
+  const std::uint32_t count = testing::EnvironmentNumber("BOXSMITH_PREVIEW_DESIGNS", 100) / 4;
+  const std::uint32_t seed = testing::EnvironmentNumber("BOXSMITH_PREVIEW_SEED", 1);
   std::vector<PreviewCase> cases;
   for (std::uint32_t s = seed; s < seed + count; ++s) {
     cases.push_back({"random extended design, seed " + std::to_string(s),

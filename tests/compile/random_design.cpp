@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -143,6 +144,13 @@ std::string EscapedBytes(const std::string& bytes) {
     }
   }
   return out + "\"";
+}
+
+std::uint32_t EnvironmentNumber(const char* name, std::uint32_t fallback) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0'
+             ? static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10))
+             : fallback;
 }
 
 std::string SweptDesign(std::uint32_t seed) {

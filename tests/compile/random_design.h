@@ -22,6 +22,10 @@ std::string RandomDesign(std::uint32_t seed);
 // then a box is drawn broken or a history button covered. Lines end in LF.
 std::string RandomExtendedDesign(std::uint32_t seed);
 
+// The number in the environment variable name, or fallback when it is unset
+// or empty: how the sweeps are told their seed and size.
+std::uint32_t EnvironmentNumber(const char* name, std::uint32_t fallback);
+
 // "design seed N" and the environment that replays that one design.
 std::string SweptDesign(std::uint32_t seed);
 

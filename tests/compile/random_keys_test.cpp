@@ -37,13 +37,15 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
-#include "compile/cpp_tools.h"
 #include "compile/generated_sources.h"
 #include "compile/pascal_tools.h"
 #include "compile/random_design.h"
 #include "compile/terminal.h"
+#include "compile/test_programs.h"
+#include "model/run_mode.h"
 #include "support/run_tool.h"
 
 namespace boxsmith {
@@ -80,8 +82,6 @@ constexpr std::chrono::milliseconds kSettleTime = 20s;
 // Longer than both libraries wait for the rest of a key sequence after an Esc.
 constexpr auto kEscapeHeld = 300ms;
 
-enum class Library { Pascal, Cpp };
-
 // What went wrong with a case, in a word for the summary, and in full.
 struct Problem {
   std::string kind;
@@ -96,13 +96,6 @@ struct KeyCase {
   std::uint32_t keySeed = 0;
   bool extended = false;  // read with --extended
 };
-
-std::uint32_t EnvironmentNumber(const char* name, std::uint32_t fallback) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0'
-             ? static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10))
-             : fallback;
-}
 
 // The keys as tmux names them, each kind with its weight in a hundred, and
 // Tab and Shift-Tab as a person presses them, up to five times running. They
@@ -169,33 +162,6 @@ std::string Joined(const std::vector<std::string>& keys, std::size_t count) {
   return text;
 }
 
-// Writes and compiles the test program of a design; returns what went
-// wrong, or empty with the program's path.
-std::string BuildTestProgram(Library library, const KeyCase& c, const fs::path& dir,
-                             fs::path& program) {
-  testing::WriteFile(dir / testing::kDesignName, c.bytes);
-  std::vector<std::string> args = {testing::kDesignName, "-P"};
-  if (library == Library::Cpp) {
-    args.push_back("--lang=cpp");
-  }
-  if (c.extended) {
-    args.push_back("--extended");
-  }
-  args.insert(args.begin(), ToolPath().string());
-  const auto written = testing::RunProgram(dir, args);
-  if (written.status != 0) {
-    return "the tool ended with status " + std::to_string(written.status) + ": " + written.output;
-  }
-  if (library == Library::Pascal) {
-    program = dir / "out" / "TESTDIAL";
-    const auto compiled = testing::CompilePascal(dir / "TESTDIAL.PAS", dir / "out");
-    return compiled.ok ? "" : "TESTDIAL.PAS does not compile:\n" + compiled.messages;
-  }
-  program = dir / "out" / "testdial";
-  const auto compiled = testing::CompileCpp({dir / "testdial.cpp"}, program);
-  return compiled.ok ? "" : "testdial.cpp does not compile:\n" + compiled.messages;
-}
-
 std::string Milliseconds(std::chrono::milliseconds time) {
   return std::to_string(time.count()) + " ms";
 }
@@ -204,10 +170,10 @@ std::string Milliseconds(std::chrono::milliseconds time) {
 // it is the Pascal one, which the run-time library alone ends early, with the
 // error's number as its status (its message may be drawn over as the library
 // gives the screen back); else its status.
-Problem Ended(Library library, RunningProgram& program, int status, const std::string& when) {
+Problem Ended(Language language, RunningProgram& program, int status, const std::string& when) {
   const Screen screen = program.terminal().Capture();
   const bool runtimeError =
-      testing::Shows(screen, U"Runtime error") || (library == Library::Pascal && status != 0);
+      testing::Shows(screen, U"Runtime error") || (language == Language::Pascal && status != 0);
   const std::string kind = runtimeError ? "runtime error " + std::to_string(status)
                                         : "ended with status " + std::to_string(status);
   return {kind, "the program ended " + when + " with status " + std::to_string(status) +
@@ -216,11 +182,11 @@ Problem Ended(Library library, RunningProgram& program, int status, const std::s
 
 // Nothing while the program runs and waits for keys as it should; since and
 // used hold the time and processor time of the last look.
-Problem StillAnswering(Library library, RunningProgram& program,
+Problem StillAnswering(Language language, RunningProgram& program,
                        std::chrono::steady_clock::time_point& since,
                        std::chrono::milliseconds& used) {
   if (const auto status = program.Status()) {
-    return Ended(library, program, *status, "early");
+    return Ended(language, program, *status, "early");
   }
   const auto now = std::chrono::steady_clock::now();
   const auto time = program.ProcessorTime();
@@ -256,7 +222,7 @@ Problem StillAnswering(Library library, RunningProgram& program,
 // Esc that reached a busy program late is held back as the start of a key
 // sequence, and would take the Alt-X's Esc for its own; for that reason too
 // Alt-X is tried up to three times.
-Problem CloseAndQuit(Library library, RunningProgram& program, const Screen& desktop) {
+Problem CloseAndQuit(Language language, RunningProgram& program, const Screen& desktop) {
   testing::Terminal& terminal = program.terminal();
   int quits = 0;
   int escapes = 0;
@@ -265,7 +231,7 @@ Problem CloseAndQuit(Library library, RunningProgram& program, const Screen& des
     const auto screen = terminal.Settled([](const Screen&) { return true; }, kSettleTime,
                                          [&] { return program.Status().has_value(); });
     if (const auto status = program.Status()) {
-      return Ended(library, program, *status, "before Alt-X");
+      return Ended(language, program, *status, "before Alt-X");
     }
     if (!screen) {
       settled = false;
@@ -300,8 +266,8 @@ Problem CloseAndQuit(Library library, RunningProgram& program, const Screen& des
 
 // Runs the test program of one case with its keys; nothing when it behaved,
 // else what went wrong, and in sent how many keys it had been sent.
-Problem PressKeys(Library library, const fs::path& executable, const std::vector<std::string>& keys,
-                  std::size_t& sent) {
+Problem PressKeys(Language language, const fs::path& executable,
+                  const std::vector<std::string>& keys, std::size_t& sent) {
   RunningProgram program(executable);
   if (!program.started()) {
     return {"no terminal", "tmux did not start"};
@@ -324,25 +290,29 @@ Problem PressKeys(Library library, const fs::path& executable, const std::vector
     program.terminal().Keys({keys[sent++]});
     std::this_thread::sleep_for(kKeyGap);
     if (sent % kCheckEvery == 0 || sent == keys.size()) {
-      Problem answering = StillAnswering(library, program, since, used);
+      Problem answering = StillAnswering(language, program, since, used);
       if (!answering.empty()) {
         return answering;
       }
     }
   }
-  return CloseAndQuit(library, program, desktop);
+  return CloseAndQuit(language, program, desktop);
 }
 
-Problem RunCase(Library library, const KeyCase& c, std::size_t keyCount) {
+Problem RunCase(Language language, const KeyCase& c, std::size_t keyCount) {
   testing::TempDir dir;
   fs::path executable;
   const std::vector<std::string> keys = RandomKeys(c.keySeed, keyCount);
   std::size_t sent = 0;
   Problem problem;
-  if (std::string built = BuildTestProgram(library, c, dir.path(), executable); !built.empty()) {
+  const std::vector<std::string> options =
+      c.extended ? std::vector<std::string>{"--extended"} : std::vector<std::string>{};
+  if (std::string built =
+          testing::BuildTestProgram(language, c.bytes, dir.path(), executable, options, ToolPath());
+      !built.empty()) {
     problem = {"not built", built};
   } else {
-    problem = PressKeys(library, executable, keys, sent);
+    problem = PressKeys(language, executable, keys, sent);
   }
   if (problem.empty()) {
     return {};
@@ -355,14 +325,14 @@ Problem RunCase(Library library, const KeyCase& c, std::size_t keyCount) {
 
 // Runs every case, kTerminalsAtOnce at a time, and fails the test once for
 // each case that went wrong.
-void ExpectAllKeepAnswering(Library library, const std::vector<KeyCase>& cases) {
-  const std::size_t keyCount = EnvironmentNumber("BOXSMITH_KEYS_COUNT", 300);
+void ExpectAllKeepAnswering(Language language, const std::vector<KeyCase>& cases) {
+  const std::size_t keyCount = testing::EnvironmentNumber("BOXSMITH_KEYS_COUNT", 300);
   std::atomic<std::size_t> next = 0;
   std::mutex lock;
   std::vector<Problem> problems(cases.size());
   auto worker = [&] {
     for (std::size_t i; (i = next++) < cases.size();) {
-      Problem problem = RunCase(library, cases[i], keyCount);
+      Problem problem = RunCase(language, cases[i], keyCount);
       const std::lock_guard<std::mutex> hold(lock);
       problems[i] = std::move(problem);
     }
@@ -402,7 +372,7 @@ std::uint32_t Hash(const std::string& bytes) {
 // The examples, and every design under tests/: the golden ones and the
 // regression cases of the compile and preview tests.
 std::vector<KeyCase> DesignFileCases() {
-  const std::uint32_t seed = EnvironmentNumber("BOXSMITH_KEYS_SEED", 1);
+  const std::uint32_t seed = testing::EnvironmentNumber("BOXSMITH_KEYS_SEED", 1);
   std::vector<KeyCase> cases;
   for (const auto& folder : {std::pair<fs::path, bool>{BOXSMITH_EXAMPLES, false},
                              {fs::path(BOXSMITH_TESTS_ROOT), true}}) {
@@ -417,16 +387,17 @@ std::vector<KeyCase> DesignFileCases() {
 }
 
 // The random designs of one shard: every kShards-th seed.
-std::vector<KeyCase> RandomCases(int shard) {
-  const std::uint32_t count = EnvironmentNumber("BOXSMITH_KEYS_DESIGNS", 100);
-  const std::uint32_t seed = EnvironmentNumber("BOXSMITH_KEYS_SEED", 1);
+std::vector<KeyCase> RandomCases(Language language, int shard) {
+  const std::uint32_t count = testing::EnvironmentNumber("BOXSMITH_KEYS_DESIGNS", 100);
+  const std::uint32_t seed = testing::EnvironmentNumber("BOXSMITH_KEYS_SEED", 1);
   std::vector<KeyCase> cases;
   for (std::uint32_t s = seed + static_cast<std::uint32_t>(shard); s < seed + count; s += kShards) {
     const std::string n = std::to_string(s);
-    cases.push_back(
-        {"design seed " + n + " (replay: BOXSMITH_KEYS_SEED=" + n +
-             " BOXSMITH_KEYS_DESIGNS=1 random_keys_test --gtest_filter='*RandomDesignKeys*/0')",
-         testing::RandomDesign(s), s});
+    cases.push_back({"design seed " + n + " (replay: BOXSMITH_KEYS_SEED=" + n +
+                         " BOXSMITH_KEYS_DESIGNS=1 random_keys_test"
+                         " --gtest_filter='Shard/RandomDesignKeys.KeepAnswering/" +
+                         testing::LanguageName(language) + "_0')",
+                     testing::RandomDesign(s), s});
   }
   return cases;
 }
@@ -434,7 +405,7 @@ std::vector<KeyCase> RandomCases(int shard) {
 // The designs drawn for --extended and random ones of the kind, read with
 // it: list boxes, memos, histories and marks.
 std::vector<KeyCase> ExtendedCases() {
-  const std::uint32_t seed = EnvironmentNumber("BOXSMITH_KEYS_SEED", 1);
+  const std::uint32_t seed = testing::EnvironmentNumber("BOXSMITH_KEYS_SEED", 1);
   std::vector<KeyCase> cases;
   for (const auto& design :
        testing::DesignFiles(fs::path(BOXSMITH_TEST_DATA) / "extended_designs", false)) {
@@ -448,53 +419,42 @@ std::vector<KeyCase> ExtendedCases() {
   return cases;
 }
 
-#define BOXSMITH_REQUIRE_LIBRARY(library)                   \
-  do {                                                      \
-    if ((library) == Library::Pascal) {                     \
-      BOXSMITH_REQUIRE_TOOL(testing::PascalUnavailable());  \
-    } else {                                                \
-      BOXSMITH_REQUIRE_TOOL(testing::TvisionUnavailable()); \
-    }                                                       \
-    BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());      \
-  } while (false)
+class KeysOnDesigns : public ::testing::TestWithParam<Language> {};
 
-TEST(PascalRandomKeys, DesignFilesKeepAnswering) {
-  BOXSMITH_REQUIRE_LIBRARY(Library::Pascal);
+TEST_P(KeysOnDesigns, DesignFilesKeepAnswering) {
+  BOXSMITH_REQUIRE_TOOL(testing::LibraryUnavailable(GetParam()));
+  BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
   const auto cases = DesignFileCases();
-  ExpectAllKeepAnswering(Library::Pascal, cases);
+  ExpectAllKeepAnswering(GetParam(), cases);
 }
 
-TEST(CppRandomKeys, DesignFilesKeepAnswering) {
-  BOXSMITH_REQUIRE_LIBRARY(Library::Cpp);
-  const auto cases = DesignFileCases();
-  ExpectAllKeepAnswering(Library::Cpp, cases);
+TEST_P(KeysOnDesigns, ExtendedDesignsKeepAnswering) {
+  BOXSMITH_REQUIRE_TOOL(testing::LibraryUnavailable(GetParam()));
+  BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
+  ExpectAllKeepAnswering(GetParam(), ExtendedCases());
 }
 
-TEST(PascalRandomKeys, ExtendedDesignsKeepAnswering) {
-  BOXSMITH_REQUIRE_LIBRARY(Library::Pascal);
-  ExpectAllKeepAnswering(Library::Pascal, ExtendedCases());
+INSTANTIATE_TEST_SUITE_P(Languages, KeysOnDesigns,
+                         ::testing::Values(Language::Pascal, Language::Cpp),
+                         [](const auto& info) { return testing::LanguageName(info.param); });
+
+// The random designs in shards, each language apart.
+class RandomDesignKeys : public ::testing::TestWithParam<std::tuple<Language, int>> {};
+
+TEST_P(RandomDesignKeys, KeepAnswering) {
+  const auto& [language, shard] = GetParam();
+  BOXSMITH_REQUIRE_TOOL(testing::LibraryUnavailable(language));
+  BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
+  ExpectAllKeepAnswering(language, RandomCases(language, shard));
 }
 
-TEST(CppRandomKeys, ExtendedDesignsKeepAnswering) {
-  BOXSMITH_REQUIRE_LIBRARY(Library::Cpp);
-  ExpectAllKeepAnswering(Library::Cpp, ExtendedCases());
-}
-
-class PascalRandomDesignKeys : public ::testing::TestWithParam<int> {};
-class CppRandomDesignKeys : public ::testing::TestWithParam<int> {};
-
-TEST_P(PascalRandomDesignKeys, KeepAnswering) {
-  BOXSMITH_REQUIRE_LIBRARY(Library::Pascal);
-  ExpectAllKeepAnswering(Library::Pascal, RandomCases(GetParam()));
-}
-
-TEST_P(CppRandomDesignKeys, KeepAnswering) {
-  BOXSMITH_REQUIRE_LIBRARY(Library::Cpp);
-  ExpectAllKeepAnswering(Library::Cpp, RandomCases(GetParam()));
-}
-
-INSTANTIATE_TEST_SUITE_P(Shard, PascalRandomDesignKeys, ::testing::Range(0, kShards));
-INSTANTIATE_TEST_SUITE_P(Shard, CppRandomDesignKeys, ::testing::Range(0, kShards));
+INSTANTIATE_TEST_SUITE_P(Shard, RandomDesignKeys,
+                         ::testing::Combine(::testing::Values(Language::Pascal, Language::Cpp),
+                                            ::testing::Range(0, kShards)),
+                         [](const auto& info) {
+                           return testing::LanguageName(std::get<0>(info.param)) + "_" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace boxsmith

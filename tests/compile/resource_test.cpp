@@ -17,14 +17,10 @@
 #include "compile/cpp_tools.h"
 #include "compile/generated_sources.h"
 #include "compile/pascal_tools.h"
+#include "compile/test_programs.h"
 #include "support/run_tool.h"
 
 namespace boxsmith {
-
-// The language in a test's name and parameter.
-void PrintTo(Language language, std::ostream* out) {
-  *out << (language == Language::Pascal ? "Pascal" : "C++");
-}
 
 namespace {
 
@@ -227,26 +223,17 @@ TEST(CppResourceBuilder, UnwritableFileFails) {
   EXPECT_NE(run.output.find("Fail! Error No:= "), std::string::npos) << run.output;
 }
 
-std::string CaseName(const ::testing::TestParamInfo<std::tuple<Language, fs::path>>& info) {
-  std::string name = std::get<0>(info.param) == Language::Pascal ? "Pascal_" : "Cpp_";
-  name += std::get<1>(info.param).stem().string();
-  for (char& c : name) {
-    c = std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
-  }
-  return name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Examples, Resource,
                          ::testing::Combine(::testing::Values(Language::Pascal, Language::Cpp),
                                             ::testing::ValuesIn(DesignFiles(BOXSMITH_EXAMPLES,
                                                                             false))),
-                         CaseName);
+                         testing::CaseName);
 INSTANTIATE_TEST_SUITE_P(
     Extended, Resource,
     ::testing::Combine(::testing::Values(Language::Pascal, Language::Cpp),
                        ::testing::ValuesIn(DesignFiles(
                            fs::path(BOXSMITH_TEST_DATA) / "extended_designs", false))),
-    CaseName);
+    testing::CaseName);
 
 }  // namespace
 }  // namespace boxsmith

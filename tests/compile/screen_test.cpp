@@ -16,14 +16,10 @@
 #include "compile/pascal_tools.h"
 #include "compile/screen_texts.h"
 #include "compile/terminal.h"
+#include "compile/test_programs.h"
 #include "support/run_tool.h"
 
 namespace boxsmith {
-
-// The language in a test's name and parameter.
-void PrintTo(Language language, std::ostream* out) {
-  *out << (language == Language::Pascal ? "Pascal" : "C++");
-}
 
 namespace {
 
@@ -34,37 +30,15 @@ using testing::ReadFile;
 using testing::Screen;
 using testing::TempDir;
 
-// The test program of design in the language, built under dir/out; empty
-// with a failure recorded when the tool or the compiler failed.
-fs::path BuildTestProgram(Language language, const fs::path& design, const fs::path& dir) {
-  if (language == Language::Pascal) {
-    fs::copy_file(design, dir / testing::kDesignName);
-    EXPECT_EQ(testing::RunTool(dir, {testing::kDesignName, "-P"}).status, 0);
-    const auto compiled = testing::CompilePascal(dir / "TESTDIAL.PAS", dir / "out");
-    EXPECT_TRUE(compiled.ok) << compiled.messages;
-    return compiled.ok ? dir / "out" / "TESTDIAL" : fs::path();
-  }
-  EXPECT_EQ(testing::WriteCppOutputs(design, dir), "");
-  const auto compiled = testing::CompileCpp({dir / "testdial.cpp"}, dir / "out" / "testdial");
-  EXPECT_TRUE(compiled.ok) << compiled.messages;
-  return compiled.ok ? dir / "out" / "testdial" : fs::path();
-}
-
-// The frame's top left corner: the title may be cut in a narrow dialog.
-bool DialogShown(const Screen& screen, const DialogFrame& frame) {
-  return At(screen, frame.top + 1, frame.left, 1) == U"╔";
-}
-
 class DialogScreen : public ::testing::TestWithParam<std::tuple<Language, fs::path>> {};
 
 TEST_P(DialogScreen, AppearsWhereDrawnAndProgramEnds) {
   const auto& [language, design] = GetParam();
-  BOXSMITH_REQUIRE_TOOL(language == Language::Pascal ? testing::PascalUnavailable()
-                                                     : testing::TvisionUnavailable());
+  BOXSMITH_REQUIRE_TOOL(testing::LibraryUnavailable(language));
   BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
   TempDir dir;
-  const fs::path executable = BuildTestProgram(language, design, dir.path());
-  ASSERT_FALSE(executable.empty());
+  fs::path executable;
+  ASSERT_EQ(testing::BuildTestProgram(language, ReadFile(design), dir.path(), executable), "");
 
   ModelOptions options;
   options.designBaseName = design.stem().string();
@@ -77,7 +51,7 @@ TEST_P(DialogScreen, AppearsWhereDrawnAndProgramEnds) {
   ASSERT_TRUE(testing::Done(program.WaitFor("the menu bar", testing::MenuBarShown)));
   program.terminal().Keys({"F2"});
   ASSERT_TRUE(testing::Done(
-      program.WaitFor("the dialog", [&](const Screen& s) { return DialogShown(s, f); })));
+      program.WaitFor("the dialog", [&](const Screen& s) { return testing::DialogShown(s, f); })));
   const Screen screen = program.terminal().Capture();
 
   SCOPED_TRACE("screen:\n" + testing::Shown(screen));
@@ -98,26 +72,17 @@ TEST_P(DialogScreen, AppearsWhereDrawnAndProgramEnds) {
     program.terminal().Keys({"Escape"});
   }
   ASSERT_TRUE(testing::Done(program.WaitFor("the dialog to close", [&](const Screen& s) {
-    return !DialogShown(s, f) && testing::MenuBarShown(s);
+    return !testing::DialogShown(s, f) && testing::MenuBarShown(s);
   })));
   program.terminal().Keys({"M-x"});
   EXPECT_TRUE(testing::Done(program.WaitForExit()));
 }
 
-std::string CaseName(const ::testing::TestParamInfo<std::tuple<Language, fs::path>>& info) {
-  std::string name = std::get<0>(info.param) == Language::Pascal ? "Pascal_" : "Cpp_";
-  name += std::get<1>(info.param).stem().string();
-  for (char& c : name) {
-    c = std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
-  }
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Examples, DialogScreen,
-                         ::testing::Combine(::testing::Values(Language::Pascal, Language::Cpp),
-                                            ::testing::ValuesIn(testing::DesignFiles(
-                                                BOXSMITH_EXAMPLES, false))),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Examples, DialogScreen,
+    ::testing::Combine(::testing::Values(Language::Pascal, Language::Cpp),
+                       ::testing::ValuesIn(testing::DesignFiles(BOXSMITH_EXAMPLES, false))),
+    testing::CaseName);
 
 }  // namespace
 }  // namespace boxsmith

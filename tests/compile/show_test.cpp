@@ -49,13 +49,6 @@ struct ShowCase {
   std::string bytes;
 };
 
-std::uint32_t EnvironmentNumber(const char* name, std::uint32_t fallback) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0'
-             ? static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10))
-             : fallback;
-}
-
 // The dialog is up when its frame's top left corner is drawn; the desktop
 // and the menu bar never hold that character, and the corner is always on
 // the screen (the frame never starts left of or above the desktop).
@@ -154,8 +147,8 @@ TEST(PascalShow, DesignFilesShowAndClose) {
 TEST(PascalShow, RandomDesignsShowAndClose) {
   BOXSMITH_REQUIRE_TOOL(PascalUnavailable());
   BOXSMITH_REQUIRE_TOOL(TmuxUnavailable());
-  const std::uint32_t count = EnvironmentNumber("BOXSMITH_SHOW_DESIGNS", 100);
-  const std::uint32_t seed = EnvironmentNumber("BOXSMITH_SHOW_SEED", 1);
+  const std::uint32_t count = testing::EnvironmentNumber("BOXSMITH_SHOW_DESIGNS", 100);
+  const std::uint32_t seed = testing::EnvironmentNumber("BOXSMITH_SHOW_SEED", 1);
   std::cout << "show sweep: " << count << " designs, seeds " << seed << " to " << seed + count - 1
             << "\n";
   std::vector<ShowCase> cases;

@@ -33,16 +33,12 @@
 #include "compile/data_check.h"
 #include "compile/pascal_tools.h"
 #include "compile/random_design.h"
+#include "compile/test_programs.h"
 #include "design/byte_source.h"
 #include "run/pipeline.h"
 #include "support/run_tool.h"
 
 namespace boxsmith {
-
-// The language in a test's name and parameter.
-void PrintTo(Language language, std::ostream* out) {
-  *out << (language == Language::Pascal ? "Pascal" : "C++");
-}
 
 namespace {
 
@@ -488,13 +484,6 @@ const Target& TargetFor(Language language) {
   return language == Language::Pascal ? kPascal : kCpp;
 }
 
-std::uint32_t EnvironmentNumber(const char* name, std::uint32_t fallback) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0'
-             ? static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10))
-             : fallback;
-}
-
 // Compiles and checks the designs of one batch; a failing design is taken
 // out and the rest tried again.
 std::vector<Failure> CompileBatch(const Target& target, const fs::path& dir,
@@ -555,8 +544,8 @@ class Sweep : public ::testing::TestWithParam<Language> {};
 TEST_P(Sweep, RandomDesignsCompileInAllModesAndTheirDataFits) {
   const Target& target = TargetFor(GetParam());
   BOXSMITH_REQUIRE_TOOL(target.unavailable());
-  const std::uint32_t count = EnvironmentNumber("BOXSMITH_SWEEP_DESIGNS", 400);
-  const std::uint32_t seed = EnvironmentNumber("BOXSMITH_SWEEP_SEED", 1);
+  const std::uint32_t count = testing::EnvironmentNumber("BOXSMITH_SWEEP_DESIGNS", 400);
+  const std::uint32_t seed = testing::EnvironmentNumber("BOXSMITH_SWEEP_SEED", 1);
   std::cout << "sweep: " << count << " designs, seeds " << seed << " to " << seed + count - 1
             << "\n";
 
@@ -605,6 +594,7 @@ TEST(SweepDesigns, HoldEveryControlAndOddBytes) {
     }
     MemorySource source(bytes);
     const std::optional<DialogModel> model = AnalyseDesign(source, {});
+    ASSERT_TRUE(model) << "seed " << seed;
     for (const auto& record : model->table()) {
       kinds.insert(static_cast<int>(record.kind));
     }

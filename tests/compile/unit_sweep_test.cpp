@@ -43,13 +43,6 @@ constexpr int kDesignsPerBatch = 100;
 constexpr int kObjfpcEvery = 4;
 constexpr int kMaxFailures = 10;
 
-std::uint32_t EnvironmentNumber(const char* name, std::uint32_t fallback) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0'
-             ? static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10))
-             : fallback;
-}
-
 struct SweepUnit {
   std::uint32_t seed = 0;
   std::string bytes;
@@ -184,8 +177,8 @@ std::vector<std::string> SweepBatch(const fs::path& dir, std::uint32_t first, in
 
 TEST(PascalUnitSweep, RandomDesignsCompileAsUnitsWithTheirDialogsDataSize) {
   BOXSMITH_REQUIRE_TOOL(PascalUnavailable());
-  const std::uint32_t count = EnvironmentNumber("BOXSMITH_SWEEP_DESIGNS", 400);
-  const std::uint32_t seed = EnvironmentNumber("BOXSMITH_SWEEP_SEED", 1);
+  const std::uint32_t count = testing::EnvironmentNumber("BOXSMITH_SWEEP_DESIGNS", 400);
+  const std::uint32_t seed = testing::EnvironmentNumber("BOXSMITH_SWEEP_SEED", 1);
   std::cout << "unit sweep: " << count << " designs, seeds " << seed << " to " << seed + count - 1
             << "\n";
 

@@ -31,11 +31,6 @@ std::string AllBytes() {
   return bytes;
 }
 
-template <typename Piece>
-std::string Appended(Piece piece) {
-  return PieceText(piece);
-}
-
 // Each byte as the Pascal quoting rule gives it, one byte at a time.
 std::string PascalExpected(std::string_view text) {
   std::string quoted = "'";
@@ -71,8 +66,8 @@ TEST(LargestPieces, QuotedAndCommentedTextsOfEveryByteAndTheirLongestExpansion) 
   for (const std::string& text :
        {bytes, bytes + bytes, std::string(1000, '\r'), std::string(1000, '\''),
         std::string(1000, '\x1a'), std::string(1000, '?'), std::string(1000, '\xff')}) {
-    EXPECT_EQ(Appended(PascalQuoted{text}), PascalExpected(text));
-    EXPECT_EQ(Appended(CppQuoted{text}), CppExpected(text));
+    EXPECT_EQ(PieceText(PascalQuoted{text}), PascalExpected(text));
+    EXPECT_EQ(PieceText(CppQuoted{text}), CppExpected(text));
   }
   std::string comment;
   std::string cppComment;
@@ -81,8 +76,8 @@ TEST(LargestPieces, QuotedAndCommentedTextsOfEveryByteAndTheirLongestExpansion) 
     comment += c == '{' ? '(' : c == '}' ? ')' : (b < 32 || b == 127) ? '?' : c;
     cppComment += b >= 32 && b < 127 ? c : '?';
   }
-  EXPECT_EQ(Appended(PascalCommentText{bytes}), comment);
-  EXPECT_EQ(Appended(CppCommentText{bytes}), cppComment);
+  EXPECT_EQ(PieceText(PascalCommentText{bytes}), comment);
+  EXPECT_EQ(PieceText(CppCommentText{bytes}), cppComment);
   EXPECT_EQ(PieceText(INT_MIN) + PieceText(INT_MAX), "-21474836482147483647");
 }
 

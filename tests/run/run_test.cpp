@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -13,131 +11,18 @@
 #include "emit/diagnostics/warning_table.h"
 #include "run/banner.h"
 #include "run/options.h"
-#include "run/paths.h"
+#include "support/fake_platform.h"
 
 namespace boxsmith {
 namespace {
 
-struct FakeFiles {
-  std::map<std::string, std::string> contents;
-  std::map<std::string, std::string> sameAs;  // a name that is a link to another
-  std::string failReadOf;                     // reading this file fails after failReadAfter bytes
-  std::size_t failReadAfter = 0;
-  bool failInputClose = false;
-  std::string failWriteOf;
-  bool failOutputClose = false;
-  bool failConsole = false;
-  bool terminal = false;
-
-  std::string Resolve(const std::string& name) const {
-    const auto link = sameAs.find(name);
-    return link == sameAs.end() ? name : link->second;
-  }
-};
-
-class FakeInput final : public InputFile {
- public:
-  FakeInput(FakeFiles& files, std::string name) : files_(files), name_(std::move(name)) {}
-  bool Close() override { return !files_.failInputClose; }
-  const std::string& name() const { return name_; }
-
- protected:
-  // Hands the bytes out three at a time, failing where the files say.
-  long ReadBlock(char* buffer, std::size_t size) override {
-    const std::string& bytes = files_.contents[name_];
-    if (name_ == files_.failReadOf && pos_ >= files_.failReadAfter) {
-      return -1;
-    }
-    std::size_t n = std::min({size, std::size_t{3}, bytes.size() - pos_});
-    if (name_ == files_.failReadOf) {
-      n = std::min(n, files_.failReadAfter - pos_);
-    }
-    bytes.copy(buffer, n, pos_);
-    pos_ += n;
-    return static_cast<long>(n);
-  }
-
- private:
-  FakeFiles& files_;
-  std::string name_;
-  std::size_t pos_ = 0;
-};
-
-class FakeOutput final : public OutputFile {
- public:
-  FakeOutput(FakeFiles& files, std::string name) : files_(files), name_(std::move(name)) {}
-  bool Write(std::string_view bytes) override {
-    if (name_ == files_.failWriteOf) {
-      return false;
-    }
-    files_.contents[name_] += bytes;
-    return true;
-  }
-  bool Close() override { return !files_.failOutputClose; }
-
- private:
-  FakeFiles& files_;
-  std::string name_;
-};
-
-class FakePlatform final : public Platform {
- public:
-  explicit FakePlatform(FakeFiles& files) : files_(files) {}
-
-  bool ClearScreen() override {
-    if (files_.terminal) {
-      console += "<clear>";
-    }
-    return !files_.failConsole;
-  }
-  bool WriteConsoleLine(std::string_view text) override {
-    console += std::string(text) + "\n";
-    return !files_.failConsole;
-  }
-  bool FlushConsole() override { return !files_.failConsole; }
-  bool IsConsoleTerminal() override { return files_.terminal; }
-  bool WriteErrorLine(std::string_view text) override {
-    errors += std::string(text) + "\n";
-    return true;
-  }
-  std::string ChangeExtension(std::string& path, std::string_view newExt) override {
-    return ChangeExtensionSlash(path, newExt, "/work");
-  }
-  std::unique_ptr<InputFile> OpenInput(const std::string& name) override {
-    opened.push_back(name);
-    const std::string file = files_.Resolve(name);
-    if (!files_.contents.count(file)) {
-      return nullptr;
-    }
-    return std::make_unique<FakeInput>(files_, file);
-  }
-  bool IsSameFile(InputFile& input, const std::string& name) override {
-    return static_cast<FakeInput&>(input).name() == files_.Resolve(name);
-  }
-  std::unique_ptr<OutputFile> OpenOutput(const std::string& name) override {
-    if (name.rfind("/missing/", 0) == 0) {
-      return nullptr;
-    }
-    files_.contents[files_.Resolve(name)].clear();
-    return std::make_unique<FakeOutput>(files_, files_.Resolve(name));
-  }
-  std::unique_ptr<OutputFile> OpenStandardOutput() override {
-    return std::make_unique<FakeOutput>(files_, "<standard output>");
-  }
-
-  std::string console;
-  std::string errors;  // what went to standard error
-  std::vector<std::string> opened;
-
- private:
-  FakeFiles& files_;
-};
+using testing::FakePlatform;
 
 constexpr const char* kDesign = " Name: <      >\r\n   { Ok }\r\n";
 
 struct Fixture {
-  FakeFiles files;
-  FakePlatform platform{files};
+  FakePlatform platform;
+  testing::FakeFiles& files = platform.files;
   int Run(std::vector<std::string> parameters) { return boxsmith::Run(parameters, platform); }
 };
 

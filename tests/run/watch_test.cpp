@@ -4,144 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "run/options.h"
-#include "run/paths.h"
 #include "run/run.h"
+#include "support/fake_platform.h"
 
 namespace boxsmith {
 namespace {
 
-struct Files {
-  std::map<std::string, std::string> contents;
-  std::map<std::string, int> writes;  // how often each file was written, for its stamp
-};
+using testing::FakeFiles;
 
-class MemoryInput final : public InputFile {
- public:
-  explicit MemoryInput(std::string bytes) : bytes_(std::move(bytes)) {}
-  bool Close() override { return true; }
-
- protected:
-  long ReadBlock(char* buffer, std::size_t size) override {
-    const std::size_t n = bytes_.copy(buffer, size, pos_);
-    pos_ += n;
-    return static_cast<long>(n);
-  }
-
- private:
-  std::string bytes_;
-  std::size_t pos_ = 0;
-};
-
-class MemoryOutput final : public OutputFile {
- public:
-  MemoryOutput(Files& files, std::string name) : files_(files), name_(std::move(name)) {}
-  bool Write(std::string_view bytes) override {
-    files_.contents[name_] += bytes;
-    return true;
-  }
-  bool Close() override { return true; }
-
- private:
-  Files& files_;
-  std::string name_;
-};
-
-// One step of the script: what happens to the files during a wait, and how
-// the wait ends. When the script is over, Ctrl-C is pressed.
-struct Step {
-  std::function<void(Files&)> happen;
-  WatchWake wake = WatchWake::Changed;
-};
-
-class ScriptedWatch final : public FileWatch {
- public:
-  ScriptedWatch(std::deque<Step>& script, bool notified) : script_(script), notified_(notified) {}
-  bool Notified() const override { return notified_; }
-  WatchWake Wait(std::chrono::milliseconds) override {
-    if (script_.empty()) {
-      return WatchWake::Interrupted;
-    }
-    Step step = std::move(script_.front());
-    script_.pop_front();
-    if (step.happen) {
-      step.happen(files_ ? *files_ : dummy_);
-    }
-    return step.wake;
-  }
-  Files* files_ = nullptr;
-
- private:
-  std::deque<Step>& script_;
-  bool notified_;
-  Files dummy_;
-};
-
-class MemoryPlatform final : public Platform {
- public:
-  bool ClearScreen() override {
-    console += "<clear>";
-    return true;
-  }
-  bool WriteConsoleLine(std::string_view text) override {
-    console += std::string(text) + "\n";
-    return true;
-  }
-  bool FlushConsole() override { return true; }
-  bool IsConsoleTerminal() override { return false; }
-  bool WriteErrorLine(std::string_view text) override {
-    errors += std::string(text) + "\n";
-    return true;
-  }
-  std::string ChangeExtension(std::string& path, std::string_view newExt) override {
-    return ChangeExtensionSlash(path, newExt, "/work");
-  }
-  std::unique_ptr<InputFile> OpenInput(const std::string& name) override {
-    const auto file = files.contents.find(Full(name));
-    if (file == files.contents.end()) {
-      return nullptr;
-    }
-    ++reads;
-    return std::make_unique<MemoryInput>(file->second);
-  }
-  bool IsSameFile(InputFile&, const std::string&) override { return false; }
-  std::unique_ptr<OutputFile> OpenOutput(const std::string& name) override {
-    files.contents[name].clear();
-    ++files.writes[name];
-    return std::make_unique<MemoryOutput>(files, name);
-  }
-  std::unique_ptr<OutputFile> OpenStandardOutput() override { return OpenOutput("<stdout>"); }
-  std::unique_ptr<FileWatch> WatchFile(const std::string&) override {
-    auto watch = std::make_unique<ScriptedWatch>(script, notified);
-    watch->files_ = &files;
-    return watch;
-  }
-  FileStamp StampOf(const std::string& name) override {
-    FileStamp stamp;
-    const auto file = files.contents.find(Full(name));
-    if (file != files.contents.end()) {
-      stamp.exists = true;
-      stamp.size = file->second.size();
-      stamp.modified = files.writes[Full(name)];
-    }
-    return stamp;
-  }
-  std::string TimeOfDay() override { return "12:00:00"; }
-
-  static std::string Full(const std::string& name) { return ExpandSlashPath(name, "/work"); }
-
-  Files files;
-  std::deque<Step> script;
-  bool notified = true;  // does the system report changes?
-  std::string console;
-  std::string errors;
-  int reads = 0;
+// The console a terminal, so that the preview's clearing of the screen shows.
+struct WatchPlatform : testing::FakePlatform {
+  WatchPlatform() { files.terminal = true; }
 };
 
 const std::string kFirst = " Name: <      >\n\n   { Ok }\n\n";
@@ -149,8 +27,8 @@ const std::string kSecond = " Name: <      >\n\n   { Ok }  { Print }\n\n";
 const std::string kBroken = " Name: <      \n";
 
 // Saves a design the way editors do: new bytes, a new stamp.
-std::function<void(Files&)> Save(const std::string& bytes) {
-  return [bytes](Files& files) {
+std::function<void(FakeFiles&)> Save(const std::string& bytes) {
+  return [bytes](FakeFiles& files) {
     files.contents["/work/d.txt"] = bytes;
     ++files.writes["/work/d.txt"];
   };
@@ -165,7 +43,7 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-int WatchWith(MemoryPlatform& platform, std::vector<std::string> parameters) {
+int WatchWith(WatchPlatform& platform, std::vector<std::string> parameters) {
   const ParsedCommandLine parsed = ParseCommandLine(parameters);
   EXPECT_EQ(parsed.error, "");
   return Watch(parameters, parsed.options, platform);
@@ -174,14 +52,14 @@ int WatchWith(MemoryPlatform& platform, std::vector<std::string> parameters) {
 constexpr std::string_view kWatching = ". Watching for changes (Ctrl-C ends).";
 
 TEST(Watch, RunsAgainOnEachChangeOnlyAndEndsWithStatusZeroOnCtrlC) {
-  MemoryPlatform platform;
+  WatchPlatform platform;
   Save(kFirst)(platform.files);
   platform.script = {
       {nullptr, WatchWake::TimedOut},         // nothing happened
-      {[](Files& f) { f.contents["/work/d.BXS"] += "x"; }},  // news of another file
+      {[](FakeFiles& f) { f.contents["/work/d.BXS"] += "x"; }},  // news of another file
       {Save(kSecond)},                        // a change...
       {nullptr, WatchWake::TimedOut},         // ...that holds still: run
-      {[](Files& f) { f.contents.erase("/work/d.txt"); }},  // removed...
+      {[](FakeFiles& f) { f.contents.erase("/work/d.txt"); }},  // removed...
       {nullptr, WatchWake::TimedOut},         // ...and still gone: a run finds it missing
       {Save(kBroken)},                        // back, with a warning
       {nullptr, WatchWake::TimedOut},
@@ -204,7 +82,7 @@ TEST(Watch, RunsAgainOnEachChangeOnlyAndEndsWithStatusZeroOnCtrlC) {
 }
 
 TEST(Watch, ADesignStillBeingWrittenRunsOnceItHoldsStill) {
-  MemoryPlatform platform;
+  WatchPlatform platform;
   Save(kFirst)(platform.files);
   platform.script = {
       {Save(" Name: ")},                    // the first half of a save
@@ -237,7 +115,7 @@ TEST(Watch, EachModeSaysWhatItDidAndAPreviewIsDrawnAfresh) {
       {{"d.txt", "--check", "--warn=no-unclosed"}, kBroken, "checked, no warnings"},
   };
   for (const Case& c : cases) {
-    MemoryPlatform platform;
+    WatchPlatform platform;
     platform.files.contents["/work/d.txt"] = c.design;
     std::vector<std::string> parameters = c.parameters;
     parameters.push_back("--watch");
@@ -252,7 +130,7 @@ TEST(Watch, EachModeSaysWhatItDidAndAPreviewIsDrawnAfresh) {
 }
 
 TEST(Watch, WithoutTheSystemsNewsTheLineSaysThatItLooksAgainAndAgain) {
-  MemoryPlatform platform;
+  WatchPlatform platform;
   platform.notified = false;
   Save(kFirst)(platform.files);
   platform.script = {{Save(kSecond), WatchWake::TimedOut}, {nullptr, WatchWake::TimedOut}};
@@ -269,10 +147,10 @@ TEST(Watch, AWatchedRunWritesWhatAPlainRunWrites) {
   for (const std::vector<std::string>& plain :
        {std::vector<std::string>{"d.txt", "--unit", "--title", "--watch"},
         std::vector<std::string>{"d.txt", "--lang=cpp", "--", "-P"}}) {
-    MemoryPlatform once;
+    WatchPlatform once;
     once.files.contents["/work/d.txt"] = kFirst;
     ASSERT_EQ(boxsmith::Run(plain, once), 0);
-    MemoryPlatform watched;
+    WatchPlatform watched;
     watched.files.contents["/work/d.txt"] = kFirst;
     std::vector<std::string> parameters = plain;
     parameters.insert(parameters.begin() + 1, "--watch");

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -17,6 +16,7 @@
 #include "compile/terminal.h"
 #include "design/byte_source.h"
 #include "run/pipeline.h"
+#include "support/run_tool.h"
 
 namespace boxsmith::preview {
 namespace {
@@ -188,18 +188,20 @@ std::string PictureDifference(const DialogModel& model, bool crop) {
   return {};
 }
 
-std::string FileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+// A dialog larger than the desktop: 25 lines of 80 characters.
+std::string Crowded() {
+  std::string crowded;
+  for (int y = 0; y < 25; ++y) {
+    crowded += std::string(80, '<') + "\n";
+  }
+  return crowded;
 }
 
 TEST(Picture, EveryCellIsTheColourPreviewsWholeAndCropped) {
   std::vector<std::pair<std::string, std::string>> designs;
   for (const auto& entry : std::filesystem::directory_iterator(BOXSMITH_EXAMPLES)) {
     if (entry.path().extension() == ".txt") {
-      designs.emplace_back(entry.path().filename().string(), FileText(entry.path()));
+      designs.emplace_back(entry.path().filename().string(), testing::ReadFile(entry.path()));
     }
   }
   ASSERT_GE(designs.size(), 3u);
@@ -207,11 +209,7 @@ TEST(Picture, EveryCellIsTheColourPreviewsWholeAndCropped) {
   // control pictures, a focused button, and a dialog the desktop cuts on
   // the right and at the bottom.
   designs.emplace_back("escaped", " Fish & <chips> \xe9\xb0\x01\x7f \"q\" 'a'\n\n { Ok }  { A&B }\n");
-  std::string crowded;
-  for (int y = 0; y < 25; ++y) {
-    crowded += std::string(80, '<') + "\n";
-  }
-  designs.emplace_back("crowded", crowded);
+  designs.emplace_back("crowded", Crowded());
   for (const auto& [name, bytes] : designs) {
     const DialogModel model = ModelOf(bytes);
     EXPECT_EQ(PictureDifference(model, false), "") << name;
@@ -233,11 +231,7 @@ TEST(Picture, CroppedToTheDialogsFrameAsFarAsTheDesktopShowsIt) {
             std::string::npos);
   EXPECT_NE(PictureLines(small).front().find(R"( width="720" height="450" )"), std::string::npos);
   // A dialog larger than the desktop: its rows on the desktop, 80 columns.
-  std::string crowded;
-  for (int y = 0; y < 25; ++y) {
-    crowded += std::string(80, '<') + "\n";
-  }
-  const std::vector<std::string> cut = PreviewLines(ModelOf(crowded), Colors::Terminal, true);
+  const std::vector<std::string> cut = PreviewLines(ModelOf(Crowded()), Colors::Terminal, true);
   ASSERT_EQ(cut.size(), 23u);
   EXPECT_EQ(testing::ParseTerminalText(Joined(cut)).front().size(), 80u);
 }
