@@ -14,11 +14,8 @@
 #include <vector>
 
 #include "design/diagnostics.h"
-#include "emit/diagnostics/diagnostic_text.h"
-#include "emit/explain/explanation.h"
+#include "emit/diagnostics/warning_table.h"
 #include "emit/pascal/dialog_procedure.h"
-#include "emit/preview/preview.h"
-#include "emit/source_writer.h"
 #include "text/ascii.h"
 
 namespace boxsmith::fuzz {
