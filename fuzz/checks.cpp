@@ -736,6 +736,38 @@ bool Inside(const CellRows& rows, std::size_t width, const CellRows& screen) {
   return false;
 }
 
+// The whole screen's rows, or cropped, the dialog's part of the desktop:
+// at most every row but the first and last.
+void CheckHeight(std::size_t height, bool crop) {
+  Check(crop ? height <= kScreenHeight - 2 : height == kScreenHeight,
+        "preview not of the screen's height");
+}
+
+// Each form of the preview alone, as CheckPreviewForm has it; each gives
+// the rows it read, which CheckPreview compares.
+std::vector<std::vector<std::uint32_t>> PlainForm(bool crop, const std::vector<std::string>& lines) {
+  CheckHeight(lines.size(), crop);
+  return PlainRows(lines, kScreenWidth);
+}
+
+// The whole screen's rows are of its width already (ColorRows).
+CellRows ColoredForm(bool crop, const std::vector<std::string>& lines) {
+  CheckHeight(lines.size(), crop);
+  CellRows rows = ColorRows(lines, crop ? std::string_view::npos : kScreenWidth);
+  Check(!crop || rows.empty() || rows.front().size() <= kScreenWidth,
+        "preview wider than the screen");
+  return rows;
+}
+
+// A picture's rows are all as wide as its head says.
+CellRows PictureForm(bool crop, const std::vector<std::string>& lines) {
+  CellRows rows = PictureRows(lines);
+  CheckHeight(rows.size(), crop);
+  Check(rows.empty() || rows.front().size() <= kScreenWidth, "preview wider than the screen");
+  Check(crop || rows.front().size() == kScreenWidth, "preview not of the screen's width");
+  return rows;
+}
+
 }  // namespace
 
 void Broken(std::string_view what, std::string_view line) {
@@ -909,33 +941,27 @@ void CheckExplanation(const DialogModel& model, std::string_view explanation,
 }
 
 void CheckPreviewForm(PreviewForm form, bool crop, const std::vector<std::string>& lines) {
-  // Cropped, the dialog's part of the desktop, every row but the first and last.
-  const std::size_t height = form == PreviewForm::Picture ? lines.size() - 2 : lines.size();
-  Check(crop ? height <= kScreenHeight - 2 : height == kScreenHeight,
-        "preview not of the screen's height");
-  const std::size_t width = crop && form != PreviewForm::Plain ? std::string_view::npos : kScreenWidth;
-  if (form == PreviewForm::Plain) {
-    PlainRows(lines, width);
-  } else {
-    const CellRows rows = form == PreviewForm::Colored ? ColorRows(lines, width) : PictureRows(lines);
-    Check(rows.empty() || rows.front().size() <= kScreenWidth, "preview wider than the screen");
-    Check(crop || rows.front().size() == kScreenWidth, "preview not of the screen's width");
+  switch (form) {
+    case PreviewForm::Plain:
+      PlainForm(crop, lines);
+      break;
+    case PreviewForm::Colored:
+      ColoredForm(crop, lines);
+      break;
+    case PreviewForm::Picture:
+      PictureForm(crop, lines);
+      break;
   }
 }
 
 void CheckPreview(const PreviewForms& whole, const PreviewForms& cropped) {
-  CheckPreviewForm(PreviewForm::Plain, false, whole.plain);
-  CheckPreviewForm(PreviewForm::Colored, false, whole.colored);
-  CheckPreviewForm(PreviewForm::Picture, false, whole.picture);
-  CheckPreviewForm(PreviewForm::Plain, true, cropped.plain);
-  CheckPreviewForm(PreviewForm::Colored, true, cropped.colored);
-  CheckPreviewForm(PreviewForm::Picture, true, cropped.picture);
-  const CellRows screen = ColorRows(whole.colored, kScreenWidth);
-  CheckSameCharacters(PlainRows(whole.plain, kScreenWidth), screen);
-  Check(PictureRows(whole.picture) == screen, "the picture shows other cells than the colours");
-  const CellRows dialog = ColorRows(cropped.colored, std::string_view::npos);
-  CheckSameCharacters(PlainRows(cropped.plain, kScreenWidth), dialog);
-  Check(PictureRows(cropped.picture) == dialog,
+  const CellRows screen = ColoredForm(false, whole.colored);
+  CheckSameCharacters(PlainForm(false, whole.plain), screen);
+  Check(PictureForm(false, whole.picture) == screen,
+        "the picture shows other cells than the colours");
+  const CellRows dialog = ColoredForm(true, cropped.colored);
+  CheckSameCharacters(PlainForm(true, cropped.plain), dialog);
+  Check(PictureForm(true, cropped.picture) == dialog,
         "the cropped picture shows other cells than the colours");
   Check(Inside(dialog, dialog.empty() ? 0 : dialog.front().size(), screen),
         "the cropped preview is no part of the whole");
