@@ -11,14 +11,12 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "design/diagnostics.h"
-#include "emit/diagnostics/diagnostic_text.h"
-#include "emit/explain/explanation.h"
+#include "emit/diagnostics/warning_table.h"
 #include "emit/pascal/dialog_procedure.h"
-#include "emit/preview/preview.h"
-#include "emit/source_writer.h"
 #include "text/ascii.h"
 
 namespace boxsmith::fuzz {
@@ -124,7 +122,10 @@ void CheckQuotedTexts(std::string_view line, bool& comment) {
   const auto before = [](char c) {
     return c == '(' || c == ',' || c == ' ' || c == '+' || c == '=' || c == ':';
   };
-  const auto after = [](char c) { return c == ',' || c == ')' || c == '+' || c == ';' || c == ' '; };
+  // A memo's line ends follow its text as numbers: 'text'#13#10.
+  const auto after = [](char c) {
+    return c == ',' || c == ')' || c == '+' || c == ';' || c == ' ' || c == '#';
+  };
   bool inside = false;
   for (std::size_t i = 0; i < line.size(); ++i) {
     if (line[i] != '\'' && line[i] != '{' && line[i] != '}') {
@@ -176,6 +177,7 @@ void CheckRectangle(std::string_view statement, std::string_view line) {
 
 // One data-bearing field or view: its kind and, for an input line, its
 // length. A unit's record field says only that it is a cluster, not which.
+// A memo's view is of a type the output names (PascalShape).
 struct DataSlot {
   std::string_view kind;
   std::string_view length;
@@ -185,7 +187,21 @@ struct DataSlot {
 constexpr std::string_view kInputLine = "PInputLine";
 constexpr std::string_view kCheckBoxes = "PCheckBoxes";
 constexpr std::string_view kRadioButtons = "PRadioButtons";
+constexpr std::string_view kListBox = "PListBox";
+constexpr std::string_view kMemo = "memo";
 constexpr std::string_view kCluster = "cluster";
+
+// The names a Pascal output gives what --extended adds, as the model made
+// them, and whether it is the unit.
+struct PascalShape {
+  bool unit = false;
+  std::string_view listType;  // a list box's field type
+  std::string_view memoType;  // a memo's
+  // The memo's view: the output's own, or the library's in a resource builder.
+  std::string_view memoView;
+  // The head of the unit's procedure that sets the drawn values.
+  std::string initHead;
+};
 
 std::string_view Between(std::string_view line, std::string_view open, std::string_view close) {
   const std::size_t from = Find(line, open);
@@ -209,7 +225,7 @@ struct OutputFacts {
 
 // "Name: type;", where a procedure's own record names each field after its
 // kind and a unit's after the control's label.
-void CollectField(std::string_view line, bool unit, OutputFacts& facts) {
+void CollectField(std::string_view line, const PascalShape& shape, OutputFacts& facts) {
   const std::string_view field = TrimLeft(line);
   const std::size_t colon = Find(field, ": ");
   Check(colon != std::string_view::npos && field.back() == ';', "data record field", line);
@@ -219,15 +235,22 @@ void CollectField(std::string_view line, bool unit, OutputFacts& facts) {
   facts.fieldNames.push_back(name);
   const bool text = Starts(type, "string[") && Ends(type, "]");
   const bool cluster = Same(type, kClusterFieldType);
-  Check(text || cluster, "data record field type", line);
-  const DataSlot slot{text ? kInputLine : kCluster, text ? Between(type, "[", "]") : ""};
-  if (!unit) {
-    const std::string_view kind = Starts(name, "InpLineData") ? kInputLine
-                                  : Starts(name, "CBoxData")  ? kCheckBoxes
+  const bool list = Same(type, shape.listType);
+  const bool memo = Same(type, shape.memoType);
+  Check(text || cluster || list || memo, "data record field type", line);
+  const std::string_view typeKind = text ? kInputLine : cluster ? kCluster : list ? kListBox : kMemo;
+  const DataSlot slot{typeKind, text ? Between(type, "[", "]") : ""};
+  if (!shape.unit) {
+    const std::string_view kind = Starts(name, "InpLineData")   ? kInputLine
+                                  : Starts(name, "CBoxData")    ? kCheckBoxes
                                   : Starts(name, "RButtonData") ? kRadioButtons
-                                                                    : "";
+                                  : Starts(name, "ListBoxData") ? kListBox
+                                  : Starts(name, "MemoData")    ? kMemo
+                                                                : "";
     Check(!kind.empty(), "unknown data record field", line);
-    Check(text == (kind == kInputLine), "data record field type not its kind's", line);
+    const bool clusterKind = kind == kCheckBoxes || kind == kRadioButtons;
+    Check(typeKind == (clusterKind ? kCluster : kind), "data record field type not its kind's",
+          line);
     facts.fields.push_back({kind, slot.length});
   } else {
     facts.fields.push_back(slot);
@@ -235,13 +258,16 @@ void CollectField(std::string_view line, bool unit, OutputFacts& facts) {
 }
 
 // Only a statement's start counts: the same words may stand in a quoted text.
-void CollectView(std::string_view statement, std::string_view line, OutputFacts& facts) {
+void CollectView(std::string_view statement, std::string_view line, const PascalShape& shape,
+                 OutputFacts& facts) {
   if (Starts(statement, "B:= New(")) {
     const std::string_view kind = Between(statement, "(", ",");
     if (kind == kInputLine) {
       facts.views.push_back({kind, Between(line, "Init(R,", ")")});
-    } else if (kind == kCheckBoxes || kind == kRadioButtons) {
+    } else if (kind == kCheckBoxes || kind == kRadioButtons || kind == kListBox) {
       facts.views.push_back({kind, ""});
+    } else if (Same(kind, shape.memoView)) {
+      facts.views.push_back({kMemo, ""});
     }
   } else if (Starts(statement, "Insert(New(PButton,")) {
     // Init(R,'title',cmName,bfFlag): the command follows the title's closing quote.
@@ -262,9 +288,33 @@ void CollectConstant(std::string_view line, OutputFacts& facts) {
   Check(facts.constants.insert(UpperCase(name)).second, "constant declared twice", line);
 }
 
+// The field an initial value goes to: "Name:= ...", "Name.List^.Insert(...)",
+// "FillChar(Name,...)" or "AddMemoText(Name,...)", in a unit Data's field.
+std::string_view InitialisedField(std::string_view statement, bool unit, std::string_view line) {
+  for (std::string_view call : {std::string_view("FillChar("), std::string_view("AddMemoText(")}) {
+    if (Starts(statement, call)) {
+      statement.remove_prefix(call.size());
+      break;
+    }
+  }
+  if (unit) {
+    Check(Starts(statement, "Data."), "an initial value of no field of the record", line);
+    statement.remove_prefix(5);
+  }
+  std::size_t end = 0;
+  while (end < statement.size() && (IsLetter(statement[end]) || IsDigit(statement[end]))) {
+    ++end;
+  }
+  Check(end > 0 && end < statement.size() &&
+            (statement[end] == ':' || statement[end] == '.' || statement[end] == ','),
+        "an initial value of no field", line);
+  return statement.substr(0, end);
+}
+
 enum class Section { Other, Constants, Fields, Initialisations };
 
-OutputFacts Collect(std::string_view text, bool unit) {
+OutputFacts Collect(std::string_view text, const PascalShape& shape) {
+  const bool unit = shape.unit;
   // A procedure's record is a variable of its own; a unit's is the type
   // TNameData.
   const auto opensRecord = [unit](std::string_view line) {
@@ -275,26 +325,34 @@ OutputFacts Collect(std::string_view text, bool unit) {
   OutputFacts facts;
   Section section = Section::Other;
   bool comment = false;
+  bool initHead = false;  // the last line was the head of the unit's initialisations
   ForEachLine(text, [&](std::string_view line) {
     const std::string_view statement = TrimLeft(line);
     CheckQuotedTexts(line, comment);
     CheckRectangle(statement, line);
+    const bool afterInitHead = std::exchange(initHead, false);
     if (Same(line, "const")) {
       section = Section::Constants;
     } else if (opensRecord(line)) {
       ++facts.dataRecords;
       section = Section::Fields;
-    } else if (!unit && Same(line, "     with DataRecord do begin")) {
+    } else if (unit ? afterInitHead && Same(line, "   begin")
+                    : Same(line, "     with DataRecord do begin")) {
       section = Section::Initialisations;
     } else if (section == Section::Constants && !line.empty()) {
       CollectConstant(line, facts);
     } else if (section == Section::Fields && !Same(line, recordEnd)) {
-      CollectField(line, unit, facts);
-    } else if (section == Section::Initialisations && !Same(line, "     end; {with}")) {
-      facts.initialised.push_back(statement.substr(0, Find(statement, ":=")));
+      CollectField(line, shape, facts);
+    } else if (section == Section::Initialisations && !Starts(statement, "end;")) {
+      // A list box's or a memo's value takes several statements in a row.
+      const std::string_view field = InitialisedField(statement, unit, line);
+      if (facts.initialised.empty() || !Same(facts.initialised.back(), field)) {
+        facts.initialised.push_back(field);
+      }
     } else {
       section = Section::Other;
-      CollectView(statement, line, facts);
+      initHead = unit && Same(line, shape.initHead);
+      CollectView(statement, line, shape, facts);
     }
   });
   Check(!comment, "comment not closed");
@@ -305,7 +363,8 @@ int DataBearingRecords(const ControlTable& table) {
   int count = 0;
   for (const ControlRecord& record : table) {
     count += record.kind == ControlKind::InputLine || record.kind == ControlKind::CheckBoxes ||
-             record.kind == ControlKind::RadioButtons;
+             record.kind == ControlKind::RadioButtons || record.kind == ControlKind::ListBox ||
+             record.kind == ControlKind::Memo;
   }
   return count;
 }
@@ -739,6 +798,38 @@ bool Inside(const CellRows& rows, std::size_t width, const CellRows& screen) {
   return false;
 }
 
+// The whole screen's rows, or cropped, the dialog's part of the desktop:
+// at most every row but the first and last.
+void CheckHeight(std::size_t height, bool crop) {
+  Check(crop ? height <= kScreenHeight - 2 : height == kScreenHeight,
+        "preview not of the screen's height");
+}
+
+// Each form of the preview alone, as CheckPreviewForm has it; each gives
+// the rows it read, which CheckPreview compares.
+std::vector<std::vector<std::uint32_t>> PlainForm(bool crop, const std::vector<std::string>& lines) {
+  CheckHeight(lines.size(), crop);
+  return PlainRows(lines, kScreenWidth);
+}
+
+// The whole screen's rows are of its width already (ColorRows).
+CellRows ColoredForm(bool crop, const std::vector<std::string>& lines) {
+  CheckHeight(lines.size(), crop);
+  CellRows rows = ColorRows(lines, crop ? std::string_view::npos : kScreenWidth);
+  Check(!crop || rows.empty() || rows.front().size() <= kScreenWidth,
+        "preview wider than the screen");
+  return rows;
+}
+
+// A picture's rows are all as wide as its head says.
+CellRows PictureForm(bool crop, const std::vector<std::string>& lines) {
+  CellRows rows = PictureRows(lines);
+  CheckHeight(rows.size(), crop);
+  Check(rows.empty() || rows.front().size() <= kScreenWidth, "preview wider than the screen");
+  Check(crop || rows.front().size() == kScreenWidth, "preview not of the screen's width");
+  return rows;
+}
+
 }  // namespace
 
 void Broken(std::string_view what, std::string_view line) {
@@ -765,20 +856,30 @@ void CheckModel(const Design& design) {
   }
 }
 
-void CheckPascal(RunMode mode, bool unit, const Design& design, std::string_view text) {
-  OutputFacts facts = Collect(text, unit);
-  const bool withRecord = unit || mode != RunMode::ResourceBuilder;
-  const std::size_t dataRecords = static_cast<std::size_t>(DataBearingRecords(design.table));
+void CheckPascal(RunMode mode, bool unit, const DialogModel& model, std::string_view text) {
+  const UnitNames& given = model.names.unit;
+  const bool builder = mode == RunMode::ResourceBuilder;
+  const PascalShape shape{
+      unit, given.listType, given.memoType,
+      builder ? std::string_view("PMemo") : std::string_view(given.memoViewPointer),
+      "procedure " + given.drawnFunction + "(var Data: " + given.dataType + ");"};
+  OutputFacts facts = Collect(text, shape);
+  // With --extended a resource builder sets the drawn values before it stores the dialog.
+  const bool withRecord = unit || !builder || model.extended;
+  const std::size_t dataRecords = static_cast<std::size_t>(DataBearingRecords(model.table()));
   Check(facts.dataRecords == (withRecord ? 1 : 0), "data record present in the wrong mode");
   Check(facts.views.size() == dataRecords, "data views and records disagree in number");
   if (withRecord) {
     if (unit) {
       for (DataSlot& view : facts.views) {
-        view.kind = view.kind == kInputLine ? kInputLine : kCluster;
+        if (view.kind == kCheckBoxes || view.kind == kRadioButtons) {
+          view.kind = kCluster;
+        }
       }
     }
     Check(facts.fields == facts.views, "data record fields and data views disagree");
-    Check(unit || facts.fieldNames == facts.initialised,
+    // A unit sets the drawn values only with --extended.
+    Check((unit && !model.extended) || facts.fieldNames == facts.initialised,
           "initialised fields differ from declared ones");
     std::set<std::string> names;
     for (std::string_view name : facts.fieldNames) {
@@ -912,33 +1013,27 @@ void CheckExplanation(const DialogModel& model, std::string_view explanation,
 }
 
 void CheckPreviewForm(PreviewForm form, bool crop, const std::vector<std::string>& lines) {
-  // Cropped, the dialog's part of the desktop, every row but the first and last.
-  const std::size_t height = form == PreviewForm::Picture ? lines.size() - 2 : lines.size();
-  Check(crop ? height <= kScreenHeight - 2 : height == kScreenHeight,
-        "preview not of the screen's height");
-  const std::size_t width = crop && form != PreviewForm::Plain ? std::string_view::npos : kScreenWidth;
-  if (form == PreviewForm::Plain) {
-    PlainRows(lines, width);
-  } else {
-    const CellRows rows = form == PreviewForm::Colored ? ColorRows(lines, width) : PictureRows(lines);
-    Check(rows.empty() || rows.front().size() <= kScreenWidth, "preview wider than the screen");
-    Check(crop || rows.front().size() == kScreenWidth, "preview not of the screen's width");
+  switch (form) {
+    case PreviewForm::Plain:
+      PlainForm(crop, lines);
+      break;
+    case PreviewForm::Colored:
+      ColoredForm(crop, lines);
+      break;
+    case PreviewForm::Picture:
+      PictureForm(crop, lines);
+      break;
   }
 }
 
 void CheckPreview(const PreviewForms& whole, const PreviewForms& cropped) {
-  CheckPreviewForm(PreviewForm::Plain, false, whole.plain);
-  CheckPreviewForm(PreviewForm::Colored, false, whole.colored);
-  CheckPreviewForm(PreviewForm::Picture, false, whole.picture);
-  CheckPreviewForm(PreviewForm::Plain, true, cropped.plain);
-  CheckPreviewForm(PreviewForm::Colored, true, cropped.colored);
-  CheckPreviewForm(PreviewForm::Picture, true, cropped.picture);
-  const CellRows screen = ColorRows(whole.colored, kScreenWidth);
-  CheckSameCharacters(PlainRows(whole.plain, kScreenWidth), screen);
-  Check(PictureRows(whole.picture) == screen, "the picture shows other cells than the colours");
-  const CellRows dialog = ColorRows(cropped.colored, std::string_view::npos);
-  CheckSameCharacters(PlainRows(cropped.plain, kScreenWidth), dialog);
-  Check(PictureRows(cropped.picture) == dialog,
+  const CellRows screen = ColoredForm(false, whole.colored);
+  CheckSameCharacters(PlainForm(false, whole.plain), screen);
+  Check(PictureForm(false, whole.picture) == screen,
+        "the picture shows other cells than the colours");
+  const CellRows dialog = ColoredForm(true, cropped.colored);
+  CheckSameCharacters(PlainForm(true, cropped.plain), dialog);
+  Check(PictureForm(true, cropped.picture) == dialog,
         "the cropped picture shows other cells than the colours");
   Check(Inside(dialog, dialog.empty() ? 0 : dialog.front().size(), screen),
         "the cropped preview is no part of the whole");

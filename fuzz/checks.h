@@ -31,11 +31,12 @@ inline void Check(bool holds, std::string_view what, std::string_view line = {})
 void CheckModel(const Design& design);
 
 // A Pascal procedure, test program or resource builder (mode), or the unit
-// (unit set): lines in CR LF, balanced quoted texts, rectangles of four
-// numbers within 0..255, each constant declared once and every button's
-// command declared, and a data record whose fields agree with the
-// data-bearing views and, in a procedure, with their initialisations.
-void CheckPascal(RunMode mode, bool unit, const Design& design, std::string_view text);
+// (unit set), of the model: lines in CR LF, balanced quoted texts,
+// rectangles of four numbers within 0..255, each constant declared once and
+// every button's command declared, and a data record whose fields agree
+// with the data-bearing views (list boxes and memos too, with --extended)
+// and with their initialisations (in a unit, with --extended only).
+void CheckPascal(RunMode mode, bool unit, const DialogModel& model, std::string_view text);
 
 // What a writer handed its sink, block by block, for the output text:
 // the blocks joined are the text, each ends a line (lineEnd), and each is

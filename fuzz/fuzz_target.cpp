@@ -63,19 +63,6 @@ constexpr OutputChoice kChoice = [] {
   }
 }();
 
-// The model as a run makes it: a run that writes a source and shows no
-// warnings gathers none, and the model knows the language written.
-DialogModel Analyse(std::string_view bytes, bool diagnostics) {
-  ModelOptions options;
-  options.gatherDiagnostics = diagnostics;
-  options.language = kChoice.language;
-  MemorySource source(bytes);
-  std::optional<DialogModel> model = AnalyseDesign(source, options);
-  Check(model.has_value(), "a memory design failed to read");
-  CheckModel(model->design);
-  return std::move(*model);
-}
-
 // What an input's hash decides, so that it decides the same each time the
 // input runs and a finding replays (FNV-1a).
 std::uint64_t HashOf(std::string_view bytes) {
@@ -84,6 +71,26 @@ std::uint64_t HashOf(std::string_view bytes) {
     hash = (hash ^ c) * 1099511628211u;
   }
   return hash;
+}
+
+// Half the inputs, those whose hash has its top bit set, are read as
+// --extended reads them: with list boxes, memos, history lists and the
+// drawn values, which every output writes its own way. The sample and the
+// forms below go by the hash's remainders.
+bool Extended(std::uint64_t hash) { return (hash >> 63) != 0; }
+
+// The model as a run makes it: a run that writes a source and shows no
+// warnings gathers none, and the model knows the language written.
+DialogModel Analyse(std::string_view bytes, std::uint64_t hash, bool diagnostics) {
+  ModelOptions options;
+  options.gatherDiagnostics = diagnostics;
+  options.language = kChoice.language;
+  options.extended = Extended(hash);
+  MemorySource source(bytes);
+  std::optional<DialogModel> model = AnalyseDesign(source, options);
+  Check(model.has_value(), "a memory design failed to read");
+  CheckModel(model->design);
+  return std::move(*model);
 }
 
 // The checks that compare an output with a second making of it (written a
@@ -103,16 +110,17 @@ bool Sampled(std::uint64_t hash) { return hash % kSample == 0; }
 // The output written whole, as the tests take it; on a sample, again a
 // block at a time, as a run stores it: the same bytes both ways.
 void FuzzWriter(std::string_view bytes) {
-  const DialogModel model = Analyse(bytes, false);
+  const std::uint64_t hash = HashOf(bytes);
+  const DialogModel model = Analyse(bytes, hash, false);
   SourceWriter whole(LineEndOf(kChoice.language));
   WriteOutput(kChoice, model, whole);
   const std::string text = whole.Text();
   if (kChoice.language == Language::Cpp) {
     CheckCpp(text);
   } else {
-    CheckPascal(kChoice.mode, kChoice.unit, model.design, text);
+    CheckPascal(kChoice.mode, kChoice.unit, model, text);
   }
-  if (!Sampled(HashOf(bytes))) {
+  if (!Sampled(hash)) {
     return;
   }
   std::vector<std::string> blocks;
@@ -132,9 +140,9 @@ void FuzzWriter(std::string_view bytes) {
 // write what --check shows and another quarter the explanation; a sample
 // writes both, and the explanation must end in what --check shows.
 void FuzzDiagnostics(std::string_view bytes) {
-  const DialogModel model = Analyse(bytes, true);
-  CheckDiagnostics(bytes, model);
   const std::uint64_t hash = HashOf(bytes);
+  const DialogModel model = Analyse(bytes, hash, true);
+  CheckDiagnostics(bytes, model);
   const bool sampled = Sampled(hash);
   const std::uint64_t text = (hash / kSample) % 4;
   std::string shown;
@@ -159,8 +167,8 @@ void FuzzDiagnostics(std::string_view bytes) {
 // Each form draws the screen anew, which costs more than all the rest of
 // an execution.
 void FuzzPreview(std::string_view bytes) {
-  const DialogModel model = Analyse(bytes, true);
   const std::uint64_t hash = HashOf(bytes);
+  const DialogModel model = Analyse(bytes, hash, true);
   using preview::Colors;
   if (!Sampled(hash)) {
     const auto form = static_cast<PreviewForm>((hash / kSample) % 3);
