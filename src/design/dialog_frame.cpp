@@ -86,13 +86,20 @@ void NoteFrameReach(const Design& design, DiagnosticList& notes) {
                  std::to_string(lineCount + 2) + " lines high");
   }
   if (width + 3 > kDesktopWidth) {
-    // The widest line, or with a history button past it the last line.
+    // The widest line; where a history button past every line's end makes
+    // the width, the line of that button. The place stays on the line.
     int y = 1;
     while (y < lineCount && design.grid.Length(y) != width) {
       ++y;
     }
-    notes.Report(Warning::OffDesktop, y, kDesktopWidth - 2, "wider",
-                 std::to_string(width + 3) + " columns wide");
+    for (int i = 1; design.grid.Length(y) != width && i <= static_cast<int>(design.extras.size());
+         ++i) {
+      if (design.Extras(i).history && design.table.Record(i).bx + 1 == width) {
+        y = design.table.Record(i).ay;
+      }
+    }
+    notes.Report(Warning::OffDesktop, y, std::min(kDesktopWidth - 2, design.grid.Length(y)),
+                 "wider", std::to_string(width + 3) + " columns wide");
   }
 }
 

@@ -120,6 +120,10 @@ const WarningCase kWarningCases[] = {
     {"NoBottomEdge", "+====+\n|Red |\n|Blue|\n", true,
      "broken-box at 1:1\nignored-text at 1:1\nignored-text at 2:1\nignored-text at 3:1\n"},
     {"SomethingInTheHistoryButton", "Name: <     >vX\n", true, "covered-history at 1:15\n"},
+    // The history button makes the dialog too wide where no line is: the
+    // warning stands on the button's line, at its "v", not past a line's end.
+    {"HistoryButtonPastEveryLineMakesItTooWide",
+     " Name: <" + std::string(67, ' ') + ">v\n Ok\n", true, "off-desktop at 1:77\n"},
     {"TwoMarksInACluster", "(*) One\n(*) Two\n", true, "two-marks at 2:2\n"},
     // The library gives every column the same width: the second shows 4.
     {"ItemWiderThanItsColumn", "+--+------+\n|A |Magent|\n+--+------+\n", true,
