@@ -45,13 +45,11 @@ void AppendPiece(TextBuffer& out, Quoted q) {
 
 // "columns 8-27, line 3" for a rectangle of the drawing.
 struct Place {
-  int ax;
-  int ay;
-  int bx;
-  int by;
+  ControlBounds r;
 };
 
-void AppendPiece(TextBuffer& out, Place p) {
+void AppendPiece(TextBuffer& out, Place place) {
+  const ControlBounds& p = place.r;
   if (p.bx - p.ax > 1) {
     out.append("columns ");
     AppendPiece(out, p.ax);
@@ -138,10 +136,10 @@ void WriteMap(SourceWriter& out, const DialogModel& model) {
       }
     }
   }
-  const auto cover = [&](int ax, int ay, int bx, int by, char mark) {
-    for (int y = std::max(ay, 1); y < by && y <= drawing.lineCount(); ++y) {
-      const int first = std::max(ax, 1);
-      const int last = std::min(bx - 1, width);
+  const auto cover = [&](const ControlBounds& b, char mark) {
+    for (int y = std::max(b.ay, 1); y < b.by && y <= drawing.lineCount(); ++y) {
+      const int first = std::max(b.ax, 1);
+      const int last = std::min(b.bx - 1, width);
       if (first <= last) {
         std::fill_n(map.data() + static_cast<std::size_t>(y - 1) * row + (first - 1),
                     last - first + 1, mark);
@@ -150,14 +148,13 @@ void WriteMap(SourceWriter& out, const DialogModel& model) {
   };
   for (int i = 1; i <= model.table().controlCount(); ++i) {
     const ControlRecord& r = model.Record(i);
-    const ControlBounds b = WrittenBounds(r);
-    cover(b.ax, b.ay, b.bx, b.by, RecordMark(i));
+    cover(WrittenBounds(r), RecordMark(i));
     // The history button stands in the three columns from the "v".
     if (model.HistoryOf(i) != nullptr) {
-      cover(r.bx, r.ay, r.bx + 3, r.ay + 1, RecordMark(i));
+      cover(HistoryButtonBounds(r), RecordMark(i));
     }
     if (r.HasLabel()) {
-      cover(r.labelAx, r.labelAy, r.labelBx, r.labelBy, RecordMark(i));
+      cover({r.labelAx, r.labelAy, r.labelBx, r.labelBy}, RecordMark(i));
     }
   }
   out.Line(kGutter, ' ', Ruler(width));
@@ -214,18 +211,15 @@ void WriteExtras(SourceWriter& out, const DialogModel& model, int i) {
   };
   switch (r.kind) {
     case ControlKind::ListBox: {
-      const ControlBounds b = WrittenBounds(r);
-      out.Line(kIndent, "list    ", Place{b.ax, b.ay, b.bx - 1, b.by}, ", ", x.columns,
-               x.columns == 1 ? " column" : " columns", "; scroll bar ",
-               Place{b.bx - 1, b.ay, b.bx, b.by});
+      out.Line(kIndent, "list    ", Place{BoxBounds(r)}, ", ", x.columns,
+               x.columns == 1 ? " column" : " columns", "; scroll bar ", Place{ScrollBarBounds(r)});
       out.Line(kIndent, "items   ", x.items.empty() ? std::string("none") : quotedList(x.items),
                x.items.empty() ? "" : "; the first selected");
       break;
     }
     case ControlKind::Memo: {
-      const ControlBounds b = WrittenBounds(r);
-      out.Line(kIndent, "memo    ", Place{b.ax, b.ay, b.bx - 1, b.by}, "; scroll bar ",
-               Place{b.bx - 1, b.ay, b.bx, b.by});
+      out.Line(kIndent, "memo    ", Place{BoxBounds(r)}, "; scroll bar ",
+               Place{ScrollBarBounds(r)});
       out.Line(kIndent, "text    ", x.items.empty() ? std::string("none") : quotedList(x.items));
       break;
     }
@@ -248,7 +242,7 @@ void WriteExtras(SourceWriter& out, const DialogModel& model, int i) {
       out.Line(kIndent, "text    ", x.text.empty() ? std::string("none") : quotedList({x.text}));
       if (const HistoryList* history = model.HistoryOf(i)) {
         out.Line(kIndent, "history ", history->constant, " = ", history->id, ", its button ",
-                 Place{r.bx, r.ay, r.bx + 3, r.by});
+                 Place{HistoryButtonBounds(r)});
       }
       break;
     }
@@ -260,9 +254,7 @@ void WriteExtras(SourceWriter& out, const DialogModel& model, int i) {
 void WriteRecord(SourceWriter& out, const DialogModel& model, int i) {
   const ControlRecord& r = model.Record(i);
   const ControlDecisions& d = model.Decisions(i);
-  const ControlBounds b = WrittenBounds(r);
-  out.Line(Padded{i, 4}, ' ', RecordMark(i), ' ', KindName(r.kind), ", ",
-           Place{b.ax, b.ay, b.bx, b.by});
+  out.Line(Padded{i, 4}, ' ', RecordMark(i), ' ', KindName(r.kind), ", ", Place{WrittenBounds(r)});
   switch (r.kind) {
     case ControlKind::StaticText:
       out.Line(kIndent, "text    ", Quoted{r.text});
@@ -302,8 +294,8 @@ void WriteRecord(SourceWriter& out, const DialogModel& model, int i) {
       r.kind == ControlKind::Memo) {
     if (r.HasLabel()) {
       out.Line(kIndent, "label   ", Quoted{r.text}, ", ",
-               Place{r.labelAx, r.labelAy, r.labelBx, r.labelBy}, ", shown as ", Quoted{d.caption()},
-               Hotkey{d.hotkey});
+               Place{{r.labelAx, r.labelAy, r.labelBx, r.labelBy}}, ", shown as ",
+               Quoted{d.caption()}, Hotkey{d.hotkey});
     } else {
       out.Line(kIndent, "label   none");
     }
