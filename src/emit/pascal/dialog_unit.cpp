@@ -213,9 +213,7 @@ void WritePascalUnit(const DialogModel& model, SourceWriter& out) {
     EmitDialogType(out, model);
   }
   kNewHead.Write(out, {{"newFunction", names.newFunction}});
-  if (HasBoxControls(model)) {
-    out.Line("       Bar: PScrollBar;");
-  }
+  EmitScrollBarVariable(out, model);
   out.Line("   begin");
   EmitFrameLine(out, model.frame());
   kNewDialog.Write(out, {{"dialogPointer", ownType ? names.dialogPointer : "PDialog"},
