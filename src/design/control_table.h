@@ -40,6 +40,9 @@ struct ControlRecord {
   int itemCount = 0;
   ControlKind kind = ControlKind::None;
 
+  // A list box or a memo: a box with a scroll bar down its right column.
+  bool IsBox() const { return kind == ControlKind::ListBox || kind == ControlKind::Memo; }
+
   bool HasLabel() const {
     return (kind == ControlKind::RadioButtons || kind == ControlKind::CheckBoxes ||
             kind == ControlKind::InputLine || kind == ControlKind::ListBox ||

@@ -337,16 +337,13 @@ void EmitNewDialog(SourceWriter& out, const DialogModel& model, std::string_view
              CppQuoted{model.names.title}, ");");
   }
   bool anyKept = false;
-  bool anyBar = false;
   for (int i = 1; i <= model.table().controlCount(); ++i) {
-    const ControlRecord& record = model.Record(i);
     anyKept = anyKept || KeptInControl(model, i);
-    anyBar = anyBar || record.kind == ControlKind::ListBox || record.kind == ControlKind::Memo;
   }
   if (anyKept) {
     out.Line(kIndent, "TView* control;");
   }
-  if (anyBar) {
+  if (model.HasBoxControls()) {
     out.Line(kIndent, "TScrollBar* bar;");
   }
   std::size_t button = 0;

@@ -94,14 +94,14 @@ void EmitLocalTypes(SourceWriter& out, const DialogModel& model) {
     out.Line("   const");
     EmitMemoSizeConstant(out, model, "     ");
   }
-  if (HasBoxControls(model)) {
+  if (model.HasBoxControls()) {
     out.Line("   type");
     EmitBoxFieldTypes(out, model, "     ");
   }
 }
 
 void EmitScrollBarVariable(SourceWriter& out, const DialogModel& model) {
-  if (HasBoxControls(model)) {
+  if (model.HasBoxControls()) {
     out.Line("       Bar: PScrollBar;");
   }
 }

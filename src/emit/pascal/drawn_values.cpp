@@ -60,10 +60,6 @@ std::string_view FieldName(const DialogModel& model, const DataField& field, Fie
 
 }  // namespace
 
-bool HasBoxControls(const DialogModel& model) {
-  return model.HasField(ControlKind::ListBox) || model.HasField(ControlKind::Memo);
-}
-
 void EmitMemoSizeConstant(SourceWriter& out, const DialogModel& model, std::string_view indent) {
   if (model.HasField(ControlKind::Memo)) {
     out.Line(indent, model.names.unit.memoSize, " = ", kMemoBufferSize, ';');

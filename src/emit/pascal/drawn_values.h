@@ -38,7 +38,4 @@ void EmitDrawnValues(SourceWriter& out, const DialogModel& model, FieldNames nam
 void EmitFreeDrawnValues(SourceWriter& out, const DialogModel& model, FieldNames names,
                          std::string_view prefix, std::string_view indent);
 
-// The dialog's controls need a scroll bar: a list box or a memo.
-bool HasBoxControls(const DialogModel& model);
-
 }  // namespace boxsmith

@@ -63,8 +63,7 @@ DialogViews ViewsOf(const DialogModel& model) {
     const ControlRecord& r = model.Record(i);
     viewCount += r.kind == ControlKind::None ? 0 : r.HasLabel() ? 2 : 1;
     // A scroll bar or a history button more.
-    viewCount += r.kind == ControlKind::ListBox || r.kind == ControlKind::Memo ||
-                 model.HistoryOf(i) != nullptr;
+    viewCount += r.IsBox() || model.HistoryOf(i) != nullptr;
   }
   // A crowded design has thousands of views: made in place, never moved.
   dialog.views.reserve(static_cast<std::size_t>(viewCount));
@@ -75,7 +74,7 @@ DialogViews ViewsOf(const DialogModel& model) {
       continue;
     }
     const ControlExtras& drawn = model.design.Extras(i);
-    if (r.kind == ControlKind::ListBox || r.kind == ControlKind::Memo) {
+    if (r.IsBox()) {
       // The box's right column is the scroll bar, inserted first.
       DialogView& bar = dialog.views.emplace_back();
       bar.kind = ViewKind::ScrollBar;
@@ -101,7 +100,7 @@ DialogViews ViewsOf(const DialogModel& model) {
       view.value = drawn.chosen;
     } else if (r.kind == ControlKind::CheckBoxes) {
       view.value = static_cast<int>(drawn.checked);
-    } else if (r.kind == ControlKind::ListBox || r.kind == ControlKind::Memo) {
+    } else if (r.IsBox()) {
       view.bounds = Bounds(BoxBounds(r));
       view.columns = drawn.columns;
       for (const std::string& item : drawn.items) {
