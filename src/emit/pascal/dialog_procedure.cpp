@@ -74,8 +74,7 @@ void EmitFrameLine(SourceWriter& out, const DialogFrame& frame) {
 void EmitRecordFields(SourceWriter& out, const DialogModel& model, std::string_view indent,
                       FieldNames names) {
   for (const DataField& field : model.fields) {
-    const std::string_view name =
-        names == FieldNames::Member ? model.MemberName(field) : std::string_view(field.name);
+    const std::string_view name = FieldName(model, field, names);
     if (field.kind == ControlKind::InputLine) {
       out.Line(indent, name, ": string[", field.length, "];");
     } else if (field.kind == ControlKind::ListBox) {

@@ -54,10 +54,6 @@ function $memoView$.SetBufSize(NewSize: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF}):
    end;
 )";
 
-std::string_view FieldName(const DialogModel& model, const DataField& field, FieldNames names) {
-  return names == FieldNames::Member ? model.MemberName(field) : std::string_view(field.name);
-}
-
 }  // namespace
 
 void EmitMemoSizeConstant(SourceWriter& out, const DialogModel& model, std::string_view indent) {
