@@ -9,7 +9,6 @@
 #include <memory>
 #include <cstddef>
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -155,13 +154,6 @@ class SourceWriter {
       PassBefore(lineStart_);
     }
     lineStart_ = text_.size();
-  }
-
-  // A table of fixed lines.
-  void Lines(std::span<const std::string_view> lines) {
-    for (std::string_view line : lines) {
-      Line(line);
-    }
   }
 
   // Hands the sink what it has not had yet. False once the sink has failed:

@@ -35,8 +35,6 @@ class Template {
   // value no hole takes, is a mistake in the writer: std::logic_error.
   void Write(SourceWriter& out, std::initializer_list<TemplateValue> values = {}) const;
 
-  std::string_view text() const { return lines_; }
-
  private:
   static void TemplateMustStartAndEndWithALineEnd();  // not constexpr: a compile error
 
