@@ -1,6 +1,7 @@
 #include "emit/explain/explanation.h"
 
 #include <algorithm>
+#include <span>
 
 #include "emit/diagnostics/diagnostic_text.h"
 #include "model/control_bounds.h"
@@ -41,6 +42,25 @@ void AppendPiece(TextBuffer& out, Quoted q) {
   out.push_back('"');
   out.append(q.text);
   out.push_back('"');
+}
+
+// Texts, each between double quotes, with commas between them; "none"
+// when there are none.
+struct QuotedList {
+  std::span<const std::string> texts;
+};
+
+void AppendPiece(TextBuffer& out, QuotedList list) {
+  if (list.texts.empty()) {
+    out.append("none");
+    return;
+  }
+  for (std::size_t k = 0; k < list.texts.size(); ++k) {
+    if (k > 0) {
+      out.append(", ");
+    }
+    AppendPiece(out, Quoted{list.texts[k]});
+  }
 }
 
 // "columns 8-27, line 3" for a rectangle of the drawing.
@@ -182,45 +202,22 @@ const UserCommand* Declared(const std::vector<UserCommand>& commands, std::strin
   return found == commands.end() ? nullptr : &*found;
 }
 
-// A cluster's items, each between double quotes, with commas between them.
-struct Items {
-  const ControlRecord& record;
-};
-
-void AppendPiece(TextBuffer& out, Items items) {
-  for (int k = 0; k < items.record.itemCount; ++k) {
-    if (k > 0) {
-      out.append(", ");
-    }
-    AppendPiece(out, Quoted{items.record.items[static_cast<std::size_t>(k)]});
-  }
-}
-
 // What --extended read for record i: items, text, marks, history.
 void WriteExtras(SourceWriter& out, const DialogModel& model, int i) {
   const ControlRecord& r = model.Record(i);
   const ControlExtras& x = model.design.Extras(i);
-  const auto quotedList = [](const std::vector<std::string>& texts) {
-    std::string list;
-    for (const std::string& text : texts) {
-      list += list.empty() ? "\"" : ", \"";
-      list += text;
-      list += '"';
-    }
-    return list;
-  };
   switch (r.kind) {
     case ControlKind::ListBox: {
       out.Line(kIndent, "list    ", Place{BoxBounds(r)}, ", ", x.columns,
                x.columns == 1 ? " column" : " columns", "; scroll bar ", Place{ScrollBarBounds(r)});
-      out.Line(kIndent, "items   ", x.items.empty() ? std::string("none") : quotedList(x.items),
+      out.Line(kIndent, "items   ", QuotedList{x.items},
                x.items.empty() ? "" : "; the first selected");
       break;
     }
     case ControlKind::Memo: {
       out.Line(kIndent, "memo    ", Place{BoxBounds(r)}, "; scroll bar ",
                Place{ScrollBarBounds(r)});
-      out.Line(kIndent, "text    ", x.items.empty() ? std::string("none") : quotedList(x.items));
+      out.Line(kIndent, "text    ", QuotedList{x.items});
       break;
     }
     case ControlKind::RadioButtons:
@@ -235,11 +232,12 @@ void WriteExtras(SourceWriter& out, const DialogModel& model, int i) {
           checked.emplace_back(r.items[static_cast<std::size_t>(k)]);
         }
       }
-      out.Line(kIndent, "checked ", checked.empty() ? std::string("none") : quotedList(checked));
+      out.Line(kIndent, "checked ", QuotedList{checked});
       break;
     }
     case ControlKind::InputLine: {
-      out.Line(kIndent, "text    ", x.text.empty() ? std::string("none") : quotedList({x.text}));
+      // Its one text, or none.
+      out.Line(kIndent, "text    ", QuotedList{{&x.text, x.text.empty() ? 0U : 1U}});
       if (const HistoryList* history = model.HistoryOf(i)) {
         out.Line(kIndent, "history ", history->constant, " = ", history->id, ", its button ",
                  Place{HistoryButtonBounds(r)});
@@ -261,11 +259,8 @@ void WriteRecord(SourceWriter& out, const DialogModel& model, int i) {
       break;
     case ControlKind::RadioButtons:
     case ControlKind::CheckBoxes:
-      if (r.itemCount == 0) {
-        out.Line(kIndent, "items   none");
-      } else {
-        out.Line(kIndent, "items   ", Items{r});
-      }
+      out.Line(kIndent, "items   ",
+               QuotedList{std::span(r.items).first(static_cast<std::size_t>(r.itemCount))});
       break;
     case ControlKind::Button: {
       out.Line(kIndent, "title   ", Quoted{r.text}, ", shown as ", Quoted{d.caption()},
