@@ -284,9 +284,7 @@ void WriteRecord(SourceWriter& out, const DialogModel& model, int i) {
   if (!model.design.extras.empty()) {
     WriteExtras(out, model, i);
   }
-  if (r.kind == ControlKind::InputLine || r.kind == ControlKind::RadioButtons ||
-      r.kind == ControlKind::CheckBoxes || r.kind == ControlKind::ListBox ||
-      r.kind == ControlKind::Memo) {
+  if (r.TakesLabel()) {
     if (r.HasLabel()) {
       out.Line(kIndent, "label   ", Quoted{r.text}, ", ",
                Place{{r.labelAx, r.labelAy, r.labelBx, r.labelBy}}, ", shown as ",
