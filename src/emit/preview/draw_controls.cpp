@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "design/extended_controls.h"
 #include "emit/preview/draw_views.h"
 
 namespace boxsmith::preview {
@@ -109,7 +110,7 @@ void DrawListBox(Canvas& canvas, const Palette& palette, const std::vector<std::
   const int count = static_cast<int>(items.size());
   // Every column as wide, its last cell the divider; the view cuts what
   // lies past its right edge.
-  const int columnWidth = width / std::max(1, columns) + 1;
+  const int columnWidth = ListColumnWidth(width, columns);
   constexpr unsigned char kDivider = 0xb3;  // │
   for (int y = 0; y < height; ++y) {
     for (int j = 0; j < columns; ++j) {
