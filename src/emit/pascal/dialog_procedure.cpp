@@ -110,7 +110,9 @@ void EmitDataRecordHead(SourceWriter& out) { kRecordHead.Write(out); }
 void EmitDataRecordFields(SourceWriter& out, const DialogModel& model) {
   EmitRecordFields(out, model, "                      ", FieldNames::Record);
   kAfterFields.Write(out);
-  EmitAddMemoText(out, model, "   ");
+  if (model.HasField(ControlKind::Memo)) {
+    EmitAddMemoText(out, model, "   ");
+  }
 }
 
 void EmitInitialValues(SourceWriter& out, const DialogModel& model, ItemCollection collection) {

@@ -184,7 +184,9 @@ void WritePascalUnit(const DialogModel& model, SourceWriter& out) {
     for (const HistoryList& history : model.histories) {
       out.Line("   ", history.constant, " = ", history.id, ';');
     }
-    EmitMemoSizeConstant(out, model, "   ");
+    if (model.HasField(ControlKind::Memo)) {
+      EmitMemoSizeConstant(out, model, "   ");
+    }
     out.Line("");
   }
   out.Line("type");

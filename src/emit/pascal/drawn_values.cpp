@@ -57,9 +57,7 @@ function $memoView$.SetBufSize(NewSize: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF}):
 }  // namespace
 
 void EmitMemoSizeConstant(SourceWriter& out, const DialogModel& model, std::string_view indent) {
-  if (model.HasField(ControlKind::Memo)) {
-    out.Line(indent, model.names.unit.memoSize, " = ", kMemoBufferSize, ';');
-  }
+  out.Line(indent, model.names.unit.memoSize, " = ", kMemoBufferSize, ';');
 }
 
 void EmitBoxFieldTypes(SourceWriter& out, const DialogModel& model, std::string_view indent) {
@@ -74,16 +72,12 @@ void EmitBoxFieldTypes(SourceWriter& out, const DialogModel& model, std::string_
 }
 
 void EmitMemoView(SourceWriter& out, const DialogModel& model) {
-  if (model.HasField(ControlKind::Memo)) {
-    kMemoView.Write(out, {{"memoView", model.names.unit.memoView},
-                          {"memoViewPointer", model.names.unit.memoViewPointer}});
-  }
+  kMemoView.Write(out, {{"memoView", model.names.unit.memoView},
+                        {"memoViewPointer", model.names.unit.memoViewPointer}});
 }
 
 void EmitAddMemoText(SourceWriter& out, const DialogModel& model, std::string_view indent) {
-  if (model.HasField(ControlKind::Memo)) {
-    kAddMemoText.Write(out, {{"indent", indent}, {"memoType", model.names.unit.memoType}});
-  }
+  kAddMemoText.Write(out, {{"indent", indent}, {"memoType", model.names.unit.memoType}});
 }
 
 void EmitDrawnValues(SourceWriter& out, const DialogModel& model, FieldNames names,
