@@ -40,12 +40,17 @@ struct ControlRecord {
   int itemCount = 0;
   ControlKind kind = ControlKind::None;
 
-  bool HasLabel() const {
-    return (kind == ControlKind::RadioButtons || kind == ControlKind::CheckBoxes ||
-            kind == ControlKind::InputLine || kind == ControlKind::ListBox ||
-            kind == ControlKind::Memo) &&
-           !text.empty();
+  // A list box or a memo: a box with a scroll bar down its right column.
+  bool IsBox() const { return kind == ControlKind::ListBox || kind == ControlKind::Memo; }
+
+  // Whether a control of this kind takes a label: the clusters, input
+  // lines, list boxes and memos. A static text's or a button's text is its own.
+  bool TakesLabel() const {
+    return kind == ControlKind::RadioButtons || kind == ControlKind::CheckBoxes ||
+           kind == ControlKind::InputLine || kind == ControlKind::ListBox ||
+           kind == ControlKind::Memo;
   }
+  bool HasLabel() const { return TakesLabel() && !text.empty(); }
 };
 
 // Records are only appended. Every record starts at its own cell of the

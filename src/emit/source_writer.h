@@ -9,7 +9,6 @@
 #include <memory>
 #include <cstddef>
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -104,6 +103,20 @@ std::string PieceText(const Piece& piece) {
   return std::string(text.view());
 }
 
+// A number as a text of its own, such as a template's value: its decimal
+// digits, kept for the statement that uses them.
+class Decimal {
+ public:
+  explicit Decimal(int n)
+      : size_(static_cast<std::size_t>(std::to_chars(digits_, digits_ + sizeof digits_, n).ptr -
+                                       digits_)) {}
+  operator std::string_view() const { return {digits_, size_}; }  // NOLINT: reads like a text
+
+ private:
+  char digits_[12];
+  std::size_t size_;
+};
+
 // What takes a long output a block at a time, as it is written: false
 // when the bytes could not be stored.
 using OutputSink = std::function<bool(std::string_view bytes)>;
@@ -141,13 +154,6 @@ class SourceWriter {
       PassBefore(lineStart_);
     }
     lineStart_ = text_.size();
-  }
-
-  // A table of fixed lines.
-  void Lines(std::span<const std::string_view> lines) {
-    for (std::string_view line : lines) {
-      Line(line);
-    }
   }
 
   // Hands the sink what it has not had yet. False once the sink has failed:

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "text/ascii.h"
+#include "model/identifiers.h"
 
 namespace boxsmith {
 
@@ -14,13 +14,11 @@ namespace {
 // that "$" stands for itself.
 std::string_view HoleName(std::string_view line, std::size_t at) {
   const std::size_t close = line.find('$', at + 1);
-  if (close == std::string_view::npos || close == at + 1) {
+  if (close == std::string_view::npos) {
     return {};
   }
   const std::string_view name = line.substr(at + 1, close - at - 1);
-  const bool identifier =
-      !IsAsciiDigit(name.front()) && std::all_of(name.begin(), name.end(), IsIdentifierChar);
-  return identifier ? name : std::string_view();
+  return IsIdentifier(name) ? name : std::string_view();
 }
 
 }  // namespace

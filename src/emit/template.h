@@ -5,7 +5,6 @@
 // the one place its language escapes it.
 #pragma once
 
-#include <charconv>
 #include <initializer_list>
 #include <string_view>
 
@@ -16,18 +15,6 @@ namespace boxsmith {
 struct TemplateValue {
   std::string_view name;
   std::string_view text;
-};
-
-// A number as a value: its decimal digits, kept for the statement that
-// writes the template.
-class Decimal {
- public:
-  explicit Decimal(int n) : size_(static_cast<std::size_t>(std::to_chars(digits_, digits_ + sizeof digits_, n).ptr - digits_)) {}
-  operator std::string_view() const { return {digits_, size_}; }  // NOLINT: reads like a text
-
- private:
-  char digits_[12];
-  std::size_t size_;
 };
 
 class Template {
@@ -47,8 +34,6 @@ class Template {
   // Writes the lines with every hole filled. A hole without a value, or a
   // value no hole takes, is a mistake in the writer: std::logic_error.
   void Write(SourceWriter& out, std::initializer_list<TemplateValue> values = {}) const;
-
-  std::string_view text() const { return lines_; }
 
  private:
   static void TemplateMustStartAndEndWithALineEnd();  // not constexpr: a compile error

@@ -44,6 +44,22 @@ inline ControlBounds WrittenBounds(const ControlRecord& record) {
   return bounds;
 }
 
+// An input line's history button: the three cells from the column after
+// the line as drawn (its "v"), on the line's row.
+inline ControlBounds HistoryButtonBounds(const ControlRecord& record) {
+  return {record.bx, record.ay, record.bx + 3, record.ay + 1};
+}
+
+// A list box's or a memo's scroll bar: the box's right column.
+inline ControlBounds ScrollBarBounds(const ControlRecord& record) {
+  return {record.bx - 1, record.ay, record.bx, record.by};
+}
+
+// A list box or a memo without its scroll bar.
+inline ControlBounds BoxBounds(const ControlRecord& record) {
+  return {record.ax, record.ay, record.bx - 1, record.by};
+}
+
 // Reports each control whose drawing WrittenBounds mends, an input line too
 // narrow to type in and a cluster without items, and the frame that its
 // mended rectangle reaches.

@@ -129,6 +129,10 @@ struct DialogModel {
     }
     return false;
   }
+  // Whether the dialog has a list box or a memo, which needs a scroll bar.
+  bool HasBoxControls() const {
+    return HasField(ControlKind::ListBox) || HasField(ControlKind::Memo);
+  }
   // The field's name in a program's own record: after its label (UserName)
   // or the data record's name.
   std::string_view MemberName(const DataField& field) const {

@@ -14,12 +14,14 @@ namespace {
 constexpr std::string_view kIndent = "    ";
 constexpr std::string_view kItemIndent = "        ";
 
+// A rectangle as a TRect is built: "TRect(ax, ay, bx, by)".
 struct CppRect {
-  int ax, ay, bx, by;
+  ControlBounds r;
 };
 
-void AppendPiece(TextBuffer& out, CppRect r) {
+void AppendPiece(TextBuffer& out, CppRect rect) {
   using boxsmith::AppendPiece;
+  const ControlBounds& r = rect.r;
   out.append("TRect(");
   AppendPiece(out, r.ax);
   out.append(", ");
@@ -31,11 +33,10 @@ void AppendPiece(TextBuffer& out, CppRect r) {
   out.push_back(')');
 }
 
-CppRect Bounds(const ControlRecord& r) {
-  const ControlBounds b = WrittenBounds(r);
-  return {b.ax, b.ay, b.bx, b.by};
+CppRect Bounds(const ControlRecord& r) { return {WrittenBounds(r)}; }
+CppRect LabelBounds(const ControlRecord& r) {
+  return {{r.labelAx, r.labelAy, r.labelBx, r.labelBy}};
 }
-CppRect LabelBounds(const ControlRecord& r) { return {r.labelAx, r.labelAy, r.labelBx, r.labelBy}; }
 
 constexpr Template kStructHead = R"(
 // The dialog's data, as setData and getData pass it: one member per input
@@ -164,8 +165,7 @@ void EmitDataControl(SourceWriter& out, const DialogModel& model, int i, std::st
     out.Line(kIndent, "dialog->insert(control);");
   }
   if (const HistoryList* history = model.HistoryOf(i)) {
-    out.Line(kIndent, "dialog->insert(new THistory(",
-             CppRect{record.bx, record.ay, record.bx + 3, record.ay + 1},
+    out.Line(kIndent, "dialog->insert(new THistory(", CppRect{HistoryButtonBounds(record)},
              ", static_cast<TInputLine*>(control), ", history->constant, "));");
   }
   if (labelled) {
@@ -176,13 +176,12 @@ void EmitDataControl(SourceWriter& out, const DialogModel& model, int i, std::st
 // A list box or a memo: the box's right column is its scroll bar.
 void EmitBoxControl(SourceWriter& out, const DialogModel& model, int i) {
   const ControlRecord& record = model.Record(i);
-  out.Line(kIndent, "bar = new TScrollBar(", CppRect{record.bx - 1, record.ay, record.bx, record.by},
-           ");");
+  out.Line(kIndent, "bar = new TScrollBar(", CppRect{ScrollBarBounds(record)}, ");");
   out.Line(kIndent, "dialog->insert(bar);");
   const bool kept = record.HasLabel();
   const std::string_view start = kept ? "control = new " : "dialog->insert(new ";
   const std::string_view end = kept ? ");" : "));";
-  const CppRect bounds{record.ax, record.ay, record.bx - 1, record.by};
+  const CppRect bounds{BoxBounds(record)};
   if (record.kind == ControlKind::ListBox) {
     out.Line(kIndent, start, "TListBox(", bounds, ", ", model.design.Extras(i).columns, ", bar",
              end);
@@ -318,7 +317,7 @@ void EmitNewDialog(SourceWriter& out, const DialogModel& model, std::string_view
   kNewDialogHead.Write(out, {{"prefix", prefix},
                              {"newFunction", model.names.cpp.newFunction},
                              {"parameter", titleParameter ? "TStringView title" : ""}});
-  const CppRect frame{f.left, f.top, f.right, f.bottom};
+  const CppRect frame{{f.left, f.top, f.right, f.bottom}};
   // A resource stores the dialog's views, not its type: a builder needs none of its own.
   static const std::vector<std::string> kNone;
   const std::vector<std::string>& ending = titleParameter ? kNone : model.cppCommands.ending;
@@ -338,16 +337,13 @@ void EmitNewDialog(SourceWriter& out, const DialogModel& model, std::string_view
              CppQuoted{model.names.title}, ");");
   }
   bool anyKept = false;
-  bool anyBar = false;
   for (int i = 1; i <= model.table().controlCount(); ++i) {
-    const ControlRecord& record = model.Record(i);
     anyKept = anyKept || KeptInControl(model, i);
-    anyBar = anyBar || record.kind == ControlKind::ListBox || record.kind == ControlKind::Memo;
   }
   if (anyKept) {
     out.Line(kIndent, "TView* control;");
   }
-  if (anyBar) {
+  if (model.HasBoxControls()) {
     out.Line(kIndent, "TScrollBar* bar;");
   }
   std::size_t button = 0;

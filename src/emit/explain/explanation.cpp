@@ -1,6 +1,7 @@
 #include "emit/explain/explanation.h"
 
 #include <algorithm>
+#include <span>
 
 #include "emit/diagnostics/diagnostic_text.h"
 #include "model/control_bounds.h"
@@ -43,15 +44,32 @@ void AppendPiece(TextBuffer& out, Quoted q) {
   out.push_back('"');
 }
 
-// "columns 8-27, line 3" for a rectangle of the drawing.
-struct Place {
-  int ax;
-  int ay;
-  int bx;
-  int by;
+// Texts, each between double quotes, with commas between them; "none"
+// when there are none.
+struct QuotedList {
+  std::span<const std::string> texts;
 };
 
-void AppendPiece(TextBuffer& out, Place p) {
+void AppendPiece(TextBuffer& out, QuotedList list) {
+  if (list.texts.empty()) {
+    out.append("none");
+    return;
+  }
+  for (std::size_t k = 0; k < list.texts.size(); ++k) {
+    if (k > 0) {
+      out.append(", ");
+    }
+    AppendPiece(out, Quoted{list.texts[k]});
+  }
+}
+
+// "columns 8-27, line 3" for a rectangle of the drawing.
+struct Place {
+  ControlBounds r;
+};
+
+void AppendPiece(TextBuffer& out, Place place) {
+  const ControlBounds& p = place.r;
   if (p.bx - p.ax > 1) {
     out.append("columns ");
     AppendPiece(out, p.ax);
@@ -138,10 +156,10 @@ void WriteMap(SourceWriter& out, const DialogModel& model) {
       }
     }
   }
-  const auto cover = [&](int ax, int ay, int bx, int by, char mark) {
-    for (int y = std::max(ay, 1); y < by && y <= drawing.lineCount(); ++y) {
-      const int first = std::max(ax, 1);
-      const int last = std::min(bx - 1, width);
+  const auto cover = [&](const ControlBounds& b, char mark) {
+    for (int y = std::max(b.ay, 1); y < b.by && y <= drawing.lineCount(); ++y) {
+      const int first = std::max(b.ax, 1);
+      const int last = std::min(b.bx - 1, width);
       if (first <= last) {
         std::fill_n(map.data() + static_cast<std::size_t>(y - 1) * row + (first - 1),
                     last - first + 1, mark);
@@ -150,14 +168,13 @@ void WriteMap(SourceWriter& out, const DialogModel& model) {
   };
   for (int i = 1; i <= model.table().controlCount(); ++i) {
     const ControlRecord& r = model.Record(i);
-    const ControlBounds b = WrittenBounds(r);
-    cover(b.ax, b.ay, b.bx, b.by, RecordMark(i));
+    cover(WrittenBounds(r), RecordMark(i));
     // The history button stands in the three columns from the "v".
     if (model.HistoryOf(i) != nullptr) {
-      cover(r.bx, r.ay, r.bx + 3, r.ay + 1, RecordMark(i));
+      cover(HistoryButtonBounds(r), RecordMark(i));
     }
     if (r.HasLabel()) {
-      cover(r.labelAx, r.labelAy, r.labelBx, r.labelBy, RecordMark(i));
+      cover({r.labelAx, r.labelAy, r.labelBx, r.labelBy}, RecordMark(i));
     }
   }
   out.Line(kGutter, ' ', Ruler(width));
@@ -185,48 +202,22 @@ const UserCommand* Declared(const std::vector<UserCommand>& commands, std::strin
   return found == commands.end() ? nullptr : &*found;
 }
 
-// A cluster's items, each between double quotes, with commas between them.
-struct Items {
-  const ControlRecord& record;
-};
-
-void AppendPiece(TextBuffer& out, Items items) {
-  for (int k = 0; k < items.record.itemCount; ++k) {
-    if (k > 0) {
-      out.append(", ");
-    }
-    AppendPiece(out, Quoted{items.record.items[static_cast<std::size_t>(k)]});
-  }
-}
-
 // What --extended read for record i: items, text, marks, history.
 void WriteExtras(SourceWriter& out, const DialogModel& model, int i) {
   const ControlRecord& r = model.Record(i);
   const ControlExtras& x = model.design.Extras(i);
-  const auto quotedList = [](const std::vector<std::string>& texts) {
-    std::string list;
-    for (const std::string& text : texts) {
-      list += list.empty() ? "\"" : ", \"";
-      list += text;
-      list += '"';
-    }
-    return list;
-  };
   switch (r.kind) {
     case ControlKind::ListBox: {
-      const ControlBounds b = WrittenBounds(r);
-      out.Line(kIndent, "list    ", Place{b.ax, b.ay, b.bx - 1, b.by}, ", ", x.columns,
-               x.columns == 1 ? " column" : " columns", "; scroll bar ",
-               Place{b.bx - 1, b.ay, b.bx, b.by});
-      out.Line(kIndent, "items   ", x.items.empty() ? std::string("none") : quotedList(x.items),
+      out.Line(kIndent, "list    ", Place{BoxBounds(r)}, ", ", x.columns,
+               x.columns == 1 ? " column" : " columns", "; scroll bar ", Place{ScrollBarBounds(r)});
+      out.Line(kIndent, "items   ", QuotedList{x.items},
                x.items.empty() ? "" : "; the first selected");
       break;
     }
     case ControlKind::Memo: {
-      const ControlBounds b = WrittenBounds(r);
-      out.Line(kIndent, "memo    ", Place{b.ax, b.ay, b.bx - 1, b.by}, "; scroll bar ",
-               Place{b.bx - 1, b.ay, b.bx, b.by});
-      out.Line(kIndent, "text    ", x.items.empty() ? std::string("none") : quotedList(x.items));
+      out.Line(kIndent, "memo    ", Place{BoxBounds(r)}, "; scroll bar ",
+               Place{ScrollBarBounds(r)});
+      out.Line(kIndent, "text    ", QuotedList{x.items});
       break;
     }
     case ControlKind::RadioButtons:
@@ -241,14 +232,15 @@ void WriteExtras(SourceWriter& out, const DialogModel& model, int i) {
           checked.emplace_back(r.items[static_cast<std::size_t>(k)]);
         }
       }
-      out.Line(kIndent, "checked ", checked.empty() ? std::string("none") : quotedList(checked));
+      out.Line(kIndent, "checked ", QuotedList{checked});
       break;
     }
     case ControlKind::InputLine: {
-      out.Line(kIndent, "text    ", x.text.empty() ? std::string("none") : quotedList({x.text}));
+      // Its one text, or none.
+      out.Line(kIndent, "text    ", QuotedList{{&x.text, x.text.empty() ? 0U : 1U}});
       if (const HistoryList* history = model.HistoryOf(i)) {
         out.Line(kIndent, "history ", history->constant, " = ", history->id, ", its button ",
-                 Place{r.bx, r.ay, r.bx + 3, r.by});
+                 Place{HistoryButtonBounds(r)});
       }
       break;
     }
@@ -260,20 +252,15 @@ void WriteExtras(SourceWriter& out, const DialogModel& model, int i) {
 void WriteRecord(SourceWriter& out, const DialogModel& model, int i) {
   const ControlRecord& r = model.Record(i);
   const ControlDecisions& d = model.Decisions(i);
-  const ControlBounds b = WrittenBounds(r);
-  out.Line(Padded{i, 4}, ' ', RecordMark(i), ' ', KindName(r.kind), ", ",
-           Place{b.ax, b.ay, b.bx, b.by});
+  out.Line(Padded{i, 4}, ' ', RecordMark(i), ' ', KindName(r.kind), ", ", Place{WrittenBounds(r)});
   switch (r.kind) {
     case ControlKind::StaticText:
       out.Line(kIndent, "text    ", Quoted{r.text});
       break;
     case ControlKind::RadioButtons:
     case ControlKind::CheckBoxes:
-      if (r.itemCount == 0) {
-        out.Line(kIndent, "items   none");
-      } else {
-        out.Line(kIndent, "items   ", Items{r});
-      }
+      out.Line(kIndent, "items   ",
+               QuotedList{std::span(r.items).first(static_cast<std::size_t>(r.itemCount))});
       break;
     case ControlKind::Button: {
       out.Line(kIndent, "title   ", Quoted{r.text}, ", shown as ", Quoted{d.caption()},
@@ -297,13 +284,11 @@ void WriteRecord(SourceWriter& out, const DialogModel& model, int i) {
   if (!model.design.extras.empty()) {
     WriteExtras(out, model, i);
   }
-  if (r.kind == ControlKind::InputLine || r.kind == ControlKind::RadioButtons ||
-      r.kind == ControlKind::CheckBoxes || r.kind == ControlKind::ListBox ||
-      r.kind == ControlKind::Memo) {
+  if (r.TakesLabel()) {
     if (r.HasLabel()) {
       out.Line(kIndent, "label   ", Quoted{r.text}, ", ",
-               Place{r.labelAx, r.labelAy, r.labelBx, r.labelBy}, ", shown as ", Quoted{d.caption()},
-               Hotkey{d.hotkey});
+               Place{{r.labelAx, r.labelAy, r.labelBx, r.labelBy}}, ", shown as ",
+               Quoted{d.caption()}, Hotkey{d.hotkey});
     } else {
       out.Line(kIndent, "label   none");
     }

@@ -15,11 +15,12 @@ constexpr std::string_view kIndent = "          ";
 
 // A rectangle as R.Assign takes it: "ax,ay,bx,by".
 struct Corners {
-  int ax, ay, bx, by;
+  ControlBounds c;
 };
 
-void AppendPiece(TextBuffer& out, Corners c) {
+void AppendPiece(TextBuffer& out, Corners corners) {
   using boxsmith::AppendPiece;
+  const ControlBounds& c = corners.c;
   AppendPiece(out, c.ax);
   out.push_back(',');
   AppendPiece(out, c.ay);
@@ -29,11 +30,10 @@ void AppendPiece(TextBuffer& out, Corners c) {
   AppendPiece(out, c.by);
 }
 
-Corners Bounds(const ControlRecord& r) {
-  const ControlBounds b = WrittenBounds(r);
-  return {b.ax, b.ay, b.bx, b.by};
+Corners Bounds(const ControlRecord& r) { return {WrittenBounds(r)}; }
+Corners LabelBounds(const ControlRecord& r) {
+  return {{r.labelAx, r.labelAy, r.labelBx, r.labelBy}};
 }
-Corners LabelBounds(const ControlRecord& r) { return {r.labelAx, r.labelAy, r.labelBx, r.labelBy}; }
 
 void EmitLabel(SourceWriter& out, const ControlRecord& record, const ControlDecisions& decided) {
   out.Line(kIndent, "R.Assign(", LabelBounds(record), ");");
@@ -80,10 +80,10 @@ void EmitCreate(SourceWriter& out, const DialogModel& model, const ControlRecord
 // first so that the control can be given it.
 void EmitBoxControl(SourceWriter& out, const DialogModel& model, int i, MemoType memo) {
   const ControlRecord& record = model.Record(i);
-  out.Line(kIndent, "R.Assign(", Corners{record.bx - 1, record.ay, record.bx, record.by}, ");");
+  out.Line(kIndent, "R.Assign(", Corners{ScrollBarBounds(record)}, ");");
   out.Line(kIndent, "Bar:= New(PScrollBar,Init(R));");
   out.Line(kIndent, "Insert(Bar);");
-  out.Line(kIndent, "R.Assign(", Corners{record.ax, record.ay, record.bx - 1, record.by}, ");");
+  out.Line(kIndent, "R.Assign(", Corners{BoxBounds(record)}, ");");
   if (record.kind == ControlKind::ListBox) {
     out.Line(kIndent, "B:= New(PListBox,Init(R,", model.design.Extras(i).columns, ",Bar));");
   } else {
@@ -102,8 +102,7 @@ void EmitHistory(SourceWriter& out, const DialogModel& model, int i, HistoryIds 
     return;
   }
   const ControlRecord& record = model.Record(i);
-  out.Line(kIndent, "R.Assign(", Corners{record.bx, record.ay, record.bx + 3, record.ay + 1},
-           ");");
+  out.Line(kIndent, "R.Assign(", Corners{HistoryButtonBounds(record)}, ");");
   if (ids == HistoryIds::Constants) {
     out.Line(kIndent, "Insert(New(PHistory,Init(R,PInputLine(B),", history->constant, ")));");
   } else {

@@ -74,8 +74,7 @@ void EmitFrameLine(SourceWriter& out, const DialogFrame& frame) {
 void EmitRecordFields(SourceWriter& out, const DialogModel& model, std::string_view indent,
                       FieldNames names) {
   for (const DataField& field : model.fields) {
-    const std::string_view name =
-        names == FieldNames::Member ? model.MemberName(field) : std::string_view(field.name);
+    const std::string_view name = FieldName(model, field, names);
     if (field.kind == ControlKind::InputLine) {
       out.Line(indent, name, ": string[", field.length, "];");
     } else if (field.kind == ControlKind::ListBox) {
@@ -94,14 +93,14 @@ void EmitLocalTypes(SourceWriter& out, const DialogModel& model) {
     out.Line("   const");
     EmitMemoSizeConstant(out, model, "     ");
   }
-  if (HasBoxControls(model)) {
+  if (model.HasBoxControls()) {
     out.Line("   type");
     EmitBoxFieldTypes(out, model, "     ");
   }
 }
 
 void EmitScrollBarVariable(SourceWriter& out, const DialogModel& model) {
-  if (HasBoxControls(model)) {
+  if (model.HasBoxControls()) {
     out.Line("       Bar: PScrollBar;");
   }
 }
@@ -111,7 +110,9 @@ void EmitDataRecordHead(SourceWriter& out) { kRecordHead.Write(out); }
 void EmitDataRecordFields(SourceWriter& out, const DialogModel& model) {
   EmitRecordFields(out, model, "                      ", FieldNames::Record);
   kAfterFields.Write(out);
-  EmitAddMemoText(out, model, "   ");
+  if (model.HasField(ControlKind::Memo)) {
+    EmitAddMemoText(out, model, "   ");
+  }
 }
 
 void EmitInitialValues(SourceWriter& out, const DialogModel& model, ItemCollection collection) {

@@ -35,6 +35,12 @@ enum class FieldNames { Record, Member };
 void EmitRecordFields(SourceWriter& out, const DialogModel& model, std::string_view indent,
                       FieldNames names);
 
+// The field's name as names has it.
+inline std::string_view FieldName(const DialogModel& model, const DataField& field,
+                                  FieldNames names) {
+  return names == FieldNames::Member ? model.MemberName(field) : std::string_view(field.name);
+}
+
 // A cluster's field type: the size Free Vision's clusters transfer, which
 // is 4 bytes under Free Pascal and 2 under Turbo Pascal.
 inline constexpr char kClusterFieldType[] = "{$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF}";

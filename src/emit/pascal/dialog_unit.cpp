@@ -184,7 +184,9 @@ void WritePascalUnit(const DialogModel& model, SourceWriter& out) {
     for (const HistoryList& history : model.histories) {
       out.Line("   ", history.constant, " = ", history.id, ';');
     }
-    EmitMemoSizeConstant(out, model, "   ");
+    if (model.HasField(ControlKind::Memo)) {
+      EmitMemoSizeConstant(out, model, "   ");
+    }
     out.Line("");
   }
   out.Line("type");
@@ -213,9 +215,7 @@ void WritePascalUnit(const DialogModel& model, SourceWriter& out) {
     EmitDialogType(out, model);
   }
   kNewHead.Write(out, {{"newFunction", names.newFunction}});
-  if (HasBoxControls(model)) {
-    out.Line("       Bar: PScrollBar;");
-  }
+  EmitScrollBarVariable(out, model);
   out.Line("   begin");
   EmitFrameLine(out, model.frame());
   kNewDialog.Write(out, {{"dialogPointer", ownType ? names.dialogPointer : "PDialog"},

@@ -54,20 +54,10 @@ function $memoView$.SetBufSize(NewSize: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF}):
    end;
 )";
 
-std::string_view FieldName(const DialogModel& model, const DataField& field, FieldNames names) {
-  return names == FieldNames::Member ? model.MemberName(field) : std::string_view(field.name);
-}
-
 }  // namespace
 
-bool HasBoxControls(const DialogModel& model) {
-  return model.HasField(ControlKind::ListBox) || model.HasField(ControlKind::Memo);
-}
-
 void EmitMemoSizeConstant(SourceWriter& out, const DialogModel& model, std::string_view indent) {
-  if (model.HasField(ControlKind::Memo)) {
-    out.Line(indent, model.names.unit.memoSize, " = ", kMemoBufferSize, ';');
-  }
+  out.Line(indent, model.names.unit.memoSize, " = ", kMemoBufferSize, ';');
 }
 
 void EmitBoxFieldTypes(SourceWriter& out, const DialogModel& model, std::string_view indent) {
@@ -82,16 +72,12 @@ void EmitBoxFieldTypes(SourceWriter& out, const DialogModel& model, std::string_
 }
 
 void EmitMemoView(SourceWriter& out, const DialogModel& model) {
-  if (model.HasField(ControlKind::Memo)) {
-    kMemoView.Write(out, {{"memoView", model.names.unit.memoView},
-                          {"memoViewPointer", model.names.unit.memoViewPointer}});
-  }
+  kMemoView.Write(out, {{"memoView", model.names.unit.memoView},
+                        {"memoViewPointer", model.names.unit.memoViewPointer}});
 }
 
 void EmitAddMemoText(SourceWriter& out, const DialogModel& model, std::string_view indent) {
-  if (model.HasField(ControlKind::Memo)) {
-    kAddMemoText.Write(out, {{"indent", indent}, {"memoType", model.names.unit.memoType}});
-  }
+  kAddMemoText.Write(out, {{"indent", indent}, {"memoType", model.names.unit.memoType}});
 }
 
 void EmitDrawnValues(SourceWriter& out, const DialogModel& model, FieldNames names,

@@ -11,19 +11,20 @@
 
 namespace boxsmith {
 
-// The memo's buffer size and the field types, for the kinds the dialog
-// has; nothing for a dialog without list box or memo. Each line starts with
-// indent; the caller writes "const" and "type" as its place needs.
+// The memo's buffer size, for a dialog with a memo, and the field types,
+// for the kinds the dialog has (nothing for a dialog without list box or
+// memo). Each line starts with indent; the caller writes "const" and
+// "type" as its place needs.
 void EmitMemoSizeConstant(SourceWriter& out, const DialogModel& model, std::string_view indent);
 void EmitBoxFieldTypes(SourceWriter& out, const DialogModel& model, std::string_view indent);
 
-// The memo view the dialog makes, with its one method; nothing without a
+// The memo view the dialog makes, with its one method, for a dialog with a
 // memo. Free Vision's own memo resizes its buffer to the text after each
 // key, losing text and changing its data size.
 void EmitMemoView(SourceWriter& out, const DialogModel& model);
 
 // The procedure that appends a text to a memo's field, for the memo's
-// drawn lines; nothing without a memo.
+// drawn lines, for a dialog with a memo.
 void EmitAddMemoText(SourceWriter& out, const DialogModel& model, std::string_view indent);
 
 // One statement or more per field that set it to what the drawing shows
@@ -37,8 +38,5 @@ void EmitDrawnValues(SourceWriter& out, const DialogModel& model, FieldNames nam
 // dialog that borrowed them is gone.
 void EmitFreeDrawnValues(SourceWriter& out, const DialogModel& model, FieldNames names,
                          std::string_view prefix, std::string_view indent);
-
-// The dialog's controls need a scroll bar: a list box or a memo.
-bool HasBoxControls(const DialogModel& model);
 
 }  // namespace boxsmith

@@ -149,7 +149,7 @@ void EmitBuilderBody(SourceWriter& out, const DialogModel& model) {
   kBuilderBody.Write(out);
   // What the stream needs beyond the dialogs: the scroll bars, the memo,
   // and the list boxes' collections that SetData gave them.
-  if (HasBoxControls(model)) {
+  if (model.HasBoxControls()) {
     out.Line("  RegisterType(RScrollBar);");
   }
   if (model.HasField(ControlKind::Memo)) {

@@ -22,6 +22,8 @@ std::string AsCompiled(std::string_view text) {
   return compiled;
 }
 
+ViewBounds Bounds(const ControlBounds& b) { return {b.ax, b.ay, b.bx, b.by}; }
+
 ViewKind KindOf(ControlKind kind) {
   switch (kind) {
     case ControlKind::RadioButtons:
@@ -61,8 +63,7 @@ DialogViews ViewsOf(const DialogModel& model) {
     const ControlRecord& r = model.Record(i);
     viewCount += r.kind == ControlKind::None ? 0 : r.HasLabel() ? 2 : 1;
     // A scroll bar or a history button more.
-    viewCount += r.kind == ControlKind::ListBox || r.kind == ControlKind::Memo ||
-                 model.HistoryOf(i) != nullptr;
+    viewCount += r.IsBox() || model.HistoryOf(i) != nullptr;
   }
   // A crowded design has thousands of views: made in place, never moved.
   dialog.views.reserve(static_cast<std::size_t>(viewCount));
@@ -73,11 +74,11 @@ DialogViews ViewsOf(const DialogModel& model) {
       continue;
     }
     const ControlExtras& drawn = model.design.Extras(i);
-    if (r.kind == ControlKind::ListBox || r.kind == ControlKind::Memo) {
+    if (r.IsBox()) {
       // The box's right column is the scroll bar, inserted first.
       DialogView& bar = dialog.views.emplace_back();
       bar.kind = ViewKind::ScrollBar;
-      bar.bounds = {r.bx - 1, r.ay, r.bx, r.by};
+      bar.bounds = Bounds(ScrollBarBounds(r));
       const int count = static_cast<int>(drawn.items.size());
       // A list's bar ranges over its items, a memo's over the lines that
       // do not fit; an empty memo has one line.
@@ -87,8 +88,7 @@ DialogViews ViewsOf(const DialogModel& model) {
     const int control = static_cast<int>(dialog.views.size());
     DialogView& view = dialog.views.emplace_back();
     view.kind = KindOf(r.kind);
-    const ControlBounds b = WrittenBounds(r);
-    view.bounds = {b.ax, b.ay, b.bx, b.by};
+    view.bounds = Bounds(WrittenBounds(r));
     if (r.kind == ControlKind::StaticText) {
       view.text = AsCompiled(r.text);
     } else if (r.kind == ControlKind::Button) {
@@ -100,8 +100,8 @@ DialogViews ViewsOf(const DialogModel& model) {
       view.value = drawn.chosen;
     } else if (r.kind == ControlKind::CheckBoxes) {
       view.value = static_cast<int>(drawn.checked);
-    } else if (r.kind == ControlKind::ListBox || r.kind == ControlKind::Memo) {
-      view.bounds.bx = r.bx - 1;
+    } else if (r.IsBox()) {
+      view.bounds = Bounds(BoxBounds(r));
       view.columns = drawn.columns;
       for (const std::string& item : drawn.items) {
         view.items.push_back(AsCompiled(item));
@@ -113,7 +113,7 @@ DialogViews ViewsOf(const DialogModel& model) {
     if (model.HistoryOf(i) != nullptr) {
       DialogView& history = dialog.views.emplace_back();
       history.kind = ViewKind::History;
-      history.bounds = {r.bx, r.ay, r.bx + 3, r.ay + 1};
+      history.bounds = Bounds(HistoryButtonBounds(r));
     }
     if (r.HasLabel()) {
       DialogView& label = dialog.views.emplace_back();

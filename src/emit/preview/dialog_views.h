@@ -47,9 +47,8 @@ struct DialogView {
   // list box's columns.
   int value = 0;
   int columns = 1;
-  // A scroll bar's range and position, as its control sets them.
+  // A scroll bar's range, as its control sets it; it stands at 0.
   int barMax = 0;
-  int barValue = 0;
   // A button made the default one.
   bool isDefault = false;
   // A label's control: its index in the view list.

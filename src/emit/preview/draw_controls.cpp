@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "design/extended_controls.h"
 #include "emit/preview/draw_views.h"
 
 namespace boxsmith::preview {
@@ -109,7 +110,7 @@ void DrawListBox(Canvas& canvas, const Palette& palette, const std::vector<std::
   const int count = static_cast<int>(items.size());
   // Every column as wide, its last cell the divider; the view cuts what
   // lies past its right edge.
-  const int columnWidth = width / std::max(1, columns) + 1;
+  const int columnWidth = ListColumnWidth(width, columns);
   constexpr unsigned char kDivider = 0xb3;  // │
   for (int y = 0; y < height; ++y) {
     for (int j = 0; j < columns; ++j) {
@@ -137,7 +138,7 @@ void DrawMemo(Canvas& canvas, const Palette& palette, const std::vector<std::str
   }
 }
 
-void DrawScrollBar(Canvas& canvas, const Palette& palette, int max, int value) {
+void DrawScrollBar(Canvas& canvas, const Palette& palette, int max) {
   const auto& own = view_palette::kScrollBar;
   const std::uint8_t page = ColorOf(palette, own, Owner::Dialog, 1);
   const std::uint8_t arrows = ColorOf(palette, own, Owner::Dialog, 2);
@@ -157,8 +158,8 @@ void DrawScrollBar(Canvas& canvas, const Palette& palette, int max, int value) {
     for (int y = 1; y < size - 1; ++y) {
       canvas.Fill(0, y, kPage, page, canvas.width());
     }
-    const int position = (value * (size - 3) + max / 2) / max + 1;
-    canvas.Fill(0, position, kThumb, thumb, canvas.width());
+    // At 0 the thumb stands just below the up arrow.
+    canvas.Fill(0, 1, kThumb, thumb, canvas.width());
   }
   canvas.Fill(0, size - 1, kDown, arrows, canvas.width());
 }

@@ -80,7 +80,7 @@ void DrawView(Canvas& canvas, const Palette& palette, const DialogView& view, in
       DrawMemo(canvas, palette, view.items);
       return;
     case ViewKind::ScrollBar:
-      DrawScrollBar(canvas, palette, view.barMax, view.barValue);
+      DrawScrollBar(canvas, palette, view.barMax);
       return;
     case ViewKind::History:
       DrawHistory(canvas, palette);

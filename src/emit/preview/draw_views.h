@@ -39,8 +39,8 @@ void DrawListBox(Canvas& canvas, const Palette& palette, const std::vector<std::
 // A memo showing its first lines from their first character.
 void DrawMemo(Canvas& canvas, const Palette& palette, const std::vector<std::string>& lines);
 
-// A vertical scroll bar over 0..max at value.
-void DrawScrollBar(Canvas& canvas, const Palette& palette, int max, int value);
+// A vertical scroll bar over 0..max at 0, where every box opens.
+void DrawScrollBar(Canvas& canvas, const Palette& palette, int max);
 
 // A history list's button.
 void DrawHistory(Canvas& canvas, const Palette& palette);

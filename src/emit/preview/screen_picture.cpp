@@ -1,11 +1,11 @@
 #include "emit/preview/screen_picture.h"
 
 #include <array>
-#include <charconv>
 #include <initializer_list>
 #include <string_view>
 
 #include "emit/preview/code_page.h"
+#include "emit/source_writer.h"
 
 namespace boxsmith::preview {
 
@@ -34,19 +34,6 @@ constexpr std::string_view kTail = "</svg>";
 constexpr std::array<std::string_view, 16> kColors = {
     "#000000", "#0000aa", "#00aa00", "#00aaaa", "#aa0000", "#aa00aa", "#aa5500", "#aaaaaa",
     "#555555", "#5555ff", "#55ff55", "#55ffff", "#ff5555", "#ff55ff", "#ffff55", "#ffffff",
-};
-
-// A number as text, for a hole.
-class Number {
- public:
-  explicit Number(int value)
-      : size_(static_cast<std::size_t>(
-            std::to_chars(digits_, digits_ + sizeof digits_, value).ptr - digits_)) {}
-  operator std::string_view() const { return {digits_, size_}; }
-
- private:
-  char digits_[12];
-  std::size_t size_;
 };
 
 // Appends pattern to out with each hole filled, in order.
@@ -106,7 +93,7 @@ class ColumnPlaces {
   explicit ColumnPlaces(Area area) : left_(area.left) {
     for (int x = area.left; x <= area.right; ++x) {
       starts_[static_cast<std::size_t>(x - left_)] = places_.size();
-      places_.append(Number((x - area.left) * kCellWidth));
+      places_.append(Decimal((x - area.left) * kCellWidth));
       places_ += ' ';
     }
   }
@@ -125,9 +112,9 @@ class ColumnPlaces {
 }  // namespace
 
 std::vector<std::string> PictureLines(const Screen& screen, Area area) {
-  const Number width((area.right - area.left) * kCellWidth);
-  const Number height((area.bottom - area.top) * kCellHeight);
-  const Number cellHeight(kCellHeight);
+  const Decimal width((area.right - area.left) * kCellWidth);
+  const Decimal height((area.bottom - area.top) * kCellHeight);
+  const Decimal cellHeight(kCellHeight);
   const ColumnPlaces places(area);
   std::vector<std::string> lines(1);
   lines.reserve(static_cast<std::size_t>(area.bottom - area.top) + 2);
@@ -136,14 +123,14 @@ std::vector<std::string> PictureLines(const Screen& screen, Area area) {
   // A row a line: its boxes, then its texts.
   for (int y = area.top; y < area.bottom; ++y) {
     const ScreenRow& row = screen[static_cast<std::size_t>(y)];
-    const Number top((y - area.top) * kCellHeight);
-    const Number baseline((y - area.top) * kCellHeight + kBaseline);
+    const Decimal top((y - area.top) * kCellHeight);
+    const Decimal baseline((y - area.top) * kCellHeight + kBaseline);
     std::string& line = lines.emplace_back();
     ForEachRun(row, area, [](const Cell& cell) { return cell.Background(); },
                [&](int x, int end) {
                  Fill(line, kBox,
-                      {Number((x - area.left) * kCellWidth), top, Number((end - x) * kCellWidth),
-                       cellHeight,
+                      {Decimal((x - area.left) * kCellWidth), top,
+                       Decimal((end - x) * kCellWidth), cellHeight,
                        kColors[static_cast<std::size_t>(
                            row[static_cast<std::size_t>(x)].Background())]});
                });

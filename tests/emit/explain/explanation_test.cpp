@@ -86,6 +86,34 @@ TEST(Explanation, HistoryButtonCellsBelongToTheirInputLine) {
   }
 }
 
+// What --extended read, as lists of quoted texts: several, one, or "none"
+// for an empty list, an unchecked cluster and an empty input line.
+TEST(Explanation, ExtendedValuesAreQuotedListsOrNone) {
+  const std::vector<std::string> lines = Explain(
+      " [X] Keep   [ ] Lock\n"
+      " [ ] Drop\n"
+      " [X] Zip\n"
+      " Find: <abc   >  Note: <    >\n"
+      " +------+  +------+\n"
+      " |One   |  |      |\n"
+      " |Two   |  |      |\n"
+      " +------+  +------+\n"
+      "\n",
+      true);
+  for (const char* expected : {
+           "       items   \"Keep\", \"Drop\", \"Zip\"",
+           "       checked \"Keep\", \"Zip\"",
+           "       checked none",
+           "       text    \"abc\"",
+           "       text    none",
+           "       list    columns 2-8, lines 5-8, 1 column; scroll bar column 9, lines 5-8",
+           "       items   \"One\", \"Two\"; the first selected",
+           "       items   none",
+       }) {
+    EXPECT_TRUE(Has(lines, expected)) << expected;
+  }
+}
+
 TEST(RecordMark, DigitsThenLettersThenHash) {
   EXPECT_EQ(RecordMark(1), '1');
   EXPECT_EQ(RecordMark(9), '9');
