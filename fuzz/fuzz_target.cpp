@@ -100,9 +100,9 @@ DialogModel Analyse(std::string_view bytes, std::uint64_t hash, bool diagnostics
 // shows on many inputs alike, and the fuzzer tries many of each. Checked on
 // every input (from the seed corpus, under the sanitizers), the preview
 // made about 210 executions a second, the diagnostics 700 and most writers
-// 860 to 1000; sampled, each target run alone on a core makes 1170 to 2340. The build sets
-// kSample (BOXSMITH_FUZZ_SAMPLE): 1 checks every input fully, to replay a
-// corpus with every check.
+// 860 to 1000; sampled, each target run alone on a core makes 1170 to
+// 2340. The build sets kSample (BOXSMITH_FUZZ_SAMPLE): 1 checks every input
+// fully, to replay a corpus with every check.
 constexpr std::uint64_t kSample = BOXSMITH_FUZZ_SAMPLE;
 
 bool Sampled(std::uint64_t hash) { return hash % kSample == 0; }
