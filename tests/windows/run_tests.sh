@@ -77,6 +77,20 @@ same() {
   fi
 }
 
+# same_lines NAME DESIGN ARGS...: forms/DESIGN run with ARGS in both builds
+# prints the same lines, Windows ending each in CR LF.
+same_lines() {
+  local name=$1 design=$2
+  shift 2
+  win "$w" "forms\\$design" "$@"
+  (cd "$n" && "$native" "forms/$design" "$@") | sed 's/$/\r/' >"$scratch/preview"
+  if [ "$status" = 0 ] && cmp -s "$out" "$scratch/preview"; then
+    ok "$name"
+  else
+    fail "$name: status $status or its lines differ"
+  fi
+}
+
 upper() { tr a-z A-Z <<<"$1"; }
 
 w="$scratch/w"   # where the Windows build runs
@@ -139,28 +153,15 @@ echo "-- the preview of every bundled design, plain and in colour"
 for design in "$examples"/*.txt; do
   name=$(basename "$design" .txt)
   for color in never always; do
-    win "$w" "forms\\$name.txt" --preview --color=$color
-    (cd "$n" && "$native" "forms/$name.txt" --preview --color=$color) | sed 's/$/\r/' \
-      >"$scratch/preview"
-    if [ "$status" = 0 ] && cmp -s "$out" "$scratch/preview"; then
-      ok "$name --preview --color=$color: the same 25 lines"
-    else
-      fail "$name --preview --color=$color: status $status or its lines differ"
-    fi
+    same_lines "$name --preview --color=$color: the same 25 lines" "$name.txt" \
+      --preview --color=$color
   done
 done
 
 echo "-- the picture and the cropped preview; --crop without --preview"
 for args in "--format=svg --crop" "--format=ansi --crop"; do
   # shellcheck disable=SC2086
-  win "$w" "forms\\login.txt" --preview $args
-  # shellcheck disable=SC2086
-  (cd "$n" && "$native" "forms/login.txt" --preview $args) | sed 's/$/\r/' >"$scratch/preview"
-  if [ "$status" = 0 ] && cmp -s "$out" "$scratch/preview"; then
-    ok "login --preview $args: the same lines"
-  else
-    fail "login --preview $args: status $status or its lines differ"
-  fi
+  same_lines "login --preview $args: the same lines" login.txt --preview $args
 done
 win "$w" "forms\\login.txt" --crop
 [ "$status" = 2 ] && ok "--crop without --preview: status 2" ||
@@ -172,29 +173,17 @@ cp "$examples/extended/fonts.txt" "$n/forms/"
 # Windows upper-cases the design's name, and the names made from it (the memo's
 # type, the list's record): --name keeps the two alike. Run beside the design,
 # so that the C++ comment names it alike too.
-for args in "" "-P" "-R" "-P --lang=cpp" "--preview --color=always"; do
-  to="--output=ext.out --name=Fonts"
-  [ "$args" = "--preview --color=always" ] && to=
-  if [ -n "$to" ]; then
-    # shellcheck disable=SC2086
-    win "$w/forms" fonts.txt --extended $args $to
-    expect "fonts --extended $args: run prints nothing" 0
-    # shellcheck disable=SC2086
-    nat "$n/forms" fonts.txt --extended $args $to
-    same "fonts --extended $args: the same output" "$w/forms/ext.out" "$n/forms/ext.out"
-    rm -f "$w/forms/ext.out" "$n/forms/ext.out"
-  else
-    # shellcheck disable=SC2086
-    win "$w" "forms\\fonts.txt" --extended $args
-    # shellcheck disable=SC2086
-    (cd "$n" && "$native" "forms/fonts.txt" --extended $args) | sed 's/$/\r/' >"$scratch/preview"
-    if [ "$status" = 0 ] && cmp -s "$out" "$scratch/preview"; then
-      ok "fonts --extended $args: the same lines"
-    else
-      fail "fonts --extended $args: status $status or its lines differ"
-    fi
-  fi
+for args in "" "-P" "-R" "-P --lang=cpp"; do
+  # shellcheck disable=SC2086
+  win "$w/forms" fonts.txt --extended $args --output=ext.out --name=Fonts
+  expect "fonts --extended $args: run prints nothing" 0
+  # shellcheck disable=SC2086
+  nat "$n/forms" fonts.txt --extended $args --output=ext.out --name=Fonts
+  same "fonts --extended $args: the same output" "$w/forms/ext.out" "$n/forms/ext.out"
+  rm -f "$w/forms/ext.out" "$n/forms/ext.out"
 done
+same_lines "fonts --extended --preview --color=always: the same lines" fonts.txt \
+  --extended --preview --color=always
 
 here=$(upper "$(cd "$w" && wine winepath -w "$w" 2>/dev/null | tr -d '\r')")
 echo "-- names (the current directory is $here)"
