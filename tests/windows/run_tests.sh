@@ -32,6 +32,7 @@ ok() { echo "ok:   $*"; }
 # win DIR ARGS...: runs the Windows build in DIR; console in $out, status in $status.
 out="$scratch/console"
 win() {
+  last_win=("$@")
   local dir=$1
   shift
   (cd "$dir" && wine "$exe" "$@" >"$out" 2>"$scratch/wine.err")
@@ -46,7 +47,9 @@ nat() {
 }
 
 # expect NAME STATUS CONSOLE-LINE...: the last run's status and console, each
-# line ending in CR LF.
+# line ending in CR LF. A run that misses is shown and run once more: Wine has
+# been seen to fail a run once that passes every other time (status 1, on a
+# fast machine). A second miss fails; a pass on the second run says so.
 expect() {
   local name=$1 want=$2
   shift 2
@@ -56,13 +59,22 @@ expect() {
   for line in "$@"; do
     printf '%s\r\n' "$line" >>"$wanted"
   done
+  local attempt
+  for attempt in first second; do
+    if [ "$status" = "$want" ] && cmp -s "$out" "$wanted"; then
+      [ "$attempt" = first ] && ok "$name" || ok "$name (on the second run)"
+      return
+    fi
+    echo "     $attempt run of $name: status $status, wanted $want; console, then standard error:"
+    head -c 400 "$out" | cat -A | sed 's/^/     | /'
+    head -c 400 "$scratch/wine.err" | cat -A | sed 's/^/     | /'
+    [ "$attempt" = first ] && win "${last_win[@]}"
+  done
   if [ "$status" != "$want" ]; then
     fail "$name: exit status $status, wanted $want"
-  elif ! cmp -s "$out" "$wanted"; then
+  else
     fail "$name: console differs"
     diff <(cat -A "$wanted") <(cat -A "$out") | head -5
-  else
-    ok "$name"
   fi
 }
 
@@ -109,6 +121,11 @@ else
 fi
 [ -z "$(ls "$w" | grep -v '^forms$\|^sub$')" ] && ok "banner: no file created" ||
   fail "banner: created $(ls "$w")"
+# Creating the prefix leaves Wine's own programs running for a while. Wait for
+# them and their server to end, then keep one server for every later run, so
+# that no run meets a server starting or stopping.
+wineserver -w
+wineserver -p
 
 echo "-- banner on a console"
 if script -qec true /dev/null >/dev/null 2>&1 </dev/null; then
