@@ -71,8 +71,8 @@ void Decide(DialogModel& model, const ModelOptions& options, HotkeySet& hotkeys)
   model.decisions.clear();
   model.decisions.resize(static_cast<std::size_t>(table.controlCount()));
   DecideCaptions(table, model.decisions, hotkeys, notes);
-  model.commands = DecideCommands(table, notes.gathering() ? &notes : nullptr);
-  model.unitCommands = DecideUnitCommands(table, model.commands);
+  model.commands = DecideCommands(table, model.decisions, notes.gathering() ? &notes : nullptr);
+  model.unitCommands = DecideUnitCommands(table, model.decisions, model.commands);
   // Only the C++ sources read them: a Pascal run of 96 buttons looked up
   // their C++ spellings for 88 000 instructions of its 670 000.
   if (options.language == Language::Cpp) {

@@ -159,15 +159,19 @@ bool IsPredeclaredCommand(std::string_view command) {
                      [&](std::string_view name) { return SameLetters(command, name); });
 }
 
-std::vector<UserCommand> DecideCommands(const ControlTable& table, DiagnosticList* notes) {
+std::vector<UserCommand> DecideCommands(const ControlTable& table,
+                                        const std::vector<ControlDecisions>& decisions,
+                                        DiagnosticList* notes) {
   std::vector<UserCommand> commands;
   CaseBlindNames sent;
   int next = kMenuCommand + 1;
+  std::size_t i = 0;
   for (const ControlRecord& record : table) {
+    const ControlDecisions& decided = decisions[i++];
     if (record.kind != ControlKind::Button) {
       continue;
     }
-    const std::string name = CommandName(record.text);
+    const std::string name(decided.command());
     const bool first = sent.Insert(name);
     if (notes != nullptr) {
       if (!first) {
@@ -188,15 +192,17 @@ std::vector<UserCommand> DecideCommands(const ControlTable& table, DiagnosticLis
 }
 
 std::vector<UserCommand> DecideUnitCommands(const ControlTable& table,
+                                            const std::vector<ControlDecisions>& decisions,
                                             const std::vector<UserCommand>& commands) {
   std::vector<UserCommand> declared;
+  std::size_t i = 0;
   for (const ControlRecord& record : table) {
+    const ControlDecisions& decided = decisions[i++];
     if (record.kind != ControlKind::Button) {
       continue;
     }
-    std::string name = CommandName(record.text);
-    if (SameLetters(name, kMenuCommandName)) {
-      declared.push_back({std::move(name), kMenuCommand});
+    if (SameLetters(decided.command(), kMenuCommandName)) {
+      declared.push_back({std::string(decided.command()), kMenuCommand});
       break;
     }
   }

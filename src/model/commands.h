@@ -21,14 +21,18 @@ std::string CommandName(std::string_view title);
 bool IsPredeclaredCommand(std::string_view command);
 
 // The user commands, each once (letter case ignored), numbered from 101 in
-// table order; a button sending a command that is already taken is told
-// about, as is one whose title leaves the command "cm" alone.
-std::vector<UserCommand> DecideCommands(const ControlTable& table, DiagnosticList* notes = nullptr);
+// table order, from each button's decided command; a button sending a
+// command that is already taken is told about, as is one whose title leaves
+// the command "cm" alone.
+std::vector<UserCommand> DecideCommands(const ControlTable& table,
+                                        const std::vector<ControlDecisions>& decisions,
+                                        DiagnosticList* notes = nullptr);
 
 // The commands a unit declares: the user commands, and before them the
 // test program's menu command, with its number there, when a button sends
 // it; nothing else declares it around a unit.
 std::vector<UserCommand> DecideUnitCommands(const ControlTable& table,
+                                            const std::vector<ControlDecisions>& decisions,
                                             const std::vector<UserCommand>& commands);
 
 // The library's own spelling of a command, letter case ignored (cmOk gives

@@ -11,7 +11,7 @@ namespace boxsmith {
 namespace {
 
 using model_test::ButtonRecord;
-using model_test::TableOf;
+using model_test::ModelOf;
 
 TEST(CommandName, KeepsOnlyLettersDigitsAndUnderscores) {
   struct Case {
@@ -51,10 +51,10 @@ TEST(IsPredeclaredCommand, LibraryAndMenuCommandsInAnyCase) {
 }
 
 TEST(DecideCommands, NumbersEachNewUserCommandOnceInTableOrder) {
-  const ControlTable table =
-      TableOf({ButtonRecord(1, 1, 9, 3, "Print"), ButtonRecord(1, 3, 9, 5, "Yes"),
-               ButtonRecord(1, 5, 9, 7, "print"), ButtonRecord(1, 7, 9, 9, "Setup")});
-  const std::vector<UserCommand> commands = DecideCommands(table);
+  const std::vector<UserCommand> commands =
+      ModelOf({ButtonRecord(1, 1, 9, 3, "Print"), ButtonRecord(1, 3, 9, 5, "Yes"),
+               ButtonRecord(1, 5, 9, 7, "print"), ButtonRecord(1, 7, 9, 9, "Setup")})
+          .commands;
   ASSERT_EQ(commands.size(), 2u);
   EXPECT_EQ(commands[0].name, "cmPrint");
   EXPECT_EQ(commands[0].value, 101);

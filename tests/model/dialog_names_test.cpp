@@ -15,7 +15,6 @@ namespace {
 
 using model_test::ButtonRecord;
 using model_test::ModelOf;
-using model_test::TableOf;
 
 // A base name becomes an identifier that hides nothing the generated code
 // or its programs use, and that no button's command can equal.
@@ -138,8 +137,7 @@ TEST(DecideUnitCommands, TheMenuCommandToo) {
       records.push_back(ButtonRecord(1, y, 12, y + 2, title));
       y += 2;
     }
-    const ControlTable table = TableOf(records);
-    const std::vector<UserCommand> declared = DecideUnitCommands(table, DecideCommands(table));
+    const std::vector<UserCommand> declared = ModelOf(records).unitCommands;
     std::vector<std::string> names;
     std::vector<int> values;
     for (const UserCommand& command : declared) {

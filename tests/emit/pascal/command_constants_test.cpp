@@ -19,10 +19,10 @@ using emit_test::ClusterRecord;
 using emit_test::ExpectWritten;
 using emit_test::InputLineRecord;
 using emit_test::ListedLines;
+using emit_test::ModelOf;
 using emit_test::SplitLines;
 using emit_test::Statements;
 using emit_test::StaticTextRecord;
-using emit_test::TableOf;
 
 std::vector<ControlRecord> ButtonsTitled(const std::vector<std::string>& titles) {
   std::vector<ControlRecord> records;
@@ -37,7 +37,7 @@ std::vector<ControlRecord> ButtonsTitled(const std::vector<std::string>& titles)
 // The section a run writes for these records: commands decided, then written.
 std::string Section(const std::vector<ControlRecord>& records) {
   SourceWriter out;
-  EmitCommandConstants(out, DecideCommands(TableOf(records)));
+  EmitCommandConstants(out, ModelOf(records).commands);
   return out.Text();
 }
 
