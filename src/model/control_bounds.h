@@ -44,6 +44,11 @@ inline ControlBounds WrittenBounds(const ControlRecord& record) {
   return bounds;
 }
 
+// A control's label, as drawn.
+inline ControlBounds LabelBounds(const ControlRecord& record) {
+  return {record.labelAx, record.labelAy, record.labelBx, record.labelBy};
+}
+
 // An input line's history button: the three cells from the column after
 // the line as drawn (its "v"), on the line's row.
 inline ControlBounds HistoryButtonBounds(const ControlRecord& record) {

@@ -34,9 +34,6 @@ void AppendPiece(TextBuffer& out, CppRect rect) {
 }
 
 CppRect Bounds(const ControlRecord& r) { return {WrittenBounds(r)}; }
-CppRect LabelBounds(const ControlRecord& r) {
-  return {{r.labelAx, r.labelAy, r.labelBx, r.labelBy}};
-}
 
 constexpr Template kStructHead = R"(
 // The dialog's data, as setData and getData pass it: one member per input
@@ -122,7 +119,7 @@ $prefix$ushort $execFunction$($dataStruct$& data)
 )";
 
 void EmitLabel(SourceWriter& out, const ControlRecord& record, const ControlDecisions& decided) {
-  out.Line(kIndent, "dialog->insert(new TLabel(", LabelBounds(record), ", ",
+  out.Line(kIndent, "dialog->insert(new TLabel(", CppRect{LabelBounds(record)}, ", ",
            CppQuoted{decided.caption()}, ", control));");
 }
 

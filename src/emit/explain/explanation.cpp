@@ -174,7 +174,7 @@ void WriteMap(SourceWriter& out, const DialogModel& model) {
       cover(HistoryButtonBounds(r), RecordMark(i));
     }
     if (r.HasLabel()) {
-      cover({r.labelAx, r.labelAy, r.labelBx, r.labelBy}, RecordMark(i));
+      cover(LabelBounds(r), RecordMark(i));
     }
   }
   out.Line(kGutter, ' ', Ruler(width));
@@ -286,8 +286,7 @@ void WriteRecord(SourceWriter& out, const DialogModel& model, int i) {
   }
   if (r.TakesLabel()) {
     if (r.HasLabel()) {
-      out.Line(kIndent, "label   ", Quoted{r.text}, ", ",
-               Place{{r.labelAx, r.labelAy, r.labelBx, r.labelBy}}, ", shown as ",
+      out.Line(kIndent, "label   ", Quoted{r.text}, ", ", Place{LabelBounds(r)}, ", shown as ",
                Quoted{d.caption()}, Hotkey{d.hotkey});
     } else {
       out.Line(kIndent, "label   none");

@@ -31,12 +31,9 @@ void AppendPiece(TextBuffer& out, Corners corners) {
 }
 
 Corners Bounds(const ControlRecord& r) { return {WrittenBounds(r)}; }
-Corners LabelBounds(const ControlRecord& r) {
-  return {{r.labelAx, r.labelAy, r.labelBx, r.labelBy}};
-}
 
 void EmitLabel(SourceWriter& out, const ControlRecord& record, const ControlDecisions& decided) {
-  out.Line(kIndent, "R.Assign(", LabelBounds(record), ");");
+  out.Line(kIndent, "R.Assign(", Corners{LabelBounds(record)}, ");");
   out.Line(kIndent, "Insert(New(PLabel,Init(R,", PascalQuoted{decided.caption()}, ",B)));");
 }
 

@@ -118,7 +118,7 @@ DialogViews ViewsOf(const DialogModel& model) {
     if (r.HasLabel()) {
       DialogView& label = dialog.views.emplace_back();
       label.kind = ViewKind::Label;
-      label.bounds = {r.labelAx, r.labelAy, r.labelBx, r.labelBy};
+      label.bounds = Bounds(LabelBounds(r));
       label.text = AsCompiled(decided.caption());
       label.link = control;
     }

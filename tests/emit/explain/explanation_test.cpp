@@ -25,27 +25,35 @@ bool Has(const std::vector<std::string>& lines, std::string_view line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
+// Each of expected is one whole line of the explanation.
+void ExpectLines(const std::vector<std::string>& lines,
+                 std::initializer_list<const char*> expected) {
+  for (const char* line : expected) {
+    EXPECT_TRUE(Has(lines, line)) << line;
+  }
+}
+
 // The explanation must make a misreading plain: the marker that started a
 // cluster inside a check box's text, the item the cluster got, where both
 // stand, and the warning with its place.
 TEST(Explanation, ShowsWhyATextBecameACluster) {
   const std::vector<std::string> lines = Explain(" [ ] Make backup (.BAK)   \n\n");
-  for (const char* expected : {
-           "prefs.txt: 2 lines, the longest 26 columns",
-           "     ....+....1....+....2....+.",
-           "   1| [ ] Make backup (.BAK)   ",
-           "   1|.111111111111111122222222.",
-           "   1 1 check boxes, columns 2-18, line 1",
-           "       items   \"Make backup\"",
-           "   2 2 radio buttons, columns 18-25, line 1",
-           "       items   \"K)\"",
-           "       field   RButtonData1: Sw_Word (word under Turbo Pascal); RButtonData1 in a "
-           "unit's record",
-           "prefs.txt:1:18: warning: \"(\" ends the text \"Make backup\" and starts a "
-           "radio-button cluster [-Wmarker-in-text]",
-       }) {
-    EXPECT_TRUE(Has(lines, expected)) << expected;
-  }
+  ExpectLines(
+      lines,
+      {
+          "prefs.txt: 2 lines, the longest 26 columns",
+          "     ....+....1....+....2....+.",
+          "   1| [ ] Make backup (.BAK)   ",
+          "   1|.111111111111111122222222.",
+          "   1 1 check boxes, columns 2-18, line 1",
+          "       items   \"Make backup\"",
+          "   2 2 radio buttons, columns 18-25, line 1",
+          "       items   \"K)\"",
+          "       field   RButtonData1: Sw_Word (word under Turbo Pascal); RButtonData1 in a "
+          "unit's record",
+          "prefs.txt:1:18: warning: \"(\" ends the text \"Make backup\" and starts a "
+          "radio-button cluster [-Wmarker-in-text]",
+      });
 }
 
 TEST(Explanation, LabelsHotkeysCommandsAndFields) {
@@ -54,36 +62,34 @@ TEST(Explanation, LabelsHotkeysCommandsAndFields) {
       "\n"
       "   { Print }  { Ok }      \n"
       "\n");
-  for (const char* expected : {
-           "   1 1 input line, columns 13-24, line 1",
-           "       label   \"User name:\", columns 2-12, line 1, shown as \"~U~ser name:\", "
-           "hotkey U",
-           "       field   InpLineData1: string[10], up to 10 characters; UserName in a unit's "
-           "record",
-           "       title   \"Print\", shown as \"~P~rint\", hotkey P",
-           "       command cmPrint = 101 in the whole programs; a normal button",
-           "       command cmOk, declared by the library or an earlier button; the default "
-           "button",
-           "On the 80 by 23 desktop: columns 27-55, lines 8-13 (R.Assign(27,8,56,14)); on the "
-           "screen one line lower, below the menu bar.",
-           "No warnings.",
-       }) {
-    EXPECT_TRUE(Has(lines, expected)) << expected;
-  }
+  ExpectLines(
+      lines,
+      {
+          "   1 1 input line, columns 13-24, line 1",
+          "       label   \"User name:\", columns 2-12, line 1, shown as \"~U~ser name:\", "
+          "hotkey U",
+          "       field   InpLineData1: string[10], up to 10 characters; UserName in a unit's "
+          "record",
+          "       title   \"Print\", shown as \"~P~rint\", hotkey P",
+          "       command cmPrint = 101 in the whole programs; a normal button",
+          "       command cmOk, declared by the library or an earlier button; the default "
+          "button",
+          "On the 80 by 23 desktop: columns 27-55, lines 8-13 (R.Assign(27,8,56,14)); on the "
+          "screen one line lower, below the menu bar.",
+          "No warnings.",
+      });
 }
 
 // With --extended the "v" after an input line is its history button, three
 // columns wide: the map gives those cells to the input line, not "?".
 TEST(Explanation, HistoryButtonCellsBelongToTheirInputLine) {
   const std::vector<std::string> lines = Explain(" Find: <text  >v    \n\n", true);
-  for (const char* expected : {
-           "   1| Find: <text  >v    ",
-           "   1|.11111111111111111..",
-           "       history hiFind = 1, its button columns 16-18, line 1",
-           "No warnings.",
-       }) {
-    EXPECT_TRUE(Has(lines, expected)) << expected;
-  }
+  ExpectLines(lines, {
+                         "   1| Find: <text  >v    ",
+                         "   1|.11111111111111111..",
+                         "       history hiFind = 1, its button columns 16-18, line 1",
+                         "No warnings.",
+                     });
 }
 
 // What --extended read, as lists of quoted texts: several, one, or "none"
@@ -100,18 +106,17 @@ TEST(Explanation, ExtendedValuesAreQuotedListsOrNone) {
       " +------+  +------+\n"
       "\n",
       true);
-  for (const char* expected : {
-           "       items   \"Keep\", \"Drop\", \"Zip\"",
-           "       checked \"Keep\", \"Zip\"",
-           "       checked none",
-           "       text    \"abc\"",
-           "       text    none",
-           "       list    columns 2-8, lines 5-8, 1 column; scroll bar column 9, lines 5-8",
-           "       items   \"One\", \"Two\"; the first selected",
-           "       items   none",
-       }) {
-    EXPECT_TRUE(Has(lines, expected)) << expected;
-  }
+  ExpectLines(lines,
+              {
+                  "       items   \"Keep\", \"Drop\", \"Zip\"",
+                  "       checked \"Keep\", \"Zip\"",
+                  "       checked none",
+                  "       text    \"abc\"",
+                  "       text    none",
+                  "       list    columns 2-8, lines 5-8, 1 column; scroll bar column 9, lines 5-8",
+                  "       items   \"One\", \"Two\"; the first selected",
+                  "       items   none",
+              });
 }
 
 TEST(RecordMark, DigitsThenLettersThenHash) {
