@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "design/byte_order_mark.h"
+
 namespace boxsmith {
 
 namespace {
@@ -100,7 +102,8 @@ void NoteOddBytes(std::string_view line, int y, DiagnosticList& notes) {
 
 }  // namespace
 
-bool ReadDesign(ByteSource& source, Design& design) {
+bool ReadDesign(ByteSource& file, Design& design) {
+  SkipByteOrderMark source(file);
   while (design.grid.lineCount() < kMaxDesignLines && !AtEndOfText(source)) {
     if (design.sourceLines.empty()) {
       // Room for every line at once, for a design that has any.

@@ -7,7 +7,8 @@
 namespace boxsmith {
 
 // Reads at most 25 lines of at most 80 characters. A CR, a CR LF or an LF
-// alone ends a line; a Ctrl-Z or the end of the source ends the text.
+// alone ends a line; a Ctrl-Z or the end of the source ends the text. A
+// UTF-8 byte order mark at the very start is skipped.
 // Returns false when the source failed to read.
 bool ReadDesign(ByteSource& source, Design& design);
 

@@ -220,5 +220,51 @@ TEST(ReadDesign, ReportsAFailedRead) {
   }
 }
 
+
+// Hands its bytes out one at a time, as a pipe may.
+class TrickleSource final : public ByteSource {
+ public:
+  explicit TrickleSource(std::string_view bytes) : bytes_(bytes) {}
+  std::string_view Window() override { return bytes_.substr(0, 1); }
+  void Consume(std::size_t n) override { bytes_.remove_prefix(n); }
+  bool Failed() const override { return false; }
+
+ private:
+  std::string_view bytes_;
+};
+
+TEST(ReadDesign, SkipsAByteOrderMarkAtTheVeryStartOnly) {
+  const std::string mark = "\xEF\xBB\xBF";
+  struct MarkCase {
+    const char* name;
+    std::string bytes;
+    Lines lines;
+    std::vector<Note> notes;
+  };
+  const MarkCase cases[] = {
+      {"a mark before line 1", mark + " Name: <  >\r\nx", {" Name: <  >", "x"}, {}},
+      {"a mark alone", mark, {}, {}},
+      {"a mark before a Ctrl-Z", mark + kCtrlZ + "ab", {}, {}},
+      {"a mark on line 2 is text", "a\r\n" + mark + "b", {"a", mark + "b"},
+       {{Warning::NonAscii, 2, 1, "0xEF"}}},
+      {"a second mark is text", mark + mark + "a", {mark + "a"}, {{Warning::NonAscii, 1, 1, "0xEF"}}},
+      {"the first two bytes of a mark are text", std::string("\xEF\xBB" "ab"),
+       {"\xEF\xBB" "ab"}, {{Warning::NonAscii, 1, 1, "0xEF"}}},
+      {"the first byte of a mark is text", std::string("\xEF\r\nb"), {"\xEF", "b"},
+       {{Warning::NonAscii, 1, 1, "0xEF"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Design design = ReadBytes(c.bytes);
+    EXPECT_EQ(GridLines(design.grid), c.lines);
+    EXPECT_EQ(NotesOf(design.diagnostics), c.notes);
+    // A source that hands out one byte at a time reads the same.
+    Design trickled;
+    TrickleSource source(c.bytes);
+    ASSERT_TRUE(ReadDesign(source, trickled));
+    EXPECT_EQ(GridLines(trickled.grid), c.lines);
+  }
+}
+
 }  // namespace
 }  // namespace boxsmith
