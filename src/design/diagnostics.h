@@ -58,6 +58,19 @@ struct Diagnostic {
   std::string detail;   // a second piece some messages need
 };
 
+// What keeps a design from being written as drawn: the run writes nothing
+// and ends with status 1.
+enum class ErrorKind : std::uint8_t {
+  HistoryPastLastId,  // DecideHistories (model/data_fields.cpp)
+};
+
+struct DesignError {
+  ErrorKind kind;
+  int line = 0;
+  int column = 0;
+  std::string subject;
+};
+
 // The analysis reports into it pass by pass, then sorts it once.
 class DiagnosticList {
  public:
@@ -81,6 +94,12 @@ class DiagnosticList {
     std::erase_if(diagnostics_, [&keep](const Diagnostic& d) { return !keep(d); });
   }
 
+  // An error is kept whether warnings are gathered or not.
+  void ReportError(ErrorKind kind, int line, int column, std::string_view subject = {}) {
+    errors_.push_back({kind, line, column, std::string(subject)});
+  }
+  const std::vector<DesignError>& errors() const { return errors_; }
+
   // Every diagnostic, in the order found, or by place after SortByPlace.
   const std::vector<Diagnostic>& all() const { return diagnostics_; }
   const Diagnostic& At(std::size_t i) const { return diagnostics_[i]; }
@@ -89,6 +108,7 @@ class DiagnosticList {
 
  private:
   std::vector<Diagnostic> diagnostics_;
+  std::vector<DesignError> errors_;
   bool gathering_ = true;
 };
 

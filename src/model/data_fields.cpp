@@ -147,12 +147,20 @@ void DecideFields(DialogModel& model, std::string_view dialogName) {
 void DecideHistories(DialogModel& model, int base) {
   model.histories.clear();
   for (int i = 1; i <= model.table().controlCount(); ++i) {
-    // Ids are bytes in both libraries: an input line past id 255 has none.
-    if (model.design.Extras(i).history && base + static_cast<int>(model.histories.size()) <= 255) {
-      const DataField& field = model.fields[static_cast<std::size_t>(model.Decisions(i).field)];
-      model.histories.push_back(
-          {i, base + static_cast<int>(model.histories.size()), "hi" + std::string(model.MemberName(field))});
+    if (!model.design.Extras(i).history) {
+      continue;
     }
+    const int id = base + static_cast<int>(model.histories.size());
+    // Ids are bytes in both libraries: a history past id 255 cannot be
+    // written, and none is dropped.
+    if (id > 255) {
+      const ControlRecord& record = model.Record(i);
+      model.design.diagnostics.ReportError(ErrorKind::HistoryPastLastId, record.ay, record.bx,
+                                           std::to_string(base));
+      return;
+    }
+    const DataField& field = model.fields[static_cast<std::size_t>(model.Decisions(i).field)];
+    model.histories.push_back({i, id, "hi" + std::string(model.MemberName(field))});
   }
 }
 

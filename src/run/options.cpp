@@ -1,5 +1,7 @@
 #include "run/options.h"
 
+#include <utility>
+
 #include "emit/diagnostics/warning_table.h"
 #include "model/identifiers.h"
 #include "text/ascii.h"
@@ -242,6 +244,21 @@ RunMode ModeOf(std::span<const std::string> ordinary) {
   return mode;
 }
 
+// "--check and --preview" when two of the modes that exclude each other
+// are given, naming the first two; empty otherwise.
+std::string TwoModes(const Options& options) {
+  std::string named;
+  int count = 0;
+  for (const auto& [given, name] : {std::pair{options.check, "--check"},
+                                    std::pair{options.explain, "--explain"},
+                                    std::pair{options.preview, "--preview"}}) {
+    if (given && count++ < 2) {
+      named += named.empty() ? name : std::string(" and ") + name;
+    }
+  }
+  return count >= 2 ? named : std::string();
+}
+
 }  // namespace
 
 std::span<const std::string_view> HelpLines() { return kHelp; }
@@ -260,6 +277,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
       longOptionsEnded = true;
       continue;
     }
+    options.anyLongOption = true;
     const std::string_view body = std::string_view(parameter).substr(2);
     const std::size_t equals = body.find('=');
     const std::string_view name = body.substr(0, equals);
@@ -310,10 +328,11 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
              options.mode == RunMode::TestApp) {
     parsed.error = "--name=" + *options.name +
                    " is a name of the test program's own: choose another name with -P";
-  } else if (options.output && (options.check || options.explain || options.preview)) {
+  } else if (const std::string both = TwoModes(options); !both.empty()) {
+    parsed.error = both + " exclude each other: a run does one of them";
+  } else if (options.output && (options.check || options.explain)) {
     parsed.error = std::string("--output names the file a run writes: ") +
-                   (options.check ? "--check" : options.explain ? "--explain" : "--preview") +
-                   " writes none";
+                   (options.check ? "--check" : "--explain") + " writes none";
   }
   if (parsed.error.empty() && options.historyBase && !options.extended) {
     parsed.error = "--history-base goes with --extended";

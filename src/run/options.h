@@ -37,6 +37,10 @@ struct Options {
   // "R" ResourceBuilder. The last that selects wins; the design's own name
   // counts too.
   RunMode mode = RunMode::Fragment;
+  // A command line with a long option tells of a failure as compilers do,
+  // on standard error with the system's reason; one without keeps the
+  // console texts of old.
+  bool anyLongOption = false;
   bool help = false;
   bool version = false;
   bool check = false;

@@ -39,6 +39,13 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 
+// What a look at the start of a file found.
+struct FileStart {
+  bool exists = false;  // something is there under the name
+  bool read = false;    // and its first bytes were read
+  std::string bytes;
+};
+
 enum class WatchWake { Changed, TimedOut, Interrupted };
 
 // A watch on one file, kept by the system's change notification where
@@ -88,6 +95,18 @@ class Platform {
   virtual bool IsSameFile(InputFile& input, const std::string& name) = 0;
   // A new or emptied output file, or null when it cannot be created.
   virtual std::unique_ptr<OutputFile> OpenOutput(const std::string& name) = 0;
+
+  // A file written beside name that takes name's place only when it is
+  // closed: until then, and when the run fails first, whatever name holds
+  // stays as it is, and the file beside it is removed. Null when it cannot
+  // be created.
+  virtual std::unique_ptr<OutputFile> OpenReplacement(const std::string& name) = 0;
+  // The first bytes (at most most) of the file named name, to tell whose
+  // it is.
+  virtual FileStart ReadFileStart(const std::string& name, std::size_t most) = 0;
+  // Why the last file operation that failed did, in the system's words
+  // ("No such file or directory"); empty when the system did not say.
+  virtual std::string FailureReason() { return {}; }
 
   // Makes about bytes of memory that the run is about to allocate present
   // in one step, where each page would otherwise be faulted in as it is

@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "run/paths.h"
@@ -43,9 +45,18 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Keeps the reason of a failure for the message that tells of it.
+bool Noted(bool ok, int& failure) {
+  if (!ok) {
+    failure = errno;
+  }
+  return ok;
+}
+
 class PosixInputFile final : public InputFile {
  public:
-  PosixInputFile(int fd, const struct stat& info) : fd_(fd), info_(info) {}
+  PosixInputFile(int fd, const struct stat& info, int& failure)
+      : fd_(fd), info_(info), failure_(failure) {}
   ~PosixInputFile() override {
     if (fd_ >= 0) {
       ::close(fd_);
@@ -55,7 +66,7 @@ class PosixInputFile final : public InputFile {
   bool Close() override {
     const int fd = fd_;
     fd_ = -1;
-    return ::close(fd) == 0;
+    return Noted(::close(fd) == 0, failure_);
   }
 
   // What the system said of the file when it was opened.
@@ -67,38 +78,75 @@ class PosixInputFile final : public InputFile {
     do {
       got = ::read(fd_, buffer, size);
     } while (got < 0 && errno == EINTR);
+    Noted(got >= 0, failure_);
     return got < 0 ? -1 : static_cast<long>(got);
   }
 
  private:
   int fd_;
   struct stat info_;
+  int& failure_;
 };
 
-class PosixOutputFile final : public OutputFile {
+class PosixOutputFile : public OutputFile {
  public:
-  explicit PosixOutputFile(int fd) : fd_(fd) {}
+  PosixOutputFile(int fd, int& failure) : failure_(failure), fd_(fd) {}
   ~PosixOutputFile() override {
     if (fd_ >= 0) {
       ::close(fd_);
     }
   }
-  bool Write(std::string_view bytes) override { return WriteAll(fd_, bytes); }
+  bool Write(std::string_view bytes) override { return Noted(WriteAll(fd_, bytes), failure_); }
   bool Close() override {
     const int fd = fd_;
     fd_ = -1;
-    return ::close(fd) == 0;
+    return Noted(::close(fd) == 0, failure_);
   }
+
+ protected:
+  int& failure_;
 
  private:
   int fd_;
 };
 
+// A new file beside the target, renamed over it once it is whole and
+// closed; removed when the run ends before that.
+class PosixReplacement final : public PosixOutputFile {
+ public:
+  PosixReplacement(int fd, std::string temporary, std::string target, int& failure)
+      : PosixOutputFile(fd, failure), temporary_(std::move(temporary)), target_(std::move(target)) {}
+  ~PosixReplacement() override {
+    if (!temporary_.empty()) {
+      ::unlink(temporary_.c_str());
+    }
+  }
+  bool Close() override {
+    // A reader of the name sees the old file or the whole new one.
+    const bool closed = PosixOutputFile::Close();
+    if (!closed || !Noted(::rename(temporary_.c_str(), target_.c_str()) == 0, failure_)) {
+      return false;
+    }
+    temporary_.clear();
+    return true;
+  }
+
+ private:
+  std::string temporary_;
+  std::string target_;
+};
+
 // Standard output taking an output's bytes: it stays open for the console.
 class PosixStandardOutput final : public OutputFile {
  public:
-  bool Write(std::string_view bytes) override { return WriteAll(STDOUT_FILENO, bytes); }
+  explicit PosixStandardOutput(int& failure) : failure_(failure) {}
+  bool Write(std::string_view bytes) override {
+    return Noted(WriteAll(STDOUT_FILENO, bytes), failure_);
+  }
   bool Close() override { return true; }
+
+ private:
+  int& failure_;
 };
 
 std::string CurrentDirectory() {
@@ -273,7 +321,7 @@ bool PosixPlatform::WriteConsoleLine(std::string_view text) {
 }
 
 bool PosixPlatform::FlushConsole() {
-  if (!consoleFailed_ && !WriteAll(STDOUT_FILENO, console_)) {
+  if (!consoleFailed_ && !Noted(WriteAll(STDOUT_FILENO, console_), failure_)) {
     consoleFailed_ = true;
   }
   console_.clear();
@@ -300,7 +348,7 @@ bool PosixPlatform::WriteConsoleText(std::string_view text) {
   if (!FlushConsole()) {
     return false;
   }
-  consoleFailed_ = !WriteAll(STDOUT_FILENO, text);
+  consoleFailed_ = !Noted(WriteAll(STDOUT_FILENO, text), failure_);
   return !consoleFailed_;
 }
 
@@ -312,15 +360,19 @@ std::string PosixPlatform::ChangeExtension(std::string& path, std::string_view n
 
 std::unique_ptr<InputFile> PosixPlatform::OpenInput(const std::string& name) {
   const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
+  if (!Noted(fd >= 0, failure_)) {
     return nullptr;
   }
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+  const bool stated = Noted(::fstat(fd, &info) == 0, failure_);
+  if (!stated || S_ISDIR(info.st_mode)) {
+    if (stated) {
+      failure_ = EISDIR;
+    }
     ::close(fd);
     return nullptr;
   }
-  return std::make_unique<PosixInputFile>(fd, info);
+  return std::make_unique<PosixInputFile>(fd, info, failure_);
 }
 
 bool PosixPlatform::IsSameFile(InputFile& input, const std::string& name) {
@@ -334,10 +386,95 @@ bool PosixPlatform::IsSameFile(InputFile& input, const std::string& name) {
 
 std::unique_ptr<OutputFile> PosixPlatform::OpenOutput(const std::string& name) {
   const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) {
+  if (!Noted(fd >= 0, failure_)) {
     return nullptr;
   }
-  return std::make_unique<PosixOutputFile>(fd);
+  return std::make_unique<PosixOutputFile>(fd, failure_);
+}
+
+std::unique_ptr<OutputFile> PosixPlatform::OpenReplacement(const std::string& name) {
+  // Through a link, the file it leads to is replaced, not the link.
+  std::string target = name;
+  if (char* resolved = ::realpath(name.c_str(), nullptr)) {
+    target = resolved;
+    std::free(resolved);
+  }
+  struct stat info {};
+  const bool exists = ::stat(target.c_str(), &info) == 0;
+  if (exists && S_ISDIR(info.st_mode)) {
+    failure_ = EISDIR;
+    return nullptr;
+  }
+  // A device or a pipe (/dev/stdout, a fifo) takes the bytes as they come:
+  // only a file can be replaced.
+  if (exists && !S_ISREG(info.st_mode)) {
+    return OpenOutput(name);
+  }
+  // A file the user may not write stays theirs, though its directory
+  // would let it be renamed over.
+  if (exists && !Noted(::access(target.c_str(), W_OK) == 0, failure_)) {
+    return nullptr;
+  }
+  const std::size_t slash = target.find_last_of('/');
+  const std::string directory = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  std::string temporary = directory + "." + base + ".boxsmith-XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (!Noted(fd >= 0, failure_)) {
+    return nullptr;
+  }
+  // The file gets the mode that one made in its place would have, or the
+  // mode of the one it replaces.
+  mode_t mode = 0666;
+  if (exists) {
+    mode = info.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode &= ~mask;
+  }
+  ::fchmod(fd, mode);
+  ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  return std::make_unique<PosixReplacement>(fd, std::move(temporary), std::move(target), failure_);
+}
+
+FileStart PosixPlatform::ReadFileStart(const std::string& name, std::size_t most) {
+  FileStart start;
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    start.exists = errno != ENOENT && errno != ENOTDIR;
+    return start;
+  }
+  start.exists = true;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return start;
+  }
+  start.bytes.resize(most);
+  std::size_t got = 0;
+  while (got < most) {
+    const ssize_t n = ::read(fd, start.bytes.data() + got, most - got);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n < 0) {
+      ::close(fd);
+      return start;
+    }
+    if (n == 0) {
+      break;
+    }
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  start.bytes.resize(got);
+  start.read = true;
+  return start;
+}
+
+std::string PosixPlatform::FailureReason() {
+  return failure_ == 0 ? std::string() : std::string(std::strerror(failure_));
 }
 
 std::unique_ptr<FileWatch> PosixPlatform::WatchFile(const std::string& name) {
@@ -372,7 +509,7 @@ std::string PosixPlatform::TimeOfDay() {
 
 std::unique_ptr<OutputFile> PosixPlatform::OpenStandardOutput() {
   FlushConsole();
-  return std::make_unique<PosixStandardOutput>();
+  return std::make_unique<PosixStandardOutput>(failure_);
 }
 
 void PosixPlatform::PrepareMemory(std::size_t bytes) {

@@ -22,6 +22,9 @@ class PosixPlatform final : public Platform {
   std::unique_ptr<InputFile> OpenInput(const std::string& name) override;
   bool IsSameFile(InputFile& input, const std::string& name) override;
   std::unique_ptr<OutputFile> OpenOutput(const std::string& name) override;
+  std::unique_ptr<OutputFile> OpenReplacement(const std::string& name) override;
+  FileStart ReadFileStart(const std::string& name, std::size_t most) override;
+  std::string FailureReason() override;
   void PrepareMemory(std::size_t bytes) override;
   std::unique_ptr<OutputFile> OpenStandardOutput() override;
   std::unique_ptr<FileWatch> WatchFile(const std::string& name) override;
@@ -34,6 +37,7 @@ class PosixPlatform final : public Platform {
 
   std::string console_;
   bool consoleFailed_ = false;
+  int failure_ = 0;  // the errno of the last file operation that failed
 };
 
 }  // namespace boxsmith

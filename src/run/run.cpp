@@ -5,6 +5,7 @@
 
 #include "emit/diagnostics/diagnostic_text.h"
 #include "emit/explain/explanation.h"
+#include "emit/generated_mark.h"
 #include "emit/preview/preview.h"
 #include "run/banner.h"
 #include "run/options.h"
@@ -44,6 +45,59 @@ int ConsoleLines(Platform& platform, std::span<const std::string_view> lines) {
   return platform.FlushConsole() ? kExitOk : RuntimeError(platform, kWriteError, kConsole);
 }
 
+// How a run tells of a file it could not open, read or write. Without a
+// long option it speaks as it always has, on the console; with one, as
+// compilers do: on standard error, which a redirected output never takes,
+// naming the file as the user gave it, with the system's reason.
+class Failures {
+ public:
+  Failures(Platform& platform, bool modern) : platform_(platform), modern_(modern) {}
+
+  // given is the design's name as given, expanded as the old message shows it.
+  int CannotOpenDesign(const std::string& given, const std::string& expanded) {
+    return modern_ ? Say(given + Reason(), kExitCannotOpen)
+                   : ConsoleMessage(platform_, "Couldn't open " + expanded, kExitCannotOpen);
+  }
+  int CannotCreate(const std::string& output) {
+    return modern_ ? Say("cannot write " + output + Reason(), kExitCannotOpen)
+                   : ConsoleMessage(platform_, "Couldn't open " + output, kExitCannotOpen);
+  }
+  int IsTheDesign(const std::string& output) {
+    return modern_ ? Say(output + " is the design file: writing it would lose the drawing",
+                         kExitCannotOpen)
+                   : ConsoleMessage(platform_, "Couldn't open " + output + " (it is the design file)",
+                                    kExitCannotOpen);
+  }
+  int NotOurs(const std::string& output) {
+    return Say(output +
+                   " is not a file that boxsmith wrote, so it is left as it is: name another "
+                   "file with --output=FILE, or remove it",
+               kExitCannotOpen);
+  }
+  int CannotRead(const std::string& name) {
+    return modern_ ? Say("cannot read " + name + Reason(), kReadError)
+                   : RuntimeError(platform_, kReadError, name);
+  }
+  int CannotWrite(const std::string& name) {
+    return modern_ ? Say("cannot write " + name + Reason(), kWriteError)
+                   : RuntimeError(platform_, kWriteError, name);
+  }
+
+ private:
+  std::string Reason() {
+    const std::string reason = platform_.FailureReason();
+    return reason.empty() ? std::string() : ": " + reason;
+  }
+  int Say(const std::string& message, int status) {
+    platform_.FlushConsole();
+    platform_.WriteErrorLine("boxsmith: error: " + message);
+    return status;
+  }
+
+  Platform& platform_;
+  const bool modern_;
+};
+
 // Writes lines to standard output and pushes them out; false on a failure.
 bool WriteLines(Platform& platform, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
@@ -52,6 +106,16 @@ bool WriteLines(Platform& platform, const std::vector<std::string>& lines) {
     }
   }
   return platform.FlushConsole();
+}
+
+// Writes lines, each with an LF, to an output file; false on a failure.
+bool WriteLines(OutputFile& output, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += line;
+    text += '\n';
+  }
+  return output.Write(text);
 }
 
 int ShowBanner(Platform& platform) {
@@ -111,6 +175,9 @@ std::string RegenerateCommand(std::span<const std::string> parameters, const Opt
 struct FileNames {
   std::string input;
   std::string output;
+  // The output's name is one BOXSMITH chose for a form of its own (a unit,
+  // a C++ source): a file there is written over only if BOXSMITH wrote it.
+  bool guarded = false;
 };
 
 FileNames FileNamesFor(const Options& options, Platform& platform, ModelOptions& names) {
@@ -129,8 +196,10 @@ FileNames FileNamesFor(const Options& options, Platform& platform, ModelOptions&
   } else if (options.mode == RunMode::ResourceBuilder) {
     files.output = cpp ? "genres.cpp" : "GENRES.PAS";
   }
+  files.guarded = options.unit || cpp;
   if (options.output) {
     files.output = *options.output == kStandardOutput ? std::string(kConsole) : *options.output;
+    files.guarded = false;
   }
   return files;
 }
@@ -155,6 +224,15 @@ bool ShowDiagnostics(Platform& platform, const DialogModel& model, const std::st
     }
   }
   return text.Finish();
+}
+
+void ShowErrors(Platform& platform, const DialogModel& model, const std::string& fileName) {
+  SourceWriter text([&platform](std::string_view block) { return platform.WriteErrorText(block); },
+                    "\n");
+  for (const DesignError& error : model.diagnostics().errors()) {
+    WriteError(text, error, fileName, model.design.sourceLines);
+  }
+  text.Finish();
 }
 
 // Leaves out the warnings that --warn turned off.
@@ -200,7 +278,11 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
   const FileNames files = FileNamesFor(options, platform, modelOptions);
   modelOptions.designFile = options.ordinary[0];
   modelOptions.regenerate = RegenerateCommand(parameters, options);
-  const bool writesFile = !options.check && !options.explain && !options.preview;
+  // The source written, or with --output the preview; standard output
+  // takes either as it is.
+  const bool generates = !options.check && !options.explain && !options.preview;
+  const bool writesFile = generates || (options.preview && options.output.has_value());
+  const bool toStandardOutput = options.output == kStandardOutput;
   // --warn=error reports as --warnings does: a build shows why it failed.
   const bool reportAll =
       options.check || options.warnings || options.warn.error || report != nullptr;
@@ -208,29 +290,54 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
   if (report != nullptr && writesFile) {
     report->output = files.output;
   }
+  // A watched run answers to a command line that said --watch.
+  const bool modern = options.anyLongOption || report != nullptr;
+  Failures fail(platform, modern);
 
   const std::unique_ptr<InputFile> input = platform.OpenInput(files.input);
   if (!input) {
-    return ConsoleMessage(platform, "Couldn't open " + files.input, kExitCannotOpen);
+    return fail.CannotOpenDesign(options.ordinary[0], files.input);
   }
+  // Without a long option the output is made before the design is read,
+  // as it always was; with one, nothing is written until the design has
+  // been read and found writable, and an --output file takes the place of
+  // the old one only when it is whole.
   std::unique_ptr<OutputFile> output;
-  if (writesFile && options.output == kStandardOutput) {
-    output = platform.OpenStandardOutput();
-  } else if (writesFile) {
+  const auto openOutput = [&]() -> int {
+    if (toStandardOutput) {
+      output = platform.OpenStandardOutput();
+    } else {
+      output = options.output ? platform.OpenReplacement(files.output)
+                              : platform.OpenOutput(files.output);
+      if (!output) {
+        return fail.CannotCreate(files.output);
+      }
+    }
+    return kExitOk;
+  };
+  if (writesFile && !toStandardOutput) {
     // Creating the output would empty the design before it is read.
     if (platform.IsSameFile(*input, files.output)) {
-      return ConsoleMessage(platform, "Couldn't open " + files.output + " (it is the design file)",
-                            kExitCannotOpen);
+      return fail.IsTheDesign(files.output);
     }
-    output = platform.OpenOutput(files.output);
-    if (!output) {
-      return ConsoleMessage(platform, "Couldn't open " + files.output, kExitCannotOpen);
+    if (files.guarded) {
+      const FileStart start = platform.ReadFileStart(files.output, kGeneratedMarkReach);
+      // An empty file holds nothing to lose.
+      if (start.exists && !(start.read && (start.bytes.empty() || CarriesGeneratedMark(start.bytes)))) {
+        return fail.NotOurs(files.output);
+      }
+    }
+  }
+  if (writesFile && !modern) {
+    if (const int status = openOutput(); status != kExitOk) {
+      return status;
     }
   }
 
+  const std::string& designName = modern ? options.ordinary[0] : files.input;
   std::optional<Design> design = ReadDesignFor(*input, modelOptions);
   if (!design) {
-    return RuntimeError(platform, kReadError, files.input);
+    return fail.CannotRead(designName);
   }
   platform.PrepareMemory(ModelBytesFor(*design));
   DialogModel model = BuildModel(std::move(*design), modelOptions);
@@ -240,10 +347,23 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
     report->warnings = model.diagnostics().size();
   }
   if (!input->Close()) {
-    return RuntimeError(platform, kReadError, files.input);
+    return fail.CannotRead(designName);
   }
+  if (!model.diagnostics().errors().empty()) {
+    if (reportAll) {
+      ShowDiagnostics(platform, model, modelOptions.designFile, nullptr);
+    }
+    ShowErrors(platform, model, modelOptions.designFile);
+    return kExitCannotOpen;
+  }
+  if (writesFile && modern) {
+    if (const int status = openOutput(); status != kExitOk) {
+      return status;
+    }
+  }
+  const std::string& outputName = toStandardOutput ? std::string(kConsole) : files.output;
   bool stored = true;
-  if (writesFile) {
+  if (generates) {
     // The output goes to its file a block at a time, as it is written.
     SourceWriter out([&output](std::string_view bytes) { return output->Write(bytes); },
                      LineEndOf(options.language));
@@ -254,7 +374,7 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
     SourceWriter text(ConsoleText(platform), "\n");
     WriteExplanation(text, model, modelOptions.designFile);
     if (!text.Finish() || !platform.FlushConsole()) {
-      return RuntimeError(platform, kWriteError, kConsole);
+      return fail.CannotWrite(std::string(kConsole));
     }
   }
   if (options.preview) {
@@ -264,13 +384,17 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
     if (format == PreviewFormat::Svg) {
       lines = preview::PictureLines(model, options.crop);
     } else {
+      // A file is no terminal: auto leaves its colours out.
+      const bool terminal = (output == nullptr || toStandardOutput) && platform.IsConsoleTerminal();
       const bool colors = format == PreviewFormat::Ansi || color == ColorChoice::Always ||
-                          (color == ColorChoice::Auto && platform.IsConsoleTerminal());
+                          (color == ColorChoice::Auto && terminal);
       lines = preview::PreviewLines(
           model, colors ? preview::Colors::Terminal : preview::Colors::Plain, options.crop);
     }
-    if (!WriteLines(platform, lines)) {
-      return RuntimeError(platform, kWriteError, kConsole);
+    if (output != nullptr) {
+      stored = WriteLines(*output, lines);
+    } else if (!WriteLines(platform, lines)) {
+      return fail.CannotWrite(std::string(kConsole));
     }
   }
   // An explanation ends with the diagnostics itself.
@@ -285,7 +409,7 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
     }
   }
   if (writesFile && (!stored || !output->Close())) {
-    return RuntimeError(platform, kWriteError, files.output);
+    return fail.CannotWrite(outputName);
   }
   if ((options.check || options.warn.error) && !model.diagnostics().empty()) {
     return kExitFindings;

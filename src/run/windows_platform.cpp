@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "run/paths.h"
 
@@ -104,9 +106,17 @@ bool ClearConsoleWindow(HANDLE handle) {
   return ::SetConsoleCursorPosition(handle, COORD{window.Left, window.Top}) != 0;
 }
 
+// Keeps the reason of a failure for the message that tells of it.
+bool Noted(bool ok, unsigned long& failure) {
+  if (!ok) {
+    failure = ::GetLastError();
+  }
+  return ok;
+}
+
 class WindowsInputFile final : public InputFile {
  public:
-  explicit WindowsInputFile(HANDLE handle) : handle_(handle) {}
+  WindowsInputFile(HANDLE handle, unsigned long& failure) : handle_(handle), failure_(failure) {}
   ~WindowsInputFile() override {
     if (handle_ != INVALID_HANDLE_VALUE) {
       ::CloseHandle(handle_);
@@ -116,7 +126,7 @@ class WindowsInputFile final : public InputFile {
   bool Close() override {
     const HANDLE handle = handle_;
     handle_ = INVALID_HANDLE_VALUE;
-    return ::CloseHandle(handle) != 0;
+    return Noted(::CloseHandle(handle) != 0, failure_);
   }
 
   HANDLE handle() const { return handle_; }
@@ -124,7 +134,8 @@ class WindowsInputFile final : public InputFile {
  protected:
   long ReadBlock(char* buffer, std::size_t size) override {
     DWORD got = 0;
-    if (!::ReadFile(handle_, buffer, static_cast<DWORD>(size), &got, nullptr)) {
+    if (!Noted(::ReadFile(handle_, buffer, static_cast<DWORD>(size), &got, nullptr) != 0,
+               failure_)) {
       return -1;
     }
     return static_cast<long>(got);
@@ -132,25 +143,59 @@ class WindowsInputFile final : public InputFile {
 
  private:
   HANDLE handle_;
+  unsigned long& failure_;
 };
 
-class WindowsOutputFile final : public OutputFile {
+class WindowsOutputFile : public OutputFile {
  public:
-  explicit WindowsOutputFile(HANDLE handle) : handle_(handle) {}
+  WindowsOutputFile(HANDLE handle, unsigned long& failure) : failure_(failure), handle_(handle) {}
   ~WindowsOutputFile() override {
     if (handle_ != INVALID_HANDLE_VALUE) {
       ::CloseHandle(handle_);
     }
   }
-  bool Write(std::string_view bytes) override { return WriteAll(handle_, bytes); }
+  bool Write(std::string_view bytes) override { return Noted(WriteAll(handle_, bytes), failure_); }
   bool Close() override {
     const HANDLE handle = handle_;
     handle_ = INVALID_HANDLE_VALUE;
-    return ::CloseHandle(handle) != 0;
+    return Noted(::CloseHandle(handle) != 0, failure_);
   }
+
+ protected:
+  unsigned long& failure_;
 
  private:
   HANDLE handle_;
+};
+
+// A new file beside the target, moved over it once it is whole and closed;
+// deleted when the run ends before that.
+class WindowsReplacement final : public WindowsOutputFile {
+ public:
+  WindowsReplacement(HANDLE handle, std::wstring temporary, std::wstring target,
+                     unsigned long& failure)
+      : WindowsOutputFile(handle, failure),
+        temporary_(std::move(temporary)),
+        target_(std::move(target)) {}
+  ~WindowsReplacement() override {
+    if (!temporary_.empty()) {
+      WindowsOutputFile::Close();
+      ::DeleteFileW(temporary_.c_str());
+    }
+  }
+  bool Close() override {
+    if (!WindowsOutputFile::Close() ||
+        !Noted(::MoveFileExW(temporary_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING) != 0,
+               failure_)) {
+      return false;
+    }
+    temporary_.clear();
+    return true;
+  }
+
+ private:
+  std::wstring temporary_;
+  std::wstring target_;
 };
 
 // Standard output taking an output's bytes as they are, whether it is a
@@ -331,7 +376,7 @@ bool WindowsPlatform::FlushConsole() {
   if (!consoleFailed_ && !console_.empty()) {
     const bool written = outputIsConsole_ ? WriteAllToConsole(standardOutput_, console_)
                                           : WriteAll(standardOutput_, console_);
-    consoleFailed_ = !written;
+    consoleFailed_ = !Noted(written, failure_);
   }
   console_.clear();
   return !consoleFailed_;
@@ -382,10 +427,10 @@ std::unique_ptr<InputFile> WindowsPlatform::OpenInput(const std::string& name) {
   const HANDLE handle =
       ::CreateFileW(SystemName(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) {
+  if (!Noted(handle != INVALID_HANDLE_VALUE, failure_)) {
     return nullptr;
   }
-  return std::make_unique<WindowsInputFile>(handle);
+  return std::make_unique<WindowsInputFile>(handle, failure_);
 }
 
 bool WindowsPlatform::IsSameFile(InputFile& input, const std::string& name) {
@@ -408,10 +453,86 @@ bool WindowsPlatform::IsSameFile(InputFile& input, const std::string& name) {
 std::unique_ptr<OutputFile> WindowsPlatform::OpenOutput(const std::string& name) {
   const HANDLE handle = ::CreateFileW(SystemName(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
                                       nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) {
+  if (!Noted(handle != INVALID_HANDLE_VALUE, failure_)) {
     return nullptr;
   }
-  return std::make_unique<WindowsOutputFile>(handle);
+  return std::make_unique<WindowsOutputFile>(handle, failure_);
+}
+
+std::unique_ptr<OutputFile> WindowsPlatform::OpenReplacement(const std::string& name) {
+  const std::wstring target = SystemName(name);
+  const DWORD attributes = ::GetFileAttributesW(target.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    failure_ = ERROR_DIRECTORY;
+    return nullptr;
+  }
+  // A device (NUL, CON) takes the bytes as they come: only a file on a
+  // disk can be replaced.
+  const HANDLE existing = ::CreateFileW(target.c_str(), 0,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (existing != INVALID_HANDLE_VALUE) {
+    const bool disk = ::GetFileType(existing) == FILE_TYPE_DISK;
+    ::CloseHandle(existing);
+    if (!disk) {
+      return OpenOutput(name);
+    }
+  }
+  // Beside the target, so that the move stays on one volume.
+  for (unsigned attempt = 0;; ++attempt) {
+    const std::wstring temporary = target + L".boxsmith-" +
+                                   std::to_wstring(::GetCurrentProcessId()) + L"-" +
+                                   std::to_wstring(attempt);
+    const HANDLE handle = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                        CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+      return std::make_unique<WindowsReplacement>(handle, temporary, target, failure_);
+    }
+    if (::GetLastError() != ERROR_FILE_EXISTS || attempt == 100) {
+      failure_ = ::GetLastError();
+      return nullptr;
+    }
+  }
+}
+
+FileStart WindowsPlatform::ReadFileStart(const std::string& name, std::size_t most) {
+  FileStart start;
+  const HANDLE handle =
+      ::CreateFileW(SystemName(name).c_str(), GENERIC_READ,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = ::GetLastError();
+    start.exists = error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+    return start;
+  }
+  start.exists = true;
+  start.bytes.resize(most);
+  DWORD got = 0;
+  const bool read =
+      ::ReadFile(handle, start.bytes.data(), static_cast<DWORD>(most), &got, nullptr) != 0;
+  ::CloseHandle(handle);
+  start.bytes.resize(read ? got : 0);
+  start.read = read;
+  return start;
+}
+
+std::string WindowsPlatform::FailureReason() {
+  if (failure_ == 0) {
+    return {};
+  }
+  wchar_t* text = nullptr;
+  const DWORD length = ::FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, failure_, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::string reason = length > 0 ? Utf8(std::wstring_view(text, length)) : std::string();
+  ::LocalFree(text);
+  // As the other messages stand: one line, no closing period.
+  while (!reason.empty() && (reason.back() == '\r' || reason.back() == '\n' ||
+                             reason.back() == ' ' || reason.back() == '.')) {
+    reason.pop_back();
+  }
+  return reason.empty() ? "system error " + std::to_string(failure_) : reason;
 }
 
 std::unique_ptr<OutputFile> WindowsPlatform::OpenStandardOutput() {

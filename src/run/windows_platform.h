@@ -26,6 +26,9 @@ class WindowsPlatform final : public Platform {
   std::unique_ptr<InputFile> OpenInput(const std::string& name) override;
   bool IsSameFile(InputFile& input, const std::string& name) override;
   std::unique_ptr<OutputFile> OpenOutput(const std::string& name) override;
+  std::unique_ptr<OutputFile> OpenReplacement(const std::string& name) override;
+  FileStart ReadFileStart(const std::string& name, std::size_t most) override;
+  std::string FailureReason() override;
   std::unique_ptr<FileWatch> WatchFile(const std::string& name) override;
   FileStamp StampOf(const std::string& name) override;
   std::string TimeOfDay() override;
@@ -39,6 +42,7 @@ class WindowsPlatform final : public Platform {
   bool colorsTurnedOn_ = false;
   std::string console_;
   bool consoleFailed_ = false;
+  unsigned long failure_ = 0;  // the system's code of the last file operation that failed
 };
 
 }  // namespace boxsmith

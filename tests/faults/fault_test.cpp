@@ -65,8 +65,15 @@ TEST(Faults, OutputOnAFullDeviceIsRuntimeError101AndNothingElse) {
     const ChildResult result = RunChild({dir.path(), c.args});
     const std::string location = c.fullPath ? Cwd(dir) + "/" + c.output : c.output;
     EXPECT_EQ(result.status, 101) << c.output;
-    EXPECT_EQ(result.out, "Runtime error 101 at " + location + ".\n");
-    EXPECT_EQ(result.err, "");
+    if (c.args.back().starts_with("--")) {
+      // A long option: told on standard error, with the reason.
+      EXPECT_EQ(result.out, "");
+      EXPECT_EQ(result.err, "boxsmith: error: cannot write " + location +
+                                ": No space left on device\n");
+    } else {
+      EXPECT_EQ(result.out, "Runtime error 101 at " + location + ".\n");
+      EXPECT_EQ(result.err, "");
+    }
     EXPECT_EQ(ReadFile(dir.path() / "design.txt"), kDesign);
     EXPECT_TRUE(fs::is_symlink(dir.path() / c.output));
   }
@@ -83,7 +90,12 @@ TEST(Faults, AConsoleThatCannotBeWrittenGivesStatus101NeverASignal) {
       const ChildResult result = RunChild({dir.path(), args, console});
       EXPECT_EQ(result.signal, 0) << "console " << which << ", " << args.size() << " parameters";
       EXPECT_EQ(result.status, 101) << "console " << which << ", " << args.size() << " parameters";
-      EXPECT_EQ(result.err, "");
+      if (args.size() == 2) {
+        EXPECT_TRUE(result.err.starts_with("boxsmith: error: cannot write standard output: "))
+            << result.err;
+      } else {
+        EXPECT_EQ(result.err, "");
+      }
     }
   }
 }

@@ -115,6 +115,15 @@ TEST(ParseCommandLine, ValuesOfTheChoiceOptions) {
   EXPECT_EQ(svg.options.format, PreviewFormat::Svg);
   EXPECT_TRUE(svg.options.crop);
   EXPECT_EQ(Parse({"d", "--preview", "--format=text", "--color=always"}).error, "");
+  // A picture kept in a file.
+  EXPECT_EQ(Parse({"d", "--preview", "--format=svg", "--output=p.svg"}).options.output, "p.svg");
+}
+
+TEST(ParseCommandLine, NotesWhetherAnyLongOptionWasGiven) {
+  EXPECT_FALSE(Parse({"d", "-P"}).options.anyLongOption);
+  EXPECT_FALSE(Parse({"d", "--", "--check"}).options.anyLongOption);
+  EXPECT_TRUE(Parse({"d", "--unit"}).options.anyLongOption);
+  EXPECT_TRUE(Parse({"d", "-R", "--title=x"}).options.anyLongOption);
 }
 
 TEST(ParseCommandLine, UsageErrors) {
@@ -156,8 +165,12 @@ TEST(ParseCommandLine, UsageErrors) {
       {{"d", "--check", "--output=-"}, "--output names the file a run writes: --check writes none"},
       {{"d", "--output=a", "--explain"},
        "--output names the file a run writes: --explain writes none"},
-      {{"--preview", "d", "--output", "a"},
-       "--output names the file a run writes: --preview writes none"},
+      {{"d", "--check", "--explain"}, "--check and --explain exclude each other: a run does one of them"},
+      {{"d", "--preview", "--check"}, "--check and --preview exclude each other: a run does one of them"},
+      {{"--preview", "d", "--explain", "--output=a"},
+       "--explain and --preview exclude each other: a run does one of them"},
+      {{"d", "--check", "--explain", "--preview"},
+       "--check and --explain exclude each other: a run does one of them"},
       {{"d", "--preview", "--format=png"},
        "unknown value for --format: 'png' (use text, ansi or svg)"},
       {{"d", "--format=svg"}, "--format goes with --preview"},

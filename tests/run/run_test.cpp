@@ -197,10 +197,15 @@ TEST(Run, HelpVersionAndUsageErrorsOpenNoFile) {
        "",
        "boxsmith: unknown value for --color: 'blue' (use auto, always or never)\n" +
            std::string(kUsageLine) + "\n"},
-      {{"design.txt", "--output=x", "--preview"},
+      {{"design.txt", "--output=x", "--check"},
        2,
        "",
-       "boxsmith: --output names the file a run writes: --preview writes none\n" +
+       "boxsmith: --output names the file a run writes: --check writes none\n" +
+           std::string(kUsageLine) + "\n"},
+      {{"design.txt", "--preview", "--explain"},
+       2,
+       "",
+       "boxsmith: --explain and --preview exclude each other: a run does one of them\n" +
            std::string(kUsageLine) + "\n"},
   };
   for (const Case& c : cases) {
@@ -537,43 +542,112 @@ TEST(Run, OutputGoesWhereItSaysInEveryMode) {
   }
 }
 
-TEST(Run, OutputKeepsTheRefusalsAndErrorsOfTheDefaultOutputs) {
+// With a long option a failure is told on standard error, as compilers
+// tell it, naming the file as given with the system's reason; the console
+// stays the output's.
+TEST(Run, OutputTellsOfFailuresOnStandardErrorWithTheReason) {
   {
     Fixture f;
     f.files.contents["/work/design.txt"] = kDesign;
     f.files.sameAs["here.txt"] = "/work/design.txt";
     EXPECT_EQ(f.Run({"design.txt", "--output", "here.txt"}), 1);
-    EXPECT_EQ(f.platform.console, "Couldn't open here.txt (it is the design file)\n");
+    EXPECT_EQ(f.platform.console, "");
+    EXPECT_EQ(f.platform.errors,
+              "boxsmith: error: here.txt is the design file: writing it would lose the drawing\n");
     EXPECT_EQ(f.files.contents["/work/design.txt"], kDesign);
   }
   {
     Fixture f;
     f.files.contents["/work/design.txt"] = kDesign;
+    f.platform.reason = "No such file or directory";
     EXPECT_EQ(f.Run({"design.txt", "--output=/missing/x.BXS"}), 1);
-    EXPECT_EQ(f.platform.console, "Couldn't open /missing/x.BXS\n");
+    EXPECT_EQ(f.platform.console, "");
+    EXPECT_EQ(f.platform.errors,
+              "boxsmith: error: cannot write /missing/x.BXS: No such file or directory\n");
   }
   {
     Fixture f;
-    EXPECT_EQ(f.Run({"design.txt", "--output=x.BXS"}), 1);
-    EXPECT_EQ(f.platform.console, "Couldn't open /work/design.txt\n");
+    f.platform.reason = "No such file or directory";
+    EXPECT_EQ(f.Run({"design.txt", "--preview", "--format=svg"}), 1);
+    EXPECT_EQ(f.platform.console, "");
+    EXPECT_EQ(f.platform.errors, "boxsmith: error: design.txt: No such file or directory\n");
     EXPECT_EQ(f.files.contents.size(), 0u);
+  }
+  {
+    // A system that gives no reason leaves the name alone.
+    Fixture f;
+    f.platform.reason = "";
+    EXPECT_EQ(f.Run({"design.txt", "--explain"}), 1);
+    EXPECT_EQ(f.platform.console, "");
+    EXPECT_EQ(f.platform.errors, "boxsmith: error: design.txt\n");
+  }
+  {
+    // A design that fails to read leaves the old output as it was.
+    Fixture f;
+    f.files.contents["/work/design.txt"] = kDesign;
+    f.files.contents["x.BXS"] = "old";
+    f.files.failReadOf = "/work/design.txt";
+    f.platform.reason = "Input/output error";
+    EXPECT_EQ(f.Run({"design.txt", "--output=x.BXS"}), 100);
+    EXPECT_EQ(f.platform.console, "");
+    EXPECT_EQ(f.platform.errors, "boxsmith: error: cannot read design.txt: Input/output error\n");
+    EXPECT_EQ(f.files.contents["x.BXS"], "old");
+    EXPECT_EQ(f.files.contents.count("x.BXS.new"), 0u);
+  }
+  for (const std::string output : {"x.BXS", "-"}) {
+    Fixture f;
+    f.files.contents["/work/design.txt"] = kDesign;
+    f.files.contents["x.BXS"] = "old";
+    f.files.failWriteOf = output == "-" ? "<standard output>" : "x.BXS";
+    f.platform.reason = "No space left on device";
+    EXPECT_EQ(f.Run({"design.txt", "--output=" + output}), 101);
+    const std::string where = output == "-" ? "standard output" : output;
+    EXPECT_EQ(f.platform.console, "");
+    EXPECT_EQ(f.platform.errors,
+              "boxsmith: error: cannot write " + where + ": No space left on device\n");
+    EXPECT_EQ(f.files.contents["x.BXS"], "old");
+    EXPECT_EQ(f.files.contents.count("x.BXS.new"), 0u);
+  }
+}
+
+// Without a long option the old texts stand, on the console.
+TEST(Run, PlainCommandLinesKeepTheirConsoleTexts) {
+  {
+    Fixture f;
+    EXPECT_EQ(f.Run({"design.txt", "-P"}), 1);
+    EXPECT_EQ(f.platform.console, "Couldn't open /work/design.txt\n");
+    EXPECT_EQ(f.platform.errors, "");
   }
   {
     Fixture f;
     f.files.contents["/work/design.txt"] = kDesign;
     f.files.failReadOf = "/work/design.txt";
-    EXPECT_EQ(f.Run({"design.txt", "--output=x.BXS"}), 100);
+    EXPECT_EQ(f.Run({"design.txt"}), 100);
     EXPECT_EQ(f.platform.console, "Runtime error 100 at /work/design.txt.\n");
-    EXPECT_EQ(f.files.contents["x.BXS"], "");
+    EXPECT_EQ(f.platform.errors, "");
+    // The output was made before the design was read, as it always was.
+    EXPECT_EQ(f.files.contents.count("/work/design.BXS"), 1u);
   }
-  for (const std::string output : {"x.BXS", "-"}) {
-    Fixture f;
-    f.files.contents["/work/design.txt"] = kDesign;
-    f.files.failWriteOf = output == "-" ? "<standard output>" : output;
-    EXPECT_EQ(f.Run({"design.txt", "--output=" + output}), 101);
-    const std::string where = output == "-" ? "standard output" : output;
-    EXPECT_EQ(f.platform.console, "Runtime error 101 at " + where + ".\n");
-  }
+}
+
+// An --output file takes the old one's place only when it is whole.
+TEST(Run, OutputReplacesTheOldFileOnlyWhenTheRunSucceeds) {
+  Fixture f;
+  f.files.contents["/work/design.txt"] = kDesign;
+  f.files.contents["x.BXS"] = "old";
+  EXPECT_EQ(f.Run({"design.txt", "--output=x.BXS"}), 0);
+  Fixture plain;
+  plain.files.contents["/work/design.txt"] = kDesign;
+  ASSERT_EQ(plain.Run({"design.txt"}), 0);
+  EXPECT_EQ(f.files.contents["x.BXS"], plain.files.contents["/work/design.BXS"]);
+  EXPECT_EQ(f.files.contents.count("x.BXS.new"), 0u);
+  Fixture closing;
+  closing.files.contents["/work/design.txt"] = kDesign;
+  closing.files.contents["x.BXS"] = "old";
+  closing.files.failOutputClose = true;
+  EXPECT_EQ(closing.Run({"design.txt", "--output=x.BXS"}), 101);
+  EXPECT_EQ(closing.files.contents["x.BXS"], "old");
+  EXPECT_EQ(closing.files.contents.count("x.BXS.new"), 0u);
 }
 
 TEST(RuntimeErrorLine, HasThreeDigitsAndEndsWithAStop) {

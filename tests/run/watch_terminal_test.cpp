@@ -131,7 +131,8 @@ TEST(WatchInTerminal, ThePreviewFollowsEverySaveAndCtrlCEndsWithStatusZero) {
 
   fs::remove(design);
   ASSERT_TRUE(terminal.WaitFor("the missing design", [](const std::string& s) {
-    return Has(s, "Couldn't open ") && Has(s, "d.txt: missing.");
+    return Has(s, "boxsmith: error: d.txt: No such file or directory") &&
+           Has(s, "d.txt: missing.");
   }));
   WriteFile(design, Design("Foxtrot"));
   ASSERT_TRUE(terminal.WaitFor("the design back", shows("Foxtrot", "shown, no warnings")));

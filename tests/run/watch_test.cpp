@@ -68,14 +68,16 @@ TEST(Watch, RunsAgainOnEachChangeOnlyAndEndsWithStatusZeroOnCtrlC) {
   EXPECT_EQ(platform.reads, 3);
   EXPECT_EQ(platform.files.writes["/work/d.BXS"], 3);
   const std::vector<std::string> errors = Lines(platform.errors);
-  ASSERT_EQ(errors.size(), 7u) << platform.errors;
+  ASSERT_EQ(errors.size(), 8u) << platform.errors;
   EXPECT_EQ(errors[0], "[12:00:00] d.txt: wrote /work/d.BXS, no warnings" + std::string(kWatching));
   EXPECT_EQ(errors[1], "[12:00:00] d.txt: wrote /work/d.BXS, no warnings" + std::string(kWatching));
-  EXPECT_EQ(errors[2], "[12:00:00] d.txt: missing" + std::string(kWatching));
+  // As the command line said --watch, the run tells why on standard error.
+  EXPECT_EQ(errors[2], "boxsmith: error: d.txt: Fake failure");
+  EXPECT_EQ(errors[3], "[12:00:00] d.txt: missing" + std::string(kWatching));
   // A watched run reports every warning, as --warnings does.
-  EXPECT_EQ(errors[3].rfind("d.txt:1:8: warning: ", 0), 0u) << errors[3];
-  EXPECT_EQ(errors[6], "[12:00:00] d.txt: wrote /work/d.BXS, 1 warning" + std::string(kWatching));
-  EXPECT_EQ(platform.console, "Couldn't open /work/d.txt\n");
+  EXPECT_EQ(errors[4].rfind("d.txt:1:8: warning: ", 0), 0u) << errors[4];
+  EXPECT_EQ(errors[7], "[12:00:00] d.txt: wrote /work/d.BXS, 1 warning" + std::string(kWatching));
+  EXPECT_EQ(platform.console, "");
   // The last output is the broken design's: an input line and no button.
   EXPECT_NE(platform.files.contents["/work/d.BXS"].find("PInputLine"), std::string::npos);
   EXPECT_EQ(platform.files.contents["/work/d.BXS"].find("PButton"), std::string::npos);

@@ -82,6 +82,40 @@ class FakeOutput final : public OutputFile {
   std::string name_;
 };
 
+// Bytes held aside and put in the file's place when closed, as a file
+// renamed over it; a replacement never closed leaves the file as it was.
+class FakeReplacement final : public OutputFile {
+ public:
+  FakeReplacement(FakeFiles& files, std::string name) : files_(files), name_(std::move(name)) {}
+  ~FakeReplacement() override {
+    if (!done_) {
+      files_.contents.erase(name_ + ".new");
+    }
+  }
+  bool Write(std::string_view bytes) override {
+    if (name_ == files_.failWriteOf) {
+      return false;
+    }
+    files_.contents[name_ + ".new"] += bytes;
+    return true;
+  }
+  bool Close() override {
+    if (files_.failOutputClose) {
+      return false;
+    }
+    files_.contents[name_] = files_.contents[name_ + ".new"];
+    files_.contents.erase(name_ + ".new");
+    ++files_.writes[name_];
+    done_ = true;
+    return true;
+  }
+
+ private:
+  FakeFiles& files_;
+  std::string name_;
+  bool done_ = false;
+};
+
 // One step of a watch's script: what happens to the files during a wait,
 // and how the wait ends. When the script is over, Ctrl-C is pressed.
 struct WatchStep {
@@ -155,6 +189,23 @@ class FakePlatform : public Platform {
     ++files.writes[file];
     return std::make_unique<FakeOutput>(files, file);
   }
+  std::unique_ptr<OutputFile> OpenReplacement(const std::string& name) override {
+    if (name.rfind("/missing/", 0) == 0) {
+      return nullptr;
+    }
+    const std::string file = files.Resolve(name);
+    files.contents[file + ".new"].clear();
+    return std::make_unique<FakeReplacement>(files, file);
+  }
+  FileStart ReadFileStart(const std::string& name, std::size_t most) override {
+    FileStart start;
+    const auto file = files.contents.find(files.Resolve(name));
+    if (file != files.contents.end()) {
+      start = {true, true, file->second.substr(0, most)};
+    }
+    return start;
+  }
+  std::string FailureReason() override { return reason; }
   std::unique_ptr<OutputFile> OpenStandardOutput() override {
     return std::make_unique<FakeOutput>(files, "<standard output>");
   }
@@ -182,6 +233,7 @@ class FakePlatform : public Platform {
   std::string errors;  // what went to standard error
   std::vector<std::string> opened;
   int reads = 0;  // inputs opened
+  std::string reason = "Fake failure";  // what the system says of any failure
 };
 
 }  // namespace boxsmith::testing

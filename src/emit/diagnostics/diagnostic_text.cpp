@@ -29,6 +29,16 @@ void AppendPiece(TextBuffer& out, Caret caret) {
   out.push_back('^');
 }
 
+// The design line a diagnostic is about, and the caret under its column.
+void WriteSourceAndCaret(SourceWriter& out, int line, int column,
+                         const std::vector<std::string>& sourceLines) {
+  const std::size_t index = static_cast<std::size_t>(line - 1);
+  const std::string_view source =
+      index < sourceLines.size() ? sourceLines[index] : std::string_view();
+  out.Line(source);
+  out.Line(Caret{source, column});
+}
+
 }  // namespace
 
 void WriteDiagnostic(SourceWriter& out, const Diagnostic& d, std::string_view fileName,
@@ -39,11 +49,13 @@ void WriteDiagnostic(SourceWriter& out, const Diagnostic& d, std::string_view fi
   }
   out.Line(fileName, ':', d.line, ':', d.column, ": warning: ", DiagnosticMessageOf{d}, " [-W",
            WarningName(d.warning), ']');
-  const std::size_t index = static_cast<std::size_t>(d.line - 1);
-  const std::string_view source =
-      index < sourceLines.size() ? sourceLines[index] : std::string_view();
-  out.Line(source);
-  out.Line(Caret{source, d.column});
+  WriteSourceAndCaret(out, d.line, d.column, sourceLines);
+}
+
+void WriteError(SourceWriter& out, const DesignError& error, std::string_view fileName,
+                const std::vector<std::string>& sourceLines) {
+  out.Line(fileName, ':', error.line, ':', error.column, ": error: ", ErrorMessage(error));
+  WriteSourceAndCaret(out, error.line, error.column, sourceLines);
 }
 
 std::vector<std::string> DiagnosticLines(const Diagnostic& d, std::string_view fileName,

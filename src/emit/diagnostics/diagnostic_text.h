@@ -19,6 +19,11 @@ namespace boxsmith {
 void WriteDiagnostic(SourceWriter& out, const Diagnostic& diagnostic, std::string_view fileName,
                      const std::vector<std::string>& sourceLines);
 
+// Writes the lines of one error: "design.txt:3:12: error: MESSAGE", the
+// line and the caret.
+void WriteError(SourceWriter& out, const DesignError& error, std::string_view fileName,
+                const std::vector<std::string>& sourceLines);
+
 // The same lines, one string each.
 std::vector<std::string> DiagnosticLines(const Diagnostic& diagnostic, std::string_view fileName,
                                          const std::vector<std::string>& sourceLines);

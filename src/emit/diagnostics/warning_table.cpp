@@ -36,4 +36,15 @@ void AppendPiece(TextBuffer& out, const DiagnosticMessageOf& message) {
 
 std::string DiagnosticMessage(const Diagnostic& d) { return PieceText(DiagnosticMessageOf{d}); }
 
+std::string ErrorMessage(const DesignError& error) {
+  switch (error.kind) {
+    case ErrorKind::HistoryPastLastId:
+      return "this history list gets no id: ids end at 255, and with --history-base=" +
+             error.subject +
+             " the lists before it take them all (give a lower --history-base, or draw fewer "
+             "history lists)";
+  }
+  return {};
+}
+
 }  // namespace boxsmith

@@ -111,4 +111,7 @@ void AppendPiece(TextBuffer& out, const DiagnosticMessageOf& message);
 // The same message as a text of its own.
 std::string DiagnosticMessage(const Diagnostic& diagnostic);
 
+// The message of an error, after "error: ".
+std::string ErrorMessage(const DesignError& error);
+
 }  // namespace boxsmith
