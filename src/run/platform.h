@@ -71,6 +71,9 @@ class Platform {
   virtual bool WriteConsoleLine(std::string_view text) = 0;
   // Pushes out what the console holds; false on a failure.
   virtual bool FlushConsole() = 0;
+  // Writes text with no line end after it, so that a screen's last row
+  // does not scroll the terminal; a system that cannot ends the line.
+  virtual bool WriteConsoleUnended(std::string_view text) { return WriteConsoleLine(text); }
   // Is standard output a terminal (so that colours can be shown)?
   virtual bool IsConsoleTerminal() = 0;
   // Writes text and a line end to standard error at once; false on a failure.

@@ -320,6 +320,11 @@ bool PosixPlatform::WriteConsoleLine(std::string_view text) {
   return true;
 }
 
+bool PosixPlatform::WriteConsoleUnended(std::string_view text) {
+  console_ += text;
+  return true;
+}
+
 bool PosixPlatform::FlushConsole() {
   if (!consoleFailed_ && !Noted(WriteAll(STDOUT_FILENO, console_), failure_)) {
     consoleFailed_ = true;

@@ -13,6 +13,7 @@ class PosixPlatform final : public Platform {
 
   bool ClearScreen() override;
   bool WriteConsoleLine(std::string_view text) override;
+  bool WriteConsoleUnended(std::string_view text) override;
   bool FlushConsole() override;
   bool IsConsoleTerminal() override;
   bool WriteErrorLine(std::string_view text) override;

@@ -393,6 +393,8 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
     }
     if (output != nullptr) {
       stored = WriteLines(*output, lines);
+    } else if (report != nullptr && report->holdPreview) {
+      report->preview = std::move(lines);
     } else if (!WriteLines(platform, lines)) {
       return fail.CannotWrite(std::string(kConsole));
     }

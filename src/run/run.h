@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "run/platform.h"
 
@@ -21,9 +22,13 @@ int Run(std::span<const std::string> parameters, Platform& platform);
 
 // What a run tells --watch, which sums up each run in a line.
 struct RunReport {
+  // Asked by the watch: a preview for the console is handed back in
+  // preview, not written, so that the watch can draw it with its status.
+  bool holdPreview = false;
   bool designRead = false;
   std::size_t warnings = 0;  // those reported, --warn's choice made
   std::string output;        // where the output went, when the run writes one
+  std::vector<std::string> preview;
 };
 // The same, reporting every warning on standard error as --warnings does,
 // and filling report in.

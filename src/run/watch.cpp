@@ -46,7 +46,7 @@ std::string StatusLine(const std::string& time, const std::string& design,
     } else if (options.explain) {
       line += "explained";
     } else if (options.preview) {
-      line += "shown";
+      line += outcome.report.output.empty() ? "shown" : "wrote " + outcome.report.output;
     } else {
       line += "wrote " + outcome.report.output;
     }
@@ -55,6 +55,18 @@ std::string StatusLine(const std::string& time, const std::string& design,
   line += notified ? ". Watching for changes" : ". Looking for changes twice a second";
   line += " (Ctrl-C ends).";
   return line;
+}
+
+// The run's status as a screen's bottom row: cut to the screen's 80
+// columns, and in the status line's colours when the screen has colours.
+std::string ScreenStatusLine(const std::string& status, const std::string& shownRow) {
+  constexpr std::size_t kColumns = 80;
+  std::string row = status.substr(0, kColumns);
+  if (!shownRow.starts_with("\x1b[")) {
+    return row;
+  }
+  row.resize(kColumns, ' ');
+  return "\x1b[0;30;47m" + row + "\x1b[0m";
 }
 
 class Watcher {
@@ -78,6 +90,11 @@ class Watcher {
       RunOnce();
       std::optional<FileStamp> next = NextChange(seen);
       if (!next) {
+        // The shell's prompt starts under the last screen.
+        if (unended_) {
+          platform_.WriteConsoleLine("");
+          platform_.FlushConsole();
+        }
         return kExitOk;
       }
       seen = *next;
@@ -88,17 +105,36 @@ class Watcher {
   void RunOnce() {
     // A preview is drawn again over the last one; other texts follow each
     // other, as a compiler's messages do.
-    if (options_.preview) {
+    const bool onScreen = options_.preview && !options_.output;
+    if (onScreen) {
       platform_.ClearScreen();
     }
     RunOutcome outcome;
+    // The whole screen of a preview on a terminal keeps to the terminal's
+    // 25 rows: the warnings come first, the preview after them, and the
+    // run's status takes the place of the program's own status line.
+    outcome.report.holdPreview = onScreen && !options_.crop &&
+                                 options_.format != PreviewFormat::Svg &&
+                                 platform_.IsConsoleTerminal();
     outcome.status = Run(once_, platform_, outcome.report);
     if (!outcome.report.designRead) {
       outcome.designExists = platform_.StampOf(design_).exists;
     }
+    const std::string status =
+        StatusLine(platform_.TimeOfDay(), design_, options_, outcome, watch_->Notified());
+    std::vector<std::string>& preview = outcome.report.preview;
+    if (preview.empty()) {
+      platform_.FlushConsole();
+      platform_.WriteErrorLine(status);
+      return;
+    }
+    preview.back() = ScreenStatusLine(status, preview.back());
+    for (std::size_t i = 0; i + 1 < preview.size(); ++i) {
+      platform_.WriteConsoleLine(preview[i]);
+    }
+    platform_.WriteConsoleUnended(preview.back());
     platform_.FlushConsole();
-    platform_.WriteErrorLine(
-        StatusLine(platform_.TimeOfDay(), design_, options_, outcome, watch_->Notified()));
+    unended_ = true;
   }
 
   // The design's stamp once it has changed from seen and then held still;
@@ -131,6 +167,7 @@ class Watcher {
   Platform& platform_;
   const WatchTimes times_;
   std::unique_ptr<FileWatch> watch_;
+  bool unended_ = false;  // the last screen's bottom row has no line end
 };
 
 }  // namespace

@@ -372,6 +372,11 @@ bool WindowsPlatform::WriteConsoleLine(std::string_view text) {
   return true;
 }
 
+bool WindowsPlatform::WriteConsoleUnended(std::string_view text) {
+  console_ += text;
+  return true;
+}
+
 bool WindowsPlatform::FlushConsole() {
   if (!consoleFailed_ && !console_.empty()) {
     const bool written = outputIsConsole_ ? WriteAllToConsole(standardOutput_, console_)

@@ -19,6 +19,7 @@ class WindowsPlatform final : public Platform {
 
   bool ClearScreen() override;
   bool WriteConsoleLine(std::string_view text) override;
+  bool WriteConsoleUnended(std::string_view text) override;
   bool FlushConsole() override;
   bool IsConsoleTerminal() override;
   bool WriteErrorLine(std::string_view text) override;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -106,7 +108,7 @@ TEST(Watch, EachModeSaysWhatItDidAndAPreviewIsDrawnAfresh) {
   const Case cases[] = {
       {{"d.txt", "--check"}, kFirst, "checked, no warnings"},
       {{"d.txt", "--check"}, kBroken, "checked, 1 warning"},
-      {{"d.txt", "--preview"}, kBroken, "shown, 1 warning"},
+      {{"d.txt", "--preview", "--color=never"}, kBroken, "shown, 1 warning"},
       {{"d.txt", "--explain"}, kFirst, "explained, no warnings"},
       {{"d.txt", "-P"}, kFirst, "wrote TESTDIAL.PAS, no warnings"},
       {{"d.txt", "--unit", "--lang", "cpp"}, kFirst, "wrote /work/d.hpp, no warnings"},
@@ -122,13 +124,76 @@ TEST(Watch, EachModeSaysWhatItDidAndAPreviewIsDrawnAfresh) {
     std::vector<std::string> parameters = c.parameters;
     parameters.push_back("--watch");
     EXPECT_EQ(WatchWith(platform, parameters), 0);
-    const std::vector<std::string> errors = Lines(platform.errors);
-    ASSERT_FALSE(errors.empty());
-    EXPECT_EQ(errors.back(),
-              "[12:00:00] " + c.parameters[0] + ": " + c.said + std::string(kWatching));
+    const std::string said = "[12:00:00] " + c.parameters[0] + ": " + c.said + std::string(kWatching);
     const bool preview = c.parameters[1] == "--preview";
+    const std::vector<std::string> errors = Lines(platform.errors);
+    if (preview && c.said != "missing") {
+      // On a terminal the status is the screen's bottom row.
+      EXPECT_EQ(Lines(platform.console).back(), said.substr(0, 80));
+    } else {
+      ASSERT_FALSE(errors.empty());
+      EXPECT_EQ(errors.back(), said);
+    }
     EXPECT_EQ(platform.console.rfind("<clear>", 0) == 0, preview) << c.said;
   }
+}
+
+// A preview on an 80 by 25 terminal keeps to its 25 rows: the warnings
+// come before it, and the run's status takes the place of the program's
+// status line, with no line end after it that would scroll the screen.
+TEST(Watch, APreviewOnATerminalKeepsToTheScreenWithTheStatusAtTheBottom) {
+  WatchPlatform platform;
+  platform.files.contents["/work/d.txt"] = kBroken;
+  EXPECT_EQ(WatchWith(platform, {"d.txt", "--preview", "--color=never", "--watch"}), 0);
+  const std::string& console = platform.console;
+  ASSERT_EQ(console.rfind("<clear>", 0), 0u);
+  // 25 rows, the last one ended only when Ctrl-C ends the watch.
+  EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 25);
+  const std::vector<std::string> rows = Lines(console.substr(7));
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_EQ(rows[0], " See It");
+  EXPECT_EQ(rows[24], ("[12:00:00] d.txt: shown, 1 warning" + std::string(kWatching)).substr(0, 80));
+  // The warning went to standard error, before the screen was drawn.
+  EXPECT_NE(platform.errors.find("warning:"), std::string::npos);
+  EXPECT_EQ(platform.errors.find("Watching"), std::string::npos);
+
+  // In colour the status has the status line's colours, over all 80 columns.
+  WatchPlatform colored;
+  colored.files.contents["/work/d.txt"] = kBroken;
+  EXPECT_EQ(WatchWith(colored, {"d.txt", "--preview", "--format=ansi", "--watch"}), 0);
+  const std::vector<std::string> colorRows = Lines(colored.console.substr(7));
+  ASSERT_EQ(colorRows.size(), 25u);
+  EXPECT_EQ(colorRows[24].rfind("\x1b[0;30;47m[12:00:00] d.txt: shown", 0), 0u) << colorRows[24];
+  EXPECT_EQ(colorRows[24].size(), std::string("\x1b[0;30;47m\x1b[0m").size() + 80);
+
+  // A cut preview or a picture is no screen: the status follows on
+  // standard error, as for any run.
+  for (const char* form : {"--crop", "--format=svg"}) {
+    WatchPlatform other;
+    other.files.contents["/work/d.txt"] = kBroken;
+    EXPECT_EQ(WatchWith(other, {"d.txt", "--preview", form, "--watch"}), 0);
+    EXPECT_NE(other.errors.find("d.txt: shown, 1 warning"), std::string::npos) << form;
+  }
+}
+
+// A picture kept in a file: replaced after each run, the console left alone.
+TEST(Watch, APreviewToAFileIsReplacedAfterEachRun) {
+  WatchPlatform platform;
+  platform.files.contents["/work/d.txt"] = kFirst;
+  platform.script = {
+      {Save(kSecond)},
+      {nullptr, WatchWake::TimedOut},
+  };
+  EXPECT_EQ(WatchWith(platform, {"d.txt", "--preview", "--format=svg", "--output=p.svg",
+                                 "--watch"}),
+            0);
+  EXPECT_EQ(platform.console, "");
+  EXPECT_EQ(platform.files.writes["p.svg"], 2);
+  EXPECT_EQ(platform.files.contents.count("p.svg.new"), 0u);
+  EXPECT_EQ(platform.files.contents["p.svg"].rfind("<svg", 0), 0u);
+  const std::vector<std::string> errors = Lines(platform.errors);
+  ASSERT_EQ(errors.size(), 2u) << platform.errors;
+  EXPECT_EQ(errors[1], "[12:00:00] d.txt: wrote p.svg, no warnings" + std::string(kWatching));
 }
 
 TEST(Watch, WithoutTheSystemsNewsTheLineSaysThatItLooksAgainAndAgain) {

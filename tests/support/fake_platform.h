@@ -159,6 +159,10 @@ class FakePlatform : public Platform {
     console += std::string(text) + "\n";
     return !files.failConsole;
   }
+  bool WriteConsoleUnended(std::string_view text) override {
+    console += std::string(text);
+    return !files.failConsole;
+  }
   bool FlushConsole() override { return !files.failConsole; }
   bool IsConsoleTerminal() override { return files.terminal; }
   bool WriteErrorLine(std::string_view text) override {
