@@ -4,7 +4,9 @@
 # directory of the build tree that goes on the target's include path, so
 # that a source includes "login.hpp" for dialogs/login.txt. A header is
 # written again when its design changes or boxsmith does, and only then;
-# what includes it is compiled again as any header's users are. OPTIONS go
+# what includes it is compiled again as any header's users are. The
+# warnings show in the build's log as a compiler's do, naming the design by
+# its absolute path; OPTIONS --warn=error fails the build on them. OPTIONS go
 # to every run (--title, --name, ...); a design of its own options takes a
 # call of its own. EXTENDED passes --extended. Relative designs are taken
 # from the current source directory.
@@ -48,10 +50,12 @@ function(boxsmith_add_dialogs target)
       message(FATAL_ERROR "boxsmith_add_dialogs: two designs give ${name}.hpp for ${target}")
     endif()
     # Run beside the design and named by its file name alone, the tool
-    # writes the same header wherever the project is built.
+    # writes the same header wherever the project is built; its diagnostics
+    # still give the absolute path, as CMake gives compilers theirs.
     add_custom_command(
       OUTPUT "${header}"
-      COMMAND boxsmith::boxsmith "${design_file}" --lang=cpp ${options} "--output=${header}"
+      COMMAND boxsmith::boxsmith "${design_file}" --lang=cpp --warnings --diagnostics-absolute-paths
+              ${options} "--output=${header}"
       WORKING_DIRECTORY "${design_directory}"
       DEPENDS "${design_path}" "$<TARGET_FILE:boxsmith::boxsmith>"
       COMMENT "boxsmith: ${name}.hpp from ${design}"

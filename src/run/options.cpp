@@ -11,7 +11,8 @@ namespace boxsmith {
 const std::string_view kUsageLine =
     "usage: boxsmith DESIGN [-P | -R] [--unit] [--lang=pascal|cpp] [--title=TEXT] [--name=NAME]"
     " [--output=PATH] [--warn=[no-]NAME|error] [--watch] [--check | --warnings | --explain |"
-    " --preview [--color=WHEN] [--format=FORMAT] [--crop]]";
+    " --preview [--color=WHEN] [--format=FORMAT] [--crop]]"
+    " [--extended [--history-base=N]] [--diagnostics-absolute-paths] [--help | --version]";
 
 namespace {
 
@@ -51,6 +52,9 @@ constexpr std::string_view kHelp[] = {
     "  --extended       also read list boxes, memos, history lists and the values the",
     "                   dialog opens with",
     "  --history-base=N the first history list's id (1 to 255; the default 1)",
+    "  --diagnostics-absolute-paths",
+    "                   name the design by its absolute path in diagnostics, so that",
+    "                   an IDE reading a build's log finds it",
     "  --help           show this help",
     "  --version        show the version",
     "  --               end of options: what follows is the design and -P or -R",
@@ -81,7 +85,8 @@ constexpr std::string_view kHelp[] = {
     "  extended-reading a place that --extended reads differently",
     "",
     "Exit status: 0 when done, 1 when a file cannot be opened (or --check or",
-    "--warn=error found something), 2 for a usage error.",
+    "--warn=error found something), 2 for a usage error, 100 when reading the",
+    "design fails, 101 when writing the output or the console fails.",
     "",
     "The manual: man boxsmith",
 };
@@ -101,6 +106,7 @@ constexpr LongOption kLongOptions[] = {
     {"warn", Takes::Value},       {"format", Takes::Value},    {"crop", Takes::Nothing},
     {"watch", Takes::Nothing},
     {"extended", Takes::Nothing}, {"history-base", Takes::Value},
+    {"diagnostics-absolute-paths", Takes::Nothing},
 };
 
 const LongOption* FindLongOption(std::string_view name) {
@@ -160,6 +166,8 @@ std::string Apply(std::string_view name, const std::string& value, Options& opti
     options.title = value;
   else if (name == "extended")
     options.extended = true;
+  else if (name == "diagnostics-absolute-paths")
+    options.absolutePaths = true;
   else if (name == "history-base") {
     // Both libraries keep their histories under an id of one byte.
     int n = 0;
@@ -262,6 +270,14 @@ std::string TwoModes(const Options& options) {
 }  // namespace
 
 std::span<const std::string_view> HelpLines() { return kHelp; }
+
+std::vector<std::string_view> LongOptionNames() {
+  std::vector<std::string_view> names;
+  for (const LongOption& option : kLongOptions) {
+    names.push_back(option.name);
+  }
+  return names;
+}
 
 ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
   ParsedCommandLine parsed;

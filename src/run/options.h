@@ -63,6 +63,9 @@ struct Options {
   std::vector<std::size_t> watchParameters;  // the parameters that say --watch
   bool extended = false;
   std::optional<int> historyBase;  // the model's own when not given
+  // Diagnostics name the design by its absolute path, for a build that runs
+  // the tool elsewhere than the IDE that reads its log.
+  bool absolutePaths = false;
 };
 
 struct ParsedCommandLine {
@@ -81,5 +84,8 @@ extern const std::string_view kUsageLine;
 
 // What --help prints.
 std::span<const std::string_view> HelpLines();
+
+// Every long option's name, without its "--", in the order they are parsed.
+std::vector<std::string_view> LongOptionNames();
 
 }  // namespace boxsmith

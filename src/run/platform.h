@@ -91,6 +91,13 @@ class Platform {
   // Expands path in place by this system's rule and returns the expanded
   // directory and base name with newExt.
   virtual std::string ChangeExtension(std::string& path, std::string_view newExt) = 0;
+  // The absolute name of a file as an editor opens it; by default the
+  // expanded name of the rule above.
+  virtual std::string AbsoluteName(const std::string& name) {
+    std::string expanded = name;
+    ChangeExtension(expanded, "");
+    return expanded;
+  }
 
   // An open design file, or null when it cannot be opened or is no file.
   virtual std::unique_ptr<InputFile> OpenInput(const std::string& name) = 0;

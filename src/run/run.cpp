@@ -277,6 +277,9 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
   }
   const FileNames files = FileNamesFor(options, platform, modelOptions);
   modelOptions.designFile = options.ordinary[0];
+  // The name diagnostics give the design; the outputs keep the name as given.
+  const std::string reported =
+      options.absolutePaths ? platform.AbsoluteName(options.ordinary[0]) : options.ordinary[0];
   modelOptions.regenerate = RegenerateCommand(parameters, options);
   // The source written, or with --output the preview; standard output
   // takes either as it is.
@@ -372,7 +375,7 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
   }
   if (options.explain) {
     SourceWriter text(ConsoleText(platform), "\n");
-    WriteExplanation(text, model, modelOptions.designFile);
+    WriteExplanation(text, model, reported);
     if (!text.Finish() || !platform.FlushConsole()) {
       return fail.CannotWrite(std::string(kConsole));
     }
@@ -402,11 +405,11 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
   // An explanation ends with the diagnostics itself.
   if (!options.explain) {
     if (reportAll) {
-      ShowDiagnostics(platform, model, modelOptions.designFile, nullptr);
+      ShowDiagnostics(platform, model, reported, nullptr);
     } else if (options.preview) {
       // The one warning about what a preview shows: the dialog cut at the
       // desktop's edges.
-      ShowDiagnostics(platform, model, modelOptions.designFile,
+      ShowDiagnostics(platform, model, reported,
                       [](const Diagnostic& d) { return d.warning == Warning::OffDesktop; });
     }
   }

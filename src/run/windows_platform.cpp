@@ -427,6 +427,10 @@ std::string WindowsPlatform::ChangeExtension(std::string& path, std::string_view
   return ChangeExtensionDrive(path, newExt, CurrentDriveContext());
 }
 
+// The expanded name is upper-cased; an editor is shown the name in the
+// letter case it was given.
+std::string WindowsPlatform::AbsoluteName(const std::string& name) { return Utf8(FullName(name)); }
+
 std::unique_ptr<InputFile> WindowsPlatform::OpenInput(const std::string& name) {
   // A directory cannot be opened this way, so it fails like a missing file.
   const HANDLE handle =

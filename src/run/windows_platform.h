@@ -24,6 +24,7 @@ class WindowsPlatform final : public Platform {
   bool IsConsoleTerminal() override;
   bool WriteErrorLine(std::string_view text) override;
   std::string ChangeExtension(std::string& path, std::string_view newExt) override;
+  std::string AbsoluteName(const std::string& name) override;
   std::unique_ptr<InputFile> OpenInput(const std::string& name) override;
   bool IsSameFile(InputFile& input, const std::string& name) override;
   std::unique_ptr<OutputFile> OpenOutput(const std::string& name) override;

@@ -31,7 +31,7 @@ cmake --build "$out" >"$scratch/log" 2>&1 || { cat "$scratch/log"; echo "the sam
 headers="$out/boxsmith/dialogs_demo"
 [ -f "$headers/login.hpp" ] && [ -f "$headers/prefs.hpp" ] && ok "both headers in the build tree" ||
   fail "headers missing: $(ls "$headers")"
-grep -q '^// To change the dialog, edit the drawing and run "boxsmith login.txt --lang=cpp --title '"'Sign in'"' --output=login.hpp"' "$headers/login.hpp" &&
+grep -q '^// To change the dialog, edit the drawing and run "boxsmith login.txt --lang=cpp --warnings --diagnostics-absolute-paths --title '"'Sign in'"' --output=login.hpp"' "$headers/login.hpp" &&
   ok "OPTIONS reach the tool; the header names the plain command" || fail "login.hpp: $(sed -n 2p "$headers/login.hpp")"
 
 # The same sources elsewhere, built elsewhere, give the same headers.
@@ -111,12 +111,46 @@ configure_call() {
     >"$scratch/call.log" 2>&1
 }
 if configure_call 'boxsmith_add_dialogs(app LANG cpp DESIGNS dialogs/login.txt EXTENDED OPTIONS --name=Signin)' &&
-  grep -q 'boxsmith login.txt --lang=cpp --name=Signin --extended --output=.*/boxsmith/app/login.hpp' \
+  grep -q 'boxsmith login.txt --lang=cpp --warnings --diagnostics-absolute-paths --name=Signin --extended --output=.*/boxsmith/app/login.hpp' \
     <<<"$(make -C "$calls/out" -n 2>/dev/null)"; then
   ok "EXTENDED passes --extended after the OPTIONS"
 else
   fail "EXTENDED: $(cat "$scratch/call.log"; make -C "$calls/out" -n 2>&1 | grep boxsmith)"
 fi
+
+# A drawing with a warning: the build shows it as a compiler's, naming the
+# design by the absolute path an IDE opens, and goes on; --warn=error fails
+# it, again on the next build. The header holds no path of the build.
+printf ' Name: <\n\n { Ok }\n\n' >"$calls/dialogs/open.txt"
+warned="$calls/dialogs/open.txt:1:8: warning: no closing \">\" on this line"
+if configure_call 'boxsmith_add_dialogs(app LANG cpp DESIGNS dialogs/open.txt)' &&
+  cmake --build "$calls/out" >"$scratch/call.log" 2>&1 && grep -qF "$warned" "$scratch/call.log"; then
+  ok "a warning in the build log as $calls/dialogs/open.txt:1:8: warning:"
+else
+  fail "the warning in the build log: $(cat "$scratch/call.log")"
+fi
+cp "$calls/out/boxsmith/app/open.hpp" "$scratch/open.hpp"
+moved="$scratch/moved/sources"
+mkdir -p "$(dirname "$moved")"
+cp -r "$calls" "$moved"
+rm -rf "$moved/out"
+cmake -S "$moved" -B "$scratch/moved/build" -G "Unix Makefiles" -DCMAKE_PREFIX_PATH="$prefix" \
+  >"$scratch/call.log" 2>&1 && cmake --build "$scratch/moved/build" >>"$scratch/call.log" 2>&1
+if cmp -s "$scratch/open.hpp" "$scratch/moved/build/boxsmith/app/open.hpp" &&
+  ! grep -q "$scratch" "$scratch/open.hpp" && grep -qF "$moved/dialogs/open.txt:1:8: warning:" "$scratch/call.log"; then
+  ok "moved elsewhere: its own absolute path in the log, the same header bytes, no path in them"
+else
+  fail "moved elsewhere: $(cat "$scratch/call.log"; diff "$scratch/open.hpp" "$scratch/moved/build/boxsmith/app/open.hpp")"
+fi
+configure_call 'boxsmith_add_dialogs(app LANG cpp DESIGNS dialogs/open.txt OPTIONS --warn=error)'
+if ! cmake --build "$calls/out" >"$scratch/call.log" 2>&1 && grep -qF "$warned" "$scratch/call.log" &&
+  ! cmake --build "$calls/out" >"$scratch/call.log" 2>&1 && grep -qF "$warned" "$scratch/call.log"; then
+  ok "OPTIONS --warn=error: the build fails on the warning, and again on the next build"
+else
+  fail "OPTIONS --warn=error: $(cat "$scratch/call.log")"
+fi
+rm "$calls/dialogs/open.txt"
+
 while IFS='|' read -r call message; do
   if configure_call "$call"; then
     fail "$call: configured"

@@ -60,4 +60,32 @@ pane_wait "sign in: cmCancel, user guest" && pane_wait "preferences: cmCancel, t
   [ "$status" = 0 ] && ok "both dialogs closed with Esc, the program ended with status 0" ||
   fail "the program's end: status $status"
 pane_stop
+
+# A drawing with a warning: make shows it as a compiler's, naming the drawing
+# by its absolute path, and goes on; the unit holds no path of the build.
+# BOXSMITHFLAGS=--warn=error fails the build, again on the next make.
+printf ' Name: <\n\n { Ok }\n\n' >"$src/dialogs/open.txt"
+warned="$src/dialogs/open.txt:1:8: warning: no closing \">\" on this line"
+make -C "$src" >"$scratch/log" 2>&1 && grep -qF "$warned" "$scratch/log" &&
+  ok "a warning in the build log as $src/dialogs/open.txt:1:8: warning:" ||
+  fail "the warning in the build log: $(cat "$scratch/log")"
+elsewhere="$scratch/elsewhere/src"
+mkdir -p "$(dirname "$elsewhere")"
+cp -r "$src" "$elsewhere"
+rm -rf "$elsewhere/build"
+make -C "$elsewhere" >"$scratch/log" 2>&1
+if cmp -s "$src/build/open.pas" "$elsewhere/build/open.pas" && ! grep -q "$scratch" "$src/build/open.pas" &&
+  grep -qF "$elsewhere/dialogs/open.txt:1:8: warning:" "$scratch/log"; then
+  ok "built elsewhere: its own absolute path in the log, the same unit bytes, no path in them"
+else
+  fail "built elsewhere: $(cat "$scratch/log"; diff "$src/build/open.pas" "$elsewhere/build/open.pas")"
+fi
+touch "$src/dialogs/open.txt"
+if ! make -C "$src" BOXSMITHFLAGS=--warn=error >"$scratch/log" 2>&1 && grep -qF "$warned" "$scratch/log" &&
+  [ ! -e "$src/build/open.pas" ] &&
+  ! make -C "$src" BOXSMITHFLAGS=--warn=error >"$scratch/log" 2>&1 && grep -qF "$warned" "$scratch/log"; then
+  ok "BOXSMITHFLAGS=--warn=error: the build fails on the warning, no unit left, again on the next make"
+else
+  fail "BOXSMITHFLAGS=--warn=error: $(cat "$scratch/log")"
+fi
 finish

@@ -309,6 +309,50 @@ TEST(Run, WarnChoosesTheWarningsReportedAndErrorFailsTheRun) {
   EXPECT_EQ(clean.platform.errors, "");
 }
 
+// A build runs the tool beside the design on its plain name, so that the
+// output holds no path of the build; its log still names the design by the
+// absolute path, which an IDE elsewhere opens.
+TEST(Run, DiagnosticsAbsolutePathsNamesTheDesignInTheReportAlone) {
+  struct Case {
+    std::vector<std::string> parameters;
+    std::string reportStart;  // on standard error, or on the console with --explain
+  };
+  const Case cases[] = {
+      {{"d/../d/design.txt", "--warnings"}, "/work/d/design.txt:1:8: warning: no closing"},
+      {{"d/design.txt", "--check"}, "/work/d/design.txt:1:8: warning:"},
+      {{"d/design.txt", "--warn=error", "--lang=cpp"}, "/work/d/design.txt:1:8: warning:"},
+      {{"d/design.txt", "--explain"}, "/work/d/design.txt: 3 lines,"},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.files.contents["/work/d/design.txt"] = kUnclosedDesign;
+    std::vector<std::string> parameters = c.parameters;
+    parameters.push_back("--diagnostics-absolute-paths");
+    f.Run(parameters);
+    const bool explain = c.parameters.back() == "--explain";
+    const std::string& report = explain ? f.platform.console : f.platform.errors;
+    EXPECT_EQ(report.substr(0, c.reportStart.size()), c.reportStart) << c.parameters[1];
+    if (explain) {
+      EXPECT_NE(report.find("\n/work/d/design.txt:1:8: warning:"), std::string::npos);
+    }
+    Fixture plain;
+    plain.files.contents["/work/d/design.txt"] = kUnclosedDesign;
+    plain.Run(c.parameters);
+    EXPECT_EQ(plain.platform.errors.find("/work"), std::string::npos) << c.parameters[1];
+    // The outputs are those of the same run without the option, but for the
+    // option in the command line they name.
+    ASSERT_EQ(f.files.contents.size(), plain.files.contents.size());
+    for (const auto& [name, text] : plain.files.contents) {
+      std::string mine = f.files.contents[name];
+      const std::size_t option = mine.find(" --diagnostics-absolute-paths");
+      if (option != std::string::npos) {
+        mine.erase(option, 29);
+      }
+      EXPECT_EQ(mine, text) << name;
+    }
+  }
+}
+
 TEST(Run, ExplanationLeavesOutTheWarningsTurnedOff) {
   Fixture f;
   f.files.contents["/work/design.txt"] = kUnclosedDesign;

@@ -277,6 +277,14 @@ rm -f "$w/forms/OPEN.BXS"
 win "$w" --check 'forms\open.txt' --warn=no-unclosed
 [ "$status" = 0 ] && [ ! -s "$scratch/wine.err" ] && ok "--warn=no-unclosed: nothing to report" ||
   fail "--warn=no-unclosed: status $status, error output: $(head -c 300 "$scratch/wine.err")"
+# A build's log names the design by its full name in the letter case given,
+# for an editor; the output keeps the name as given.
+win "$w/sub" '..\Forms\open.txt' --lang=cpp --output=open.h --warnings --diagnostics-absolute-paths
+full="$(cd "$w" && wine winepath -w "$w" 2>/dev/null | tr -d '\r')\\Forms\\open.txt"
+[ "$status" = 0 ] && [ "$(head -1 "$scratch/wine.err" | cut -d' ' -f1)" = "$full:1:7:" ] &&
+  grep -q '^// The dialog drawn in \.\.\\Forms\\open\.txt,' "$w/sub/open.h" &&
+  ok "--diagnostics-absolute-paths: $full:1:7: in the diagnostic, the name as given in the header" ||
+  fail "--diagnostics-absolute-paths: status $status, error output: $(head -c 300 "$scratch/wine.err")"
 win "$w" --explain forms/login.txt
 (cd "$n" && "$native" --explain forms/login.txt) >"$scratch/explain"
 if [ "$status" = 0 ] && cmp -s "$out" <(crlf "$scratch/explain"); then
