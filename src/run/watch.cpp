@@ -107,7 +107,9 @@ class Watcher {
     // other, as a compiler's messages do.
     const bool onScreen = options_.preview && !options_.output;
     if (onScreen) {
+      // Cleared before the run's warnings come, which stand above the screen.
       platform_.ClearScreen();
+      platform_.FlushConsole();
     }
     RunOutcome outcome;
     // The whole screen of a preview on a terminal keeps to the terminal's

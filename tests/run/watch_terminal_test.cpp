@@ -3,6 +3,10 @@
 // read back and waited for by polling, never by a fixed pause.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include <atomic>
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -35,15 +39,17 @@ std::string Quoted(const std::string& text) {
 // child that handled Ctrl-C itself.
 class WatchTerminal {
  public:
-  WatchTerminal(const fs::path& directory, const std::string& arguments)
+  WatchTerminal(const fs::path& directory, const std::string& arguments, int columns = 100,
+                int rows = 45)
       : terminal_(directory,
                   "exec bash -c " + Quoted(Quoted(BOXSMITH_BINARY) + " " + arguments +
                                            "; echo $? > status.new && mv status.new status"),
-                  100, 45),
+                  columns, rows),
         status_(directory / "status") {}
 
   bool started() const { return terminal_.started(); }
   std::string Screen() { return terminal_.Joined(); }
+  std::string Plain() { return terminal_.Plain(); }
   void Keys(const std::string& key) { terminal_.Keys({key}); }
 
   // Polls the screen until ready holds; the failure shows the last screen.
@@ -161,6 +167,107 @@ TEST(WatchInTerminal, EachSaveWritesTheOutputAgain) {
   EXPECT_TRUE(Has(text, "'Bravo text'"));
   // The command that writes the unit again is the plain one.
   EXPECT_TRUE(Has(text, "boxsmith forms/d.txt --unit }")) << text.substr(0, 600);
+  terminal.Keys("C-c");
+  EXPECT_TRUE(terminal.WaitForStatusZero());
+}
+
+// The lines of the screen as the terminal shows them, trailing blanks dropped.
+std::vector<std::string> Rows(const std::string& plain) {
+  std::vector<std::string> rows;
+  std::size_t start = 0;
+  for (std::size_t end; (end = plain.find('\n', start)) != std::string::npos; start = end + 1) {
+    rows.push_back(plain.substr(start, end - start));
+  }
+  rows.push_back(plain.substr(start));
+  return rows;
+}
+
+// On a terminal of 80 by 25, as a person opens one, the whole preview stays
+// on the screen after every save, its first row at the top and the run's
+// status in its bottom row.
+TEST(WatchInTerminal, APreviewOnAnEightyByTwentyFiveTerminalStaysWholeWithItsStatus) {
+  BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
+  TempDir dir;
+  const fs::path design = dir.path() / "d.txt";
+  WriteFile(design, " Alpha: <     \n\n   { Ok }\n");  // warnings, above the screen
+  WatchTerminal terminal(dir.path(), "d.txt --preview --watch --color=never", 80, 25);
+  const auto whole = [](const std::string& text, const std::string& said) {
+    return [text, said](const std::string& plain) {
+      const std::vector<std::string> rows = Rows(plain);
+      return rows.size() >= 25 && rows[0] == " See It" && Has(plain, text) &&
+             rows[24].starts_with("[") && Has(rows[24], "d.txt: " + said + ". Watching");
+    };
+  };
+  ASSERT_TRUE(terminal.WaitFor("the first screen", [&](const std::string&) {
+    return whole("Alpha:", "shown, 2 warnings")(terminal.Plain());
+  }));
+  for (int save = 0; save < 6; ++save) {
+    const std::string name = "Name" + std::to_string(save);
+    if (save % 2 == 0) {
+      WriteFile(design, Design(name));
+    } else {
+      WriteFile(dir.path() / ".d.txt.new", Design(name));
+      fs::rename(dir.path() / ".d.txt.new", design);
+    }
+    ASSERT_TRUE(terminal.WaitFor("the screen after save " + std::to_string(save),
+                                 [&](const std::string&) {
+                                   return whole(name, "shown, no warnings")(terminal.Plain());
+                                 }));
+  }
+  terminal.Keys("C-c");
+  EXPECT_TRUE(terminal.WaitForStatusZero());
+}
+
+// A viewer that reloads the picture while the design is saved again and
+// again, in place and by rename, never finds half a picture.
+TEST(WatchInTerminal, APictureFileIsNeverSeenHalfWritten) {
+  BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
+  TempDir dir;
+  const fs::path design = dir.path() / "d.txt";
+  const fs::path picture = dir.path() / "pic.svg";
+  WriteFile(design, Design("Start"));
+  WatchTerminal terminal(dir.path(),
+                         "d.txt --preview --format=svg --output=pic.svg --watch");
+  ASSERT_TRUE(terminal.WaitFor("the first picture", [&](const std::string& s) {
+    return Has(s, "d.txt: wrote pic.svg, no warnings.");
+  }));
+
+  std::atomic<bool> saving{true};
+  std::atomic<int> reads{0};
+  std::vector<std::string> broken;
+  std::thread viewer([&] {
+    while (saving) {
+      const std::string text = ReadFile(picture);
+      ++reads;
+      if (!text.starts_with("<svg") || !text.ends_with("</svg>\n")) {
+        broken.push_back(text.substr(0, 80) + " ... " +
+                         text.substr(text.size() > 80 ? text.size() - 80 : 0));
+      }
+    }
+  });
+  std::string last;
+  for (int save = 0; save < 40; ++save) {
+    // Designs of different sizes, so that a half-written one would show.
+    last = "Save" + std::to_string(save) + std::string(static_cast<std::size_t>(save % 7) * 6, 'x');
+    if (save % 2 == 0) {
+      WriteFile(design, Design(last));
+    } else {
+      WriteFile(dir.path() / ".d.txt.new", Design(last));
+      fs::rename(dir.path() / ".d.txt.new", design);
+    }
+    std::this_thread::sleep_for(save % 3 == 0 ? 150ms : 20ms);
+  }
+  ASSERT_TRUE(terminal.WaitFor("the last picture", [&](const std::string&) {
+    return Has(ReadFile(picture), last + " text");
+  }));
+  saving = false;
+  viewer.join();
+  EXPECT_GT(reads.load(), 100);
+  EXPECT_TRUE(broken.empty()) << broken.size() << " broken reads, the first: " << broken.front();
+  // No file of the tool's is left beside the picture.
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".pic.svg")) << entry.path();
+  }
   terminal.Keys("C-c");
   EXPECT_TRUE(terminal.WaitForStatusZero());
 }
