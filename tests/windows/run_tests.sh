@@ -312,10 +312,52 @@ win "$w" 'forms\login.txt' -P --output=-
   ok "--output=-: the test program's bytes on standard output, no file" ||
   fail "--output=-: status $status or its bytes differ"
 win "$w" 'forms\login.txt' '--output=forms\LOGIN.TXT'
-expect "--output naming the design is refused" 1 "Couldn't open forms\\LOGIN.TXT (it is the design file)"
+[ "$status" = 1 ] && [ ! -s "$out" ] &&
+  grep -q '^boxsmith: error: forms\\LOGIN.TXT is the design file' "$scratch/wine.err" &&
+  cmp -s "$w/forms/login.txt" "$examples/login.txt" &&
+  ok "--output naming the design is refused on standard error, the design kept" ||
+  fail "--output naming the design: status $status"
 win "$w" 'forms\login.txt' --output=x --check
 [ "$status" = 2 ] && grep -q "^boxsmith: --output names the file a run writes" "$scratch/wine.err" &&
   ok "--output with --check: status 2" || fail "--output with --check: status $status"
+
+echo "-- failures told where a user looks, no file of theirs taken"
+win "$w" 'forms\nosuch.txt' --preview --format=svg
+[ "$status" = 1 ] && [ ! -s "$out" ] &&
+  grep -q '^boxsmith: error: forms\\nosuch.txt: .' "$scratch/wine.err" &&
+  ok "a missing design with --preview: status 1, the reason on standard error, nothing on standard output" ||
+  fail "a missing design with --preview: status $status"
+win "$w" 'forms\login.txt' --preview --check
+[ "$status" = 2 ] && grep -q -- "--check and --preview exclude each other" "$scratch/wine.err" &&
+  ok "--preview with --check: status 2" || fail "--preview with --check: status $status"
+mkdir -p "$w/keep"
+printf 'program Mine;\r\nbegin\r\nend.\r\n' >"$w/keep/login.pas"
+cp "$examples/login.txt" "$w/keep/login.txt"
+win "$w/keep" login.txt --unit
+[ "$status" = 1 ] && grep -q 'is not a file that boxsmith wrote' "$scratch/wine.err" &&
+  grep -q 'program Mine' "$w/keep/login.pas" &&
+  ok "--unit beside the user's own login.pas: refused, the file kept" ||
+  fail "--unit beside the user's own login.pas: status $status"
+printf 'old' >"$w/keep/out.pas"
+printf ' A: <   >v\r\n B: <   >v\r\n C: <   >v\r\n' >"$w/keep/bad.txt"
+win "$w/keep" bad.txt --extended --history-base=254 --output=out.pas
+[ "$status" = 1 ] && [ "$(cat "$w/keep/out.pas")" = old ] &&
+  grep -q 'bad.txt:3:10: error: ' "$scratch/wine.err" &&
+  [ -z "$(ls -A "$w/keep" | grep -v '^login\.\(pas\|txt\)$\|^bad\.txt$\|^out\.pas$')" ] &&
+  ok "a history past id 255: status 1 at its line, the old --output kept, nothing beside it" ||
+  fail "a history past id 255: status $status, $(ls -A "$w/keep")"
+win "$w/keep" login.txt --output=out.pas
+(cd "$n/forms" && "$native" login.txt --output=out.pas)
+same "--output replaces the old file with the whole output" "$w/keep/out.pas" "$n/forms/out.pas"
+printf '\xef\xbb\xbf' | cat - "$examples/login.txt" >"$w/keep/marked.txt"
+win "$w/keep" marked.txt --output=marked.pas
+(cd "$n/forms" && "$native" login.txt --output=marked.pas)
+same "a byte order mark at the start: the same output" "$w/keep/marked.pas" "$n/forms/marked.pas"
+win "$w" 'forms\login.txt' --preview --format=svg '--output=keep\pic.svg'
+(cd "$n" && "$native" forms/login.txt --preview --format=svg) >"$scratch/picture"
+[ "$status" = 0 ] && [ ! -s "$out" ] && ok "--preview --output: nothing on standard output" ||
+  fail "--preview --output: status $status"
+same "--preview --output: the picture in the file" "$w/keep/pic.svg" "$scratch/picture"
 
 echo "-- --watch"
 # In a terminal of a private tmux server, so that Ctrl-C reaches the
