@@ -8,15 +8,10 @@
 
 namespace boxsmith {
 
-const std::string_view kUsageLine =
-    "usage: boxsmith DESIGN [-P | -R] [--unit] [--lang=pascal|cpp] [--title=TEXT] [--name=NAME]"
-    " [--output=PATH] [--warn=[no-]NAME|error] [--watch] [--check | --warnings | --explain |"
-    " --preview [--color=WHEN] [--format=FORMAT] [--crop]]"
-    " [--extended [--history-base=N]] [--diagnostics-absolute-paths] [--help | --version]";
-
 namespace {
 
-constexpr std::string_view kHelp[] = {
+// The help's lines before the options: fixed text.
+constexpr std::string_view kHelpHead[] = {
     "usage: boxsmith DESIGN [-P | -R] [options]",
     "",
     "Reads a dialog box drawn in the text file DESIGN and writes the source that builds it.",
@@ -27,36 +22,10 @@ constexpr std::string_view kHelp[] = {
     "  -R               a program that stores the dialog in a resource file, GENRES.PAS",
     "",
     "Options:",
-    "  --unit           write a unit beside the design instead of a procedure (name.pas)",
-    "  --lang=LANG      pascal (the default) or cpp: a header (DESIGN.hpp), testdial.cpp",
-    "                   or genres.cpp for the C++ port of the library",
-    "  --title=TEXT     the dialog's title instead of 'Made by BOXSMITH'",
-    "  --name=NAME      the dialog's name, an identifier: the procedure, the unit and",
-    "                   the names inside it",
-    "  --output=PATH    write the output to PATH in place of its default name and",
-    "                   place; - writes it to standard output",
-    "  --check          read the design, report what may not come out as drawn, write",
-    "                   no file; exit status 1 when there is something to report",
-    "  --warnings       write as usual and report on standard error as --check does",
-    "  --explain        show how the drawing was read, control by control; no file",
-    "  --preview        show the screen the test program shows; no file",
-    "  --color=WHEN     colours in the preview: auto (on a terminal), always or never",
-    "  --warn=NAME      report the warning NAME (all are reported); --warn=no-NAME",
-    "                   leaves it out; --warn=error reports as --warnings does and",
-    "                   gives exit status 1 when it reported a warning",
-    "  --format=FORMAT  how the preview is written: text (the default, coloured as",
-    "                   --color decides), ansi (text, always coloured) or svg (a picture)",
-    "  --crop           the preview cut to the dialog's frame",
-    "  --watch          run again each time DESIGN changes, reporting every warning,",
-    "                   until Ctrl-C; a preview is drawn again in place",
-    "  --extended       also read list boxes, memos, history lists and the values the",
-    "                   dialog opens with",
-    "  --history-base=N the first history list's id (1 to 255; the default 1)",
-    "  --diagnostics-absolute-paths",
-    "                   name the design by its absolute path in diagnostics, so that",
-    "                   an IDE reading a build's log finds it",
-    "  --help           show this help",
-    "  --version        show the version",
+};
+
+// The help's lines after the options.
+constexpr std::string_view kHelpTail[] = {
     "  --               end of options: what follows is the design and -P or -R",
     "",
     "Warnings (the name in brackets after each diagnostic):",
@@ -91,32 +60,22 @@ constexpr std::string_view kHelp[] = {
     "The manual: man boxsmith",
 };
 
-enum class Takes { Nothing, Value };
+// Sets one option from its value; returns a usage error, or empty.
+using ApplyOption = std::string (*)(const std::string& value, Options& options);
+
+// Where an option stands in the usage line: on its own, as one of the
+// modes that exclude each other, after the option it goes with, or among
+// the options that only print.
+enum class UsageGroup { Alone, Mode, WithPreview, WithExtended, Informative };
 
 struct LongOption {
   std::string_view name;
-  Takes takes;
+  std::string_view value;       // what --help calls the value; empty for an option without one
+  std::string_view usageValue;  // the same in the usage line, where it spells out the choices
+  UsageGroup group;
+  std::string_view help;  // --help's text, its lines split at "\n"
+  ApplyOption apply;
 };
-
-constexpr LongOption kLongOptions[] = {
-    {"help", Takes::Nothing},     {"version", Takes::Nothing}, {"check", Takes::Nothing},
-    {"warnings", Takes::Nothing}, {"explain", Takes::Nothing}, {"preview", Takes::Nothing},
-    {"unit", Takes::Nothing},     {"color", Takes::Value},     {"lang", Takes::Value},
-    {"title", Takes::Value},      {"name", Takes::Value},      {"output", Takes::Value},
-    {"warn", Takes::Value},       {"format", Takes::Value},    {"crop", Takes::Nothing},
-    {"watch", Takes::Nothing},
-    {"extended", Takes::Nothing}, {"history-base", Takes::Value},
-    {"diagnostics-absolute-paths", Takes::Nothing},
-};
-
-const LongOption* FindLongOption(std::string_view name) {
-  for (const LongOption& option : kLongOptions) {
-    if (option.name == name) {
-      return &option;
-    }
-  }
-  return nullptr;
-}
 
 // The warning named name, if any.
 std::optional<Warning> WarningNamed(std::string_view name) {
@@ -130,110 +89,256 @@ std::optional<Warning> WarningNamed(std::string_view name) {
 
 // Applies one --warn value; returns a usage error, or empty. A warning's
 // own name comes first: "no-controls" is one, "no-no-controls" turns it off.
-std::string ApplyWarn(std::string_view value, WarningChoice& warn) {
+std::string ApplyWarn(const std::string& value, Options& options) {
+  WarningChoice& warn = options.warn;
   const bool off = !WarningNamed(value) && value.starts_with("no-");
-  const std::string_view name = off ? value.substr(3) : value;
+  const std::string_view name = off ? std::string_view(value).substr(3) : std::string_view(value);
   if (name == "error") {
     warn.error = !off;
   } else if (const std::optional<Warning> warning = WarningNamed(name)) {
     warn.off.set(static_cast<std::size_t>(*warning), off);
   } else {
-    return "unknown warning for --warn: '" + std::string(value) +
+    return "unknown warning for --warn: '" + value +
            "' (use a name that --help lists, no-NAME or error)";
   }
   return {};
 }
 
-// Sets one option; returns a usage error, or empty.
-std::string Apply(std::string_view name, const std::string& value, Options& options) {
-  if (name == "help")
-    options.help = true;
-  else if (name == "version")
-    options.version = true;
-  else if (name == "check")
-    options.check = true;
-  else if (name == "warnings")
-    options.warnings = true;
-  else if (name == "explain")
-    options.explain = true;
-  else if (name == "preview")
-    options.preview = true;
-  else if (name == "unit")
-    options.unit = true;
-  else if (name == "watch")
-    options.watch = true;
-  else if (name == "title")
-    options.title = value;
-  else if (name == "extended")
-    options.extended = true;
-  else if (name == "diagnostics-absolute-paths")
-    options.absolutePaths = true;
-  else if (name == "history-base") {
-    // Both libraries keep their histories under an id of one byte.
-    int n = 0;
-    const bool digits = !value.empty() && value.size() <= 3 &&
-                        value.find_first_not_of("0123456789") == std::string::npos;
-    if (digits) {
-      n = std::stoi(value);
-    }
-    if (!digits || n < 1 || n > 255) {
-      return "--history-base takes a number from 1 to 255: '" + value + "'";
-    }
-    options.historyBase = n;
-  } else if (name == "crop")
-    options.crop = true;
-  else if (name == "format") {
-    if (value == "text")
-      options.format = PreviewFormat::Text;
-    else if (value == "ansi")
-      options.format = PreviewFormat::Ansi;
-    else if (value == "svg")
-      options.format = PreviewFormat::Svg;
-    else
-      return "unknown value for --format: '" + value + "' (use text, ansi or svg)";
-  } else if (name == "color") {
-    if (value == "auto")
-      options.color = ColorChoice::Auto;
-    else if (value == "always")
-      options.color = ColorChoice::Always;
-    else if (value == "never")
-      options.color = ColorChoice::Never;
-    else
-      return "unknown value for --color: '" + value + "' (use auto, always or never)";
-  } else if (name == "lang") {
-    if (value == "pascal")
-      options.language = Language::Pascal;
-    else if (value == "cpp")
-      options.language = Language::Cpp;
-    else
-      return "unknown value for --lang: '" + value + "' (use pascal or cpp)";
-  } else if (name == "name") {
-    if (!IsIdentifier(value) || IsReservedWord(value)) {
-      return "--name takes an identifier (letters, digits and _, not starting with a digit, "
-             "not a reserved word): '" +
-             value + "'";
-    }
-    if (IsLibraryName(value)) {
-      return "--name=" + value + " would hide the library's " + value +
-             ", which the generated code uses: choose another name";
-    }
-    if (StartsLikeCommand(value)) {
-      return "--name=" + value +
-             " starts with cm, as the buttons' commands do: choose another name";
-    }
-    options.name = value;
-  } else if (name == "warn") {
-    return ApplyWarn(value, options.warn);
-  } else if (name == "output") {
-    if (options.output) {
-      return "--output given twice: a run writes one output";
-    }
-    if (value.empty()) {
-      return "--output takes a file name, or - for standard output";
-    }
-    options.output = value;
+std::string ApplyHistoryBase(const std::string& value, Options& options) {
+  // Both libraries keep their histories under an id of one byte.
+  int n = 0;
+  const bool digits = !value.empty() && value.size() <= 3 &&
+                      value.find_first_not_of("0123456789") == std::string::npos;
+  if (digits) {
+    n = std::stoi(value);
   }
+  if (!digits || n < 1 || n > 255) {
+    return "--history-base takes a number from 1 to 255: '" + value + "'";
+  }
+  options.historyBase = n;
   return {};
+}
+
+std::string ApplyFormat(const std::string& value, Options& options) {
+  if (value == "text")
+    options.format = PreviewFormat::Text;
+  else if (value == "ansi")
+    options.format = PreviewFormat::Ansi;
+  else if (value == "svg")
+    options.format = PreviewFormat::Svg;
+  else
+    return "unknown value for --format: '" + value + "' (use text, ansi or svg)";
+  return {};
+}
+
+std::string ApplyColor(const std::string& value, Options& options) {
+  if (value == "auto")
+    options.color = ColorChoice::Auto;
+  else if (value == "always")
+    options.color = ColorChoice::Always;
+  else if (value == "never")
+    options.color = ColorChoice::Never;
+  else
+    return "unknown value for --color: '" + value + "' (use auto, always or never)";
+  return {};
+}
+
+std::string ApplyLang(const std::string& value, Options& options) {
+  if (value == "pascal")
+    options.language = Language::Pascal;
+  else if (value == "cpp")
+    options.language = Language::Cpp;
+  else
+    return "unknown value for --lang: '" + value + "' (use pascal or cpp)";
+  return {};
+}
+
+std::string ApplyName(const std::string& value, Options& options) {
+  if (!IsIdentifier(value) || IsReservedWord(value)) {
+    return "--name takes an identifier (letters, digits and _, not starting with a digit, "
+           "not a reserved word): '" +
+           value + "'";
+  }
+  if (IsLibraryName(value)) {
+    return "--name=" + value + " would hide the library's " + value +
+           ", which the generated code uses: choose another name";
+  }
+  if (StartsLikeCommand(value)) {
+    return "--name=" + value + " starts with cm, as the buttons' commands do: choose another name";
+  }
+  options.name = value;
+  return {};
+}
+
+std::string ApplyOutput(const std::string& value, Options& options) {
+  if (options.output) {
+    return "--output given twice: a run writes one output";
+  }
+  if (value.empty()) {
+    return "--output takes a file name, or - for standard output";
+  }
+  options.output = value;
+  return {};
+}
+
+// A flag's whole meaning: it is set.
+template <bool Options::*flag>
+std::string Set(const std::string&, Options& options) {
+  options.*flag = true;
+  return {};
+}
+
+std::string ApplyTitle(const std::string& value, Options& options) {
+  options.title = value;
+  return {};
+}
+
+// Every long option, in the order --help lists them: the parser, the usage
+// line and --help are made from it, and a test holds the README and the
+// manual to it.
+constexpr LongOption kLongOptions[] = {
+    {"unit", "", "", UsageGroup::Alone,
+     "write a unit beside the design instead of a procedure (name.pas)", Set<&Options::unit>},
+    {"lang", "LANG", "pascal|cpp", UsageGroup::Alone,
+     "pascal (the default) or cpp: a header (DESIGN.hpp), testdial.cpp\n"
+     "or genres.cpp for the C++ port of the library",
+     ApplyLang},
+    {"title", "TEXT", "TEXT", UsageGroup::Alone,
+     "the dialog's title instead of 'Made by BOXSMITH'", ApplyTitle},
+    {"name", "NAME", "NAME", UsageGroup::Alone,
+     "the dialog's name, an identifier: the procedure, the unit and\n"
+     "the names inside it",
+     ApplyName},
+    {"output", "PATH", "PATH", UsageGroup::Alone,
+     "write the output to PATH in place of its default name and\n"
+     "place; - writes it to standard output",
+     ApplyOutput},
+    {"check", "", "", UsageGroup::Mode,
+     "read the design, report what may not come out as drawn, write\n"
+     "no file; exit status 1 when there is something to report",
+     Set<&Options::check>},
+    {"warnings", "", "", UsageGroup::Mode,
+     "write as usual and report on standard error as --check does", Set<&Options::warnings>},
+    {"explain", "", "", UsageGroup::Mode,
+     "show how the drawing was read, control by control; no file", Set<&Options::explain>},
+    {"preview", "", "", UsageGroup::Mode, "show the screen the test program shows; no file",
+     Set<&Options::preview>},
+    {"color", "WHEN", "WHEN", UsageGroup::WithPreview,
+     "colours in the preview: auto (on a terminal), always or never", ApplyColor},
+    {"warn", "NAME", "[no-]NAME|error", UsageGroup::Alone,
+     "report the warning NAME (all are reported); --warn=no-NAME\n"
+     "leaves it out; --warn=error reports as --warnings does and\n"
+     "gives exit status 1 when it reported a warning",
+     ApplyWarn},
+    {"format", "FORMAT", "FORMAT", UsageGroup::WithPreview,
+     "how the preview is written: text (the default, coloured as\n"
+     "--color decides), ansi (text, always coloured) or svg (a picture)",
+     ApplyFormat},
+    {"crop", "", "", UsageGroup::WithPreview, "the preview cut to the dialog's frame",
+     Set<&Options::crop>},
+    {"watch", "", "", UsageGroup::Alone,
+     "run again each time DESIGN changes, reporting every warning,\n"
+     "until Ctrl-C; a preview is drawn again in place",
+     Set<&Options::watch>},
+    {"extended", "", "", UsageGroup::Alone,
+     "also read list boxes, memos, history lists and the values the\n"
+     "dialog opens with",
+     Set<&Options::extended>},
+    {"history-base", "N", "N", UsageGroup::WithExtended,
+     "the first history list's id (1 to 255; the default 1)", ApplyHistoryBase},
+    {"diagnostics-absolute-paths", "", "", UsageGroup::Alone,
+     "name the design by its absolute path in diagnostics, so that\n"
+     "an IDE reading a build's log finds it",
+     Set<&Options::absolutePaths>},
+    {"help", "", "", UsageGroup::Informative, "show this help", Set<&Options::help>},
+    {"version", "", "", UsageGroup::Informative, "show the version", Set<&Options::version>},
+};
+
+const LongOption* FindLongOption(std::string_view name) {
+  for (const LongOption& option : kLongOptions) {
+    if (option.name == name) {
+      return &option;
+    }
+  }
+  return nullptr;
+}
+
+// "--name=VALUE", or "--name" for an option without a value.
+std::string Spelled(const LongOption& option, std::string_view value) {
+  std::string text = "--" + std::string(option.name);
+  if (!value.empty()) {
+    text += '=';
+    text += value;
+  }
+  return text;
+}
+
+// "[--name]" for each option of the group, those that go with it nested
+// in the last one: "[--check | --explain | --preview [--crop]]".
+std::string UsageOf(UsageGroup group, UsageGroup nested) {
+  std::string alternatives = "[";
+  for (const LongOption& option : kLongOptions) {
+    if (option.group == group) {
+      alternatives += alternatives.size() > 1 ? " | " : "";
+      alternatives += Spelled(option, option.usageValue);
+    }
+  }
+  for (const LongOption& option : kLongOptions) {
+    if (option.group == nested && nested != group) {
+      alternatives += " [";
+      alternatives += Spelled(option, option.usageValue);
+      alternatives += ']';
+    }
+  }
+  return alternatives + "]";
+}
+
+std::string MakeUsageLine() {
+  std::string line = "usage: boxsmith DESIGN [-P | -R]";
+  for (const LongOption& option : kLongOptions) {
+    if (option.group != UsageGroup::Alone) {
+      continue;
+    }
+    line += " [";
+    line += Spelled(option, option.usageValue);
+    // The options that go with one stand in its brackets.
+    if (option.name == "extended") {
+      line += ' ';
+      line += UsageOf(UsageGroup::WithExtended, UsageGroup::WithExtended);
+    }
+    line += ']';
+    if (option.name == "watch") {
+      line += ' ';
+      line += UsageOf(UsageGroup::Mode, UsageGroup::WithPreview);
+    }
+  }
+  line += ' ';
+  line += UsageOf(UsageGroup::Informative, UsageGroup::Informative);
+  return line;
+}
+
+std::vector<std::string> MakeHelpLines() {
+  constexpr std::size_t kColumn = 17;  // where the text of an option starts, after "  "
+  std::vector<std::string> lines(std::begin(kHelpHead), std::end(kHelpHead));
+  for (const LongOption& option : kLongOptions) {
+    const std::string label = Spelled(option, option.value);
+    std::string_view help = option.help;
+    std::string line = "  " + label;
+    if (label.size() >= kColumn) {
+      lines.push_back(line);
+      line.clear();
+    }
+    while (!help.empty()) {
+      const std::size_t end = std::min(help.find('\n'), help.size());
+      line.resize(2 + kColumn, ' ');
+      line += help.substr(0, end);
+      lines.push_back(line);
+      line.clear();
+      help.remove_prefix(std::min(end + 1, help.size()));
+    }
+  }
+  lines.insert(lines.end(), std::begin(kHelpTail), std::end(kHelpTail));
+  return lines;
 }
 
 RunMode ModeOf(std::span<const std::string> ordinary) {
@@ -269,7 +374,12 @@ std::string TwoModes(const Options& options) {
 
 }  // namespace
 
-std::span<const std::string_view> HelpLines() { return kHelp; }
+const std::string& UsageLine() {
+  static const std::string line = MakeUsageLine();
+  return line;
+}
+
+std::vector<std::string> HelpLines() { return MakeHelpLines(); }
 
 std::vector<std::string_view> LongOptionNames() {
   std::vector<std::string_view> names;
@@ -303,7 +413,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
       return parsed;
     }
     std::string value;
-    if (option->takes == Takes::Value) {
+    if (!option->value.empty()) {
       if (equals != std::string_view::npos) {
         value = std::string(body.substr(equals + 1));
       } else if (i + 1 < parameters.size()) {
@@ -321,7 +431,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
     } else if (name == "watch") {
       options.watchParameters.push_back(i);
     }
-    if (std::string error = Apply(name, value, options); !error.empty()) {
+    if (std::string error = option->apply(value, options); !error.empty()) {
       parsed.error = std::move(error);
       return parsed;
     }

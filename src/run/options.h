@@ -80,10 +80,10 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters);
 inline constexpr std::string_view kStandardOutput = "-";
 
 // The one-line usage shown after a usage error.
-extern const std::string_view kUsageLine;
+const std::string& UsageLine();
 
 // What --help prints.
-std::span<const std::string_view> HelpLines();
+std::vector<std::string> HelpLines();
 
 // Every long option's name, without its "--", in the order they are parsed.
 std::vector<std::string_view> LongOptionNames();

@@ -127,7 +127,7 @@ int ShowBanner(Platform& platform) {
 
 int UsageError(Platform& platform, const std::string& error) {
   platform.WriteErrorLine("boxsmith: " + error);
-  platform.WriteErrorLine(kUsageLine);
+  platform.WriteErrorLine(UsageLine());
   return kExitUsage;
 }
 
@@ -251,7 +251,8 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
   }
   const Options& options = parsed.options;
   if (options.help) {
-    return ConsoleLines(platform, HelpLines());
+    return WriteLines(platform, HelpLines()) ? kExitOk
+                                             : RuntimeError(platform, kWriteError, kConsole);
   }
   if (options.version) {
     const std::string line = "boxsmith " + std::string(kVersion);

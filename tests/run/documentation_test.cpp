@@ -162,7 +162,7 @@ bool IsWarning(std::string_view name) {
 }
 
 TEST(Documentation, EveryLongOptionIsInTheUsageLineHelpReadmeAndManual) {
-  const std::vector<std::string> usage = {std::string(kUsageLine)};
+  const std::vector<std::string> usage = {UsageLine()};
   const std::vector<std::string> help = HelpKeys("Options:");
   const std::vector<std::string> readme = ReadmeTableKeys("| option | effect |");
   const std::vector<std::string> manual = ManualTags("OPTIONS");

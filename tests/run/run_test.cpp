@@ -187,26 +187,26 @@ TEST(Run, HelpVersionAndUsageErrorsOpenNoFile) {
       {{"design.txt", "--bogus"},
        2,
        "",
-       "boxsmith: unknown option --bogus\n" + std::string(kUsageLine) + "\n"},
+       "boxsmith: unknown option --bogus\n" + UsageLine() + "\n"},
       {{"design.txt", "--title"},
        2,
        "",
-       "boxsmith: option --title needs a value\n" + std::string(kUsageLine) + "\n"},
+       "boxsmith: option --title needs a value\n" + UsageLine() + "\n"},
       {{"design.txt", "--color=blue", "--preview"},
        2,
        "",
        "boxsmith: unknown value for --color: 'blue' (use auto, always or never)\n" +
-           std::string(kUsageLine) + "\n"},
+           UsageLine() + "\n"},
       {{"design.txt", "--output=x", "--check"},
        2,
        "",
        "boxsmith: --output names the file a run writes: --check writes none\n" +
-           std::string(kUsageLine) + "\n"},
+           UsageLine() + "\n"},
       {{"design.txt", "--preview", "--explain"},
        2,
        "",
        "boxsmith: --explain and --preview exclude each other: a run does one of them\n" +
-           std::string(kUsageLine) + "\n"},
+           UsageLine() + "\n"},
   };
   for (const Case& c : cases) {
     Fixture f;
