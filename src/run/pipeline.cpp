@@ -30,20 +30,6 @@ std::optional<DialogModel> AnalyseDesign(ByteSource& source, const ModelOptions&
   return BuildModel(std::move(*design), options);
 }
 
-std::size_t ModelBytesFor(const Design& design) {
-  // A record, its decisions and its data field; a design of a few controls
-  // takes too few pages to be worth it.
-  constexpr std::size_t kPerControl =
-      sizeof(ControlRecord) + sizeof(ControlDecisions) + sizeof(DataField);
-  constexpr std::size_t kFewControls = 64;
-  std::size_t openings = 0;
-  for (int y = 1; y <= design.grid.lineCount(); ++y) {
-    const std::string_view line = design.grid.Line(y);
-    openings += static_cast<std::size_t>(std::count_if(line.begin(), line.end(), OpensControl));
-  }
-  return openings <= kFewControls ? 0 : openings * kPerControl;
-}
-
 std::string_view LineEndOf(Language language) {
   return language == Language::Cpp ? kCppLineEnd : std::string_view("\r\n");
 }

@@ -20,11 +20,6 @@ std::optional<Design> ReadDesignFor(ByteSource& source, const ModelOptions& opti
 // the source failed to read.
 std::optional<DialogModel> AnalyseDesign(ByteSource& source, const ModelOptions& options);
 
-// About how many bytes the model of design will allocate, for the platform
-// to make present at once (Platform::PrepareMemory): a few hundred for each
-// control it opens, 0 for a design of a few controls.
-std::size_t ModelBytesFor(const Design& design);
-
 // What a run writes: the program of mode in language, or the unit.
 struct OutputChoice {
   RunMode mode = RunMode::Fragment;

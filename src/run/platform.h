@@ -118,10 +118,6 @@ class Platform {
   // ("No such file or directory"); empty when the system did not say.
   virtual std::string FailureReason() { return {}; }
 
-  // Makes about bytes of memory that the run is about to allocate present
-  // in one step, where each page would otherwise be faulted in as it is
-  // first touched; a system that cannot does nothing.
-  virtual void PrepareMemory(std::size_t bytes) { (void)bytes; }
   // Standard output as an output file: its bytes go out as they are, with no
   // line ends added, and closing it leaves it open for the console.
   virtual std::unique_ptr<OutputFile> OpenStandardOutput() = 0;

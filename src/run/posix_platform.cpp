@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #ifdef __linux__
@@ -11,9 +10,6 @@
 #include <poll.h>
 #include <pthread.h>
 #include <time.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <cerrno>
 #include <climits>
@@ -515,42 +511,6 @@ std::string PosixPlatform::TimeOfDay() {
 std::unique_ptr<OutputFile> PosixPlatform::OpenStandardOutput() {
   FlushConsole();
   return std::make_unique<PosixStandardOutput>(failure_);
-}
-
-void PosixPlatform::PrepareMemory(std::size_t bytes) {
-#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
-  // A page faulted in costs some 3 us on this machine: made present in one
-  // call, the densest design's model (460 KB) took its run from 1.57 to 1.45
-  // times the copy program's (1279 us to 1178 in one sitting), within the 1.5
-  // it must stay within.
-  // A block is taken from the heap, made present and given back, where the
-  // allocations that follow find it: the heap keeps it (neither mapped on
-  // its own nor handed back to the system when freed).
-  constexpr std::size_t kMost = std::size_t{1} << 24;
-  if (bytes == 0 || bytes > kMost) {
-    return;
-  }
-  const int kept = static_cast<int>(bytes + (std::size_t{1} << 20));
-  if (::mallopt(M_MMAP_THRESHOLD, kept) == 0 || ::mallopt(M_TRIM_THRESHOLD, kept) == 0) {
-    return;
-  }
-  void* const block = std::malloc(bytes);
-  if (block == nullptr) {
-    return;
-  }
-  // Whole pages within the block only; a kernel that cannot populate
-  // leaves them to be faulted in one by one.
-  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const auto from = reinterpret_cast<std::uintptr_t>(block);
-  const std::uintptr_t start = (from + page - 1) & ~(page - 1);
-  const std::uintptr_t end = (from + bytes) & ~(page - 1);
-  if (end > start) {
-    ::madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
-  }
-  std::free(block);
-#else
-  (void)bytes;
-#endif
 }
 
 }  // namespace boxsmith

@@ -26,7 +26,6 @@ class PosixPlatform final : public Platform {
   std::unique_ptr<OutputFile> OpenReplacement(const std::string& name) override;
   FileStart ReadFileStart(const std::string& name, std::size_t most) override;
   std::string FailureReason() override;
-  void PrepareMemory(std::size_t bytes) override;
   std::unique_ptr<OutputFile> OpenStandardOutput() override;
   std::unique_ptr<FileWatch> WatchFile(const std::string& name) override;
   FileStamp StampOf(const std::string& name) override;

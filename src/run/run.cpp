@@ -339,12 +339,11 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
   }
 
   const std::string& designName = modern ? options.ordinary[0] : files.input;
-  std::optional<Design> design = ReadDesignFor(*input, modelOptions);
-  if (!design) {
+  std::optional<DialogModel> analysed = AnalyseDesign(*input, modelOptions);
+  if (!analysed) {
     return fail.CannotRead(designName);
   }
-  platform.PrepareMemory(ModelBytesFor(*design));
-  DialogModel model = BuildModel(std::move(*design), modelOptions);
+  DialogModel& model = *analysed;
   DropWarnings(model.design.diagnostics, options.warn);
   if (report != nullptr) {
     report->designRead = true;

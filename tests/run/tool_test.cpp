@@ -175,25 +175,5 @@ TEST(Tool, ALongExplanationReachesTheConsoleWhole) {
       << result.console.size() << " bytes, " << expected.Text().size() << " expected";
 }
 
-// What a run has the platform make present before the model is built: room
-// for each control a crowded design opens, nothing for a typical dialog or a
-// drawing of text alone, however large.
-TEST(ModelBytesFor, OnlyForACrowdedDesign) {
-  const auto bytesFor = [](const std::string& drawing) {
-    MemorySource source(drawing);
-    const std::optional<Design> design = ReadDesignFor(source, {});
-    EXPECT_TRUE(design);
-    return design ? ModelBytesFor(*design) : 0;
-  };
-  EXPECT_EQ(bytesFor(" Name: <        >\n\n  { Ok }  { Cancel }\n"), 0u);
-  EXPECT_EQ(bytesFor(std::string(25 * 81, 'x')), 0u);
-  std::string densest;
-  for (int y = 0; y < 25; ++y) {
-    densest += std::string(80, '<') + "\n";
-  }
-  EXPECT_EQ(bytesFor(densest),
-            2000 * (sizeof(ControlRecord) + sizeof(ControlDecisions) + sizeof(DataField)));
-}
-
 }  // namespace
 }  // namespace boxsmith
