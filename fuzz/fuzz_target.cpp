@@ -1,7 +1,8 @@
 // Arbitrary bytes as a design, through the tool's own reading and one of
 // its outputs (BOXSMITH_FUZZ_OUTPUT, set by the build for each target).
 // Besides not crashing, the output must keep the properties every design's
-// output has (checks.h); a broken one aborts with a message saying which.
+// output has (the *_checks.h headers); a broken one aborts with a message
+// saying which.
 // One output a target keeps each execution cheap, and what the fuzzer
 // learns about one output's code is not diluted by the others'.
 #include <cstddef>
@@ -12,7 +13,13 @@
 #include <utility>
 #include <vector>
 
-#include "checks.h"
+#include "block_checks.h"
+#include "check.h"
+#include "cpp_checks.h"
+#include "diagnostic_checks.h"
+#include "model_checks.h"
+#include "pascal_checks.h"
+#include "preview_checks.h"
 #include "design/byte_source.h"
 #include "design/diagnostics.h"
 #include "emit/diagnostics/diagnostic_text.h"

@@ -4,7 +4,7 @@
 // is the dialog's data, byte for byte: its size is dataSize(), and distinct
 // values come back through setData and getData. A header goes into several
 // sources of one program, twice into one source, and beside the headers of
-// other dialogs.
+// other dialogs, among them ones that declare the same history constant.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compile/cpp_sources.h"
@@ -160,6 +161,43 @@ TEST(CppCompile, HeadersOfSeveralDialogsInOneSource) {
   const ProgramResult run = RunProgram(dir.path(), {(dir.path() / "host").string()});
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output, "checked\n");
+}
+
+// The headers of two dialogs with history lists in one source: both name
+// the history of their "Name:" line hiName, with the id 1, and the second
+// header's declaration gives way to the first's.
+TEST(CppCompile, HeadersOfTwoDialogsWithHistoriesInOneSource) {
+  BOXSMITH_REQUIRE_TOOL(TvisionUnavailable());
+  TempDir dir;
+  const std::vector<std::pair<std::string, std::string>> designs = {
+      {"ask.txt", " Name: <        >v\n\n   { Ok }\n"},
+      {"find.txt", " Name: <      >v\n Text: <      >v\n\n   { Ok }  { Cancel }\n"},
+  };
+  std::string includes;
+  std::string checks;
+  std::string calls;
+  for (const auto& [file, drawing] : designs) {
+    WriteFile(dir.path() / file, drawing);
+    ASSERT_EQ(RunTool(dir.path(), {file, "--lang=cpp", "--extended"}).status, 0);
+    ModelOptions options = OptionsFor(file);
+    options.extended = true;
+    const DialogModel model = ModelOf(drawing, options);
+    ASSERT_FALSE(model.histories.empty());
+    EXPECT_EQ(model.histories[0].constant, "hiName");
+    includes += "#include \"" + HeaderOf(file).string() + "\"\n";
+    checks += HeaderCheckFunction(model) + "\n";
+    calls += "    failures += check" + model.names.dialog + "();\n";
+  }
+  WriteFile(dir.path() / "host.cpp",
+            includes + "\n#include <cstdio>\n#include <cstring>\n\n" + checks +
+                "int main()\n{\n    int failures = 0;\n" + calls +
+                "    std::printf(\"hiName %d, hiText %d\\n\", hiName, hiText);\n"
+                "    return failures;\n}\n");
+  const auto compiled = CompileCpp({dir.path() / "host.cpp"}, dir.path() / "host");
+  ASSERT_TRUE(compiled.ok) << compiled.messages;
+  const ProgramResult run = RunProgram(dir.path(), {(dir.path() / "host").string()});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output, "hiName 1, hiText 2\n");
 }
 
 // Every byte but the null, in the neighbourhoods that trip an escaper: after

@@ -77,6 +77,65 @@ TEST(PascalUnit, ExtendedDesignsCompileAndTheirDrawnValuesComeBack) {
   ExpectUnitsCompile(designs, true);
 }
 
+// A program that fills the memo of the unit Memofull one character short of
+// full, then inserts two characters, one, and one more, and prints what
+// each insertion gave, the buffer's size, the text's length, its first
+// character and how far the dialog's data size is from the record's.
+constexpr const char* kMemoCheck = R"(program MemoChk;
+
+uses Objects, Views, Dialogs, Editors, Memofull;
+
+var D: PDialog;
+    V, Memo: PView;
+    Data: TMemofullData;
+    Two: array[0..1] of Char;
+    Past, Last, Full: Boolean;
+begin
+  D:= NewMemofullDialog;
+  { The memo is the one view that transfers a memo's record. }
+  Memo:= nil;
+  V:= D^.Last;
+  repeat
+    V:= V^.Next;
+    if V^.DataSize = SizeOf(TMemofullMemo) then Memo:= V;
+  until V = D^.Last;
+  FillChar(Data, SizeOf(Data), 'a');
+  Data.Note.Length:= MemofullMemoSize - 1;
+  D^.SetData(Data);
+  Two:= 'bc';
+  Past:= PMemo(Memo)^.InsertText(@Two, 2, False);
+  Last:= PMemo(Memo)^.InsertText(@Two, 1, False);
+  Full:= PMemo(Memo)^.InsertText(@Two[1], 1, False);
+  D^.GetData(Data);
+  writeln(Past, ' ', Last, ' ', Full, ' ', PMemo(Memo)^.BufSize, ' ', Data.Note.Length, ' ',
+          Data.Note.Buffer[0], ' ', D^.DataSize - SizeOf(Data));
+  Dispose(D, Done);
+end.
+)";
+
+// A memo keeps the buffer it was made with: Free Vision's own would grow
+// and shrink it with its text, and the dialog's data would no longer be
+// the record. Text fills it to the last character and no further.
+TEST(PascalUnit, AMemoKeepsItsBufferAndTakesTextUntilItIsFull) {
+  BOXSMITH_REQUIRE_TOOL(PascalUnavailable());
+  TempDir dir;
+  WriteFile(dir.path() / "memofull.txt",
+            " Note:\n +========+\n |        |\n +========+\n { Ok }\n");
+  std::string unit;
+  ASSERT_EQ(WriteUnit(dir.path() / "memofull.txt", dir.path() / "out", unit, {"--extended"}), "");
+  ASSERT_EQ(unit, "Memofull");
+  WriteFile(dir.path() / "out" / "MEMOCHK.PAS", kMemoCheck);
+  const auto compiled =
+      CompileInMode(dir.path() / "out" / "MEMOCHK.PAS", dir.path() / "tp", kPascalModes[0]);
+  ASSERT_TRUE(compiled.ok) << compiled.messages;
+  const auto run = RunProgram(dir.path(), {(dir.path() / "tp" / "MEMOCHK").string()});
+  EXPECT_EQ(run.status, 0) << run.output;
+  // Two characters where one is left: refused; the last one: taken; one
+  // more: refused. The buffer and the dialog's data size never change; the
+  // text went in at the cursor, at the start.
+  EXPECT_EQ(run.output, "FALSE TRUE FALSE 2048 2048 b 0\n");
+}
+
 TEST(PascalUnit, TestDesignsCompileAsUnitsInEveryMode) {
   BOXSMITH_REQUIRE_TOOL(PascalUnavailable());
   auto designs = DesignFiles(fs::path(BOXSMITH_TESTS_ROOT) / "golden", true);

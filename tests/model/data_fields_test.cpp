@@ -101,5 +101,30 @@ TEST(DecideFields, MemberNamesNeverMacroLikeNorTheStructsName) {
   });
 }
 
+// Ids are bytes in both libraries: the histories count up from the base,
+// and an input line that would pass 255 gets none.
+TEST(DecideHistories, IdsFromTheBaseUpTo255) {
+  DialogModel model = ModelOf({
+      InputLineRecord(12, 1, 20, 2, "Name:", {5, 1, 11, 2}),
+      InputLineRecord(12, 2, 20, 3),
+      InputLineRecord(12, 3, 20, 4, "Find:", {5, 3, 11, 4}),
+  });
+  model.design.extras.resize(3);
+  for (ControlExtras& extra : model.design.extras) {
+    extra.history = true;
+  }
+  const auto ids = [&](int base) {
+    DecideHistories(model, base);
+    std::string all;
+    for (const HistoryList& h : model.histories) {
+      all += std::to_string(h.record) + ":" + std::to_string(h.id) + ":" + h.constant + " ";
+    }
+    return all;
+  };
+  EXPECT_EQ(ids(1), "1:1:hiName 2:2:hiInpLineData2 3:3:hiFind ");
+  EXPECT_EQ(ids(254), "1:254:hiName 2:255:hiInpLineData2 ");
+  EXPECT_EQ(ids(255), "1:255:hiName ");
+}
+
 }  // namespace
 }  // namespace boxsmith

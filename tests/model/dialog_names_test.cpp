@@ -1,14 +1,14 @@
 // The names the model gives a dialog: its identifier from the design's base
-// name or --name, its title, and the commands a unit of its own declares.
+// name or --name, its title, and the names of its programs' parts.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "model/commands.h"
 #include "model/dialog_model.h"
 #include "model/identifiers.h"
 #include "model/model_fixtures.h"
+#include "model/program_names.h"
 
 namespace boxsmith {
 namespace {
@@ -116,37 +116,18 @@ TEST(DialogTitle, WholeInCpp) {
   EXPECT_TRUE(model.diagnostics().empty());
 }
 
-// A unit has no test program around it to declare the menu's cmNow: it
-// declares it itself, with the number it has there, ahead of the rest.
-TEST(DecideUnitCommands, TheMenuCommandToo) {
-  struct Case {
-    std::vector<std::string> titles;
-    std::vector<std::string> names;
-    std::vector<int> values;
-  };
-  const Case cases[] = {
-      {{"Ok", "Cancel", "Yes", "No"}, {}, {}},
-      {{"Print", "Ok"}, {"cmPrint"}, {101}},
-      {{"Print", "Now", "Setup", "NOW"}, {"cmNow", "cmPrint", "cmSetup"}, {100, 101, 102}},
-      {{"NOW"}, {"cmNOW"}, {100}},
-  };
-  for (const Case& c : cases) {
-    std::vector<ControlRecord> records;
-    int y = 1;
-    for (const std::string& title : c.titles) {
-      records.push_back(ButtonRecord(1, y, 12, y + 2, title));
-      y += 2;
-    }
-    const std::vector<UserCommand> declared = ModelOf(records).unitCommands;
-    std::vector<std::string> names;
-    std::vector<int> values;
-    for (const UserCommand& command : declared) {
-      names.push_back(command.name);
-      values.push_back(command.value);
-    }
-    EXPECT_EQ(names, c.names) << c.titles.front();
-    EXPECT_EQ(values, c.values) << c.titles.front();
-  }
+TEST(ProgramNames, AfterTheDialogsName) {
+  const UnitNames unit = UnitNamesOf("Login");
+  EXPECT_EQ(unit.dataPointer, "PLoginData");
+  EXPECT_EQ(unit.dataType, "TLoginData");
+  EXPECT_EQ(unit.dialogPointer, "PLoginDialog");
+  EXPECT_EQ(unit.dialogType, "TLoginDialog");
+  EXPECT_EQ(unit.newFunction, "NewLoginDialog");
+  EXPECT_EQ(unit.execFunction, "ExecLoginDialog");
+  const CppNames cpp = CppNamesOf("Login");
+  EXPECT_EQ(cpp.dataStruct, "LoginData");
+  EXPECT_EQ(cpp.newFunction, "newLoginDialog");
+  EXPECT_EQ(cpp.execFunction, "execLoginDialog");
 }
 
 }  // namespace

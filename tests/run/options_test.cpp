@@ -185,6 +185,24 @@ TEST(ParseCommandLine, UsageErrors) {
   }
 }
 
+// History ids are bytes: 1 to 255, three digits included, and only with
+// --extended, which reads the histories.
+TEST(ParseCommandLine, HistoryBaseIsAnIdOfOneByteAndGoesWithExtended) {
+  for (const char* value : {"1", "99", "100", "254", "255"}) {
+    const ParsedCommandLine parsed =
+        Parse({"d", "--extended", std::string("--history-base=") + value});
+    EXPECT_EQ(parsed.error, "") << value;
+    EXPECT_EQ(parsed.options.historyBase, std::stoi(value));
+  }
+  for (const char* value : {"0", "256", "999", "1000", "", "-1", "+5", "12a", " 12"}) {
+    EXPECT_EQ(Parse({"d", "--extended", std::string("--history-base=") + value}).error,
+              std::string("--history-base takes a number from 1 to 255: '") + value + "'")
+        << value;
+  }
+  EXPECT_EQ(Parse({"d", "--history-base=7"}).error, "--history-base goes with --extended");
+  EXPECT_FALSE(Parse({"d", "--extended"}).options.historyBase);
+}
+
 TEST(ParseCommandLine, HelpAndVersionNeedNoDesign) {
   EXPECT_EQ(Parse({"--help"}).error, "");
   EXPECT_TRUE(Parse({"--help"}).options.help);

@@ -89,13 +89,15 @@ TEST(Watch, ADesignStillBeingWrittenRunsOnceItHoldsStill) {
   WatchPlatform platform;
   Save(kFirst)(platform.files);
   platform.script = {
-      {Save(" Name: ")},                    // the first half of a save
+      {Save(" Name: <")},                   // the first half of a save
+      {nullptr, WatchWake::Changed},        // news before the stamp changes: wait on
       {Save(kSecond)},                      // the rest, before the design held still
-      {nullptr, WatchWake::Changed},        // news, but the stamp held: wait on
       {nullptr, WatchWake::TimedOut},       // quiet: run
   };
   EXPECT_EQ(WatchWith(platform, {"d.txt", "--watch"}), 0);
+  // One run for the first design, one for the whole second: none for the half.
   EXPECT_EQ(platform.reads, 2);
+  EXPECT_EQ(platform.errors.find(": warning: "), std::string::npos) << platform.errors;
   EXPECT_NE(platform.files.contents["/work/d.BXS"].find("cmPrint"), std::string::npos);
 }
 

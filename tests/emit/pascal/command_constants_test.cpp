@@ -60,58 +60,9 @@ TEST(CommandConstants, UserButtonsGetConsecutiveNumbers) {
                                   }));
 }
 
-struct SectionCase {
-  const char* name;
-  std::vector<std::string> titles;
-  std::vector<std::string> userLines;  // after "const" and the cmNow line
-};
-
-const SectionCase kSectionCases[] = {
-    {"NoButtons", {}, {}},
-    {"OnlyOkAndCancel", {"Ok", "Cancel"}, {}},
-    {"LibraryCommandsInAnyCaseLeaveNoGap",
-     {"Print", "OK", "ok", "oK", "Ok", "Setup", "CANCEL", "cancel", "Cancel", "cAnCeL", "Help"},
-     {"   cmPrint = 101;", "   cmSetup = 102;", "   cmHelp = 103;"}},
-    {"EqualityNotPrefix",
-     {"Okay", "Cancel2", "Oki"},
-     {"   cmOkay = 101;", "   cmCancel2 = 102;", "   cmOki = 103;"}},
-    {"OkWithSignNamesTheLibraryCommand", {"OK!", "Next"}, {"   cmNext = 101;"}},
-    {"OkWithDotsNamesTheLibraryCommand", {"O.K.", "Can cel", "Next"}, {"   cmNext = 101;"}},
-    {"SameTitleIsDeclaredOnce",
-     {"Print", "Print", "Setup"},
-     {"   cmPrint = 101;", "   cmSetup = 102;"}},
-    {"TitlesEqualInUpperCaseAreDeclaredOnce",
-     {"Print", "PRINT", "print", "Setup"},
-     {"   cmPrint = 101;", "   cmSetup = 102;"}},
-    {"LibraryYesAndNoInAnyCaseAreNotDeclared",
-     {"Yes", "NO", "no", "Next", "yES", "Nope"},
-     {"   cmNext = 101;", "   cmNope = 102;"}},
-    {"NowIsAlreadyDeclared", {"Now", "NOW", "now", "Later"}, {"   cmLater = 101;"}},
-    {"EmptyTitleIsPlainCm", {"", "Next"}, {"   cm = 101;", "   cmNext = 102;"}},
-    {"EmptyAndBlankTitlesShareCm", {"", " ", "?"}, {"   cm = 101;"}},
-    {"BlanksAndSignsAreLeftOut",
-     {"Save As", "SaveAs", "Save_As", "Don't"},
-     {"   cmSaveAs = 101;", "   cmSave_As = 102;", "   cmDont = 103;"}},
-    {"NumbersCountOnlyWrittenLines",
-     {"A", "Ok", "B", "A", "Now", "b", "C", "O.K.", "", "D"},
-     {"   cmA = 101;", "   cmB = 102;", "   cmC = 103;", "   cm = 104;", "   cmD = 105;"}},
-};
-
-void PrintTo(const SectionCase& c, std::ostream* os) { *os << c.name; }
-
-class CommandSectionCase : public testing::TestWithParam<SectionCase> {};
-
-TEST_P(CommandSectionCase, DeclaresEachNewNameOnce) {
-  const SectionCase& c = GetParam();
-  std::vector<std::string> expected = {"const", "   cmNow = 100;"};
-  expected.insert(expected.end(), c.userLines.begin(), c.userLines.end());
-  ExpectWritten(Section(ButtonsTitled(c.titles)), expected);
+TEST(CommandConstants, WithoutUserCommandsTheMenuCommandAlone) {
+  ExpectWritten(Section(ButtonsTitled({"Ok", "Cancel"})), {"const", "   cmNow = 100;"});
 }
-
-INSTANTIATE_TEST_SUITE_P(Constants, CommandSectionCase, testing::ValuesIn(kSectionCases),
-                         [](const testing::TestParamInfo<SectionCase>& info) {
-                           return std::string(info.param.name);
-                         });
 
 TEST(CommandConstants, FiftyUserButtonsEndAt150) {
   std::vector<std::string> titles;

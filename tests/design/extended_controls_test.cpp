@@ -119,6 +119,10 @@ const WarningCase kWarningCases[] = {
      "ignored-text at 4:1\n"},
     {"NoBottomEdge", "+====+\n|Red |\n|Blue|\n", true,
      "broken-box at 1:1\nignored-text at 1:1\nignored-text at 2:1\nignored-text at 3:1\n"},
+    // Nor is a box whose top edge stands right over its bottom edge, with
+    // no line for an item: its two lines stay text.
+    {"TwoLinesHigh", "+----+\n+----+\n", true,
+     "ignored-text at 1:1\nno-controls at 1:1\nignored-text at 2:1\n"},
     {"SomethingInTheHistoryButton", "Name: <     >vX\n", true, "covered-history at 1:15\n"},
     // The history button makes the dialog too wide where no line is: the
     // warning stands on the button's line, at its "v", not past a line's end.

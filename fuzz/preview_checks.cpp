@@ -1,0 +1,478 @@
+#include "preview_checks.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "check.h"
+
+namespace boxsmith::fuzz {
+namespace {
+
+constexpr std::size_t kScreenWidth = 80;
+constexpr std::size_t kScreenHeight = 25;
+
+// A character's UTF-8 bytes (at most four) in one number, so that a cell
+// holds it by value.
+std::uint32_t Packed(std::string_view character) {
+  std::uint32_t packed = 0;
+  for (unsigned char c : character.substr(0, 4)) {
+    packed = packed << 8 | c;
+  }
+  return packed;
+}
+
+constexpr std::uint32_t kBlank = ' ';
+
+// One cell of a preview: its character and its colours (0..15).
+struct ShownCell {
+  std::uint32_t character = kBlank;
+  int foreground = 0;
+  int background = 0;
+  bool operator==(const ShownCell&) const = default;
+};
+
+using CellRows = std::vector<std::vector<ShownCell>>;
+
+// Where the character that starts at text[at] ends: a lead byte and its
+// continuation bytes.
+std::size_t CharacterEnd(std::string_view text, std::size_t at, std::string_view line) {
+  const auto continues = [&](std::size_t i) {
+    return (static_cast<unsigned char>(text[i]) & 0xc0) == 0x80;
+  };
+  Check(!continues(at), "a UTF-8 continuation byte without its lead", line);
+  Check(static_cast<unsigned char>(text[at]) >= 0x20 && text[at] != 0x7f,
+        "a control character on the screen", line);
+  std::size_t end = at + 1;
+  while (end < text.size() && continues(end)) {
+    ++end;
+  }
+  return end;
+}
+
+// The characters of a plain preview line.
+std::vector<std::string_view> Characters(std::string_view line) {
+  std::vector<std::string_view> characters;
+  for (std::size_t i = 0; i < line.size();) {
+    const std::size_t end = CharacterEnd(line, i, line);
+    characters.push_back(line.substr(i, end - i));
+    i = end;
+  }
+  return characters;
+}
+
+// The cells of a coloured preview line. It starts from reset colours and
+// ends by resetting them (a line of no cells is the reset alone); between
+// them each escape is a change of the codes the library sends: 0 reset, 1
+// and 22 a bright foreground on and off, 5 and 25 the same for the
+// background, 30..37 and 40..47 the colours, in the terminal's numbering
+// (red 1, blue 4, where the library has blue 1, red 4).
+std::vector<ShownCell> ColorCells(std::string_view line) {
+  constexpr std::string_view kReset = "\x1b[0m";
+  constexpr int kLibraryColor[] = {0, 4, 2, 6, 1, 5, 3, 7};
+  std::vector<ShownCell> cells;
+  cells.reserve(kScreenWidth);
+  if (Same(line, kReset)) {
+    return cells;
+  }
+  Check(Starts(line, "\x1b[0;") && Ends(line, kReset), "coloured preview line not between resets",
+        line);
+  const std::string_view body = line.substr(0, line.size() - kReset.size());
+  int foreground = -1;  // unset after a reset
+  int background = -1;
+  bool brightForeground = false;
+  bool brightBackground = false;
+  for (std::size_t i = 0; i < body.size();) {
+    if (body[i] != '\x1b') {
+      Check(foreground >= 0 && background >= 0, "a cell before its colours are set", line);
+      const std::size_t end = CharacterEnd(body, i, line);
+      cells.push_back({Packed(body.substr(i, end - i)), foreground + 8 * brightForeground,
+                       background + 8 * brightBackground});
+      i = end;
+      continue;
+    }
+    Check(i + 1 < body.size() && body[i + 1] == '[', "escape that is no colour change", line);
+    std::size_t at = i + 2;
+    for (;;) {
+      int code = 0;
+      std::size_t end = at;
+      for (; end < body.size() && IsDigit(body[end]) && end - at < 2; ++end) {
+        code = code * 10 + (body[end] - '0');
+      }
+      Check(end > at, "colour change of other codes", line);
+      if (code == 0) {
+        foreground = background = -1;
+        brightForeground = brightBackground = false;
+      } else if (code == 1 || code == 22) {
+        brightForeground = code == 1;
+      } else if (code == 5 || code == 25) {
+        brightBackground = code == 5;
+      } else if (code >= 30 && code <= 37) {
+        foreground = kLibraryColor[code - 30];
+      } else if (code >= 40 && code <= 47) {
+        background = kLibraryColor[code - 40];
+      } else {
+        Broken("colour change of other codes", line);
+      }
+      Check(end < body.size() && (body[end] == ';' || body[end] == 'm'),
+            "colour change of other codes", line);
+      at = end + 1;
+      if (body[end] == 'm') {
+        break;
+      }
+    }
+    i = at;
+  }
+  return cells;
+}
+
+// The characters of a plain preview's lines, each of at most width,
+// without a trailing blank.
+std::vector<std::vector<std::uint32_t>> PlainRows(const std::vector<std::string>& lines,
+                                                  std::size_t width) {
+  std::vector<std::vector<std::uint32_t>> rows;
+  for (const std::string& line : lines) {
+    std::vector<std::uint32_t>& row = rows.emplace_back();
+    for (std::string_view character : Characters(line)) {
+      row.push_back(Packed(character));
+    }
+    Check(row.size() <= width, "plain preview line over the preview's width", line);
+    Check(row.empty() || row.back() != kBlank, "plain preview line ends in a blank", line);
+  }
+  return rows;
+}
+
+// The cells of a coloured preview's lines, each line of width cells; a
+// width of npos takes the first line's.
+CellRows ColorRows(const std::vector<std::string>& lines, std::size_t width) {
+  CellRows rows;
+  for (const std::string& line : lines) {
+    rows.push_back(ColorCells(line));
+    if (width == std::string_view::npos) {
+      width = rows.back().size();
+    }
+    Check(rows.back().size() == width, "coloured preview line not of the preview's width", line);
+  }
+  return rows;
+}
+
+// The plain preview shows the coloured one's characters, each line without
+// its trailing blanks.
+void CheckSameCharacters(const std::vector<std::vector<std::uint32_t>>& plain,
+                         const CellRows& colored) {
+  Check(plain.size() == colored.size(), "plain and coloured previews of different heights");
+  for (std::size_t y = 0; y < plain.size(); ++y) {
+    std::size_t shown = colored[y].size();
+    while (shown > 0 && colored[y][shown - 1].character == kBlank) {
+      --shown;
+    }
+    bool same = plain[y].size() == shown;
+    for (std::size_t x = 0; same && x < shown; ++x) {
+      same = plain[y][x] == colored[y][x].character;
+    }
+    Check(same, "plain and coloured previews show different characters");
+  }
+}
+
+// A picture's size and places: each cell 9 wide and 18 high, its text on
+// the line 14 below its top.
+constexpr int kCellWidth = 9;
+constexpr int kCellHeight = 18;
+constexpr int kBaseline = 14;
+
+// The library's sixteen colours as a colour screen shows them.
+int ColorNumber(std::string_view fill, std::string_view line) {
+  constexpr std::string_view kColors[] = {
+      "#000000", "#0000aa", "#00aa00", "#00aaaa", "#aa0000", "#aa00aa", "#aa5500", "#aaaaaa",
+      "#555555", "#5555ff", "#55ff55", "#55ffff", "#ff5555", "#ff55ff", "#ffff55", "#ffffff",
+  };
+  for (int i = 0; i < 16; ++i) {
+    if (Same(fill, kColors[i])) {
+      return i;
+    }
+  }
+  Broken("a picture colour that is none of the library's", line);
+}
+
+// One element of a picture line: its name, its attributes and, unless it
+// closes at once, its text with the entities read.
+struct Element {
+  std::string_view name;
+  // The picture's elements have at most eight.
+  std::array<std::pair<std::string_view, std::string_view>, 8> attributes;
+  std::size_t attributeCount = 0;
+  std::string text;
+
+  std::string_view Attribute(std::string_view key, std::string_view line) const {
+    for (std::size_t i = 0; i < attributeCount; ++i) {
+      if (Same(attributes[i].first, key)) {
+        return attributes[i].second;
+      }
+    }
+    Broken("a picture element without an attribute it needs", line);
+  }
+};
+
+// Reads the entity at text[at] ('&') into out; gives where it ends.
+std::size_t ReadEntity(std::string_view text, std::size_t at, std::string& out,
+                       std::string_view line) {
+  constexpr std::pair<std::string_view, char> kEntities[] = {
+      {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+  for (const auto& [entity, character] : kEntities) {
+    if (Starts(text.substr(at), entity)) {
+      out += character;
+      return at + entity.size();
+    }
+  }
+  Broken("an ampersand that starts no entity", line);
+}
+
+// A name: a letter, then letters, digits, '-' and ':' (for a name space).
+std::size_t NameEnd(std::string_view line, std::size_t at) {
+  if (at >= line.size() || !IsLetter(line[at])) {
+    return at;
+  }
+  while (++at < line.size() &&
+         (IsLetter(line[at]) || IsDigit(line[at]) || line[at] == '-' || line[at] == ':')) {
+  }
+  return at;
+}
+
+// The elements that make up a line, each opened and closed on it, their
+// attribute values quoted and their texts escaped; unclosed, the line is
+// one element left open (the picture's head).
+std::vector<Element> ReadElements(std::string_view line, bool unclosed = false) {
+  std::vector<Element> elements;
+  elements.reserve(32);
+  std::size_t at = 0;
+  while (at < line.size()) {
+    Check(line[at] == '<', "picture text outside an element", line);
+    Element& element = elements.emplace_back();
+    const std::size_t nameEnd = NameEnd(line, at + 1);
+    Check(nameEnd > at + 1, "a picture element without a name", line);
+    element.name = line.substr(at + 1, nameEnd - at - 1);
+    at = nameEnd;
+    bool open = false;
+    for (;;) {
+      Check(at < line.size(), "a picture element not closed", line);
+      if (line[at] == ' ') {
+        const std::size_t keyEnd = NameEnd(line, at + 1);
+        Check(keyEnd > at + 1 && keyEnd + 1 < line.size() && line[keyEnd] == '=' &&
+                  line[keyEnd + 1] == '"',
+              "a picture attribute not of a name and a quoted value", line);
+        std::size_t valueEnd = keyEnd + 2;
+        while (valueEnd < line.size() && line[valueEnd] != '"') {
+          Check(line[valueEnd] != '<' && line[valueEnd] != '&',
+                "an attribute value with a character to escape", line);
+          ++valueEnd;
+        }
+        Check(valueEnd < line.size(), "an attribute value not closed", line);
+        Check(element.attributeCount < element.attributes.size(),
+              "a picture element of more attributes than any has", line);
+        element.attributes[element.attributeCount++] = {
+            line.substr(at + 1, keyEnd - at - 1), line.substr(keyEnd + 2, valueEnd - keyEnd - 2)};
+        at = valueEnd + 1;
+      } else if (Starts(line.substr(at), "/>")) {
+        at += 2;
+        break;
+      } else {
+        Check(line[at] == '>', "a picture element not closed", line);
+        ++at;
+        open = true;
+        break;
+      }
+    }
+    if (!open) {
+      continue;
+    }
+    if (unclosed) {
+      Check(at == line.size() && elements.size() == 1, "the picture's head", line);
+      return elements;
+    }
+    while (at < line.size() && line[at] != '<') {
+      Check(line[at] != '>', "a picture text with a character to escape", line);
+      if (line[at] == '&') {
+        at = ReadEntity(line, at, element.text, line);
+      } else {
+        element.text += line[at++];
+      }
+    }
+    const std::string closing = "</" + std::string(element.name) + ">";
+    Check(Starts(line.substr(at), closing), "a picture element not closed", line);
+    at += closing.size();
+  }
+  Check(!unclosed, "the picture's head", line);
+  return elements;
+}
+
+// A whole number, all digits.
+int NumberIn(std::string_view text, std::string_view line) {
+  Check(!text.empty() && text.size() <= 6, "a picture number", line);
+  int value = 0;
+  for (char c : text) {
+    Check(IsDigit(c), "a picture number", line);
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// The cells a picture shows: its head gives its size in whole cells, and
+// each row's line holds boxes of its backgrounds and texts in its
+// foregrounds that together give each of its cells, left to right, once.
+CellRows PictureRows(const std::vector<std::string>& picture) {
+  Check(picture.size() >= 2, "a picture without its head and tail");
+  const std::string_view headLine = picture.front();
+  const Element head = ReadElements(headLine, true).front();
+  const std::string_view wide = head.Attribute("width", headLine);
+  const std::string_view high = head.Attribute("height", headLine);
+  const int pixelWidth = NumberIn(wide, headLine);
+  Check(Same(head.name, "svg") && pixelWidth % kCellWidth == 0 &&
+            NumberIn(high, headLine) == static_cast<int>(picture.size() - 2) * kCellHeight &&
+            Same(head.Attribute("viewBox", headLine),
+                 "0 0 " + std::string(wide) + " " + std::string(high)),
+        "the picture's size is not of its rows of whole cells", headLine);
+  Check(Same(picture.back(), "</svg>"), "the picture not closed", picture.back());
+  const std::size_t width = static_cast<std::size_t>(pixelWidth / kCellWidth);
+  CellRows rows(picture.size() - 2);
+  for (std::size_t y = 0; y < rows.size(); ++y) {
+    const std::string_view line = picture[y + 1];
+    const int top = static_cast<int>(y) * kCellHeight;
+    std::vector<int> backgrounds;
+    std::vector<ShownCell> texts;
+    backgrounds.reserve(width);
+    texts.reserve(width);
+    const std::vector<Element> elements = ReadElements(line);
+    for (const Element& element : elements) {
+      const int color = ColorNumber(element.Attribute("fill", line), line);
+      if (Same(element.name, "rect")) {
+        const int x = NumberIn(element.Attribute("x", line), line);
+        const int boxWidth = NumberIn(element.Attribute("width", line), line);
+        Check(NumberIn(element.Attribute("y", line), line) == top &&
+                  NumberIn(element.Attribute("height", line), line) == kCellHeight,
+              "a picture box not on its row", line);
+        Check(x == static_cast<int>(backgrounds.size()) * kCellWidth && boxWidth > 0 &&
+                  boxWidth % kCellWidth == 0,
+              "a picture box not where the last one ended, in whole cells", line);
+        backgrounds.insert(backgrounds.end(), static_cast<std::size_t>(boxWidth / kCellWidth),
+                           color);
+      } else {
+        Check(Same(element.name, "text"), "a picture element other than boxes and texts", line);
+        Check(NumberIn(element.Attribute("y", line), line) == top + kBaseline,
+              "a picture text not on its row", line);
+        Check(Same(element.Attribute("xml:space", line), "preserve"),
+              "a picture text whose blanks may go", line);
+        const std::string_view characters = element.text;
+        std::string_view places = element.Attribute("x", line);
+        for (std::size_t i = 0; i < characters.size();) {
+          const std::size_t end = CharacterEnd(characters, i, line);
+          const std::string_view character = characters.substr(i, end - i);
+          i = end;
+          const std::size_t blank = Find(places, " ");
+          const std::string_view place = places.substr(0, blank);
+          Check(NumberIn(place, line) == static_cast<int>(texts.size()) * kCellWidth,
+                "a picture character not in the cell after the last one", line);
+          places = blank == std::string_view::npos ? std::string_view{} : places.substr(blank + 1);
+          texts.push_back({Packed(character), color, 0});
+        }
+        Check(places.empty() && !characters.empty(),
+              "a picture text not of a place for each character", line);
+      }
+    }
+    Check(backgrounds.size() == width && texts.size() == width,
+          "a picture row not of the preview's cells", line);
+    for (std::size_t x = 0; x < width; ++x) {
+      texts[x].background = backgrounds[x];
+    }
+    rows[y] = std::move(texts);
+  }
+  return rows;
+}
+
+// Where rows lie in the whole screen's cells: the top row and left column
+// of a rectangle of them with the same cells; false when there is none.
+bool Inside(const CellRows& rows, std::size_t width, const CellRows& screen) {
+  const std::size_t screenWidth = screen.empty() ? 0 : screen.front().size();
+  if (rows.size() > screen.size() || width > screenWidth) {
+    return false;
+  }
+  for (std::size_t top = 0; top + rows.size() <= screen.size(); ++top) {
+    for (std::size_t left = 0; left + width <= screenWidth; ++left) {
+      bool same = true;
+      for (std::size_t y = 0; same && y < rows.size(); ++y) {
+        same = std::equal(rows[y].begin(), rows[y].end(), screen[top + y].begin() + left);
+      }
+      if (same) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The whole screen's rows, or cropped, the dialog's part of the desktop:
+// at most every row but the first and last.
+void CheckHeight(std::size_t height, bool crop) {
+  Check(crop ? height <= kScreenHeight - 2 : height == kScreenHeight,
+        "preview not of the screen's height");
+}
+
+// Each form of the preview alone, as CheckPreviewForm has it; each gives
+// the rows it read, which CheckPreview compares.
+std::vector<std::vector<std::uint32_t>> PlainForm(bool crop, const std::vector<std::string>& lines) {
+  CheckHeight(lines.size(), crop);
+  return PlainRows(lines, kScreenWidth);
+}
+
+// The whole screen's rows are of its width already (ColorRows).
+CellRows ColoredForm(bool crop, const std::vector<std::string>& lines) {
+  CheckHeight(lines.size(), crop);
+  CellRows rows = ColorRows(lines, crop ? std::string_view::npos : kScreenWidth);
+  Check(!crop || rows.empty() || rows.front().size() <= kScreenWidth,
+        "preview wider than the screen");
+  return rows;
+}
+
+// A picture's rows are all as wide as its head says.
+CellRows PictureForm(bool crop, const std::vector<std::string>& lines) {
+  CellRows rows = PictureRows(lines);
+  CheckHeight(rows.size(), crop);
+  Check(rows.empty() || rows.front().size() <= kScreenWidth, "preview wider than the screen");
+  Check(crop || rows.front().size() == kScreenWidth, "preview not of the screen's width");
+  return rows;
+}
+
+}  // namespace
+
+void CheckPreviewForm(PreviewForm form, bool crop, const std::vector<std::string>& lines) {
+  switch (form) {
+    case PreviewForm::Plain:
+      PlainForm(crop, lines);
+      break;
+    case PreviewForm::Colored:
+      ColoredForm(crop, lines);
+      break;
+    case PreviewForm::Picture:
+      PictureForm(crop, lines);
+      break;
+  }
+}
+
+void CheckPreview(const PreviewForms& whole, const PreviewForms& cropped) {
+  const CellRows screen = ColoredForm(false, whole.colored);
+  CheckSameCharacters(PlainForm(false, whole.plain), screen);
+  Check(PictureForm(false, whole.picture) == screen,
+        "the picture shows other cells than the colours");
+  const CellRows dialog = ColoredForm(true, cropped.colored);
+  CheckSameCharacters(PlainForm(true, cropped.plain), dialog);
+  Check(PictureForm(true, cropped.picture) == dialog,
+        "the cropped picture shows other cells than the colours");
+  Check(Inside(dialog, dialog.empty() ? 0 : dialog.front().size(), screen),
+        "the cropped preview is no part of the whole");
+}
+
+}  // namespace boxsmith::fuzz
