@@ -1,6 +1,10 @@
 #include "model/control_bounds.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "design/read_cells.h"
 
 namespace boxsmith {
 
@@ -31,6 +35,83 @@ void NoteMendedBounds(const Design& design, DiagnosticList& notes) {
     const bool reachedAsDrawn = record.bx > rightFrame && record.by > record.ay;
     if (WrittenBounds(record).bx > rightFrame && !reachedAsDrawn) {
       notes.Report(Warning::OnFrame, record.ay, record.ax, kind, "right");
+    }
+  }
+}
+
+void NoteOverlaps(const DesignGrid& drawing, const ControlTable& table, DiagnosticList& notes) {
+  // Rectangles reach column 126 (a cluster of 40-character items at column
+  // 80) and line 27 (a button on line 25).
+  constexpr int kColumns = 128;
+  constexpr int kLines = kMaxDesignLines + 3;
+  // The first part written on each cell: 2 * record + 1 for a label, 0 for none.
+  std::vector<std::uint32_t> writer(static_cast<std::size_t>(kLines * kColumns), 0);
+  const auto partOf = [&](std::uint32_t id) -> std::pair<const ControlRecord&, bool> {
+    return {table.Record(static_cast<int>(id / 2)), (id & 1) != 0};
+  };
+  const auto onDrawing = [&](int x, int y) {
+    return y >= 1 && y <= drawing.lineCount() && x <= drawing.Length(y);
+  };
+  // Whether each earlier part this part meets is left out, found once per pair.
+  std::vector<std::pair<std::uint32_t, bool>> leftOut;
+  for (int i = 1; i <= table.controlCount(); ++i) {
+    const ControlRecord& record = table.Record(i);
+    for (const bool label : {false, true}) {
+      if (label && !record.HasLabel()) {
+        continue;
+      }
+      const std::uint32_t id = static_cast<std::uint32_t>(2 * i) + (label ? 1U : 0U);
+      const ControlBounds b = label ? LabelBounds(record) : WrittenBounds(record);
+      leftOut.clear();
+      std::uint32_t earliest = 0;
+      int atLine = 0;
+      int atColumn = 0;
+      bool atOnDrawing = false;
+      for (int y = std::max(b.ay, 0); y < std::min(b.by, kLines); ++y) {
+        for (int x = std::max(b.ax, 0); x < std::min(b.bx, kColumns); ++x) {
+          std::uint32_t& first = writer[static_cast<std::size_t>(y * kColumns + x)];
+          if (first == 0) {
+            first = id;
+            continue;
+          }
+          if (first / 2 == id / 2 || (earliest != 0 && first > earliest)) {
+            continue;
+          }
+          const auto known = std::find_if(leftOut.begin(), leftOut.end(),
+                                          [&](const auto& p) { return p.first == first; });
+          bool out = false;
+          if (known != leftOut.end()) {
+            out = known->second;
+          } else {
+            const auto [other, otherLabel] = partOf(first);
+            out = (label && otherLabel && other.labelAx == record.labelAx &&
+                   other.labelAy == record.labelAy) ||
+                  ReadFromOneCell(drawing, other, otherLabel, record, label);
+            leftOut.emplace_back(first, out);
+          }
+          if (out) {
+            continue;
+          }
+          // The first shared cell that the drawing has, else the first.
+          const bool drawn = onDrawing(x, y);
+          if (first < earliest || earliest == 0 || (drawn && !atOnDrawing)) {
+            earliest = first;
+            atLine = y;
+            atColumn = x;
+            atOnDrawing = drawn;
+          }
+        }
+      }
+      if (earliest != 0) {
+        const auto [other, otherLabel] = partOf(earliest);
+        if (!atOnDrawing) {
+          // A shared cell past its line's end: the later part's own first cell.
+          atLine = label ? record.labelAy : record.ay;
+          atColumn = label ? record.labelAx : record.ax;
+        }
+        notes.Report(Warning::Overlap, atLine, atColumn, RecordName(other, otherLabel, atLine),
+                     RecordName(record, label, atLine));
+      }
     }
   }
 }
