@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -10,26 +11,51 @@
 namespace boxsmith {
 
 std::string RecordName(const ControlRecord& record, bool label, int line) {
+  std::string name = "the ";
+  const auto quoted = [&name](std::string_view text) {
+    name.append(" \"").append(text).append("\"");
+  };
   if (label) {
-    return "the label \"" + record.text + "\"";
+    name.append("label");
+    quoted(record.text);
+    return name;
   }
-  const std::string kind(ControlKindName(record.kind));
+  name.append(ControlKindName(record.kind));
   switch (record.kind) {
     case ControlKind::StaticText:
     case ControlKind::Button:
-      return "the " + kind + " \"" + record.text + "\"";
+      quoted(record.text);
+      return name;
     case ControlKind::RadioButtons:
     case ControlKind::CheckBoxes:
       if (line >= record.ay && line < record.by &&
           !record.items[static_cast<std::size_t>(line - record.ay)].empty()) {
-        return "the " + kind + "'s item \"" +
-               record.items[static_cast<std::size_t>(line - record.ay)] + "\"";
+        name.append("'s item");
+        quoted(record.items[static_cast<std::size_t>(line - record.ay)]);
+        return name;
       }
       break;
     default:
       break;
   }
-  return "the " + kind + " at " + std::to_string(record.ay) + ":" + std::to_string(record.ax);
+  // Written by hand: a formatted print took three times what the rest of
+  // the name does, for the 2000 input lines of the densest design.
+  const auto number = [&name](int n) {
+    char digits[12];
+    int at = 0;
+    do {
+      digits[at++] = static_cast<char>('0' + n % 10);
+      n /= 10;
+    } while (n > 0 && at < 12);
+    while (at > 0) {
+      name.push_back(digits[--at]);
+    }
+  };
+  name.append(" at ");
+  number(record.ay);
+  name.push_back(':');
+  number(record.ax);
+  return name;
 }
 
 bool ReadFromOneCell(const DesignGrid& drawing, const ControlRecord& a, bool labelA,
@@ -50,13 +76,22 @@ bool SameLabel(const ControlRecord& a, bool labelA, const ControlRecord& b, bool
   return labelA && labelB && a.labelAx == b.labelAx && a.labelAy == b.labelAy;
 }
 
+// Input lines drawn over one another, as in "<<<>", share their closing
+// marker: the run is told once, by its second input line against its first.
+bool LaterInTheSameRun(const ControlRecord& a, bool labelA, const ControlRecord& b, bool labelB) {
+  return !labelA && !labelB && a.kind == ControlKind::InputLine &&
+         b.kind == ControlKind::InputLine && a.ay == b.ay && a.bx == b.bx && b.ax != a.ax + 1;
+}
+
 }  // namespace
 
 void NoteReadTwice(const DesignGrid& drawing, const ControlTable& table, DiagnosticList& notes) {
-  // The first part read from each cell: 2 * record + 1 for a label, 0 for none.
-  constexpr std::size_t kRow = kMaxLineLength + 2;
-  std::vector<std::uint32_t> reader((kMaxDesignLines + 1) * kRow, 0);
-  const auto partOf = [&](std::uint32_t id) -> std::pair<const ControlRecord&, bool> {
+  // The first part read from each cell of the drawing: 2 * record + 1 for
+  // a label, 0 for none. A record starts at a cell of its own, so the
+  // numbers stay below 2 * 2000 + 2.
+  const std::size_t row = static_cast<std::size_t>(drawing.Width()) + 1;
+  std::vector<std::uint16_t> reader(static_cast<std::size_t>(drawing.lineCount() + 1) * row, 0);
+  const auto partOf = [&](unsigned id) -> std::pair<const ControlRecord&, bool> {
     return {table.Record(static_cast<int>(id / 2)), (id & 1) != 0};
   };
   for (int i = 1; i <= table.controlCount(); ++i) {
@@ -65,21 +100,29 @@ void NoteReadTwice(const DesignGrid& drawing, const ControlTable& table, Diagnos
       if (label && !record.HasLabel()) {
         continue;
       }
-      const std::uint32_t id = static_cast<std::uint32_t>(2 * i) + (label ? 1U : 0U);
+      const auto id = static_cast<std::uint16_t>(2 * i + (label ? 1 : 0));
       // The earliest part read from one of this part's cells, and where first.
-      std::uint32_t earliest = 0;
+      unsigned earliest = 0;
       int atLine = 0;
       int atColumn = 0;
+      // A part already looked at adds nothing at its further cells: runs
+      // of them, as input lines drawn over one another have, go by at once.
+      unsigned seen = id;
       ForEachReadRun(drawing, record, label, [&](int line, int from, int to) {
+        std::uint16_t* const cells = &reader[static_cast<std::size_t>(line) * row];
         for (int x = from; x < to; ++x) {
-          std::uint32_t& first =
-              reader[static_cast<std::size_t>(line) * kRow + static_cast<std::size_t>(x)];
-          if (first == 0) {
-            first = id;
+          const unsigned first = cells[x];
+          if (first == seen) {
             continue;
           }
+          if (first == 0) {
+            cells[x] = id;
+            continue;
+          }
+          seen = first;
           const auto [other, otherLabel] = partOf(first);
-          if (first / 2 == id / 2 || SameLabel(other, otherLabel, record, label)) {
+          if (first / 2 == id / 2 || SameLabel(other, otherLabel, record, label) ||
+              LaterInTheSameRun(other, otherLabel, record, label)) {
             continue;
           }
           if (earliest == 0 || first < earliest) {

@@ -65,7 +65,8 @@ bool ReadFromOneCell(const DesignGrid& drawing, const ControlRecord& a, bool lab
 // Reports each part that is read from a character an earlier part was read
 // from, with the earliest such part, at their first shared character: a
 // label and a cluster's item made of the same characters. A label that two
-// controls share is label-twice's affair.
+// controls share is label-twice's affair; input lines drawn over one
+// another are told once a run.
 void NoteReadTwice(const DesignGrid& drawing, const ControlTable& table, DiagnosticList& notes);
 
 }  // namespace boxsmith

@@ -1,5 +1,6 @@
 #include "model/control_bounds.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,40 +42,54 @@ void NoteMendedBounds(const Design& design, DiagnosticList& notes) {
 
 void NoteOverlaps(const DesignGrid& drawing, const ControlTable& table, DiagnosticList& notes) {
   // Rectangles reach column 126 (a cluster of 40-character items at column
-  // 80) and line 27 (a button on line 25).
-  constexpr int kColumns = 128;
-  constexpr int kLines = kMaxDesignLines + 3;
-  // The first part written on each cell: 2 * record + 1 for a label, 0 for none.
-  std::vector<std::uint32_t> writer(static_cast<std::size_t>(kLines * kColumns), 0);
-  const auto partOf = [&](std::uint32_t id) -> std::pair<const ControlRecord&, bool> {
+  // 80) and line 27 (a button on line 25); most end within the drawing.
+  int columns = drawing.Width() + 1;
+  int lines = drawing.lineCount() + 1;
+  for (const ControlRecord& record : table) {
+    const ControlBounds b = WrittenBounds(record);
+    columns = std::max({columns, b.bx, record.labelBx});
+    lines = std::max({lines, b.by, record.labelBy});
+  }
+  // The first part written on each cell: 2 * record + 1 for a label, 0 for
+  // none; below 2 * 2000 + 2, as a record starts at a cell of its own.
+  std::vector<std::uint16_t> writer(static_cast<std::size_t>(lines * columns), 0);
+  const auto partOf = [&](unsigned id) -> std::pair<const ControlRecord&, bool> {
     return {table.Record(static_cast<int>(id / 2)), (id & 1) != 0};
   };
   const auto onDrawing = [&](int x, int y) {
     return y >= 1 && y <= drawing.lineCount() && x <= drawing.Length(y);
   };
   // Whether each earlier part this part meets is left out, found once per pair.
-  std::vector<std::pair<std::uint32_t, bool>> leftOut;
+  std::vector<std::pair<unsigned, bool>> leftOut;
   for (int i = 1; i <= table.controlCount(); ++i) {
     const ControlRecord& record = table.Record(i);
     for (const bool label : {false, true}) {
       if (label && !record.HasLabel()) {
         continue;
       }
-      const std::uint32_t id = static_cast<std::uint32_t>(2 * i) + (label ? 1U : 0U);
+      const auto id = static_cast<std::uint16_t>(2 * i + (label ? 1 : 0));
       const ControlBounds b = label ? LabelBounds(record) : WrittenBounds(record);
       leftOut.clear();
-      std::uint32_t earliest = 0;
+      unsigned earliest = 0;
       int atLine = 0;
       int atColumn = 0;
       bool atOnDrawing = false;
-      for (int y = std::max(b.ay, 0); y < std::min(b.by, kLines); ++y) {
-        for (int x = std::max(b.ax, 0); x < std::min(b.bx, kColumns); ++x) {
-          std::uint32_t& first = writer[static_cast<std::size_t>(y * kColumns + x)];
+      // A part whose further cells can change nothing goes by at once: the
+      // runs of cells of an input line's that those drawn over it cross.
+      unsigned seen = id;
+      for (int y = std::max(b.ay, 0); y < std::min(b.by, lines); ++y) {
+        std::uint16_t* const cells = &writer[static_cast<std::size_t>(y * columns)];
+        for (int x = std::max(b.ax, 0); x < std::min(b.bx, columns); ++x) {
+          const unsigned first = cells[x];
+          if (first == seen) {
+            continue;
+          }
           if (first == 0) {
-            first = id;
+            cells[x] = id;
             continue;
           }
           if (first / 2 == id / 2 || (earliest != 0 && first > earliest)) {
+            seen = first;
             continue;
           }
           const auto known = std::find_if(leftOut.begin(), leftOut.end(),
@@ -90,6 +105,7 @@ void NoteOverlaps(const DesignGrid& drawing, const ControlTable& table, Diagnost
             leftOut.emplace_back(first, out);
           }
           if (out) {
+            seen = first;
             continue;
           }
           // The first shared cell that the drawing has, else the first.
@@ -99,6 +115,9 @@ void NoteOverlaps(const DesignGrid& drawing, const ControlTable& table, Diagnost
             atLine = y;
             atColumn = x;
             atOnDrawing = drawn;
+          }
+          if (atOnDrawing) {
+            seen = first;
           }
         }
       }
