@@ -31,7 +31,11 @@ enum class Warning : std::uint8_t {
   MarksIgnored,  // AddCluster
   NarrowInput,   // NoteMendedBounds (model/control_bounds.cpp)
   EmptyCluster,  // NoteMendedBounds
-  NoControls,    // BuildModel (model/build_model.cpp)
+  DetachedLabel,  // NoteDetachedLabels (labels.cpp), without --extended
+  OddMarker,      // AddCluster
+  ReadTwice,      // NoteReadTwice (read_cells.cpp)
+  Overlap,        // NoteOverlaps (model/control_bounds.cpp)
+  NoControls,     // BuildModel (model/build_model.cpp)
   // What --extended reads (design/extended_controls.cpp):
   BrokenBox,        // FindBoxes
   CoveredHistory,   // AddExtendedControls
@@ -46,8 +50,9 @@ inline constexpr Warning kAllWarnings[] = {
     Warning::Tab,         Warning::NonAscii,     Warning::Unclosed,     Warning::OnFrame,
     Warning::OffDesktop,  Warning::LabelTwice,   Warning::SameCommand,  Warning::EmptyCommand,
     Warning::NotDefault,  Warning::CutText,      Warning::MarksIgnored, Warning::NarrowInput,
-    Warning::EmptyCluster, Warning::NoControls,   Warning::BrokenBox,    Warning::CoveredHistory,
-    Warning::TwoMarks,     Warning::WideItem,     Warning::ExtendedReading,
+    Warning::EmptyCluster, Warning::DetachedLabel, Warning::OddMarker,    Warning::ReadTwice,
+    Warning::Overlap,      Warning::NoControls,    Warning::BrokenBox,    Warning::CoveredHistory,
+    Warning::TwoMarks,     Warning::WideItem,      Warning::ExtendedReading,
 };
 
 struct Diagnostic {

@@ -2,6 +2,8 @@
 // line, or on the line above starting right over its first column.
 #pragma once
 
+#include <vector>
+
 #include "design/control_table.h"
 #include "design/design_grid.h"
 #include "design/diagnostics.h"
@@ -69,5 +71,31 @@ class LineLabels {
 // Reports each label that a second control took as well: a label on the
 // left of one control can stand right above another.
 void NoteSharedLabels(const ControlTable& table, DiagnosticList& notes);
+
+// A static text ending in a LabelMark that the label rules pass by, as
+// forms draw their labels: on the line of a control without a label and
+// left of it with only blanks between (a column of labels before a column
+// of controls), or on the line right above it, starting one to four
+// columns right of its first column (over the text typed in an input
+// line, or over a cluster's items) and not beside a control of its own
+// line. Records are 1-based places in the table.
+struct DetachedLabel {
+  int control = 0;
+  int text = 0;
+  bool above = false;
+};
+
+// Every detached label of table, read from drawing (the design as drawn),
+// each control and text in one at most; by the control's place in table.
+std::vector<DetachedLabel> FindDetachedLabels(const DesignGrid& drawing, const ControlTable& table);
+
+// Without --extended: reports each detached label (detached-label), and
+// that --extended reads it as the label (extended-reading).
+void NoteDetachedLabels(const DesignGrid& drawing, const ControlTable& table,
+                        DiagnosticList& notes);
+
+// With --extended: each detached label is its control's label, with the
+// rectangle a label of that text has, and no longer a static text.
+void AttachDetachedLabels(const DesignGrid& drawing, ControlTable& table);
 
 }  // namespace boxsmith

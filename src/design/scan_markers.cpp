@@ -162,6 +162,11 @@ void AddCluster(const DesignGrid& grid, const LineLabels& labels, ControlKind ki
         NoteMarkerEndingText(grid, s, e, r, notes);
       }
     }
+    // A box is three characters: a marker whose third one closes nothing
+    // opens an item all the same, as the "(" of "(optional)" does.
+    if (notes != nullptr && (x + 2 > grid.Length(r) || grid.At(x + 2, r) != close)) {
+      notes->Report(Warning::OddMarker, r, x, std::string_view(&marker, 1), item);
+    }
     longest = std::max(longest, static_cast<int>(item.size()));
     record.items.emplace_back(item);
   }

@@ -3,6 +3,7 @@
 
 #include "design/extended_controls.h"
 #include "design/labels.h"
+#include "design/read_cells.h"
 #include "design/scan_markers.h"
 #include "design/static_text.h"
 #include "model/commands.h"
@@ -116,11 +117,17 @@ DialogModel BuildModel(Design design, const ModelOptions& options) {
     ScanMarkers(design.grid, design.table, gathered);
   }
   AddStaticTexts(design.grid, design.table, gathered);
+  if (options.extended) {
+    AttachDetachedLabels(model.drawing, design.table);
+  }
   if (gathered != nullptr) {
     NoteSharedLabels(design.table, notes);
+    NoteReadTwice(model.drawing, design.table, notes);
+    NoteOverlaps(model.drawing, design.table, notes);
     NoteFrameReach(design, notes);
     NoteMendedBounds(design, notes);
     if (!options.extended) {
+      NoteDetachedLabels(model.drawing, design.table, notes);
       NoteExtendedReadings(model.drawing, design.table, notes);
     }
     if (design.table.controlCount() == 0) {

@@ -1,6 +1,11 @@
 #include "model/control_bounds.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "design/read_cells.h"
 
 namespace boxsmith {
 
@@ -31,6 +36,101 @@ void NoteMendedBounds(const Design& design, DiagnosticList& notes) {
     const bool reachedAsDrawn = record.bx > rightFrame && record.by > record.ay;
     if (WrittenBounds(record).bx > rightFrame && !reachedAsDrawn) {
       notes.Report(Warning::OnFrame, record.ay, record.ax, kind, "right");
+    }
+  }
+}
+
+void NoteOverlaps(const DesignGrid& drawing, const ControlTable& table, DiagnosticList& notes) {
+  // Rectangles reach column 126 (a cluster of 40-character items at column
+  // 80) and line 27 (a button on line 25); most end within the drawing.
+  int columns = drawing.Width() + 1;
+  int lines = drawing.lineCount() + 1;
+  for (const ControlRecord& record : table) {
+    const ControlBounds b = WrittenBounds(record);
+    columns = std::max({columns, b.bx, record.labelBx});
+    lines = std::max({lines, b.by, record.labelBy});
+  }
+  // The first part written on each cell: 2 * record + 1 for a label, 0 for
+  // none; below 2 * 2000 + 2, as a record starts at a cell of its own.
+  std::vector<std::uint16_t> writer(static_cast<std::size_t>(lines * columns), 0);
+  const auto partOf = [&](unsigned id) -> std::pair<const ControlRecord&, bool> {
+    return {table.Record(static_cast<int>(id / 2)), (id & 1) != 0};
+  };
+  const auto onDrawing = [&](int x, int y) {
+    return y >= 1 && y <= drawing.lineCount() && x <= drawing.Length(y);
+  };
+  // Whether each earlier part this part meets is left out, found once per pair.
+  std::vector<std::pair<unsigned, bool>> leftOut;
+  for (int i = 1; i <= table.controlCount(); ++i) {
+    const ControlRecord& record = table.Record(i);
+    for (const bool label : {false, true}) {
+      if (label && !record.HasLabel()) {
+        continue;
+      }
+      const auto id = static_cast<std::uint16_t>(2 * i + (label ? 1 : 0));
+      const ControlBounds b = label ? LabelBounds(record) : WrittenBounds(record);
+      leftOut.clear();
+      unsigned earliest = 0;
+      int atLine = 0;
+      int atColumn = 0;
+      bool atOnDrawing = false;
+      // A part whose further cells can change nothing goes by at once: the
+      // runs of cells of an input line's that those drawn over it cross.
+      unsigned seen = id;
+      for (int y = std::max(b.ay, 0); y < std::min(b.by, lines); ++y) {
+        std::uint16_t* const cells = &writer[static_cast<std::size_t>(y * columns)];
+        for (int x = std::max(b.ax, 0); x < std::min(b.bx, columns); ++x) {
+          const unsigned first = cells[x];
+          if (first == seen) {
+            continue;
+          }
+          if (first == 0) {
+            cells[x] = id;
+            continue;
+          }
+          if (first / 2 == id / 2 || (earliest != 0 && first > earliest)) {
+            seen = first;
+            continue;
+          }
+          const auto known = std::find_if(leftOut.begin(), leftOut.end(),
+                                          [&](const auto& p) { return p.first == first; });
+          bool out = false;
+          if (known != leftOut.end()) {
+            out = known->second;
+          } else {
+            const auto [other, otherLabel] = partOf(first);
+            out = (label && otherLabel && other.labelAx == record.labelAx &&
+                   other.labelAy == record.labelAy) ||
+                  ReadFromOneCell(drawing, other, otherLabel, record, label);
+            leftOut.emplace_back(first, out);
+          }
+          if (out) {
+            seen = first;
+            continue;
+          }
+          // The first shared cell that the drawing has, else the first.
+          const bool drawn = onDrawing(x, y);
+          if (first < earliest || earliest == 0 || (drawn && !atOnDrawing)) {
+            earliest = first;
+            atLine = y;
+            atColumn = x;
+            atOnDrawing = drawn;
+          }
+          if (atOnDrawing) {
+            seen = first;
+          }
+        }
+      }
+      if (earliest != 0) {
+        const auto [other, otherLabel] = partOf(earliest);
+        if (!atOnDrawing) {
+          // A shared cell past its line's end: the later part's own first cell.
+          atLine = label ? record.labelAy : record.ay;
+          atColumn = label ? record.labelAx : record.ax;
+        }
+        notes.Report(Warning::Overlap, atLine, atColumn, RecordName(other, otherLabel, atLine),
+                     RecordName(record, label, atLine));
+      }
     }
   }
 }

@@ -65,6 +65,12 @@ inline ControlBounds BoxBounds(const ControlRecord& record) {
   return {record.ax, record.ay, record.bx - 1, record.by};
 }
 
+// Reports each written rectangle, a label's too, that shares a cell with
+// an earlier one (overlap): with the earliest, at their first shared cell
+// that the drawing has. A control and its own label, a label two controls
+// share and two parts read from one character (read-twice) are left out.
+void NoteOverlaps(const DesignGrid& drawing, const ControlTable& table, DiagnosticList& notes);
+
 // Reports each control whose drawing WrittenBounds mends, an input line too
 // narrow to type in and a cluster without items, and the frame that its
 // mended rectangle reaches.

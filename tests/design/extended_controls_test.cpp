@@ -105,6 +105,64 @@ TEST(ExtendedReading, MarksTextsAndHistoriesAreTheValuesTheDialogOpensWith) {
   EXPECT_EQ(Warnings(*model), "");
 }
 
+// A text that the label rules pass by, in a column beside its control or
+// indented above it, is the label: its rectangle a label's of that text, its
+// hotkey, and the field named after it; it is no static text, and nothing
+// warns. A text five columns in, or beside a control of its own line, stays
+// static text.
+TEST(ExtendedReading, DetachedLabelsAreTheLabelsOfTheirControls) {
+  const auto model = Extended(
+      "  Server:    <          >\n"
+      "  Password:  <          >\n"
+      "   Colour:\n"
+      "  ( ) Red\n"
+      "   Notes:    { Go }\n"
+      "  <     >\n"
+      "       Size:\n"
+      "  <     >\n");
+  ASSERT_TRUE(model);
+  struct Label {
+    ControlKind kind;
+    std::string text;
+    std::vector<int> rectangle;  // labelAx, labelAy, labelBx, labelBy
+    char hotkey;
+    std::string member;
+  };
+  const std::vector<Label> expected = {
+      {ControlKind::InputLine, "Server:", {3, 1, 11, 2}, 'S', "Server"},
+      {ControlKind::InputLine, "Password:", {3, 2, 13, 3}, 'P', "Password"},
+      {ControlKind::RadioButtons, "Colour:", {4, 3, 12, 4}, 'C', "Colour"},
+      {ControlKind::InputLine, "", {0, 0, 0, 0}, 0, ""},
+      {ControlKind::InputLine, "", {0, 0, 0, 0}, 0, ""},
+  };
+  std::vector<std::string> statics;
+  std::size_t control = 0;
+  for (int i = 1; i <= model->table().controlCount(); ++i) {
+    const ControlRecord& r = model->Record(i);
+    if (r.kind == ControlKind::StaticText) {
+      statics.push_back(r.text);
+      continue;
+    }
+    if (r.kind == ControlKind::Button) {
+      continue;
+    }
+    ASSERT_LT(control, expected.size());
+    const Label& e = expected[control++];
+    EXPECT_EQ(r.kind, e.kind) << i;
+    EXPECT_EQ(r.text, e.text) << i;
+    if (!e.text.empty()) {
+      EXPECT_EQ((std::vector<int>{r.labelAx, r.labelAy, r.labelBx, r.labelBy}), e.rectangle) << i;
+    }
+    EXPECT_EQ(model->Decisions(i).hotkey, e.hotkey) << i;
+    const int field = model->Decisions(i).field;
+    ASSERT_GE(field, 0) << i;
+    EXPECT_EQ(model->fields[static_cast<std::size_t>(field)].memberName, e.member) << i;
+  }
+  EXPECT_EQ(control, expected.size());
+  EXPECT_EQ(Joined(statics), "[Notes:][Size:]");
+  EXPECT_EQ(Warnings(*model), "");
+}
+
 struct WarningCase {
   const char* name;
   std::string drawing;
@@ -143,6 +201,11 @@ const WarningCase kWarningCases[] = {
      "marks-ignored at 1:2\nextended-reading at 1:2\nextended-reading at 1:20\n"
      "ignored-text at 1:25\nextended-reading at 1:25\nignored-text at 3:1\n"
      "extended-reading at 3:1\nignored-text at 4:1\nignored-text at 5:1\n"},
+    // A detached label is the label with --extended: nothing to say.
+    {"DetachedLabelWithExtended", "  Server:    <          >\n   Name:\n  <     >\n", true, ""},
+    {"DetachedLabelWithoutExtended", "  Server:    <          >\n   Name:\n  <     >\n", false,
+     "detached-label at 1:3\nextended-reading at 1:3\ndetached-label at 2:4\n"
+     "extended-reading at 2:4\n"},
 };
 
 class ExtendedWarnings : public testing::TestWithParam<WarningCase> {};

@@ -103,6 +103,13 @@ const GoldenCase kCases[] = {
     {"ExtendedDrawnValuesAndHistoryTestProgram", "ext_values.txt", {"--extended", "-P"}, "TESTDIAL.PAS", "ext_values.TESTDIAL.PAS"},
     {"ExtendedDrawnValuesAndHistoryResourceBuilder", "ext_values.txt", {"--extended", "-R"}, "GENRES.PAS", "ext_values.GENRES.PAS"},
     {"ExtendedDrawnValuesAndHistoryUnit", "ext_values.txt", {"--extended", "--unit"}, "extvalues.pas", "extvalues.pas"},
+    // Labels drawn apart from their controls, an "(" in a label and after an
+    // input line, an input line on a button's second line: read as drawn, the
+    // texts static, the "(" radio buttons (faults.check tells of each).
+    {"DrawingFaultsReadAsDrawn", "faults.txt", {}, "faults.BXS", "faults.BXS"},
+    // With --extended the detached labels are the labels: rectangles of
+    // their texts, hotkeys, fields.
+    {"ExtendedDetachedLabels", "detached.txt", {"--extended"}, "detached.BXS", "detached.BXS"},
 };
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
@@ -238,6 +245,7 @@ const CppGoldenCase kCppCases[] = {
     {"ExtendedDrawnValuesAndHistoryHeader", "ext_values.txt", {"--extended", "--lang=cpp"}, "ext_values.hpp", "ext_values.hpp"},
     {"ExtendedDrawnValuesAndHistoryTestProgram", "ext_values.txt", {"--extended", "-P", "--lang=cpp"}, "testdial.cpp", "ext_values.testdial.cpp"},
     {"ExtendedDrawnValuesAndHistoryResourceBuilder", "ext_values.txt", {"--extended", "-R", "--lang=cpp"}, "genres.cpp", "ext_values.genres.cpp"},
+    {"ExtendedDetachedLabelsHeader", "detached.txt", {"--extended", "--lang=cpp"}, "detached.hpp", "detached.hpp"},
 };
 
 void PrintTo(const CppGoldenCase& c, std::ostream* out) { *out << c.name; }
@@ -266,6 +274,45 @@ TEST_P(CppGolden, WrittenFileMatchesTheExpectedFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(golden, CppGolden, ::testing::ValuesIn(kCppCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What --check reports, each warning as editors read it, compared whole
+// with the report kept beside the design: one warning of each kind about
+// labels, markers and shared cells, and the words that explain it.
+struct CheckGoldenCase {
+  const char* name;
+  const char* design;
+  std::vector<std::string> options;
+  const char* expected;  // LF lines, as the console gets them
+};
+
+const CheckGoldenCase kCheckCases[] = {
+    {"DrawingFaults", "faults.txt", {"--check"}, "faults.check"},
+};
+
+void PrintTo(const CheckGoldenCase& c, std::ostream* out) { *out << c.name; }
+
+class CheckGolden : public ::testing::TestWithParam<CheckGoldenCase> {};
+
+TEST_P(CheckGolden, ReportMatchesTheExpectedReport) {
+  const CheckGoldenCase& c = GetParam();
+  const fs::path data = BOXSMITH_TEST_DATA;
+  TempDir dir;
+  fs::copy_file(data / c.design, dir.path() / c.design);
+  std::vector<std::string> args = {c.design};
+  args.insert(args.end(), c.options.begin(), c.options.end());
+
+  const auto result = RunTool(dir.path(), args);
+
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.status, 1);
+  const std::string difference = FirstDifference(ReadFile(data / c.expected), result.console);
+  EXPECT_TRUE(difference.empty()) << c.expected << ": " << difference;
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
+      << "--check wrote a file";
+}
+
+INSTANTIATE_TEST_SUITE_P(golden, CheckGolden, ::testing::ValuesIn(kCheckCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

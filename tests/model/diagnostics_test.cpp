@@ -46,7 +46,7 @@ const DrawingCase kCases[] = {
      {}},
     {"MarkerEndsItemAndStartsACluster",
      "[ ] Make backup (.BAK)  \n\n",
-     {{"marker-in-text", 1, 17}}},
+     {{"marker-in-text", 1, 17}, {"odd-marker", 1, 17}, {"overlap", 1, 17}}},
     {"MarkerEndsStaticText", "Note <     >\n", {{"marker-in-text", 1, 6}}},
     {"LowerCaseTextIsLeftOut", "Auto-save every: <   > minutes\n", {{"ignored-text", 1, 24}}},
     {"AllLowerCase", "hello world\n", {{"ignored-text", 1, 1}, {"no-controls", 1, 1}}},
@@ -98,7 +98,8 @@ const DrawingCase kCases[] = {
       {"marks-ignored", 3, 2},
       {"extended-reading", 3, 2}}},
     {"NoControlAtAll", "", {{"no-controls", 1, 1}}},
-    {"MarkersRightAfterABoxAreNoMarks", "(<  >  \n\n", {}},
+    // No mark, but a box that is none: its three cells take the input line's "<".
+    {"MarkersRightAfterABoxAreNoMarks", "(<  >  \n\n", {{"odd-marker", 1, 1}, {"read-twice", 1, 2}}},
     // Made one line high, the cluster is as wide as an empty item's box: on
     // the widest line it reaches the frame it did not reach as drawn.
     {"EmptyClusterAtTheLinesEndCoversNothing",
@@ -111,10 +112,62 @@ const DrawingCase kCases[] = {
     {"NarrowInputLines",
      "Ab <>   \nCd <<>   \n <\n",
      {{"marker-in-text", 1, 4}, {"narrow-input", 1, 4}, {"marker-in-text", 2, 4},
-      {"narrow-input", 2, 5}, {"unclosed", 3, 2}, {"narrow-input", 3, 2}}},
+      {"read-twice", 2, 5}, {"narrow-input", 2, 5}, {"unclosed", 3, 2}, {"narrow-input", 3, 2}}},
     {"NarrowInputLineMadeToReachTheFrame",
      "Name: <\n",
      {{"unclosed", 1, 7}, {"narrow-input", 1, 7}, {"on-frame", 1, 7}}},
+    // Labels as forms draw them, which the label rules pass by: each becomes
+    // static text, and --extended would read it as the label.
+    {"ColumnOfLabelsBeforeAColumnOfInputLines",
+     "  Server:    <          >\n"
+     "  Password:  <          >\n",
+     {{"detached-label", 1, 3}, {"extended-reading", 1, 3}, {"detached-label", 2, 3},
+      {"extended-reading", 2, 3}}},
+    {"LabelAboveIndentedOverTheTextTyped",
+     " Name:\n<          >\n",
+     {{"detached-label", 1, 2}, {"extended-reading", 1, 2}}},
+    {"LabelAboveIndentedOverAClustersItems",
+     "    Colour:\n( ) Red\n( ) Blue\n",
+     {{"detached-label", 1, 5}, {"extended-reading", 1, 5}}},
+    // Not detached: five columns in; a text beside a control of its own
+    // line (a button, which takes no label); a control that has a label;
+    // an empty line between; a text that does not end in a colon.
+    {"TextFiveColumnsInIsNoLabel", "     Colour:\n( ) Red\n", {}},
+    {"TextBesideAButtonIsNotTheLabelBelow", "   Find:   { Go }\n  <       >\n", {}},
+    {"ControlWithALabelAboveTakesNoDetachedOne", "       Port:\nHost:  <     >\n", {}},
+    {"EmptyLineBetweenTextAndControl", " Size:\n\n<   >\n", {}},
+    {"TextWithoutAColon", "  Server    <          >\n   Note\n  <     >\n", {}},
+    // A marker whose third character closes no box starts an item all the same.
+    {"OddMarkerBeforeAWord",
+     " Phone: <            > (optional)\n",
+     {{"odd-marker", 1, 24}, {"on-frame", 1, 24}}},
+    {"OddMarkerInBrackets",
+     "Note [see below]\n",
+     {{"odd-marker", 1, 6}, {"marker-in-text", 1, 6}, {"on-frame", 1, 6}}},
+    {"OddMarkerOnTheSecondItemAndAtTheLinesEnd",
+     "( ) One    \n(x\n",
+     {{"odd-marker", 2, 1}}},
+    // The label's "(" opens a cluster whose item is the label's end: the
+    // cluster is read from the label's characters, and its rectangle takes
+    // the input line's first cell.
+    {"LabelReadAsAClusterToo",
+     " Port (default 22): <     >\n",
+     {{"odd-marker", 1, 7}, {"read-twice", 1, 7}, {"marker-in-text", 1, 21}, {"overlap", 1, 21}}},
+    {"ItemReadAsALabelToo",
+     "( ) Red Size: <  >\n",
+     {{"read-twice", 1, 5}, {"marker-in-text", 1, 15}, {"overlap", 1, 15}}},
+    {"TwoLabelsOfOneText",
+     "My Name: <    >\n   <   >\n",
+     {{"read-twice", 1, 4}}},
+    // A button's second line is its own.
+    {"InputLineOnAButtonsSecondLine", "  { Save }\n  <          >\n", {{"overlap", 2, 3}}},
+    {"LabelOnAButtonsSecondLine", "  { Ok }\n  Password: <   >\n", {{"overlap", 2, 3}}},
+    // The cell shared is past the end of the cluster's line: the warning
+    // stands where the cluster starts.
+    {"ClusterRectangleUnderAButtonPastItsLinesEnd",
+     "      { Ok }\n( ) A\n",
+     {{"overlap", 2, 1}}},
+    {"ButtonWithAnEmptyLineBelow", "  { Save }\n\n  <          >\n", {}},
 };
 
 void PrintTo(const DrawingCase& c, std::ostream* os) { *os << c.name; }
@@ -181,6 +234,50 @@ INSTANTIATE_TEST_SUITE_P(Drawings, DiagnosticsCase, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<DrawingCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// What the new warnings say: what happens, what both records are, what to
+// draw instead; the first warning of its name in the drawing.
+TEST(Diagnostics, FaultsOfTheDrawingAreToldInWords) {
+  const struct {
+    std::string drawing;
+    Warning warning;
+    std::string message;
+  } cases[] = {
+      {"  Server:    <          >\n", Warning::DetachedLabel,
+       "\"Server:\" becomes static text, not the label of the input line on its right: a label "
+       "stands at most one blank before its control, or on the line above starting over its "
+       "first column"},
+      {"   Options:\n  [ ] Bold\n", Warning::DetachedLabel,
+       "\"Options:\" becomes static text, not the label of the check-box cluster below it: a "
+       "label stands at most one blank before its control, or on the line above starting over "
+       "its first column"},
+      {"  Server:    <          >\n", Warning::ExtendedReading,
+       "this text becomes the input line's label with --extended"},
+      {" Phone: <            > (optional)\n", Warning::OddMarker,
+       "\"(\" starts an item of a radio-button cluster, \"ional)\", though its third character "
+       "does not close a box as in \"( )\" or \"[ ]\"; write the text without \"(\""},
+      {" Port (default 22): <     >\n", Warning::ReadTwice,
+       "this character is read twice, by the radio-button cluster's item \"ault 22):\" and by "
+       "the label \"Port (default 22):\", which the dialog draws one over the other; draw them "
+       "apart, with no \"(\", \"[\" or \"<\" inside a text"},
+      {"  { Save }\n  <          >\n", Warning::Overlap,
+       "the input line at 2:3 is drawn over the button \"Save\": their rectangles share this "
+       "cell (a button takes the line below its own too); draw them apart"},
+      {" Port (default 22): <     >\n", Warning::Overlap,
+       "the input line at 1:21 is drawn over the radio-button cluster's item \"ault 22):\": their "
+       "rectangles share this cell (a button takes the line below its own too); draw them apart"},
+  };
+  for (const auto& c : cases) {
+    MemorySource source(c.drawing);
+    const std::optional<DialogModel> model = AnalyseDesign(source, {});
+    ASSERT_TRUE(model);
+    const auto& all = model->diagnostics().all();
+    const auto found = std::find_if(all.begin(), all.end(),
+                                    [&](const Diagnostic& d) { return d.warning == c.warning; });
+    ASSERT_NE(found, all.end()) << c.drawing;
+    EXPECT_EQ(DiagnosticMessage(*found), c.message);
+  }
+}
 
 TEST(Diagnostics, PartsNeverReadAndTheDesktopOverrun) {
   std::string drawing;

@@ -54,6 +54,18 @@ inline constexpr WarningWording kWarningTable[] = {
      "the input line is too narrow to type in: it is made $detail$ columns wide, not $subject$"},
     {Warning::EmptyCluster, "empty-cluster",
      "the $subject$ cluster has no item: it is made one line high and gives nothing to choose"},
+    {Warning::DetachedLabel, "detached-label",
+     "\"$subject$\" becomes static text, not the label of the $detail$: a label stands at most "
+     "one blank before its control, or on the line above starting over its first column"},
+    {Warning::OddMarker, "odd-marker",
+     "\"$subject$\" starts an item of $started$, \"$detail$\", though its third character does "
+     "not close a box as in \"( )\" or \"[ ]\"; write the text without \"$subject$\""},
+    {Warning::ReadTwice, "read-twice",
+     "this character is read twice, by $subject$ and by $detail$, which the dialog draws one "
+     "over the other; draw them apart, with no \"(\", \"[\" or \"<\" inside a text"},
+    {Warning::Overlap, "overlap",
+     "$detail$ is drawn over $subject$: their rectangles share this cell (a button takes the "
+     "line below its own too); draw them apart"},
     {Warning::NoControls, "no-controls", "the design gives no control at all"},
     {Warning::BrokenBox, "broken-box", "the $subject$ is not closed: $detail$, so it is no control"},
     {Warning::CoveredHistory, "covered-history",
