@@ -114,7 +114,8 @@ struct Shapes {
 
   Shapes() {
     for (int code = 0xb3; code <= 0xda; ++code) {
-      paths[static_cast<std::size_t>(code)] = LinePath(kArms[static_cast<std::size_t>(code - 0xb3)]);
+      paths[static_cast<std::size_t>(code)] =
+          LinePath(kArms[static_cast<std::size_t>(code - 0xb3)]);
     }
     // The shades, in tiles of 2 by 2: a quarter, a half and three quarters.
     paths[0xb0] = "M0 0h1v1H0z";

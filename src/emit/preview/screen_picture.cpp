@@ -106,8 +106,8 @@ template <typename Key, typename Each>
 void ForEachRun(const ScreenRow& row, Area area, Key key, Each each) {
   for (int x = area.left; x < area.right;) {
     int end = x + 1;
-    while (end < area.right && key(row[static_cast<std::size_t>(end)]) ==
-                                   key(row[static_cast<std::size_t>(x)])) {
+    while (end < area.right &&
+           key(row[static_cast<std::size_t>(end)]) == key(row[static_cast<std::size_t>(x)])) {
       ++end;
     }
     each(x, end);
@@ -138,7 +138,8 @@ std::string ShapeDefinitions(const Screen& screen, Area area) {
   for (int y = area.top; y < area.bottom; ++y) {
     for (int x = area.left; x < area.right; ++x) {
       const Cell& cell = screen[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-      const std::size_t key = std::size_t{cell.code} * 16 + static_cast<std::size_t>(cell.Foreground());
+      const std::size_t key =
+          std::size_t{cell.code} * 16 + static_cast<std::size_t>(cell.Foreground());
       if (!IsShape(cell) || defined[key]) {
         continue;
       }
@@ -190,13 +191,14 @@ std::vector<std::string> PictureLines(const Screen& screen, Area area) {
       });
       line.append(kBoxesEnd);
     };
-    ForEachKind(row, area, background, [](const Cell&) { return true; }, [&](const Cell& kind) {
-      boxes(ColorOf(kind.Background()), background, kind);
-    });
+    ForEachKind(
+        row, area, background, [](const Cell&) { return true; },
+        [&](const Cell& kind) { boxes(ColorOf(kind.Background()), background, kind); });
     ForEachKind(row, area, shape, IsShape, [&](const Cell& kind) {
       std::string fill;
       Fill(fill, kShapeFill, {ShapeName(kind)});
-      boxes(fill, [&](const Cell& cell) { return IsShape(cell) ? shape(cell) : 0; }, kind);
+      boxes(
+          fill, [&](const Cell& cell) { return IsShape(cell) ? shape(cell) : 0; }, kind);
     });
     ForEachKind(row, area, foreground, IsText, [&](const Cell& kind) {
       Fill(line, kTextStart,

@@ -20,7 +20,9 @@ what the colour preview (--format=ansi) says it holds, at its place:
   of the cell, two pixels out for a double line);
 - a block fills its part of the cell and a shade its share of it.
 
-Without a renderer the test reports SKIPPED (status 77), except under
+The gallery's pictures (docs/pictures) must be what the tool writes now, so
+that the pictures checked are those the README shows. Without a renderer
+the test reports SKIPPED (status 77), except under
 CI=true, where a missing renderer is a failure.
 
 Usage: picture_pixels.py --tool build/boxsmith --root . [--keep DIR]
@@ -408,18 +410,38 @@ def check_one(tool, chromium, work, design, extra):
     return name, problems
 
 
+def stale_pictures(tool, root):
+    """The gallery's pictures (docs/pictures) that are not what the tool
+    writes now: the checked pictures are the ones the README shows."""
+    stale = []
+    for picture in sorted((root / "docs" / "pictures").glob("*.svg")):
+        design, extra = root / "examples" / f"{picture.stem}.txt", []
+        if not design.exists():
+            design, extra = root / "examples" / "extended" / f"{picture.stem}.txt", ["--extended"]
+        written = subprocess.run([str(tool), str(design), *extra, "--preview", "--format=svg",
+                                  "--crop"], capture_output=True).stdout
+        if written != picture.read_bytes():
+            stale.append(picture.name)
+    return stale
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--tool", required=True)
     parser.add_argument("--root", required=True)
     parser.add_argument("--keep", help="a folder to keep the pictures and their PNGs in")
     options = parser.parse_args()
+    tool, root = Path(options.tool).resolve(), Path(options.root).resolve()
+    stale = stale_pictures(tool, root)
+    if stale:
+        print(f"FAIL: docs/pictures: {', '.join(stale)} not what the tool writes now; "
+              "regenerate them with tools/gallery.py")
+        sys.exit(1)
     chromium = os.environ.get("BOXSMITH_CHROMIUM") or shutil.which("chromium")
     if shutil.which("rsvg-convert") is None:
         fail_or_skip("rsvg-convert (Debian package librsvg2-bin) not found on PATH")
     if chromium is None:
         fail_or_skip("chromium (Debian package chromium) not found on PATH")
-    tool, root = Path(options.tool).resolve(), Path(options.root).resolve()
     with tempfile.TemporaryDirectory(prefix="boxsmith-pixels-") as scratch:
         work = Path(options.keep or scratch).resolve()
         work.mkdir(parents=True, exist_ok=True)

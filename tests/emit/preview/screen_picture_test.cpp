@@ -53,8 +53,8 @@ constexpr const char* kFills[] = {"#000", "#00a", "#0a0", "#0aa", "#a00", "#a0a"
 // bright ones 8 higher, as the terminal text is read back; -2 for none.
 int TerminalColor(const std::string& hex) {
   static const std::pair<const char*, int> kColors[] = {
-      {"#000", 0}, {"#a00", 1}, {"#0a0", 2},  {"#a50", 3},  {"#00a", 4},  {"#a0a", 5},
-      {"#0aa", 6}, {"#aaa", 7}, {"#555", 8},  {"#f55", 9},  {"#5f5", 10}, {"#ff5", 11},
+      {"#000", 0},  {"#a00", 1},  {"#0a0", 2},  {"#a50", 3}, {"#00a", 4},  {"#a0a", 5},
+      {"#0aa", 6},  {"#aaa", 7},  {"#555", 8},  {"#f55", 9}, {"#5f5", 10}, {"#ff5", 11},
       {"#55f", 12}, {"#f5f", 13}, {"#5ff", 14}, {"#fff", 15}};
   for (const auto& [name, number] : kColors) {
     if (hex == name) {
@@ -279,8 +279,8 @@ std::string PictureDifference(const std::vector<std::string>& lines, const Dialo
     return reading.problem;
   }
   const TerminalRows& picture = reading.cells;
-  const TerminalRows preview = Visible(
-      testing::ParseTerminalText(Joined(PreviewLines(model, Colors::Terminal, crop))));
+  const TerminalRows preview =
+      Visible(testing::ParseTerminalText(Joined(PreviewLines(model, Colors::Terminal, crop))));
   if (picture.size() != preview.size()) {
     return std::to_string(picture.size()) + " rows in the picture, " +
            std::to_string(preview.size()) + " in the preview";
@@ -325,7 +325,8 @@ TEST(Picture, EveryCellIsTheColourPreviewsWholeAndCropped) {
   // Texts the picture must escape, bytes of the code page's upper half and
   // control pictures, a focused button, and a dialog the desktop cuts on
   // the right and at the bottom.
-  designs.emplace_back("escaped", " Fish & <chips> \xe9\xb0\x01\x7f \"q\" 'a'\n\n { Ok }  { A&B }\n");
+  designs.emplace_back("escaped",
+                       " Fish & <chips> \xe9\xb0\x01\x7f \"q\" 'a'\n\n { Ok }  { A&B }\n");
   designs.emplace_back("crowded", Crowded());
   // Every character of the code page's upper half, the shapes among them.
   // (Static text starts with a capital letter.)
@@ -358,8 +359,8 @@ TEST(Picture, AnyCellOffItsPlaceIsSeen) {
     for (std::size_t i = first; i + 1 < lines.size(); ++i) {
       std::smatch m;
       if (std::regex_search(lines[i], m, number)) {
-        lines[i] = m.prefix().str() + m[1].str() + std::to_string(std::stoi(m[2]) + by) +
-                   m.suffix().str();
+        lines[i] =
+            m.prefix().str() + m[1].str() + std::to_string(std::stoi(m[2]) + by) + m.suffix().str();
       }
     }
     return lines;
@@ -371,7 +372,8 @@ TEST(Picture, AnyCellOffItsPlaceIsSeen) {
       {"a character a cell right", moved(R"re((<tspan x=")(\d+))re", 9)},
       {"a background a point low", moved(R"re((<path fill="#[0-9a-f]{3}" d="M\d+ )(\d+))re", 1)},
       {"a shape a cell right", moved(R"re((<path fill="url\(#s[0-9a-f]{3}\)" d="M)(\d+))re", 9)},
-      {"a shape's line a point off", moved(R"re((<pattern id="scdf"[^>]*><path fill="#[0-9a-f]{3}" d="M0 )(\d+))re", 1, 0)},
+      {"a shape's line a point off",
+       moved(R"re((<pattern id="scdf"[^>]*><path fill="#[0-9a-f]{3}" d="M0 )(\d+))re", 1, 0)},
   };
   for (const auto& [name, lines] : kWrong) {
     EXPECT_TRUE(lines != right) << name;
