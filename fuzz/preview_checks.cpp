@@ -4,12 +4,15 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "check.h"
+#include "emit/preview/cell_shapes.h"
+#include "emit/preview/code_page.h"
 
 namespace boxsmith::fuzz {
 namespace {
@@ -188,8 +191,8 @@ constexpr int kBaseline = 14;
 // The library's sixteen colours as a colour screen shows them.
 int ColorNumber(std::string_view fill, std::string_view line) {
   constexpr std::string_view kColors[] = {
-      "#000000", "#0000aa", "#00aa00", "#00aaaa", "#aa0000", "#aa00aa", "#aa5500", "#aaaaaa",
-      "#555555", "#5555ff", "#55ff55", "#55ffff", "#ff5555", "#ff55ff", "#ffff55", "#ffffff",
+      "#000", "#00a", "#0a0", "#0aa", "#a00", "#a0a", "#a50", "#aaa",
+      "#555", "#55f", "#5f5", "#5ff", "#f55", "#f5f", "#ff5", "#fff",
   };
   for (int i = 0; i < 16; ++i) {
     if (Same(fill, kColors[i])) {
@@ -200,13 +203,15 @@ int ColorNumber(std::string_view fill, std::string_view line) {
 }
 
 // One element of a picture line: its name, its attributes and, unless it
-// closes at once, its text with the entities read.
+// closes at once, either its text with the entities read or the elements
+// it holds.
 struct Element {
   std::string_view name;
   // The picture's elements have at most eight.
   std::array<std::pair<std::string_view, std::string_view>, 8> attributes;
   std::size_t attributeCount = 0;
   std::string text;
+  std::vector<Element> children;
 
   std::string_view Attribute(std::string_view key, std::string_view line) const {
     for (std::size_t i = 0; i < attributeCount; ++i) {
@@ -215,6 +220,19 @@ struct Element {
       }
     }
     Broken("a picture element without an attribute it needs", line);
+  }
+  // Its attributes are these, in this order.
+  bool Has(std::initializer_list<std::string_view> keys) const {
+    if (keys.size() != attributeCount) {
+      return false;
+    }
+    std::size_t i = 0;
+    for (std::string_view key : keys) {
+      if (!Same(attributes[i++].first, key)) {
+        return false;
+      }
+    }
+    return true;
   }
 };
 
@@ -243,57 +261,56 @@ std::size_t NameEnd(std::string_view line, std::size_t at) {
   return at;
 }
 
-// The elements that make up a line, each opened and closed on it, their
-// attribute values quoted and their texts escaped; unclosed, the line is
-// one element left open (the picture's head).
-std::vector<Element> ReadElements(std::string_view line, bool unclosed = false) {
-  std::vector<Element> elements;
-  elements.reserve(32);
-  std::size_t at = 0;
-  while (at < line.size()) {
-    Check(line[at] == '<', "picture text outside an element", line);
-    Element& element = elements.emplace_back();
-    const std::size_t nameEnd = NameEnd(line, at + 1);
-    Check(nameEnd > at + 1, "a picture element without a name", line);
-    element.name = line.substr(at + 1, nameEnd - at - 1);
-    at = nameEnd;
-    bool open = false;
-    for (;;) {
-      Check(at < line.size(), "a picture element not closed", line);
-      if (line[at] == ' ') {
-        const std::size_t keyEnd = NameEnd(line, at + 1);
-        Check(keyEnd > at + 1 && keyEnd + 1 < line.size() && line[keyEnd] == '=' &&
-                  line[keyEnd + 1] == '"',
-              "a picture attribute not of a name and a quoted value", line);
-        std::size_t valueEnd = keyEnd + 2;
-        while (valueEnd < line.size() && line[valueEnd] != '"') {
-          Check(line[valueEnd] != '<' && line[valueEnd] != '&',
-                "an attribute value with a character to escape", line);
-          ++valueEnd;
-        }
-        Check(valueEnd < line.size(), "an attribute value not closed", line);
-        Check(element.attributeCount < element.attributes.size(),
-              "a picture element of more attributes than any has", line);
-        element.attributes[element.attributeCount++] = {
-            line.substr(at + 1, keyEnd - at - 1), line.substr(keyEnd + 2, valueEnd - keyEnd - 2)};
-        at = valueEnd + 1;
-      } else if (Starts(line.substr(at), "/>")) {
-        at += 2;
-        break;
-      } else {
-        Check(line[at] == '>', "a picture element not closed", line);
-        ++at;
-        open = true;
-        break;
+// Reads the tag at line[at] into element: gives where it ends, and whether
+// it left the element open.
+std::pair<std::size_t, bool> ReadTag(std::string_view line, std::size_t at, Element& element) {
+  Check(at < line.size() && line[at] == '<', "picture text outside an element", line);
+  const std::size_t nameEnd = NameEnd(line, at + 1);
+  Check(nameEnd > at + 1, "a picture element without a name", line);
+  element.name = line.substr(at + 1, nameEnd - at - 1);
+  at = nameEnd;
+  for (;;) {
+    Check(at < line.size(), "a picture element not closed", line);
+    if (line[at] == ' ') {
+      const std::size_t keyEnd = NameEnd(line, at + 1);
+      Check(keyEnd > at + 1 && keyEnd + 1 < line.size() && line[keyEnd] == '=' &&
+                line[keyEnd + 1] == '"',
+            "a picture attribute not of a name and a quoted value", line);
+      std::size_t valueEnd = keyEnd + 2;
+      while (valueEnd < line.size() && line[valueEnd] != '"') {
+        Check(line[valueEnd] != '<' && line[valueEnd] != '&',
+              "an attribute value with a character to escape", line);
+        ++valueEnd;
       }
+      Check(valueEnd < line.size(), "an attribute value not closed", line);
+      Check(element.attributeCount < element.attributes.size(),
+            "a picture element of more attributes than any has", line);
+      element.attributes[element.attributeCount++] = {
+          line.substr(at + 1, keyEnd - at - 1), line.substr(keyEnd + 2, valueEnd - keyEnd - 2)};
+      at = valueEnd + 1;
+    } else if (Starts(line.substr(at), "/>")) {
+      return {at + 2, false};
+    } else {
+      Check(line[at] == '>', "a picture element not closed", line);
+      return {at + 1, true};
     }
-    if (!open) {
-      continue;
+  }
+}
+
+// Reads the element at line[at], its contents and its closing tag; gives
+// where it ends.
+std::size_t ReadElement(std::string_view line, std::size_t at, Element& element) {
+  const auto [contents, open] = ReadTag(line, at, element);
+  at = contents;
+  if (!open) {
+    return at;
+  }
+  const std::string closing = "</" + std::string(element.name) + ">";
+  if (at < line.size() && line[at] == '<' && !Starts(line.substr(at), closing)) {
+    while (!Starts(line.substr(at), closing)) {
+      at = ReadElement(line, at, element.children.emplace_back());
     }
-    if (unclosed) {
-      Check(at == line.size() && elements.size() == 1, "the picture's head", line);
-      return elements;
-    }
+  } else {
     while (at < line.size() && line[at] != '<') {
       Check(line[at] != '>', "a picture text with a character to escape", line);
       if (line[at] == '&') {
@@ -302,11 +319,19 @@ std::vector<Element> ReadElements(std::string_view line, bool unclosed = false) 
         element.text += line[at++];
       }
     }
-    const std::string closing = "</" + std::string(element.name) + ">";
     Check(Starts(line.substr(at), closing), "a picture element not closed", line);
-    at += closing.size();
   }
-  Check(!unclosed, "the picture's head", line);
+  return at + closing.size();
+}
+
+// The elements that make up line from at on, each opened and closed on it,
+// their attribute values quoted and their texts escaped.
+std::vector<Element> ReadElements(std::string_view line, std::size_t at = 0) {
+  std::vector<Element> elements;
+  elements.reserve(32);
+  while (at < line.size()) {
+    at = ReadElement(line, at, elements.emplace_back());
+  }
   return elements;
 }
 
@@ -321,13 +346,95 @@ int NumberIn(std::string_view text, std::string_view line) {
   return value;
 }
 
-// The cells a picture shows: its head gives its size in whole cells, and
-// each row's line holds boxes of its backgrounds and texts in its
-// foregrounds that together give each of its cells, left to right, once.
+int HexDigit(char c, std::string_view line) {
+  Check(IsDigit(c) || (c >= 'a' && c <= 'f'), "a picture shape's name not in hexadecimal", line);
+  return IsDigit(c) ? c - '0' : c - 'a' + 10;
+}
+
+// The shapes a picture's head defines, by name: each draws its code's
+// shape in its colour, as its name says.
+struct Shape {
+  std::string_view name;
+  std::uint32_t character;
+  int color;
+};
+
+std::vector<Shape> PictureShapes(const std::vector<Element>& head, std::string_view line) {
+  std::vector<Shape> shapes;
+  if (head.empty()) {
+    return shapes;
+  }
+  Check(head.size() == 1 && Same(head.front().name, "defs") && head.front().attributeCount == 0 &&
+            !head.front().children.empty(),
+        "a picture head of other than its shapes", line);
+  for (const Element& pattern : head.front().children) {
+    Check(Same(pattern.name, "pattern") &&
+              pattern.Has({"id", "width", "height", "patternUnits"}) &&
+              Same(pattern.Attribute("patternUnits", line), "userSpaceOnUse") &&
+              pattern.children.size() == 1 && Same(pattern.children.front().name, "path") &&
+              pattern.children.front().Has({"fill", "d"}),
+          "a picture shape not one path in a tile", line);
+    const std::string_view name = pattern.Attribute("id", line);
+    Check(name.size() == 4 && name[0] == 's', "a picture shape's name", line);
+    const auto code = static_cast<unsigned char>(HexDigit(name[1], line) * 16 + HexDigit(name[2], line));
+    const int color = HexDigit(name[3], line);
+    const preview::CellShape& shape = preview::ShapeOf(code);
+    const Element& path = pattern.children.front();
+    Check(!shape.path.empty() && Same(path.Attribute("d", line), shape.path) &&
+              NumberIn(pattern.Attribute("width", line), line) == shape.width &&
+              NumberIn(pattern.Attribute("height", line), line) == shape.height,
+          "a picture shape not its character's", line);
+    Check(ColorNumber(path.Attribute("fill", line), line) == color,
+          "a picture shape not in its name's colour", line);
+    for (const Shape& before : shapes) {
+      Check(!Same(before.name, name), "a picture shape defined twice", line);
+    }
+    shapes.push_back({name, Packed(preview::Utf8Of(code)), color});
+  }
+  return shapes;
+}
+
+// The runs of cells a row's path covers, each of whole cells on the row
+// at top: "M{x} {top}h{width}v18h-{width}z", one after the other.
+template <typename Each>
+void ForEachBox(std::string_view d, int top, std::string_view line, Each each) {
+  Check(!d.empty(), "a picture path of no box", line);
+  std::size_t at = 0;
+  const auto number = [&](char before) {
+    Check(at < d.size() && d[at] == before, "a picture path not of boxes", line);
+    const std::size_t from = ++at;
+    while (at < d.size() && IsDigit(d[at])) {
+      ++at;
+    }
+    return NumberIn(d.substr(from, at - from), line);
+  };
+  while (at < d.size()) {
+    const int x = number('M');
+    const int y = number(' ');
+    const int width = number('h');
+    const int height = number('v');
+    Check(at < d.size() && d[at++] == 'h', "a picture path not of boxes", line);
+    Check(number('-') == width && at < d.size() && d[at++] == 'z', "a picture box not closed",
+          line);
+    Check(y == top && height == kCellHeight, "a picture box not on its row", line);
+    Check(x % kCellWidth == 0 && width > 0 && width % kCellWidth == 0,
+          "a picture box not of whole cells", line);
+    each(x / kCellWidth, (x + width) / kCellWidth);
+  }
+}
+
+// The cells a picture shows: its head gives its size in whole cells and
+// the shapes it draws, and each row's line holds paths of its backgrounds
+// and shapes and texts of its characters that give each of its cells a
+// background, left to right, once, and at most one shape or character.
+// A cell of neither shows a blank, in no colour.
 CellRows PictureRows(const std::vector<std::string>& picture) {
   Check(picture.size() >= 2, "a picture without its head and tail");
   const std::string_view headLine = picture.front();
-  const Element head = ReadElements(headLine, true).front();
+  Element head;
+  const auto [headEnd, open] = ReadTag(headLine, 0, head);
+  Check(open, "the picture's head", headLine);
+  const std::vector<Shape> shapes = PictureShapes(ReadElements(headLine, headEnd), headLine);
   const std::string_view wide = head.Attribute("width", headLine);
   const std::string_view high = head.Attribute("height", headLine);
   const int pixelWidth = NumberIn(wide, headLine);
@@ -342,53 +449,84 @@ CellRows PictureRows(const std::vector<std::string>& picture) {
   for (std::size_t y = 0; y < rows.size(); ++y) {
     const std::string_view line = picture[y + 1];
     const int top = static_cast<int>(y) * kCellHeight;
-    std::vector<int> backgrounds;
-    std::vector<ShownCell> texts;
-    backgrounds.reserve(width);
-    texts.reserve(width);
-    const std::vector<Element> elements = ReadElements(line);
-    for (const Element& element : elements) {
-      const int color = ColorNumber(element.Attribute("fill", line), line);
-      if (Same(element.name, "rect")) {
-        const int x = NumberIn(element.Attribute("x", line), line);
-        const int boxWidth = NumberIn(element.Attribute("width", line), line);
-        Check(NumberIn(element.Attribute("y", line), line) == top &&
-                  NumberIn(element.Attribute("height", line), line) == kCellHeight,
-              "a picture box not on its row", line);
-        Check(x == static_cast<int>(backgrounds.size()) * kCellWidth && boxWidth > 0 &&
-                  boxWidth % kCellWidth == 0,
-              "a picture box not where the last one ended, in whole cells", line);
-        backgrounds.insert(backgrounds.end(), static_cast<std::size_t>(boxWidth / kCellWidth),
-                           color);
-      } else {
-        Check(Same(element.name, "text"), "a picture element other than boxes and texts", line);
-        Check(NumberIn(element.Attribute("y", line), line) == top + kBaseline,
-              "a picture text not on its row", line);
-        Check(Same(element.Attribute("xml:space", line), "preserve"),
-              "a picture text whose blanks may go", line);
-        const std::string_view characters = element.text;
-        std::string_view places = element.Attribute("x", line);
-        for (std::size_t i = 0; i < characters.size();) {
-          const std::size_t end = CharacterEnd(characters, i, line);
-          const std::string_view character = characters.substr(i, end - i);
-          i = end;
-          const std::size_t blank = Find(places, " ");
-          const std::string_view place = places.substr(0, blank);
-          Check(NumberIn(place, line) == static_cast<int>(texts.size()) * kCellWidth,
-                "a picture character not in the cell after the last one", line);
-          places = blank == std::string_view::npos ? std::string_view{} : places.substr(blank + 1);
-          texts.push_back({Packed(character), color, 0});
+    std::vector<ShownCell>& cells = rows[y];
+    cells.assign(width, {kBlank, -1, -1});
+    std::vector<bool> drawn(width);
+    const auto cell = [&](int x) -> ShownCell& {
+      Check(x >= 0 && static_cast<std::size_t>(x) < width, "a picture cell outside it", line);
+      return cells[static_cast<std::size_t>(x)];
+    };
+    const auto draw = [&](int x, std::uint32_t character, int color) {
+      ShownCell& shown = cell(x);
+      Check(!drawn[static_cast<std::size_t>(x)], "two characters on one picture cell", line);
+      drawn[static_cast<std::size_t>(x)] = true;
+      shown.character = character;
+      shown.foreground = color;
+    };
+    for (const Element& element : ReadElements(line)) {
+      if (Same(element.name, "path")) {
+        Check(element.Has({"fill", "d"}) && element.children.empty() && element.text.empty(),
+              "a picture path of other than a fill and boxes", line);
+        const std::string_view fill = element.Attribute("fill", line);
+        const std::string_view d = element.Attribute("d", line);
+        if (Starts(fill, "url(#")) {
+          const Shape* shape = nullptr;
+          for (const Shape& defined : shapes) {
+            if (Same(fill, "url(#" + std::string(defined.name) + ")")) {
+              shape = &defined;
+            }
+          }
+          Check(shape != nullptr, "a picture shape the head does not define", line);
+          ForEachBox(d, top, line, [&](int x, int end) {
+            for (; x < end; ++x) {
+              draw(x, shape->character, shape->color);
+            }
+          });
+        } else {
+          const int color = ColorNumber(fill, line);
+          ForEachBox(d, top, line, [&](int x, int end) {
+            for (; x < end; ++x) {
+              ShownCell& shown = cell(x);
+              Check(shown.background == -1, "two backgrounds on one picture cell", line);
+              shown.background = color;
+            }
+          });
         }
-        Check(places.empty() && !characters.empty(),
-              "a picture text not of a place for each character", line);
+        continue;
+      }
+      Check(Same(element.name, "text") && element.Has({"y", "fill"}) && element.text.empty() &&
+                !element.children.empty(),
+            "a picture element other than paths and texts of characters", line);
+      Check(NumberIn(element.Attribute("y", line), line) == top + kBaseline,
+            "a picture text not on its row's baseline", line);
+      const int color = ColorNumber(element.Attribute("fill", line), line);
+      for (const Element& part : element.children) {
+        Check(Same(part.name, "tspan") && part.Has({"x"}) && part.children.empty() &&
+                  !part.text.empty(),
+              "a picture text of other than placed characters", line);
+        const int place = NumberIn(part.Attribute("x", line), line);
+        Check(place % kCellWidth == 0, "a picture character not at a cell's place", line);
+        Check(CharacterEnd(part.text, 0, line) == part.text.size() &&
+                  Packed(part.text) != kBlank,
+              "a picture character not one that shows", line);
+        draw(place / kCellWidth, Packed(part.text), color);
       }
     }
-    Check(backgrounds.size() == width && texts.size() == width,
-          "a picture row not of the preview's cells", line);
-    for (std::size_t x = 0; x < width; ++x) {
-      texts[x].background = backgrounds[x];
+    for (const ShownCell& shown : cells) {
+      Check(shown.background != -1, "a picture cell without a background", line);
     }
-    rows[y] = std::move(texts);
+  }
+  return rows;
+}
+
+// The cells as a picture shows them: a blank's foreground shows nowhere.
+CellRows Visible(CellRows rows) {
+  for (auto& row : rows) {
+    for (ShownCell& cell : row) {
+      if (cell.character == kBlank) {
+        cell.foreground = -1;
+      }
+    }
   }
   return rows;
 }
@@ -465,11 +603,11 @@ void CheckPreviewForm(PreviewForm form, bool crop, const std::vector<std::string
 void CheckPreview(const PreviewForms& whole, const PreviewForms& cropped) {
   const CellRows screen = ColoredForm(false, whole.colored);
   CheckSameCharacters(PlainForm(false, whole.plain), screen);
-  Check(PictureForm(false, whole.picture) == screen,
+  Check(PictureForm(false, whole.picture) == Visible(screen),
         "the picture shows other cells than the colours");
   const CellRows dialog = ColoredForm(true, cropped.colored);
   CheckSameCharacters(PlainForm(true, cropped.plain), dialog);
-  Check(PictureForm(true, cropped.picture) == dialog,
+  Check(PictureForm(true, cropped.picture) == Visible(dialog),
         "the cropped picture shows other cells than the colours");
   Check(Inside(dialog, dialog.empty() ? 0 : dialog.front().size(), screen),
         "the cropped preview is no part of the whole");

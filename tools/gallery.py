@@ -6,10 +6,13 @@ goes beside the drawing as a picture in its colours (docs/pictures/NAME.svg,
 from --preview --format=svg --crop). The preview is checked against the real
 program first: the tool writes TESTDIAL.PAS, Free Pascal compiles it, the
 program runs in a private tmux server, F2 opens the dialog, and its screen
-must be the preview's, line for line; otherwise nothing is written.
+must be the preview's, line for line; then librsvg and headless Chromium
+draw the picture and every cell must stand at its place in both, as the
+pixel test checks it (tests/emit/preview/picture_pixels.py); otherwise
+nothing is written.
 
 Usage: tools/gallery.py [--tool build/boxsmith] [--output docs/gallery.md]
-Needs fpc with Free Vision, and tmux.
+Needs fpc with Free Vision, tmux, rsvg-convert and chromium.
 """
 
 import argparse
@@ -23,6 +26,8 @@ import time
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(ROOT / "tests" / "emit" / "preview"))
+import picture_pixels  # noqa: E402  (beside the tests that share it)
 # Free Vision needs a terminal it knows, where an Esc reaches the program,
 # and a UTF-8 locale to draw its frames in line characters.
 TERMINAL = {"TERM": "tmux-256color", "LANG": "C.UTF-8"}
@@ -103,8 +108,13 @@ def checked_picture(tool, design, work, extra):
         if previewed != seen:
             sys.exit(f"{design.name}: line {number} of the preview differs from the program's:\n"
                      f"  preview: {previewed!r}\n  program: {seen!r}")
-    return run([str(tool), "DESIGN.TXT", *extra, "--preview", "--format=svg", "--crop"], work,
-               capture_output=True).stdout
+    picture = run([str(tool), "DESIGN.TXT", *extra, "--preview", "--format=svg", "--crop"], work,
+                  capture_output=True).stdout
+    name, problems = picture_pixels.check_one(tool, shutil.which("chromium"), work,
+                                              work / "DESIGN.TXT", [*extra, "--crop"])
+    if problems:
+        sys.exit(f"{design.name}: the picture's pixels are off:\n  " + "\n  ".join(problems[:20]))
+    return picture
 
 
 def section(name, folder, drawing, extra):
@@ -122,9 +132,10 @@ def main():
     parser.add_argument("--output", default=str(ROOT / "docs" / "gallery.md"))
     options = parser.parse_args()
     tool = Path(options.tool).resolve()
-    for needed in ("fpc", "tmux"):
+    for needed in ("fpc", "tmux", "rsvg-convert", "chromium"):
         if shutil.which(needed) is None:
-            sys.exit(f"{needed} not found: the gallery needs fpc with Free Vision, and tmux")
+            sys.exit(f"{needed} not found: the gallery needs fpc with Free Vision, tmux, "
+                     "rsvg-convert and chromium")
     if not tool.exists():
         sys.exit(f"{tool} not found: build the tool first, or name it with --tool")
 
@@ -135,9 +146,11 @@ def main():
              "--crop` (the pictures are in `docs/pictures/`). Regenerate this page and the\n"
              "pictures with `tools/gallery.py`; before it writes them it compiles each test\n"
              "program with Free Pascal and Free Vision, runs it in an 80 by 25 terminal,\n"
-             "presses F2 and checks that the screen is the preview, line for line (it needs\n"
-             "fpc with Free Vision, and tmux). The tests check the picture against the colour\n"
-             "preview cell for cell, and the colour preview against the program's screen.\n"]
+             "presses F2 and checks that the screen is the preview, line for line; then\n"
+             "librsvg and headless Chromium draw each picture and every cell must stand at its\n"
+             "place in both (it needs fpc with Free Vision, tmux, rsvg-convert and chromium).\n"
+             "The tests check the picture against the colour preview cell for cell, its pixels\n"
+             "in both renderers, and the colour preview against the program's screen.\n"]
     pictures = {}
     # The examples in examples/extended are read with --extended.
     designs = [(d, []) for d in sorted((ROOT / "examples").glob("*.txt"))]

@@ -257,11 +257,18 @@ TEST(WatchInTerminal, APictureFileIsNeverSeenHalfWritten) {
     }
     std::this_thread::sleep_for(save % 3 == 0 ? 150ms : 20ms);
   }
-  ASSERT_TRUE(terminal.WaitFor("the last picture", [&](const std::string&) {
-    return Has(ReadFile(picture), last + " text");
-  }));
+  // The last save's picture, as a run of its own draws it.
+  fs::create_directory(dir.path() / "last");
+  WriteFile(dir.path() / "last" / "d.txt", Design(last));
+  const std::string expected = testing::RunTool(dir.path() / "last", {"d.txt", "--preview",
+                                                                      "--format=svg"})
+                                   .console;
+  const bool current = terminal.WaitFor("the last picture", [&](const std::string&) {
+    return ReadFile(picture) == expected;
+  });
   saving = false;
   viewer.join();
+  EXPECT_TRUE(current);
   EXPECT_GT(reads.load(), 100);
   EXPECT_TRUE(broken.empty()) << broken.size() << " broken reads, the first: " << broken.front();
   // No file of the tool's is left beside the picture.

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "emit/preview/cell_shapes.h"
 #include "emit/preview/code_page.h"
 #include "emit/source_writer.h"
 
@@ -11,29 +12,43 @@ namespace boxsmith::preview {
 
 namespace {
 
-// A cell's size in the picture, and where the line its text stands on lies
-// in it: the font's size is chosen so that its line characters and blocks
-// fill the cell's height and join their neighbours.
-constexpr int kCellWidth = 9;
-constexpr int kCellHeight = 18;
+// A cell's size in the picture, as the shapes have it, and where the line
+// its text stands on lies in it.
+constexpr int kCellWidth = kShapeCellWidth;
+constexpr int kCellHeight = kShapeCellHeight;
 constexpr int kBaseline = 14;
 
-// The document's fixed parts; each {} a hole, filled in order.
+// The document's fixed parts; each {} a hole, filled in order. The font's
+// size gives its characters about the cell's width, but no renderer's own
+// advance places them: each stands at its cell's place.
 constexpr std::string_view kHead =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="0 0 {} {}" )"
-    R"(font-family="DejaVu Sans Mono, Menlo, Consolas, monospace" font-size="15.5" )"
+    R"(font-family="DejaVu Sans Mono, Menlo, Consolas, monospace" font-size="15" )"
     R"(shape-rendering="crispEdges">)";
-constexpr std::string_view kBox = R"(<rect x="{}" y="{}" width="{}" height="{}" fill="{}"/>)";
-// Each character of a text placed in its cell: a font's own advance would
-// drift from the cells, and browsers drop the blanks a stretched text needs.
-constexpr std::string_view kText =
-    R"(<text x="{}" y="{}" fill="{}" xml:space="preserve">{}</text>)";
+constexpr std::string_view kDefinitions = "<defs>{}</defs>";
+// A shape in one colour, its tile repeated from the picture's corner, so
+// that a run of cells of one shape is one box.
+constexpr std::string_view kShape =
+    R"(<pattern id="{}" width="{}" height="{}" patternUnits="userSpaceOnUse">)"
+    R"(<path fill="{}" d="{}"/></pattern>)";
+// The cells of a row in one fill, as one path of a box for each run of them.
+constexpr std::string_view kBoxesStart = R"(<path fill="{}" d=")";
+constexpr std::string_view kBox = "M{} {}h{}v{}h-{}z";
+constexpr std::string_view kBoxesEnd = R"("/>)";
+constexpr std::string_view kShapeFill = "url(#{})";
+// A row's characters in one colour, each in a part of its own placed at its
+// cell: a renderer that takes one place for a text and sets the rest at its
+// font's advance still puts every character where it belongs. Blanks draw
+// nothing and are left out.
+constexpr std::string_view kTextStart = R"(<text y="{}" fill="{}">)";
+constexpr std::string_view kCharacter = R"(<tspan x="{}">{}</tspan>)";
+constexpr std::string_view kTextEnd = "</text>";
 constexpr std::string_view kTail = "</svg>";
 
 // The library's sixteen colours as a colour screen shows them.
 constexpr std::array<std::string_view, 16> kColors = {
-    "#000000", "#0000aa", "#00aa00", "#00aaaa", "#aa0000", "#aa00aa", "#aa5500", "#aaaaaa",
-    "#555555", "#5555ff", "#55ff55", "#55ffff", "#ff5555", "#ff55ff", "#ffff55", "#ffffff",
+    "#000", "#00a", "#0a0", "#0aa", "#a00", "#a0a", "#a50", "#aaa",
+    "#555", "#55f", "#5f5", "#5ff", "#f55", "#f5f", "#ff5", "#fff",
 };
 
 // Appends pattern to out with each hole filled, in order.
@@ -51,34 +66,48 @@ void Fill(std::string& out, std::string_view pattern,
   }
 }
 
-// The characters of cells as XML text, in place of what text held: the one
-// place where what the design holds enters the document.
-void EscapeText(std::string& text, const Cell* first, const Cell* last) {
-  text.clear();
-  for (const Cell* cell = first; cell != last; ++cell) {
-    switch (cell->code) {
-      case '&':
-        text += "&amp;";
-        break;
-      case '<':
-        text += "&lt;";
-        break;
-      case '>':
-        text += "&gt;";
-        break;
-      default:
-        text += Utf8Of(cell->code);
-    }
+// A character as XML text: the one place where what the design holds
+// enters the document.
+std::string_view EscapedCharacter(unsigned char code) {
+  switch (code) {
+    case '&':
+      return "&amp;";
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    default:
+      return Utf8Of(code);
   }
 }
+
+bool IsShape(const Cell& cell) { return !ShapeOf(cell.code).path.empty(); }
+bool IsText(const Cell& cell) { return cell.code != ' ' && !IsShape(cell); }
+
+// A shape's name in one colour: its code and its colour in hexadecimal.
+class ShapeName {
+ public:
+  explicit ShapeName(const Cell& cell) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    name_[1] = kDigits[cell.code >> 4];
+    name_[2] = kDigits[cell.code & 0x0f];
+    name_[3] = kDigits[static_cast<std::size_t>(cell.Foreground())];
+  }
+  operator std::string_view() const { return {name_.data(), name_.size()}; }  // NOLINT
+
+ private:
+  std::array<char, 4> name_ = {'s', '0', '0', '0'};
+};
+
+std::string_view ColorOf(int color) { return kColors[static_cast<std::size_t>(color)]; }
 
 // Each run of cells of row that share what key gives, as [first, last).
 template <typename Key, typename Each>
 void ForEachRun(const ScreenRow& row, Area area, Key key, Each each) {
   for (int x = area.left; x < area.right;) {
     int end = x + 1;
-    while (end < area.right && key(row[static_cast<std::size_t>(end)]) ==
-                                   key(row[static_cast<std::size_t>(x)])) {
+    while (end < area.right &&
+           key(row[static_cast<std::size_t>(end)]) == key(row[static_cast<std::size_t>(x)])) {
       ++end;
     }
     each(x, end);
@@ -86,28 +115,43 @@ void ForEachRun(const ScreenRow& row, Area area, Key key, Each each) {
   }
 }
 
-// The places of every column of area, "0 9 18 ...", and where each column's
-// starts in them: a run's places are one piece of it.
-class ColumnPlaces {
- public:
-  explicit ColumnPlaces(Area area) : left_(area.left) {
-    for (int x = area.left; x <= area.right; ++x) {
-      starts_[static_cast<std::size_t>(x - left_)] = places_.size();
-      places_.append(Decimal((x - area.left) * kCellWidth));
-      places_ += ' ';
+// Each kind that key gives a cell of row that keep picks, once, in the
+// order the kinds first appear, with one such cell.
+template <typename Key, typename Keep, typename Each>
+void ForEachKind(const ScreenRow& row, Area area, Key key, Keep keep, Each each) {
+  std::array<bool, 256 * 16> done{};
+  for (int x = area.left; x < area.right; ++x) {
+    const Cell& cell = row[static_cast<std::size_t>(x)];
+    const std::size_t kind = key(cell);
+    if (keep(cell) && !done[kind]) {
+      done[kind] = true;
+      each(cell);
     }
   }
-  std::string_view Of(int x, int end) const {
-    const std::size_t from = starts_[static_cast<std::size_t>(x - left_)];
-    return std::string_view(places_).substr(from,
-                                            starts_[static_cast<std::size_t>(end - left_)] - 1 - from);
-  }
+}
 
- private:
-  int left_;
-  std::string places_;
-  std::array<std::size_t, kScreenWidth + 1> starts_{};
-};
+// The patterns of the shapes the cells of area show, each shape and colour
+// once, in the order they first appear.
+std::string ShapeDefinitions(const Screen& screen, Area area) {
+  std::array<bool, 256 * 16> defined{};
+  std::string definitions;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      const Cell& cell = screen[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+      const std::size_t key =
+          std::size_t{cell.code} * 16 + static_cast<std::size_t>(cell.Foreground());
+      if (!IsShape(cell) || defined[key]) {
+        continue;
+      }
+      defined[key] = true;
+      const CellShape& shape = ShapeOf(cell.code);
+      Fill(definitions, kShape,
+           {ShapeName(cell), Decimal(shape.width), Decimal(shape.height),
+            ColorOf(cell.Foreground()), shape.path});
+    }
+  }
+  return definitions;
+}
 
 }  // namespace
 
@@ -115,33 +159,59 @@ std::vector<std::string> PictureLines(const Screen& screen, Area area) {
   const Decimal width((area.right - area.left) * kCellWidth);
   const Decimal height((area.bottom - area.top) * kCellHeight);
   const Decimal cellHeight(kCellHeight);
-  const ColumnPlaces places(area);
   std::vector<std::string> lines(1);
   lines.reserve(static_cast<std::size_t>(area.bottom - area.top) + 2);
   Fill(lines.back(), kHead, {width, height, width, height});
-  std::string text;
-  // A row a line: its boxes, then its texts.
+  if (const std::string shapes = ShapeDefinitions(screen, area); !shapes.empty()) {
+    Fill(lines.back(), kDefinitions, {shapes});
+  }
+  const auto background = [](const Cell& cell) {
+    return static_cast<std::size_t>(cell.Background());
+  };
+  const auto shape = [](const Cell& cell) {
+    return std::size_t{cell.code} * 16 + static_cast<std::size_t>(cell.Foreground());
+  };
+  const auto foreground = [](const Cell& cell) {
+    return static_cast<std::size_t>(cell.Foreground());
+  };
+  // A row a line: its backgrounds, then its shapes, then its characters,
+  // each fill in the order it first appears.
   for (int y = area.top; y < area.bottom; ++y) {
     const ScreenRow& row = screen[static_cast<std::size_t>(y)];
     const Decimal top((y - area.top) * kCellHeight);
-    const Decimal baseline((y - area.top) * kCellHeight + kBaseline);
     std::string& line = lines.emplace_back();
-    ForEachRun(row, area, [](const Cell& cell) { return cell.Background(); },
-               [&](int x, int end) {
-                 Fill(line, kBox,
-                      {Decimal((x - area.left) * kCellWidth), top,
-                       Decimal((end - x) * kCellWidth), cellHeight,
-                       kColors[static_cast<std::size_t>(
-                           row[static_cast<std::size_t>(x)].Background())]});
-               });
-    ForEachRun(row, area, [](const Cell& cell) { return cell.Foreground(); },
-               [&](int x, int end) {
-                 const Cell* cells = row.data();
-                 EscapeText(text, cells + x, cells + end);
-                 Fill(line, kText,
-                      {places.Of(x, end), baseline,
-                       kColors[static_cast<std::size_t>(cells[x].Foreground())], text});
-               });
+    const auto boxes = [&](std::string_view fill, auto key, const Cell& kind) {
+      Fill(line, kBoxesStart, {fill});
+      ForEachRun(row, area, key, [&](int x, int end) {
+        if (key(row[static_cast<std::size_t>(x)]) == key(kind)) {
+          const Decimal runWidth((end - x) * kCellWidth);
+          Fill(line, kBox,
+               {Decimal((x - area.left) * kCellWidth), top, runWidth, cellHeight, runWidth});
+        }
+      });
+      line.append(kBoxesEnd);
+    };
+    ForEachKind(
+        row, area, background, [](const Cell&) { return true; },
+        [&](const Cell& kind) { boxes(ColorOf(kind.Background()), background, kind); });
+    ForEachKind(row, area, shape, IsShape, [&](const Cell& kind) {
+      std::string fill;
+      Fill(fill, kShapeFill, {ShapeName(kind)});
+      boxes(
+          fill, [&](const Cell& cell) { return IsShape(cell) ? shape(cell) : 0; }, kind);
+    });
+    ForEachKind(row, area, foreground, IsText, [&](const Cell& kind) {
+      Fill(line, kTextStart,
+           {Decimal((y - area.top) * kCellHeight + kBaseline), ColorOf(kind.Foreground())});
+      for (int x = area.left; x < area.right; ++x) {
+        const Cell& cell = row[static_cast<std::size_t>(x)];
+        if (IsText(cell) && cell.Foreground() == kind.Foreground()) {
+          Fill(line, kCharacter,
+               {Decimal((x - area.left) * kCellWidth), EscapedCharacter(cell.code)});
+        }
+      }
+      line.append(kTextEnd);
+    });
   }
   lines.emplace_back(kTail);
   return lines;

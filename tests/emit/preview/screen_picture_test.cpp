@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -15,6 +16,8 @@
 
 #include "compile/terminal.h"
 #include "design/byte_source.h"
+#include "emit/preview/cell_shapes.h"
+#include "emit/preview/code_page.h"
 #include "run/pipeline.h"
 #include "support/run_tool.h"
 
@@ -42,132 +45,242 @@ std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
+// The library's colours (1 blue, 4 red) as the picture writes them.
+constexpr const char* kFills[] = {"#000", "#00a", "#0a0", "#0aa", "#a00", "#a0a", "#a50", "#aaa",
+                                  "#555", "#55f", "#5f5", "#5ff", "#f55", "#f5f", "#ff5", "#fff"};
+
 // The terminal's number of each colour the picture uses (1 red, 4 blue),
-// bright ones 8 higher, as the terminal text is read back.
+// bright ones 8 higher, as the terminal text is read back; -2 for none.
 int TerminalColor(const std::string& hex) {
   static const std::pair<const char*, int> kColors[] = {
-      {"#000000", 0},  {"#aa0000", 1},  {"#00aa00", 2},  {"#aa5500", 3},
-      {"#0000aa", 4},  {"#aa00aa", 5},  {"#00aaaa", 6},  {"#aaaaaa", 7},
-      {"#555555", 8},  {"#ff5555", 9},  {"#55ff55", 10}, {"#ffff55", 11},
-      {"#5555ff", 12}, {"#ff55ff", 13}, {"#55ffff", 14}, {"#ffffff", 15}};
+      {"#000", 0},  {"#a00", 1},  {"#0a0", 2},  {"#a50", 3}, {"#00a", 4},  {"#a0a", 5},
+      {"#0aa", 6},  {"#aaa", 7},  {"#555", 8},  {"#f55", 9}, {"#5f5", 10}, {"#ff5", 11},
+      {"#55f", 12}, {"#f5f", 13}, {"#5ff", 14}, {"#fff", 15}};
   for (const auto& [name, number] : kColors) {
     if (hex == name) {
       return number;
     }
   }
-  ADD_FAILURE() << "a colour the screen does not have: " << hex;
   return -2;
 }
 
-std::string Unescaped(std::string text) {
+// The character an escaped text stands for, or empty when it is not one
+// character, escaped where it must be.
+std::string Unescaped(const std::string& text) {
   const std::pair<std::string, std::string> kEntities[] = {
       {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}};
-  std::string out;
-  for (std::size_t i = 0; i < text.size();) {
-    bool replaced = false;
-    for (const auto& [entity, character] : kEntities) {
-      if (text.compare(i, entity.size(), entity) == 0) {
-        out += character;
-        i += entity.size();
-        replaced = true;
-        break;
-      }
-    }
-    if (!replaced) {
-      EXPECT_NE(text[i], '&') << "an entity the picture should not need: " << text.substr(i);
-      EXPECT_NE(text[i], '<');
-      out += text[i++];
+  for (const auto& [entity, character] : kEntities) {
+    if (text == entity) {
+      return character;
     }
   }
-  return out;
-}
-
-std::vector<std::string> Characters(const std::string& utf8) {
-  std::vector<std::string> characters;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
-    characters.push_back(utf8.substr(i, length));
-    i += length;
+  const auto lead = static_cast<unsigned char>(text.empty() ? 0 : text[0]);
+  const std::size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+  if (text.size() != length || text.find_first_of("&<> ") != std::string::npos) {
+    return {};
   }
-  return characters;
+  return text;
 }
 
-// The cells of a picture: its head, its elements, its tail, nothing else
-// between them but line ends, and every cell covered by exactly one box and
-// one text.
-TerminalRows ReadPicture(const std::vector<std::string>& lines) {
+// Marks the cell at x, y as drawn: false when it was already.
+bool Draw(std::vector<std::vector<char>>& drawn, int x, int y) {
+  char& cell = drawn[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+  const bool first = cell == 0;
+  cell = 1;
+  return first;
+}
+
+// The cells a picture shows, or the first thing wrong with it.
+struct Reading {
+  TerminalRows cells;
+  std::string problem;
+};
+
+// A picture read back: its head (with the shapes it defines), a line for
+// each row of cells, its tail, nothing else. Each row's line gives every
+// cell of the row exactly one background and at most one shape or
+// character, each on the row and in its cell, the characters on the row's
+// baseline; a cell with neither shows a blank.
+Reading ReadPicture(const std::vector<std::string>& lines) {
   static const std::regex head(
-      R"re(<svg xmlns="http://www.w3.org/2000/svg" width="(\d+)" height="(\d+)" viewBox="0 0 \1 \2" .* shape-rendering="crispEdges">)re");
+      R"re(<svg xmlns="http://www.w3.org/2000/svg" width="(\d+)" height="(\d+)" viewBox="0 0 \1 \2" [^<>]* shape-rendering="crispEdges">(?:<defs>(.*)</defs>)?)re");
+  static const std::regex pattern(
+      R"re(<pattern id="s([0-9a-f]{2})([0-9a-f])" width="(\d+)" height="(\d+)" patternUnits="userSpaceOnUse"><path fill="(#[0-9a-f]{3})" d="([^"]+)"/></pattern>)re");
   static const std::regex element(
-      R"re(<rect x="(\d+)" y="(\d+)" width="(\d+)" height="18" fill="(#[0-9a-f]{6})"/>|<text x="([\d ]+)" y="(\d+)" fill="(#[0-9a-f]{6})" xml:space="preserve">([^<]*)</text>)re");
+      R"re(<path fill="(#[0-9a-f]{3}|url\(#(s[0-9a-f]{3})\))" d="((?:M\d+ \d+h\d+v\d+h-\d+z)+)"/>|<text y="(\d+)" fill="(#[0-9a-f]{3})">((?:<tspan x="\d+">[^<]+</tspan>)+)</text>)re");
+  static const std::regex box(R"re(M(\d+) (\d+)h(\d+)v(\d+)h-(\d+)z)re");
+  static const std::regex character(R"re(<tspan x="(\d+)">([^<]+)</tspan>)re");
+  Reading reading;
+  std::string& problem = reading.problem;
+  const auto fail = [&](const std::string& what) {
+    if (problem.empty()) {
+      problem = what;
+    }
+  };
   std::smatch m;
   if (lines.size() < 2 || !std::regex_match(lines.front(), m, head) || lines.back() != "</svg>") {
-    ADD_FAILURE() << "not a picture: " << (lines.empty() ? "" : lines.front());
-    return {};
+    fail("not a picture: " + (lines.empty() ? "" : lines.front()));
+    return reading;
   }
   const int columns = std::stoi(m[1]) / kCellWidth;
   const int rows = std::stoi(m[2]) / kCellHeight;
-  TerminalRows cells(static_cast<std::size_t>(rows),
-                     std::vector<TerminalCell>(static_cast<std::size_t>(columns), {"", -1, -1}));
-  auto at = [&](int x, int y) -> TerminalCell* {
-    if (x < 0 || x >= columns || y < 0 || y >= rows) {
-      ADD_FAILURE() << "a cell outside the picture: " << x << ", " << y;
-      return nullptr;
+  if (rows != static_cast<int>(lines.size()) - 2) {
+    fail("a picture of " + std::to_string(rows) + " rows in " + std::to_string(lines.size()) +
+         " lines");
+  }
+  // Each shape the head defines: the character it draws, in its colour,
+  // drawn as the shapes have it.
+  std::map<std::string, TerminalCell> shapes;
+  const std::string definitions = m[3];
+  std::size_t end = 0;
+  for (auto it = std::sregex_iterator(definitions.begin(), definitions.end(), pattern);
+       it != std::sregex_iterator(); ++it) {
+    const std::smatch& p = *it;
+    if (static_cast<std::size_t>(p.position()) != end) {
+      fail("not a shape: " + definitions.substr(end));
     }
-    return &cells[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-  };
-  for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    std::size_t end = 0;
+    end = static_cast<std::size_t>(p.position() + p.length());
+    const auto code = static_cast<unsigned char>(std::stoi(p[1], nullptr, 16));
+    const int color = TerminalColor(p[5]);
+    const CellShape& shape = ShapeOf(code);
+    if (shape.path.empty() || p[6].str() != shape.path || std::stoi(p[3]) != shape.width ||
+        std::stoi(p[4]) != shape.height) {
+      fail("a shape not drawn as its character's: " + p.str());
+    }
+    // The colour's number as the library has it, in the name.
+    if (color != TerminalColor(std::string(kFills[std::stoi(p[2], nullptr, 16)]))) {
+      fail("a shape of another colour than its name's: " + p.str());
+    }
+    shapes["s" + p[1].str() + p[2].str()] = {std::string(Utf8Of(code)), color, -1};
+  }
+  if (end != definitions.size()) {
+    fail("not a shape: " + definitions.substr(end));
+  }
+  TerminalRows cells(static_cast<std::size_t>(rows),
+                     std::vector<TerminalCell>(static_cast<std::size_t>(columns), {" ", -1, -1}));
+  std::vector<std::vector<char>> drawn(static_cast<std::size_t>(rows),
+                                       std::vector<char>(static_cast<std::size_t>(columns)));
+  for (int y = 0; y < rows && y + 1 < static_cast<int>(lines.size()); ++y) {
+    const std::string& line = lines[static_cast<std::size_t>(y) + 1];
+    // The cell at x of this row, or null with the problem told.
+    const auto at = [&](int x, const std::string& what) -> TerminalCell* {
+      if (x < 0 || x >= columns) {
+        fail("a cell outside the picture: " + what);
+        return nullptr;
+      }
+      return &cells[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+    };
+    end = 0;
     for (auto it = std::sregex_iterator(line.begin(), line.end(), element);
          it != std::sregex_iterator(); ++it) {
       const std::smatch& e = *it;
-      EXPECT_EQ(static_cast<std::size_t>(e.position()), end) << "not an element: " << line;
+      if (static_cast<std::size_t>(e.position()) != end) {
+        fail("not an element: " + line.substr(end));
+      }
       end = static_cast<std::size_t>(e.position() + e.length());
-      if (e[1].matched) {
-        const int x = std::stoi(e[1]) / kCellWidth;
-        const int y = std::stoi(e[2]) / kCellHeight;
-        for (int k = 0; k < std::stoi(e[3]) / kCellWidth; ++k) {
-          if (TerminalCell* cell = at(x + k, y)) {
-            EXPECT_EQ(cell->background, -1) << "two boxes on one cell: " << e.str();
-            cell->background = TerminalColor(e[4]);
+      if (e[3].matched) {
+        const std::string fill = e[2].matched ? e[2].str() : e[1].str();
+        const bool background = !e[2].matched;
+        if (background ? TerminalColor(fill) < 0 : shapes.count(fill) == 0) {
+          fail("a fill the picture does not have: " + e.str());
+          continue;
+        }
+        const std::string runs = e[3];
+        for (auto r = std::sregex_iterator(runs.begin(), runs.end(), box);
+             r != std::sregex_iterator(); ++r) {
+          const std::smatch& b = *r;
+          const int left = std::stoi(b[1]);
+          const int width = std::stoi(b[3]);
+          if (std::stoi(b[2]) != y * kCellHeight || std::stoi(b[4]) != kCellHeight ||
+              b[5] != b[3] || left % kCellWidth != 0 || width % kCellWidth != 0 || width == 0) {
+            fail("a box not of whole cells of its row: " + e.str());
+            continue;
+          }
+          for (int x = left / kCellWidth; x < (left + width) / kCellWidth; ++x) {
+            TerminalCell* cell = at(x, e.str());
+            if (cell == nullptr) {
+              continue;
+            }
+            if (background) {
+              if (cell->background != -1) {
+                fail("two backgrounds on one cell: " + e.str());
+              }
+              cell->background = TerminalColor(fill);
+              continue;
+            }
+            if (!Draw(drawn, x, y)) {
+              fail("two characters on one cell: " + e.str());
+            }
+            cell->character = shapes[fill].character;
+            cell->foreground = shapes[fill].foreground;
           }
         }
         continue;
       }
-      // Each character has its own place.
-      std::vector<int> places;
-      std::istringstream list(e[5]);
-      for (int place = 0; list >> place;) {
-        places.push_back(place);
+      // Characters stand on the baseline, 14 points below the row's top.
+      if (std::stoi(e[4]) != y * kCellHeight + 14) {
+        fail("a text off its row's baseline: " + e.str());
       }
-      const int y = (std::stoi(e[6]) - 14) / kCellHeight;
-      const std::vector<std::string> characters = Characters(Unescaped(e[8]));
-      if (characters.size() != places.size()) {
-        ADD_FAILURE() << "characters and places differ in number: " << e.str();
-        continue;
-      }
-      for (std::size_t k = 0; k < characters.size(); ++k) {
-        EXPECT_EQ(places[k] % kCellWidth, 0) << e.str();
-        if (TerminalCell* cell = at(places[k] / kCellWidth, y)) {
-          EXPECT_EQ(cell->foreground, -1) << "two texts on one cell: " << e.str();
-          cell->character = characters[k];
-          cell->foreground = TerminalColor(e[7]);
+      const std::string parts = e[6];
+      for (auto c = std::sregex_iterator(parts.begin(), parts.end(), character);
+           c != std::sregex_iterator(); ++c) {
+        const std::smatch& t = *c;
+        const int place = std::stoi(t[1]);
+        const std::string shown = Unescaped(t[2]);
+        if (place % kCellWidth != 0 || shown.empty()) {
+          fail("a character not one, escaped, at a cell's place: " + t.str());
+          continue;
         }
+        TerminalCell* cell = at(place / kCellWidth, t.str());
+        if (cell == nullptr) {
+          continue;
+        }
+        if (!Draw(drawn, place / kCellWidth, y)) {
+          fail("two characters on one cell: " + t.str());
+        }
+        cell->character = shown;
+        cell->foreground = TerminalColor(e[5]);
       }
     }
-    EXPECT_EQ(end, line.size()) << "not an element: " << line.substr(end);
+    if (end != line.size()) {
+      fail("not an element: " + line.substr(end));
+    }
   }
-  return cells;
+  for (const auto& row : cells) {
+    for (const TerminalCell& cell : row) {
+      if (cell.background == -1) {
+        fail("a cell without a background");
+      }
+    }
+  }
+  reading.cells = std::move(cells);
+  return reading;
+}
+
+// The cells as the picture can show them: a blank's foreground shows
+// nowhere.
+TerminalRows Visible(TerminalRows rows) {
+  for (auto& row : rows) {
+    for (TerminalCell& cell : row) {
+      if (cell.character == " ") {
+        cell.foreground = -1;
+      }
+    }
+  }
+  return rows;
 }
 
 // Empty when the picture shows the colour preview's cells, else the first
 // difference.
-std::string PictureDifference(const DialogModel& model, bool crop) {
-  const TerminalRows picture = ReadPicture(PictureLines(model, crop));
+std::string PictureDifference(const std::vector<std::string>& lines, const DialogModel& model,
+                              bool crop) {
+  const Reading reading = ReadPicture(lines);
+  if (!reading.problem.empty()) {
+    return reading.problem;
+  }
+  const TerminalRows& picture = reading.cells;
   const TerminalRows preview =
-      testing::ParseTerminalText(Joined(PreviewLines(model, Colors::Terminal, crop)));
+      Visible(testing::ParseTerminalText(Joined(PreviewLines(model, Colors::Terminal, crop))));
   if (picture.size() != preview.size()) {
     return std::to_string(picture.size()) + " rows in the picture, " +
            std::to_string(preview.size()) + " in the preview";
@@ -186,6 +299,10 @@ std::string PictureDifference(const DialogModel& model, bool crop) {
     }
   }
   return {};
+}
+
+std::string PictureDifference(const DialogModel& model, bool crop) {
+  return PictureDifference(PictureLines(model, crop), model, crop);
 }
 
 // A dialog larger than the desktop: 25 lines of 80 characters.
@@ -208,12 +325,59 @@ TEST(Picture, EveryCellIsTheColourPreviewsWholeAndCropped) {
   // Texts the picture must escape, bytes of the code page's upper half and
   // control pictures, a focused button, and a dialog the desktop cuts on
   // the right and at the bottom.
-  designs.emplace_back("escaped", " Fish & <chips> \xe9\xb0\x01\x7f \"q\" 'a'\n\n { Ok }  { A&B }\n");
+  designs.emplace_back("escaped",
+                       " Fish & <chips> \xe9\xb0\x01\x7f \"q\" 'a'\n\n { Ok }  { A&B }\n");
   designs.emplace_back("crowded", Crowded());
+  // Every character of the code page's upper half, the shapes among them.
+  // (Static text starts with a capital letter.)
+  std::string upper = " A";
+  for (int code = 0x80; code <= 0xff; ++code) {
+    upper += static_cast<char>(code);
+    if (code % 32 == 31) {
+      upper += "\n A";
+    }
+  }
+  designs.emplace_back("upper half", upper + "\n { Ok }\n");
   for (const auto& [name, bytes] : designs) {
     const DialogModel model = ModelOf(bytes);
     EXPECT_EQ(PictureDifference(model, false), "") << name;
     EXPECT_EQ(PictureDifference(model, true), "") << name << ", cropped";
+  }
+}
+
+// Pictures a little wrong, each of which the reading must tell from the
+// right one.
+TEST(Picture, AnyCellOffItsPlaceIsSeen) {
+  const DialogModel model = ModelOf(" Name: <      >\n\n   { Ok }\n");
+  const std::vector<std::string> right = PictureLines(model, true);
+  ASSERT_EQ(PictureDifference(right, model, true), "");
+  // Adds by to the number that ends the first match of what in each row's
+  // line (from the first line: the head's too).
+  const auto moved = [&](const std::string& what, int by, std::size_t first = 1) {
+    std::vector<std::string> lines = right;
+    const std::regex number(what);
+    for (std::size_t i = first; i + 1 < lines.size(); ++i) {
+      std::smatch m;
+      if (std::regex_search(lines[i], m, number)) {
+        lines[i] =
+            m.prefix().str() + m[1].str() + std::to_string(std::stoi(m[2]) + by) + m.suffix().str();
+      }
+    }
+    return lines;
+  };
+  const std::pair<const char*, std::vector<std::string>> kWrong[] = {
+      {"texts 4 points low", moved(R"re((<text y=")(\d+))re", 4)},
+      {"texts a row low", moved(R"re((<text y=")(\d+))re", 18)},
+      {"a character a point right", moved(R"re((<tspan x=")(\d+))re", 1)},
+      {"a character a cell right", moved(R"re((<tspan x=")(\d+))re", 9)},
+      {"a background a point low", moved(R"re((<path fill="#[0-9a-f]{3}" d="M\d+ )(\d+))re", 1)},
+      {"a shape a cell right", moved(R"re((<path fill="url\(#s[0-9a-f]{3}\)" d="M)(\d+))re", 9)},
+      {"a shape's line a point off",
+       moved(R"re((<pattern id="scdf"[^>]*><path fill="#[0-9a-f]{3}" d="M0 )(\d+))re", 1, 0)},
+  };
+  for (const auto& [name, lines] : kWrong) {
+    EXPECT_TRUE(lines != right) << name;
+    EXPECT_NE(PictureDifference(lines, model, true), "") << name;
   }
 }
 
