@@ -262,12 +262,13 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
     const PreviewFormat format = options.format.value_or(PreviewFormat::Text);
     const ColorChoice color = options.color.value_or(ColorChoice::Auto);
     if (format == PreviewFormat::Svg) {
-      lines = preview::PictureLines(model, options.crop);
+      lines = preview::PictureLines(model, options.language, options.crop);
     } else {
       const bool colors = format == PreviewFormat::Ansi || color == ColorChoice::Always ||
                           (color == ColorChoice::Auto && platform.IsConsoleTerminal());
-      lines = preview::PreviewLines(
-          model, colors ? preview::Colors::Terminal : preview::Colors::Plain, options.crop);
+      lines = preview::PreviewLines(model, options.language,
+                                    colors ? preview::Colors::Terminal : preview::Colors::Plain,
+                                    options.crop);
     }
     if (!WriteLines(platform, lines)) {
       return RuntimeError(platform, kWriteError, kConsole);

@@ -56,18 +56,20 @@ void Fill(std::string& out, std::string_view pattern,
 void EscapeText(std::string& text, const Cell* first, const Cell* last) {
   text.clear();
   for (const Cell* cell = first; cell != last; ++cell) {
-    switch (cell->code) {
-      case '&':
-        text += "&amp;";
-        break;
-      case '<':
-        text += "&lt;";
-        break;
-      case '>':
-        text += "&gt;";
-        break;
-      default:
-        text += Utf8Of(cell->code);
+    for (const char c : CellText(*cell)) {
+      switch (c) {
+        case '&':
+          text += "&amp;";
+          break;
+        case '<':
+          text += "&lt;";
+          break;
+        case '>':
+          text += "&gt;";
+          break;
+        default:
+          text += c;
+      }
     }
   }
 }

@@ -21,7 +21,7 @@ void Update(Screen& shown, const DrawnScreen& drawn, Area area, Picked picked) {
         inBlanks = false;
         continue;
       }
-      if (cell.code == ' ') {
+      if (cell.IsBlank()) {
         if (!inBlanks || (cell.attr & 0xf0) != (blankAttr & 0xf0)) {
           blankAttr = cell.attr;
         }
@@ -37,8 +37,12 @@ void Update(Screen& shown, const DrawnScreen& drawn, Area area, Picked picked) {
 
 }  // namespace
 
-Screen TerminalScreen(const DrawnScreen& drawn, const DialogViews& dialog) {
+Screen TerminalScreen(const DrawnScreen& drawn, const DialogViews& dialog,
+                      const LibraryStyle& style) {
   Screen shown = drawn.screen;
+  if (!style.blanksTakeRunColour) {
+    return shown;
+  }
   for (std::size_t y = 0; y < shown.size(); ++y) {
     for (std::size_t x = 0; x < shown[y].size(); ++x) {
       if (drawn.part[y][x] != kPartBar) {
