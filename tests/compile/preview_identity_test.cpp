@@ -30,6 +30,7 @@
 #include "compile/terminal.h"
 #include "compile/test_programs.h"
 #include "support/run_tool.h"
+#include "text/utf8.h"
 
 namespace boxsmith {
 namespace {
@@ -93,6 +94,17 @@ std::string FirstCellDifference(const TerminalRows& program, const TerminalRows&
   return {};
 }
 
+// The columns a row of cells takes: a wide character two, a combining mark
+// (a cell of its own here) none.
+int ColumnsOf(const std::vector<TerminalCell>& row) {
+  int columns = 0;
+  for (const TerminalCell& cell : row) {
+    const DecodedCharacter c = FirstCharacter(cell.character);
+    columns += c.length == 0 ? 1 : std::max(0, CharacterWidth(c.code));
+  }
+  return columns;
+}
+
 bool Shows(const std::string& screen, std::string_view text) {
   return screen.find(text) != std::string::npos;
 }
@@ -134,8 +146,9 @@ std::string CheckCase(Language language, const PreviewCase& c, const fs::path& d
            std::to_string(previewCells.size()) + " coloured lines, not 25";
   }
   for (const auto& row : previewCells) {
-    if (row.size() != kColumns) {
-      return "a coloured preview line has " + std::to_string(row.size()) + " cells, not 80";
+    if (ColumnsOf(row) != kColumns) {
+      return "a coloured preview line has " + std::to_string(ColumnsOf(row)) +
+             " columns, not 80";
     }
   }
 

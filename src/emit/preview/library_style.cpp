@@ -23,6 +23,7 @@ constexpr LibraryStyle kFreeVision = {
     .clusterItemLimit = 255,
     .emptyClusterSelectable = true,
     .blanksTakeRunColour = true,
+    .wideCharactersDropped = false,
 };
 
 constexpr LibraryStyle kTvision = {
@@ -44,6 +45,7 @@ constexpr LibraryStyle kTvision = {
     .clusterItemLimit = 0,
     .emptyClusterSelectable = false,
     .blanksTakeRunColour = false,
+    .wideCharactersDropped = true,
 };
 
 }  // namespace

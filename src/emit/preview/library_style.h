@@ -68,6 +68,9 @@ struct LibraryStyle {
   // it was sent in, as the library sends runs of blanks; else each cell in
   // its own.
   bool blanksTakeRunColour;
+  // The terminal drops each wide character, as the library writes a blank
+  // over its second half.
+  bool wideCharactersDropped;
 };
 
 const LibraryStyle& StyleOf(Language language);

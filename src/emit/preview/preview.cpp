@@ -42,9 +42,16 @@ std::vector<std::string> PreviewLines(const DialogModel& model, Language languag
   const Area area = Shown(views, crop);
   std::vector<std::string> lines;
   lines.reserve(static_cast<std::size_t>(area.bottom - area.top));
-  if (colors == Colors::Plain) {
+  // The terminal shows the library's characters, but for the wide ones it
+  // drops: only where it does are they worked out for plain lines.
+  if (colors == Colors::Plain && !style.wideCharactersDropped) {
     for (int y = area.top; y < area.bottom; ++y) {
       lines.push_back(PlainLine(Columns(drawn.screen[static_cast<std::size_t>(y)], area)));
+    }
+  } else if (colors == Colors::Plain) {
+    const Screen shown = TerminalScreen(drawn, views, style);
+    for (int y = area.top; y < area.bottom; ++y) {
+      lines.push_back(PlainLine(Columns(shown[static_cast<std::size_t>(y)], area)));
     }
   } else {
     const Screen shown = TerminalScreen(drawn, views, style);

@@ -35,12 +35,17 @@ struct Cell {
     kWide = 2,
     // A mark that did not fit was dropped, and so is every later one.
     kFull = 4,
+    // The terminal shows the cell in its own colours (where it dropped a
+    // wide character that the library wrote over); attr holds the light
+    // grey on black that most terminals have.
+    kTerminalColors = 8,
   };
 
   int Foreground() const { return attr & 0x0f; }
   int Background() const { return attr >> 4; }
   bool HasText() const { return length != 0; }
-  bool IsBlank() const { return code == ' ' && length == 0 && flags == 0; }
+  bool IsBlank() const { return code == ' ' && length == 0 && !IsTrail(); }
+  bool HasTerminalColors() const { return (flags & kTerminalColors) != 0; }
   bool IsTrail() const { return (flags & kTrail) != 0; }
   std::string_view Text() const { return {text.data(), length}; }
   // Shows the code page's character code, and nothing of any earlier text.

@@ -83,11 +83,21 @@ std::string ColorLine(std::span<const Cell> row) {
   bool fresh = true;
   std::uint8_t current = 0;
   const auto& characters = Utf8Characters();
+  bool terminalColors = false;
   for (const Cell& cell : row) {
-    if (fresh || cell.attr != current) {
+    if (cell.HasTerminalColors()) {
+      // The terminal's own colours: a reset, after which the next cell's
+      // colours are set afresh.
+      if (!terminalColors) {
+        line.append("\x1b[0m");
+        terminalColors = true;
+        fresh = true;
+      }
+    } else if (fresh || cell.attr != current) {
       AppendColorChange(line, cell.attr, current, fresh);
       current = cell.attr;
       fresh = false;
+      terminalColors = false;
     }
     AppendCell(line, cell, characters);
   }
