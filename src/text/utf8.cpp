@@ -67,9 +67,8 @@ DecodedCharacter FirstCharacter(std::string_view text) {
 }
 
 int CharacterWidth(char32_t code) {
-  const WidthRun* run = std::upper_bound(
-      std::begin(kWidthRuns), std::end(kWidthRuns), code,
-      [](char32_t c, const WidthRun& r) { return c < r.first; });
+  const WidthRun* run = std::upper_bound(std::begin(kWidthRuns), std::end(kWidthRuns), code,
+                                         [](char32_t c, const WidthRun& r) { return c < r.first; });
   if (run == std::begin(kWidthRuns)) {
     return 1;
   }

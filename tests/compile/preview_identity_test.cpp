@@ -249,7 +249,8 @@ std::vector<PreviewCase> DesignCases() {
   cases.push_back({"focus_ok.txt", narrow, {"--title=~T~ilde"}});
   cases.push_back({"login.txt", login, {"--title="}});
   // List boxes, memos, histories and the drawn values.
-  for (const fs::path& design : testing::DesignFiles(tests / "compile" / "extended_designs", false)) {
+  for (const fs::path& design :
+       testing::DesignFiles(tests / "compile" / "extended_designs", false)) {
     cases.push_back({("extended_designs" / design.filename()).string(), testing::ReadFile(design),
                      {"--extended"}});
   }

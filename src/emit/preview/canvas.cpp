@@ -43,8 +43,9 @@ void AppendMark(Cell& cell, std::string_view mark) {
   if ((cell.flags & Cell::kFull) != 0) {
     return;
   }
-  const std::string_view own =
-      cell.HasText() ? cell.Text() : cell.code == 0 ? std::string_view(" ") : Utf8Of(cell.code);
+  const std::string_view own = cell.HasText()   ? cell.Text()
+                               : cell.code == 0 ? std::string_view(" ")
+                                                : Utf8Of(cell.code);
   if (own.size() + mark.size() > kCellTextSize) {
     cell.flags |= Cell::kFull;
     return;
@@ -131,8 +132,8 @@ Canvas::Canvas(Screen& screen, TextCoding coding)
       shown_{0, 0, kScreenWidth, kScreenHeight},
       coding_(coding) {}
 
-Canvas::Canvas(Cell* cells, int stride, int originX, int originY, int width, int height,
-               Area shown, TextCoding coding)
+Canvas::Canvas(Cell* cells, int stride, int originX, int originY, int width, int height, Area shown,
+               TextCoding coding)
     : cells_(cells),
       stride_(stride),
       originX_(originX),
@@ -187,8 +188,7 @@ void Canvas::Fill(int x, int y, unsigned char code, std::uint8_t attr, int count
   }
 }
 
-void Canvas::Put(int x, int y, std::string_view text, std::uint8_t attr, int maxWidth,
-                 int skip) {
+void Canvas::Put(int x, int y, std::string_view text, std::uint8_t attr, int maxWidth, int skip) {
   if (coding_ == TextCoding::Bytes) {
     text = text.substr(std::min(text.size(), static_cast<std::size_t>(std::max(0, skip))));
     text = text.substr(0, static_cast<std::size_t>(std::max(0, maxWidth)));
@@ -309,7 +309,8 @@ bool Canvas::PutCharacter(int& x, int end, int y, std::string_view text, std::si
   const bool wide = width > 1;
   if (Shows(x, y)) {
     Cell* const cell = CellAt(x, y);
-    SetText(*cell, width < 0 ? kReplacement : bytes, static_cast<std::uint8_t>(wide ? Cell::kWide : 0));
+    SetText(*cell, width < 0 ? kReplacement : bytes,
+            static_cast<std::uint8_t>(wide ? Cell::kWide : 0));
     if (attr != 0) {
       cell->attr = attr;
     }

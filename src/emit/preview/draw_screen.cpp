@@ -68,7 +68,8 @@ void DrawView(Canvas& canvas, const Palette& palette, const LibraryStyle& style,
       DrawInputLine(canvas, palette, style, view.text, focused);
       return;
     case ViewKind::RadioButtons:
-      DrawCluster(canvas, palette, style, ClusterKind::RadioButtons, view.items, view.value, focused);
+      DrawCluster(canvas, palette, style, ClusterKind::RadioButtons, view.items, view.value,
+                  focused);
       return;
     case ViewKind::CheckBoxes:
       DrawCluster(canvas, palette, style, ClusterKind::CheckBoxes, view.items, view.value, focused);

@@ -167,7 +167,8 @@ TerminalRows ReadPicture(const std::vector<std::string>& lines) {
 std::string PictureDifference(const DialogModel& model, bool crop) {
   const TerminalRows picture = ReadPicture(PictureLines(model, Language::Pascal, crop));
   const TerminalRows preview =
-      testing::ParseTerminalText(Joined(PreviewLines(model, Language::Pascal, Colors::Terminal, crop)));
+      testing::ParseTerminalText(
+          Joined(PreviewLines(model, Language::Pascal, Colors::Terminal, crop)));
   if (picture.size() != preview.size()) {
     return std::to_string(picture.size()) + " rows in the picture, " +
            std::to_string(preview.size()) + " in the preview";
@@ -221,17 +222,21 @@ TEST(Picture, CroppedToTheDialogsFrameAsFarAsTheDesktopShowsIt) {
   // The small dialog's frame: columns 28..53 of rows 8..14.
   const DialogModel small =
       ModelOf(" Name: <              >\n\n [ ] Keep me signed in\n\n   { Ok }   { Cancel }\n\n");
-  const std::vector<std::string> cropped = PreviewLines(small, Language::Pascal, Colors::Plain, true);
+  const std::vector<std::string> cropped =
+      PreviewLines(small, Language::Pascal, Colors::Plain, true);
   ASSERT_EQ(cropped.size(), 8u);
   EXPECT_EQ(cropped.front(), "╔═[■]══ Made by BO ══════╗");
   EXPECT_EQ(cropped.back(), "╚════════════════════════╝");
   EXPECT_EQ(cropped[3], "║  [ ] Keep me signed in ║");
   // 9 by 18 points a cell.
-  EXPECT_NE(PictureLines(small, Language::Pascal, true).front().find(R"( width="234" height="144" )"),
+  EXPECT_NE(PictureLines(small, Language::Pascal, true).front().find(
+                R"( width="234" height="144" )"),
             std::string::npos);
-  EXPECT_NE(PictureLines(small, Language::Pascal).front().find(R"( width="720" height="450" )"), std::string::npos);
+  EXPECT_NE(PictureLines(small, Language::Pascal).front().find(R"( width="720" height="450" )"),
+            std::string::npos);
   // A dialog larger than the desktop: its rows on the desktop, 80 columns.
-  const std::vector<std::string> cut = PreviewLines(ModelOf(Crowded()), Language::Pascal, Colors::Terminal, true);
+  const std::vector<std::string> cut =
+      PreviewLines(ModelOf(Crowded()), Language::Pascal, Colors::Terminal, true);
   ASSERT_EQ(cut.size(), 23u);
   EXPECT_EQ(testing::ParseTerminalText(Joined(cut)).front().size(), 80u);
 }
