@@ -164,11 +164,10 @@ TerminalRows ReadPicture(const std::vector<std::string>& lines) {
 
 // Empty when the picture shows the colour preview's cells, else the first
 // difference.
-std::string PictureDifference(const DialogModel& model, bool crop) {
-  const TerminalRows picture = ReadPicture(PictureLines(model, Language::Pascal, crop));
+std::string PictureDifference(const DialogModel& model, Language language, bool crop) {
+  const TerminalRows picture = ReadPicture(PictureLines(model, language, crop));
   const TerminalRows preview =
-      testing::ParseTerminalText(
-          Joined(PreviewLines(model, Language::Pascal, Colors::Terminal, crop)));
+      testing::ParseTerminalText(Joined(PreviewLines(model, language, Colors::Terminal, crop)));
   if (picture.size() != preview.size()) {
     return std::to_string(picture.size()) + " rows in the picture, " +
            std::to_string(preview.size()) + " in the preview";
@@ -211,10 +210,16 @@ TEST(Picture, EveryCellIsTheColourPreviewsWholeAndCropped) {
   // the right and at the bottom.
   designs.emplace_back("escaped", " Fish & <chips> \xe9\xb0\x01\x7f \"q\" 'a'\n\n { Ok }  { A&B }\n");
   designs.emplace_back("crowded", Crowded());
+  // tvision's: UTF-8 read as characters, a character that cannot be
+  // printed.
+  designs.emplace_back(
+      "utf8", " Gr\xc3\xbc\xc3\x9f \xc2\x85 & \xe9\xb0!\n\n ( ) \xc3\x9c\n");
   for (const auto& [name, bytes] : designs) {
     const DialogModel model = ModelOf(bytes);
-    EXPECT_EQ(PictureDifference(model, false), "") << name;
-    EXPECT_EQ(PictureDifference(model, true), "") << name << ", cropped";
+    for (const Language language : {Language::Pascal, Language::Cpp}) {
+      EXPECT_EQ(PictureDifference(model, language, false), "") << name;
+      EXPECT_EQ(PictureDifference(model, language, true), "") << name << ", cropped";
+    }
   }
 }
 
