@@ -25,6 +25,7 @@ int AttrAt(const DrawnScreen& drawn, int x, int y) {
 DialogView Button(ViewBounds bounds, std::string title, bool isDefault) {
   DialogView view;
   view.kind = ViewKind::Button;
+  view.selectable = true;
   view.bounds = bounds;
   view.text = std::move(title);
   view.isDefault = isDefault;
@@ -34,6 +35,7 @@ DialogView Button(ViewBounds bounds, std::string title, bool isDefault) {
 DialogView Input(ViewBounds bounds) {
   DialogView view;
   view.kind = ViewKind::InputLine;
+  view.selectable = true;
   view.bounds = bounds;
   return view;
 }

@@ -86,6 +86,25 @@ TEST(Preview, ViewsInTheOrderInsertedWithTheirTextsAsCompiled) {
   EXPECT_EQ(views.title, std::string(80, 'T'));
   EXPECT_EQ(views.bounds.ax, model.frame().left);
   EXPECT_EQ(views.bounds.by, model.frame().bottom);
+
+  // The C++ program: a C string ends at the NUL, an empty item stays empty.
+  const DialogViews cpp = ViewsOf(model, StyleOf(Language::Cpp));
+  ASSERT_EQ(cpp.views.size(), 5u);
+  EXPECT_EQ(cpp.views[2].items, (std::vector<std::string>{"",
+                                                          "Re\x01"
+                                                          "d"}));
+  EXPECT_EQ(cpp.views[4].text, "A");
+}
+
+TEST(Preview, AClusterWithoutItemsTakesTheFocusInPascalOnly) {
+  const DialogModel model = ModelOf("Pick: (\n<    >\n{ Ok }\n");
+  for (const Language language : {Language::Pascal, Language::Cpp}) {
+    const DialogViews views = ViewsOf(model, StyleOf(language));
+    ASSERT_GE(views.views.size(), 1u);
+    ASSERT_EQ(views.views[0].kind, ViewKind::RadioButtons);
+    EXPECT_TRUE(views.views[0].items.empty());
+    EXPECT_EQ(views.views[0].selectable, language == Language::Pascal);
+  }
 }
 
 }  // namespace
