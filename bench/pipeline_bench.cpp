@@ -94,7 +94,7 @@ void PreviewDesign(benchmark::State& state, const std::string& bytes) {
   for (auto _ : state) {
     MemorySource source(bytes);
     const std::optional<DialogModel> model = AnalyseDesign(source, ModelOptions{});
-    const std::vector<std::string> lines = preview::PreviewLines(*model, colors);
+    const std::vector<std::string> lines = preview::PreviewLines(*model, Language::Pascal, colors);
     written = 0;
     for (const std::string& line : lines) {
       written += line.size() + 1;

@@ -177,23 +177,38 @@ void FuzzPreview(std::string_view bytes) {
   const std::uint64_t hash = HashOf(bytes);
   const DialogModel model = Analyse(bytes, hash, true);
   using preview::Colors;
+  // Either library's screen, as the hash picks. The checks read a picture
+  // a code page character a cell; tvision's cells hold UTF-8 with its
+  // combining marks, so its screen is drawn in every form for the
+  // sanitizers alone.
+  const Language language = (hash >> 40) % 2 != 0 ? Language::Cpp : Language::Pascal;
+  if (language == Language::Cpp) {
+    for (const bool crop : {false, true}) {
+      const std::size_t rows = preview::PreviewLines(model, language, Colors::Plain, crop).size();
+      Check(preview::PreviewLines(model, language, Colors::Terminal, crop).size() == rows,
+            "the C++ preview's forms of other heights", "");
+      Check(preview::PictureLines(model, language, crop).size() == rows + 2,
+            "the C++ picture of another height than its preview", "");
+    }
+    return;
+  }
   if (!Sampled(hash)) {
     const auto form = static_cast<PreviewForm>((hash / kSample) % 3);
     const bool crop = (hash / kSample / 3) % 2 != 0;
     CheckPreviewForm(form, crop,
                      form == PreviewForm::Picture
-                         ? preview::PictureLines(model, crop)
+                         ? preview::PictureLines(model, language, crop)
                          : preview::PreviewLines(
-                               model, form == PreviewForm::Plain ? Colors::Plain : Colors::Terminal,
-                               crop));
+                               model, language,
+                               form == PreviewForm::Plain ? Colors::Plain : Colors::Terminal, crop));
     return;
   }
-  const PreviewForms whole{preview::PreviewLines(model, Colors::Plain),
-                           preview::PreviewLines(model, Colors::Terminal),
-                           preview::PictureLines(model)};
-  const PreviewForms cropped{preview::PreviewLines(model, Colors::Plain, true),
-                             preview::PreviewLines(model, Colors::Terminal, true),
-                             preview::PictureLines(model, true)};
+  const PreviewForms whole{preview::PreviewLines(model, language, Colors::Plain),
+                           preview::PreviewLines(model, language, Colors::Terminal),
+                           preview::PictureLines(model, language)};
+  const PreviewForms cropped{preview::PreviewLines(model, language, Colors::Plain, true),
+                             preview::PreviewLines(model, language, Colors::Terminal, true),
+                             preview::PictureLines(model, language, true)};
   CheckPreview(whole, cropped);
 }
 

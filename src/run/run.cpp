@@ -385,14 +385,15 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
     const PreviewFormat format = options.format.value_or(PreviewFormat::Text);
     const ColorChoice color = options.color.value_or(ColorChoice::Auto);
     if (format == PreviewFormat::Svg) {
-      lines = preview::PictureLines(model, options.crop);
+      lines = preview::PictureLines(model, options.language, options.crop);
     } else {
       // A file is no terminal: auto leaves its colours out.
       const bool terminal = (output == nullptr || toStandardOutput) && platform.IsConsoleTerminal();
       const bool colors = format == PreviewFormat::Ansi || color == ColorChoice::Always ||
                           (color == ColorChoice::Auto && terminal);
-      lines = preview::PreviewLines(
-          model, colors ? preview::Colors::Terminal : preview::Colors::Plain, options.crop);
+      lines = preview::PreviewLines(model, options.language,
+                                    colors ? preview::Colors::Terminal : preview::Colors::Plain,
+                                    options.crop);
     }
     if (output != nullptr) {
       stored = WriteLines(*output, lines);

@@ -1,10 +1,12 @@
-// The preview is the real program's screen. For every example, golden,
-// regression and preview design (some with a title of their own) and for a
-// seeded set of random designs, the test program is compiled, run in a
-// terminal of its own, and F2 opens the dialog. Then the screen must equal
-// `--preview` line for line, and `--preview --color=always` cell for cell,
-// foreground and background. A difference names the design and the first
-// cell that differs, with both values.
+// The preview is the real program's screen, in either language. For every
+// example, golden, regression and preview design (some with a title of their
+// own) and for a seeded set of random designs, the test program is written
+// in the language (TESTDIAL.PAS for Free Vision, testdial.cpp for tvision),
+// compiled, run in a terminal of its own, and F2 opens the dialog. Then the
+// screen must equal `--preview` in that language line for line, and
+// `--preview --color=always` cell for cell, foreground and background. A
+// difference names the design and the first cell that differs, with both
+// values.
 //
 // BOXSMITH_PREVIEW_DESIGNS sets the number of random designs (100),
 // BOXSMITH_PREVIEW_SEED the seed of the first (1); BOXSMITH_PREVIEW_JOBS the
@@ -26,7 +28,9 @@
 #include "compile/pascal_tools.h"
 #include "compile/random_design.h"
 #include "compile/terminal.h"
+#include "compile/test_programs.h"
 #include "support/run_tool.h"
+#include "text/utf8.h"
 
 namespace boxsmith {
 namespace {
@@ -90,6 +94,17 @@ std::string FirstCellDifference(const TerminalRows& program, const TerminalRows&
   return {};
 }
 
+// The columns a row of cells takes: a wide character two, a combining mark
+// (a cell of its own here) none.
+int ColumnsOf(const std::vector<TerminalCell>& row) {
+  int columns = 0;
+  for (const TerminalCell& cell : row) {
+    const DecodedCharacter c = FirstCharacter(cell.character);
+    columns += c.length == 0 ? 1 : std::max(0, CharacterWidth(c.code));
+  }
+  return columns;
+}
+
 bool Shows(const std::string& screen, std::string_view text) {
   return screen.find(text) != std::string::npos;
 }
@@ -104,18 +119,20 @@ testing::ProgramResult RunPreview(const fs::path& dir, const std::vector<std::st
 }
 
 // Empty when the program's screen is the preview, else what differs.
-std::string CheckCase(const PreviewCase& c, const fs::path& dir) {
+std::string CheckCase(Language language, const PreviewCase& c, const fs::path& dir) {
   fs::create_directories(dir);
-  testing::WriteFile(dir / testing::kDesignName, c.bytes);
-  std::vector<std::string> programArgs = {testing::kDesignName, "-P"};
-  programArgs.insert(programArgs.end(), c.options.begin(), c.options.end());
-  const testing::ToolResult program = testing::RunTool(dir, programArgs);
-  if (program.status != 0) {
-    return "writing TESTDIAL.PAS ended with status " + std::to_string(program.status);
+  fs::path program;
+  const std::string built = testing::BuildTestProgram(language, c.bytes, dir, program, c.options);
+  if (!built.empty()) {
+    return built;
   }
-  std::vector<std::string> plainArgs = c.options;
+  std::vector<std::string> options = c.options;
+  if (language == Language::Cpp) {
+    options.emplace_back("--lang=cpp");
+  }
+  std::vector<std::string> plainArgs = options;
   plainArgs.push_back("--color=never");
-  std::vector<std::string> colorArgs = c.options;
+  std::vector<std::string> colorArgs = options;
   colorArgs.push_back("--color=always");
   const testing::ProgramResult plain = RunPreview(dir, plainArgs);
   const testing::ProgramResult colored = RunPreview(dir, colorArgs);
@@ -129,16 +146,13 @@ std::string CheckCase(const PreviewCase& c, const fs::path& dir) {
            std::to_string(previewCells.size()) + " coloured lines, not 25";
   }
   for (const auto& row : previewCells) {
-    if (row.size() != kColumns) {
-      return "a coloured preview line has " + std::to_string(row.size()) + " cells, not 80";
+    if (ColumnsOf(row) != kColumns) {
+      return "a coloured preview line has " + std::to_string(ColumnsOf(row)) +
+             " columns, not 80";
     }
   }
 
-  const testing::CompileResult compiled = testing::CompilePascal(dir / "TESTDIAL.PAS", dir / "out");
-  if (!compiled.ok) {
-    return "TESTDIAL.PAS does not compile:\n" + compiled.messages;
-  }
-  testing::Terminal terminal(dir, (dir / "out" / "TESTDIAL").string());
+  testing::Terminal terminal(dir, program.string());
   if (!terminal.started()) {
     return "tmux did not start";
   }
@@ -185,7 +199,7 @@ std::string CaseName(const PreviewCase& c) {
 }
 
 // Runs every case, jobs at a time, each in a directory of its own.
-std::vector<std::string> CheckCases(const std::vector<PreviewCase>& cases) {
+std::vector<std::string> CheckCases(Language language, const std::vector<PreviewCase>& cases) {
   const unsigned jobs = testing::EnvironmentNumber("BOXSMITH_PREVIEW_JOBS", 6);
   testing::TempDir dir;
   std::atomic<std::size_t> next = 0;
@@ -194,7 +208,7 @@ std::vector<std::string> CheckCases(const std::vector<PreviewCase>& cases) {
   auto worker = [&] {
     for (std::size_t i; (i = next++) < cases.size();) {
       const fs::path caseDir = dir.path() / std::to_string(i);
-      const std::string difference = CheckCase(cases[i], caseDir);
+      const std::string difference = CheckCase(language, cases[i], caseDir);
       fs::remove_all(caseDir);
       if (!difference.empty()) {
         const std::lock_guard<std::mutex> hold(lock);
@@ -235,41 +249,45 @@ std::vector<PreviewCase> DesignCases() {
   cases.push_back({"focus_ok.txt", narrow, {"--title=~T~ilde"}});
   cases.push_back({"login.txt", login, {"--title="}});
   // List boxes, memos, histories and the drawn values.
-  for (const fs::path& design : testing::DesignFiles(tests / "compile" / "extended_designs", false)) {
+  for (const fs::path& design :
+       testing::DesignFiles(tests / "compile" / "extended_designs", false)) {
     cases.push_back({("extended_designs" / design.filename()).string(), testing::ReadFile(design),
                      {"--extended"}});
   }
   return cases;
 }
 
-TEST(PreviewIdentity, EveryBundledDesignPreviewsAsTheProgramShowsIt) {
-  BOXSMITH_REQUIRE_TOOL(testing::PascalUnavailable());
-  BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
+class PreviewIdentity : public ::testing::TestWithParam<Language> {
+ protected:
+  void SetUp() override {
+    BOXSMITH_REQUIRE_TOOL(testing::LibraryUnavailable(GetParam()));
+    BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
+  }
+  void Check(const std::vector<PreviewCase>& cases) {
+    for (const std::string& failure : CheckCases(GetParam(), cases)) {
+      ADD_FAILURE() << failure;
+    }
+  }
+};
+
+TEST_P(PreviewIdentity, EveryBundledDesignPreviewsAsTheProgramShowsIt) {
   const std::vector<PreviewCase> cases = DesignCases();
   ASSERT_GT(cases.size(), 20u);
-  for (const std::string& failure : CheckCases(cases)) {
-    ADD_FAILURE() << failure;
-  }
+  Check(cases);
 }
 
-TEST(PreviewIdentity, RandomDesignsPreviewAsTheProgramShowsThem) {
-  BOXSMITH_REQUIRE_TOOL(testing::PascalUnavailable());
-  BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
+TEST_P(PreviewIdentity, RandomDesignsPreviewAsTheProgramShowsThem) {
   const std::uint32_t count = testing::EnvironmentNumber("BOXSMITH_PREVIEW_DESIGNS", 100);
   const std::uint32_t seed = testing::EnvironmentNumber("BOXSMITH_PREVIEW_SEED", 1);
   std::vector<PreviewCase> cases;
   for (std::uint32_t s = seed; s < seed + count; ++s) {
     cases.push_back({"random design, seed " + std::to_string(s), testing::RandomDesign(s), {}});
   }
-  for (const std::string& failure : CheckCases(cases)) {
-    ADD_FAILURE() << failure;
-  }
+  Check(cases);
 }
 
 // Designs drawn for --extended: list boxes, memos, histories and marks.
-TEST(PreviewIdentity, RandomExtendedDesignsPreviewAsTheProgramShowsThem) {
-  BOXSMITH_REQUIRE_TOOL(testing::PascalUnavailable());
-  BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
+TEST_P(PreviewIdentity, RandomExtendedDesignsPreviewAsTheProgramShowsThem) {
   const std::uint32_t count = testing::EnvironmentNumber("BOXSMITH_PREVIEW_DESIGNS", 100) / 4;
   const std::uint32_t seed = testing::EnvironmentNumber("BOXSMITH_PREVIEW_SEED", 1);
   std::vector<PreviewCase> cases;
@@ -278,14 +296,18 @@ TEST(PreviewIdentity, RandomExtendedDesignsPreviewAsTheProgramShowsThem) {
                      testing::RandomExtendedDesign(s),
                      {"--extended"}});
   }
-  for (const std::string& failure : CheckCases(cases)) {
-    ADD_FAILURE() << failure;
-  }
+  Check(cases);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLibraries, PreviewIdentity,
+                         ::testing::Values(Language::Pascal, Language::Cpp),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                           return testing::LanguageName(info.param);
+                         });
 
 // The comparison itself: colours read from the codes both sides use, and a
 // difference found where it is.
-TEST(PreviewIdentity, ReadsColoursAsATerminalDoes) {
+TEST(PreviewComparison, ReadsColoursAsATerminalDoes) {
   const TerminalRows rows = testing::ParseTerminalText(
       "\x1b[0;30;47m a\x1b[1;34mb\x1b[22;5;31mc\n"
       "d\x1b[0m\x1b[97;104me\x1b[39;49mf\x1b[38;5;200mg\n");

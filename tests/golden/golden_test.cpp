@@ -315,5 +315,53 @@ TEST_P(CheckGolden, ReportMatchesTheExpectedReport) {
 INSTANTIATE_TEST_SUITE_P(golden, CheckGolden, ::testing::ValuesIn(kCheckCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The C++ previews: standard output compared with the screen of the tvision
+// test program itself, as tmux showed it once F2 had opened the dialog
+// (captured plain; for --crop, the frame's rows and columns of it, each
+// line without its trailing blanks). They hold tvision's look: the shadow
+// under a button from its third column, the title beside the close box,
+// "(•)" and the history button "▐↓▌".
+struct PreviewGoldenCase {
+  const char* name;
+  const char* design;
+  std::vector<std::string> options;
+  const char* expected;
+};
+
+const PreviewGoldenCase kPreviewCases[] = {
+    {"LoginBoxCppScreen", "login.txt", {"--lang=cpp"}, "login.cpp.preview"},
+    {"ExtendedListBoxCppDialog",
+     "ext_list.txt",
+     {"--lang=cpp", "--extended", "--crop"},
+     "ext_list.cpp.preview"},
+    {"ExtendedDrawnValuesAndHistoryCppDialog",
+     "ext_values.txt",
+     {"--lang=cpp", "--extended", "--crop"},
+     "ext_values.cpp.preview"},
+};
+
+void PrintTo(const PreviewGoldenCase& c, std::ostream* out) { *out << c.name; }
+
+class PreviewGolden : public ::testing::TestWithParam<PreviewGoldenCase> {};
+
+TEST_P(PreviewGolden, PreviewIsTheProgramsScreen) {
+  const PreviewGoldenCase& c = GetParam();
+  const fs::path data = BOXSMITH_TEST_DATA;
+  TempDir dir;
+  fs::copy_file(data / c.design, dir.path() / c.design);
+  std::vector<std::string> args = {c.design, "--preview", "--color=never"};
+  args.insert(args.end(), c.options.begin(), c.options.end());
+
+  const auto result = RunTool(dir.path(), args);
+
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.status, 0);
+  const std::string difference = FirstDifference(ReadFile(data / c.expected), result.console);
+  EXPECT_TRUE(difference.empty()) << c.expected << ": " << difference;
+}
+
+INSTANTIATE_TEST_SUITE_P(golden, PreviewGolden, ::testing::ValuesIn(kPreviewCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace boxsmith

@@ -5,21 +5,32 @@
 // line's cells and no buffer and copy of its own.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "emit/preview/library_style.h"
 #include "emit/preview/palette.h"
 #include "emit/preview/screen.h"
 
 namespace boxsmith::preview {
 
+// The columns a text takes as the library draws it, and the same with each
+// "~" taking none.
+int TextWidth(std::string_view text, TextCoding coding);
+int MarkedLength(std::string_view text, TextCoding coding);
+// The bytes a character of text takes, at least one (none at the end).
+std::size_t CharacterLength(std::string_view text, TextCoding coding);
+// The bytes of the start of text that takes at most columns columns.
+std::size_t LengthOfColumns(std::string_view text, int columns, TextCoding coding);
+
 class Canvas {
  public:
   // A canvas of its own, width by height blank cells.
-  Canvas(int width, int height);
+  Canvas(int width, int height, TextCoding coding = TextCoding::Bytes);
   // The screen's cells, drawn on in place.
-  explicit Canvas(Screen& screen);
+  explicit Canvas(Screen& screen, TextCoding coding = TextCoding::Bytes);
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
   Canvas(Canvas&&) = default;
@@ -31,6 +42,7 @@ class Canvas {
 
   int width() const { return width_; }
   int height() const { return height_; }
+  TextCoding coding() const { return coding_; }
   // The cells that show, in the coordinates of the outermost canvas.
   Area Shown() const { return shown_; }
   // Only asked for cells that show.
@@ -42,14 +54,19 @@ class Canvas {
   // cell's character and an attribute of 0 its colour, as the library does,
   // which recolours a stretch that way.
   void Fill(int x, int y, unsigned char code, std::uint8_t attr, int count);
-  // The bytes of text from (x, y), in attr (0 keeps the colours).
-  void Put(int x, int y, std::string_view text, std::uint8_t attr);
+  // text from (x, y), in attr (0 keeps the colours): at most maxWidth
+  // columns of it, from its column skip on.
+  void Put(int x, int y, std::string_view text, std::uint8_t attr, int maxWidth = kUnlimited,
+           int skip = 0);
   // text from (x, y) with each "~" switching between the two colours and
   // taking no cell.
   void PutMarked(int x, int y, std::string_view text, ColorPair colors);
 
+  static constexpr int kUnlimited = 1 << 20;
+
  private:
-  Canvas(Cell* cells, int stride, int originX, int originY, int width, int height, Area shown);
+  Canvas(Cell* cells, int stride, int originX, int originY, int width, int height, Area shown,
+         TextCoding coding);
   Cell* CellAt(int x, int y) const {
     return cells_ + static_cast<std::ptrdiff_t>(originY_ + y) * stride_ + (originX_ + x);
   }
@@ -57,6 +74,11 @@ class Canvas {
     return x + originX_ >= shown_.left && x + originX_ < shown_.right &&
            y + originY_ >= shown_.top && y + originY_ < shown_.bottom;
   }
+  // One character of text from byte at, drawn read as UTF-8 at column x
+  // of a buffer that ends at column end; x and at move past it. False at
+  // the end of the text or of the buffer.
+  bool PutCharacter(int& x, int end, int y, std::string_view text, std::size_t& at,
+                    std::uint8_t attr);
 
   std::vector<Cell> own_;
   Cell* cells_;
@@ -67,9 +89,7 @@ class Canvas {
   int width_;
   int height_;
   Area shown_;
+  TextCoding coding_;
 };
-
-// The cells a marked text takes: its length less its tildes.
-int MarkedLength(std::string_view text);
 
 }  // namespace boxsmith::preview

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "emit/preview/screen.h"
+
 namespace boxsmith::preview {
 
 // The character as UTF-8 (one to three bytes).
@@ -19,5 +21,11 @@ struct Utf8Character {
   std::uint8_t length;
 };
 const std::array<Utf8Character, 256>& Utf8Characters();
+
+// What a cell shows as UTF-8: its own text, its code's character, or
+// nothing for the second half of a wide character.
+inline std::string_view CellText(const Cell& cell) {
+  return cell.HasText() || cell.IsTrail() ? cell.Text() : Utf8Of(cell.code);
+}
 
 }  // namespace boxsmith::preview

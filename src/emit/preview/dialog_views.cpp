@@ -11,8 +11,12 @@ namespace boxsmith::preview {
 
 namespace {
 
-// Free Pascal reads a NUL byte inside a quoted literal as a blank.
-std::string AsCompiled(std::string_view text) {
+// Free Pascal reads a NUL byte inside a quoted literal as a blank; a C
+// string ends at it.
+std::string AsCompiled(std::string_view text, const LibraryStyle& style) {
+  if (style.nulEndsText) {
+    return std::string(text.substr(0, text.find('\0')));
+  }
   std::string compiled(text);
   for (char& c : compiled) {
     if (c == '\0') {
@@ -53,11 +57,11 @@ bool IsSelectable(ViewKind kind) {
          kind == ViewKind::ListBox || kind == ViewKind::Memo;
 }
 
-DialogViews ViewsOf(const DialogModel& model) {
+DialogViews ViewsOf(const DialogModel& model, const LibraryStyle& style) {
   DialogViews dialog;
   const DialogFrame& frame = model.frame();
   dialog.bounds = {frame.left, frame.top, frame.right, frame.bottom};
-  dialog.title = AsCompiled(model.names.title);
+  dialog.title = AsCompiled(model.names.title, style);
   int viewCount = 0;
   for (int i = 1; i <= model.table().controlCount(); ++i) {
     const ControlRecord& r = model.Record(i);
@@ -90,12 +94,12 @@ DialogViews ViewsOf(const DialogModel& model) {
     view.kind = KindOf(r.kind);
     view.bounds = Bounds(WrittenBounds(r));
     if (r.kind == ControlKind::StaticText) {
-      view.text = AsCompiled(r.text);
+      view.text = AsCompiled(r.text, style);
     } else if (r.kind == ControlKind::Button) {
-      view.text = AsCompiled(decided.caption());
+      view.text = AsCompiled(decided.caption(), style);
       view.isDefault = decided.isDefault;
     } else if (r.kind == ControlKind::InputLine) {
-      view.text = AsCompiled(drawn.text);
+      view.text = AsCompiled(drawn.text, style);
     } else if (r.kind == ControlKind::RadioButtons) {
       view.value = drawn.chosen;
     } else if (r.kind == ControlKind::CheckBoxes) {
@@ -104,12 +108,15 @@ DialogViews ViewsOf(const DialogModel& model) {
       view.bounds = Bounds(BoxBounds(r));
       view.columns = drawn.columns;
       for (const std::string& item : drawn.items) {
-        view.items.push_back(AsCompiled(item));
+        view.items.push_back(AsCompiled(item, style));
       }
     }
     for (int k = 0; k < r.itemCount; ++k) {
-      view.items.push_back(AsCompiled(PascalItemText(r.items[static_cast<std::size_t>(k)])));
+      const std::string_view item = r.items[static_cast<std::size_t>(k)];
+      view.items.push_back(AsCompiled(style.emptyItemIsBlank ? PascalItemText(item) : item, style));
     }
+    view.selectable = IsSelectable(view.kind) &&
+                      (style.emptyClusterSelectable || !IsEmptyCluster(r));
     if (model.HistoryOf(i) != nullptr) {
       DialogView& history = dialog.views.emplace_back();
       history.kind = ViewKind::History;
@@ -119,7 +126,7 @@ DialogViews ViewsOf(const DialogModel& model) {
       DialogView& label = dialog.views.emplace_back();
       label.kind = ViewKind::Label;
       label.bounds = Bounds(LabelBounds(r));
-      label.text = AsCompiled(decided.caption());
+      label.text = AsCompiled(decided.caption(), style);
       label.link = control;
     }
   }

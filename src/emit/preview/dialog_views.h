@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "emit/preview/library_style.h"
 #include "model/dialog_model.h"
 
 namespace boxsmith::preview {
@@ -53,6 +54,8 @@ struct DialogView {
   bool isDefault = false;
   // A label's control: its index in the view list.
   int link = -1;
+  // Can take the focus.
+  bool selectable = false;
 };
 
 struct DialogViews {
@@ -62,12 +65,12 @@ struct DialogViews {
   std::vector<DialogView> views;
 };
 
-// Can the view take the focus?
+// Can a view of the kind take the focus? (A cluster without items may not.)
 bool IsSelectable(ViewKind kind);
 
-// The views the test program inserts for model: each control in table order,
-// a label right after its control, every text as the compiled program holds
-// it.
-DialogViews ViewsOf(const DialogModel& model);
+// The views the test program of the library inserts for model: each control
+// in table order, a label right after its control, every text as the
+// compiled program holds it.
+DialogViews ViewsOf(const DialogModel& model, const LibraryStyle& style);
 
 }  // namespace boxsmith::preview

@@ -11,8 +11,8 @@ namespace boxsmith::preview {
 
 namespace {
 
-// The test program's menu bar and the application's status line.
-constexpr std::string_view kMenuBar = " ~S~ee It ";
+// The application's status line; the test program's menu bar is the
+// library's.
 constexpr std::string_view kStatusLine = " ~Alt-X~ Exit ";
 constexpr unsigned char kDesktopPattern = 0xb0;  // ░
 constexpr int kDesktopTop = 1;
@@ -45,7 +45,7 @@ FocusState InitialFocus(const DialogViews& dialog) {
   FocusState state;
   for (std::size_t i = 0; i < dialog.views.size(); ++i) {
     const DialogView& view = dialog.views[i];
-    if (IsSelectable(view.kind)) {
+    if (view.selectable) {
       state.focused = static_cast<int>(i);
       state.defaultTaken = view.kind == ViewKind::Button && !view.isDefault;
       break;
@@ -54,42 +54,43 @@ FocusState InitialFocus(const DialogViews& dialog) {
   return state;
 }
 
-void DrawView(Canvas& canvas, const Palette& palette, const DialogView& view, int index,
-              const FocusState& focus) {
+void DrawView(Canvas& canvas, const Palette& palette, const LibraryStyle& style,
+              const DialogView& view, int index, const FocusState& focus) {
   const bool focused = index == focus.focused;
   switch (view.kind) {
     case ViewKind::StaticText:
-      DrawStaticText(canvas, palette, view.text);
+      DrawStaticText(canvas, palette, style, view.text);
       return;
     case ViewKind::Label:
-      DrawLabel(canvas, palette, view.text, view.link >= 0 && view.link == focus.focused);
+      DrawLabel(canvas, palette, style, view.text, view.link >= 0 && view.link == focus.focused);
       return;
     case ViewKind::InputLine:
-      DrawInputLine(canvas, palette, view.text, focused);
+      DrawInputLine(canvas, palette, style, view.text, focused);
       return;
     case ViewKind::RadioButtons:
-      DrawCluster(canvas, palette, ClusterKind::RadioButtons, view.items, view.value, focused);
+      DrawCluster(canvas, palette, style, ClusterKind::RadioButtons, view.items, view.value,
+                  focused);
       return;
     case ViewKind::CheckBoxes:
-      DrawCluster(canvas, palette, ClusterKind::CheckBoxes, view.items, view.value, focused);
+      DrawCluster(canvas, palette, style, ClusterKind::CheckBoxes, view.items, view.value, focused);
       return;
     case ViewKind::ListBox:
-      DrawListBox(canvas, palette, view.items, view.columns, focused);
+      DrawListBox(canvas, palette, style, view.items, view.columns, focused);
       return;
     case ViewKind::Memo:
-      DrawMemo(canvas, palette, view.items);
+      DrawMemo(canvas, palette, style, view.items);
       return;
     case ViewKind::ScrollBar:
       DrawScrollBar(canvas, palette, view.barMax);
       return;
     case ViewKind::History:
-      DrawHistory(canvas, palette);
+      DrawHistory(canvas, palette, style);
       return;
     case ViewKind::Button: {
       const ButtonLook look = focused                                 ? ButtonLook::Selected
                               : view.isDefault && !focus.defaultTaken ? ButtonLook::Default
                                                                       : ButtonLook::Normal;
-      DrawButton(canvas, palette, view.text, look);
+      DrawButton(canvas, palette, style, view.text, look);
       return;
     }
   }
@@ -97,31 +98,32 @@ void DrawView(Canvas& canvas, const Palette& palette, const DialogView& view, in
 
 // The dialog in its frame, each view drawn over the ones inserted before it.
 void DrawDialog(Canvas& desktop, PartMap& parts, const DialogViews& dialog,
-                const Palette& palette) {
+                const Palette& palette, const LibraryStyle& style) {
   const ViewBounds& b = dialog.bounds;
   Canvas box = desktop.Window(b.ax, b.ay, b.Width(), b.Height());
-  DrawFrame(box, palette, dialog.title);
+  DrawFrame(box, palette, style, dialog.title);
   MarkPart(parts, box, kPartFrame);
   const FocusState focus = InitialFocus(dialog);
   for (std::size_t i = 0; i < dialog.views.size(); ++i) {
     const DialogView& view = dialog.views[i];
     Canvas canvas = box.Window(view.bounds.ax, view.bounds.ay, view.bounds.Width(),
                                view.bounds.Height());
-    DrawView(canvas, palette, view, static_cast<int>(i), focus);
+    DrawView(canvas, palette, style, view, static_cast<int>(i), focus);
     MarkPart(parts, canvas, static_cast<std::int16_t>(i));
   }
 }
 
 }  // namespace
 
-DrawnScreen DrawScreen(const DialogViews& dialog, const Palette& palette) {
+DrawnScreen DrawScreen(const DialogViews& dialog, const Palette& palette,
+                       const LibraryStyle& style) {
   DrawnScreen drawn;
   for (auto& row : drawn.part) {
     row.fill(kPartBar);
   }
-  Canvas screen(drawn.screen);
+  Canvas screen(drawn.screen, style.coding);
   Canvas menuBar = screen.Window(0, 0, kScreenWidth, 1);
-  DrawBar(palette, view_palette::kMenuBar, kMenuBar, menuBar);
+  DrawBar(palette, view_palette::kMenuBar, style.menuBar, menuBar);
   Canvas statusLine = screen.Window(0, kScreenHeight - 1, kScreenWidth, 1);
   DrawBar(palette, view_palette::kStatusLine, kStatusLine, statusLine);
 
@@ -145,7 +147,7 @@ DrawnScreen DrawScreen(const DialogViews& dialog, const Palette& palette) {
     }
     MarkPart(drawn.part, shadow, kPartShadow);
   }
-  DrawDialog(desktop, drawn.part, dialog, palette);
+  DrawDialog(desktop, drawn.part, dialog, palette, style);
   return drawn;
 }
 

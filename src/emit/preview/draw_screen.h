@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "emit/preview/dialog_views.h"
+#include "emit/preview/library_style.h"
 #include "emit/preview/palette.h"
 #include "emit/preview/screen.h"
 
@@ -34,6 +35,7 @@ struct DrawnScreen {
   Cell background;
 };
 
-DrawnScreen DrawScreen(const DialogViews& dialog, const Palette& palette);
+DrawnScreen DrawScreen(const DialogViews& dialog, const Palette& palette,
+                       const LibraryStyle& style);
 
 }  // namespace boxsmith::preview

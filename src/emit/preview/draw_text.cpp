@@ -11,14 +11,58 @@ constexpr char kCentre = '\x03';
 constexpr char kReturn = '\r';
 constexpr char kLineFeed = '\n';
 
-}  // namespace
+// Each line takes as many words as fit; a word longer than the line is cut.
+// A leading ^C centres the lines up to the next LF, which ends a line; the
+// blanks after a line are skipped. Words and widths are counted in the
+// canvas's characters.
+void DrawCStaticText(Canvas& canvas, std::uint8_t attr, std::string_view text) {
+  const TextCoding coding = canvas.coding();
+  const int width = canvas.width();
+  const std::size_t length = text.size();
+  std::size_t p = 0;
+  bool centre = false;
+  for (int y = 0; y < canvas.height(); ++y) {
+    canvas.Fill(0, y, ' ', attr, width);
+    if (p >= length) {
+      continue;
+    }
+    if (text[p] == kCentre) {
+      centre = true;
+      ++p;
+    }
+    const std::size_t start = p;
+    const std::size_t last = start + LengthOfColumns(text.substr(start), width, coding);
+    std::size_t wordStart = p;
+    do {
+      wordStart = p;
+      while (p < length && text[p] == ' ') {
+        ++p;
+      }
+      while (p < length && text[p] != ' ' && text[p] != kLineFeed) {
+        p += CharacterLength(text.substr(p), coding);
+      }
+    } while (p < length && p < last && text[p] != kLineFeed);
+    if (p > last) {
+      p = wordStart > start ? wordStart : last;
+    }
+    const std::string_view line = text.substr(start, p - start);
+    const int shown = TextWidth(line, coding);
+    canvas.Put(centre ? (width - shown) / 2 : 0, y, text.substr(start), attr, shown);
+    while (p < length && text[p] == ' ') {
+      ++p;
+    }
+    if (p < length && text[p] == kLineFeed) {
+      centre = false;
+      ++p;
+    }
+  }
+}
 
 // Each line takes as many words as fit; a word longer than the line is cut.
 // A leading ^B or ^C right-justifies or centres that line, a CR ends it.
-void DrawStaticText(Canvas& canvas, const Palette& palette, std::string_view text) {
+void DrawPascalStaticText(Canvas& canvas, std::uint8_t attr, std::string_view text) {
   const int width = canvas.width();
   const int height = canvas.height();
-  const std::uint8_t attr = ColorOf(palette, view_palette::kStaticText, Owner::Dialog, 1);
   const int length = static_cast<int>(text.size());
   // 1-based positions into text, as the line breaking is easiest read so.
   auto at = [&](int p) { return text[static_cast<std::size_t>(p - 1)]; };
@@ -62,9 +106,25 @@ void DrawStaticText(Canvas& canvas, const Palette& palette, std::string_view tex
   }
 }
 
-void DrawLabel(Canvas& canvas, const Palette& palette, std::string_view text, bool light) {
-  // Only the first line is drawn; any below it show blank.
-  canvas.Clear();
+}  // namespace
+
+void DrawStaticText(Canvas& canvas, const Palette& palette, const LibraryStyle& style,
+                    std::string_view text) {
+  const std::uint8_t attr = ColorOf(palette, view_palette::kStaticText, Owner::Dialog, 1);
+  if (style.staticText == TextBreaking::Pascal) {
+    DrawPascalStaticText(canvas, attr, text);
+  } else {
+    DrawCStaticText(canvas, attr, text);
+  }
+}
+
+void DrawLabel(Canvas& canvas, const Palette& palette, const LibraryStyle& style,
+               std::string_view text, bool light) {
+  // Only the first line is drawn; any below it show blank, or what lies
+  // beneath.
+  if (style.labelBlanksBelow) {
+    canvas.Clear();
+  }
   const auto& own = view_palette::kLabel;
   const ColorPair colors = light ? ColorPairOf(palette, own, Owner::Dialog, 2, 4)
                                  : ColorPairOf(palette, own, Owner::Dialog, 1, 3);

@@ -34,18 +34,27 @@ std::span<const Cell> Columns(const ScreenRow& row, Area area) {
 
 }  // namespace
 
-std::vector<std::string> PreviewLines(const DialogModel& model, Colors colors, bool crop) {
-  const DialogViews views = ViewsOf(model);
-  const DrawnScreen drawn = DrawScreen(views, kColorPalette);
+std::vector<std::string> PreviewLines(const DialogModel& model, Language language,
+                                      Colors colors, bool crop) {
+  const LibraryStyle& style = StyleOf(language);
+  const DialogViews views = ViewsOf(model, style);
+  const DrawnScreen drawn = DrawScreen(views, kColorPalette, style);
   const Area area = Shown(views, crop);
   std::vector<std::string> lines;
   lines.reserve(static_cast<std::size_t>(area.bottom - area.top));
-  if (colors == Colors::Plain) {
+  // The terminal shows the library's characters, but for the wide ones it
+  // drops: only where it does are they worked out for plain lines.
+  if (colors == Colors::Plain && !style.wideCharactersDropped) {
     for (int y = area.top; y < area.bottom; ++y) {
       lines.push_back(PlainLine(Columns(drawn.screen[static_cast<std::size_t>(y)], area)));
     }
+  } else if (colors == Colors::Plain) {
+    const Screen shown = TerminalScreen(drawn, views, style);
+    for (int y = area.top; y < area.bottom; ++y) {
+      lines.push_back(PlainLine(Columns(shown[static_cast<std::size_t>(y)], area)));
+    }
   } else {
-    const Screen shown = TerminalScreen(drawn, views);
+    const Screen shown = TerminalScreen(drawn, views, style);
     for (int y = area.top; y < area.bottom; ++y) {
       lines.push_back(ColorLine(Columns(shown[static_cast<std::size_t>(y)], area)));
     }
@@ -53,10 +62,12 @@ std::vector<std::string> PreviewLines(const DialogModel& model, Colors colors, b
   return lines;
 }
 
-std::vector<std::string> PictureLines(const DialogModel& model, bool crop) {
-  const DialogViews views = ViewsOf(model);
-  const DrawnScreen drawn = DrawScreen(views, kColorPalette);
-  return PictureLines(TerminalScreen(drawn, views), Shown(views, crop));
+std::vector<std::string> PictureLines(const DialogModel& model, Language language,
+                                      bool crop) {
+  const LibraryStyle& style = StyleOf(language);
+  const DialogViews views = ViewsOf(model, style);
+  const DrawnScreen drawn = DrawScreen(views, kColorPalette, style);
+  return PictureLines(TerminalScreen(drawn, views, style), Shown(views, crop));
 }
 
 }  // namespace boxsmith::preview

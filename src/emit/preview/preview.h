@@ -1,11 +1,14 @@
-// The preview: the screen that the test program shows once F2 has opened
-// the dialog, as 25 lines of 80 cells, or only the dialog's part of it.
+// The preview: the screen that the test program of a language shows once F2
+// has opened the dialog, as its library draws it (Free Vision for Pascal,
+// tvision for C++), as 25 lines of 80 cells, or only the dialog's part of
+// it.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "model/dialog_model.h"
+#include "model/run_mode.h"
 
 namespace boxsmith::preview {
 
@@ -15,11 +18,12 @@ enum class Colors { Plain, Terminal };
 // every cell, with the library's colours as SGR escapes. Cropped, the lines
 // are the dialog's rows and columns that show on the desktop, its shadow
 // left out.
-std::vector<std::string> PreviewLines(const DialogModel& model, Colors colors,
-                                      bool crop = false);
+std::vector<std::string> PreviewLines(const DialogModel& model, Language language,
+                                      Colors colors, bool crop = false);
 
 // The cells the terminal shows, those of PreviewLines in colour, as the
 // lines of an SVG picture of the whole screen or, cropped, of the dialog.
-std::vector<std::string> PictureLines(const DialogModel& model, bool crop = false);
+std::vector<std::string> PictureLines(const DialogModel& model, Language language,
+                                      bool crop = false);
 
 }  // namespace boxsmith::preview

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "emit/preview/cell_shapes.h"
@@ -66,23 +67,37 @@ void Fill(std::string& out, std::string_view pattern,
   }
 }
 
-// A character as XML text: the one place where what the design holds
+// What a cell shows as XML text: the one place where what the design holds
 // enters the document.
-std::string_view EscapedCharacter(unsigned char code) {
-  switch (code) {
-    case '&':
-      return "&amp;";
-    case '<':
-      return "&lt;";
-    case '>':
-      return "&gt;";
-    default:
-      return Utf8Of(code);
+std::string EscapedText(const Cell& cell) {
+  std::string text;
+  for (const char c : CellText(cell)) {
+    switch (c) {
+      case '&':
+        text += "&amp;";
+        break;
+      case '<':
+        text += "&lt;";
+        break;
+      case '>':
+        text += "&gt;";
+        break;
+      default:
+        text += c;
+    }
   }
+  return text;
 }
 
-bool IsShape(const Cell& cell) { return !ShapeOf(cell.code).path.empty(); }
-bool IsText(const Cell& cell) { return cell.code != ' ' && !IsShape(cell); }
+// A code page character with a shape is drawn; a character a library drew
+// from UTF-8 is text, as is any other that shows.
+bool IsShape(const Cell& cell) {
+  return !cell.HasText() && !cell.IsTrail() && !ShapeOf(cell.code).path.empty();
+}
+bool IsText(const Cell& cell) {
+  const std::string_view text = CellText(cell);
+  return !IsShape(cell) && !text.empty() && text != " ";
+}
 
 // A shape's name in one colour: its code and its colour in hexadecimal.
 class ShapeName {
@@ -207,7 +222,7 @@ std::vector<std::string> PictureLines(const Screen& screen, Area area) {
         const Cell& cell = row[static_cast<std::size_t>(x)];
         if (IsText(cell) && cell.Foreground() == kind.Foreground()) {
           Fill(line, kCharacter,
-               {Decimal((x - area.left) * kCellWidth), EscapedCharacter(cell.code)});
+               {Decimal((x - area.left) * kCellWidth), EscapedText(cell)});
         }
       }
       line.append(kTextEnd);

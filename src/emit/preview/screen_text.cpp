@@ -54,17 +54,26 @@ void AppendCharacter(TextBuffer& out, const Utf8Character& character) {
   }
 }
 
+void AppendCell(TextBuffer& out, const Cell& cell,
+                const std::array<Utf8Character, 256>& characters) {
+  if (cell.HasText() || cell.IsTrail()) {
+    out.append(cell.Text());
+  } else {
+    AppendCharacter(out, characters[cell.code]);
+  }
+}
+
 }  // namespace
 
 std::string PlainLine(std::span<const Cell> row) {
   std::size_t end = row.size();
-  while (end > 0 && row[end - 1].code == ' ') {
+  while (end > 0 && row[end - 1].IsBlank()) {
     --end;
   }
   TextBuffer line;
   const auto& characters = Utf8Characters();
   for (const Cell& cell : row.first(end)) {
-    AppendCharacter(line, characters[cell.code]);
+    AppendCell(line, cell, characters);
   }
   return std::string(line.view());
 }
@@ -74,13 +83,23 @@ std::string ColorLine(std::span<const Cell> row) {
   bool fresh = true;
   std::uint8_t current = 0;
   const auto& characters = Utf8Characters();
+  bool terminalColors = false;
   for (const Cell& cell : row) {
-    if (fresh || cell.attr != current) {
+    if (cell.HasTerminalColors()) {
+      // The terminal's own colours: a reset, after which the next cell's
+      // colours are set afresh.
+      if (!terminalColors) {
+        line.append("\x1b[0m");
+        terminalColors = true;
+        fresh = true;
+      }
+    } else if (fresh || cell.attr != current) {
       AppendColorChange(line, cell.attr, current, fresh);
       current = cell.attr;
       fresh = false;
+      terminalColors = false;
     }
-    AppendCharacter(line, characters[cell.code]);
+    AppendCell(line, cell, characters);
   }
   line.append("\x1b[0m");
   return std::string(line.view());

@@ -15,7 +15,7 @@ std::string PlainLine(std::span<const Cell> row);
 // A row's cells (at most a screen's width) with their colours as SGR escapes, in the codes the
 // library sends: a bright foreground as bold, a bright background as blink.
 // The line starts from reset colours and ends with them reset, so that the
-// terminal's own colours never show through.
+// terminal's own colours show only in a cell that shows them.
 std::string ColorLine(std::span<const Cell> row);
 
 }  // namespace boxsmith::preview

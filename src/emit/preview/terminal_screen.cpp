@@ -21,7 +21,7 @@ void Update(Screen& shown, const DrawnScreen& drawn, Area area, Picked picked) {
         inBlanks = false;
         continue;
       }
-      if (cell.code == ' ') {
+      if (cell.IsBlank()) {
         if (!inBlanks || (cell.attr & 0xf0) != (blankAttr & 0xf0)) {
           blankAttr = cell.attr;
         }
@@ -35,10 +35,41 @@ void Update(Screen& shown, const DrawnScreen& drawn, Area area, Picked picked) {
   }
 }
 
+// tvision sends a wide character's trail as a blank of its own, which the
+// terminal takes as writing over half of the character: it drops the
+// character, and shows a blank in its own colours in its place. At the
+// screen's right edge the character is sent as a blank.
+void DropWideCharacters(Screen& shown) {
+  for (ScreenRow& row : shown) {
+    for (std::size_t x = 0; x < row.size(); ++x) {
+      Cell& cell = row[x];
+      if ((cell.flags & Cell::kWide) == 0) {
+        continue;
+      }
+      cell.SetCode(' ');
+      if (x + 1 == row.size()) {
+        continue;
+      }
+      cell.attr = 0x07;
+      cell.flags = Cell::kTerminalColors;
+      if (row[x + 1].IsTrail()) {
+        row[x + 1].SetCode(' ');
+      }
+    }
+  }
+}
+
 }  // namespace
 
-Screen TerminalScreen(const DrawnScreen& drawn, const DialogViews& dialog) {
+Screen TerminalScreen(const DrawnScreen& drawn, const DialogViews& dialog,
+                      const LibraryStyle& style) {
   Screen shown = drawn.screen;
+  if (style.wideCharactersDropped) {
+    DropWideCharacters(shown);
+  }
+  if (!style.blanksTakeRunColour) {
+    return shown;
+  }
   for (std::size_t y = 0; y < shown.size(); ++y) {
     for (std::size_t x = 0; x < shown[y].size(); ++x) {
       if (drawn.part[y][x] != kPartBar) {

@@ -1,6 +1,7 @@
 // What a terminal shows once the library has written the screen to it.
 //
-// The library sends only the cells that changed since its last update, and
+// tvision sends every cell in its own colours: the terminal shows the
+// library's screen. Free Vision sends only the cells that changed since its last update, and
 // sends a run of blanks on one background in the colour of the run's first
 // blank; a run ends at a cell it does not send. A blank's foreground, which
 // no one sees, therefore depends on the order of the updates, and a later
@@ -11,9 +12,11 @@
 
 #include "emit/preview/dialog_views.h"
 #include "emit/preview/draw_screen.h"
+#include "emit/preview/library_style.h"
 
 namespace boxsmith::preview {
 
-Screen TerminalScreen(const DrawnScreen& drawn, const DialogViews& dialog);
+Screen TerminalScreen(const DrawnScreen& drawn, const DialogViews& dialog,
+                      const LibraryStyle& style);
 
 }  // namespace boxsmith::preview

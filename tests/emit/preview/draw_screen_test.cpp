@@ -25,6 +25,7 @@ int AttrAt(const DrawnScreen& drawn, int x, int y) {
 DialogView Button(ViewBounds bounds, std::string title, bool isDefault) {
   DialogView view;
   view.kind = ViewKind::Button;
+  view.selectable = true;
   view.bounds = bounds;
   view.text = std::move(title);
   view.isDefault = isDefault;
@@ -34,6 +35,7 @@ DialogView Button(ViewBounds bounds, std::string title, bool isDefault) {
 DialogView Input(ViewBounds bounds) {
   DialogView view;
   view.kind = ViewKind::InputLine;
+  view.selectable = true;
   view.bounds = bounds;
   return view;
 }
@@ -50,7 +52,7 @@ DialogView Label(ViewBounds bounds, std::string text, int link) {
 TEST(DrawScreen, BarsDesktopDialogAndItsShadow) {
   DialogViews dialog;
   dialog.bounds = {10, 5, 20, 9};
-  const DrawnScreen drawn = DrawScreen(dialog, kColorPalette);
+  const DrawnScreen drawn = DrawScreen(dialog, kColorPalette, StyleOf(Language::Pascal));
   EXPECT_EQ(Text(drawn.screen[0], 0, 8), " See It ");
   EXPECT_EQ(AttrAt(drawn, 1, 0), 0x74);
   EXPECT_EQ(AttrAt(drawn, 2, 0), 0x70);
@@ -83,7 +85,7 @@ TEST(DrawScreen, ADialogLargerThanTheDesktopIsCutAtItsEdges) {
   DialogViews dialog;
   dialog.bounds = {0, 0, 83, 27};
   dialog.views.push_back(Button({70, 25, 80, 27}, "Lost", false));
-  const DrawnScreen drawn = DrawScreen(dialog, kColorPalette);
+  const DrawnScreen drawn = DrawScreen(dialog, kColorPalette, StyleOf(Language::Pascal));
   EXPECT_EQ(Text(drawn.screen[1], 0, 1), "\xc9");
   EXPECT_EQ(Text(drawn.screen[23], 0, 2), "\xba ");
   EXPECT_EQ(Text(drawn.screen[1], 79, 1), "\xcd");
@@ -104,7 +106,7 @@ TEST(DrawScreen, FirstSelectableViewHasTheFocusAndItsLabelLights) {
                   Input({8, 3, 14, 4}),
                   Label({1, 3, 7, 4}, "~C~ity:", 3),
                   Button({2, 5, 8, 7}, "~O~k", true)};
-  const DrawnScreen drawn = DrawScreen(dialog, kColorPalette);
+  const DrawnScreen drawn = DrawScreen(dialog, kColorPalette, StyleOf(Language::Pascal));
   EXPECT_EQ(AttrAt(drawn, 3, 3), 0x7f);  // the focused input line's label
   EXPECT_EQ(AttrAt(drawn, 3, 4), 0x70);
   EXPECT_EQ(AttrAt(drawn, 5, 6), 0x2b);  // Ok keeps its default look
@@ -123,7 +125,7 @@ TEST(DrawScreen, AFocusedButtonTakesTheDefaultLookFromOk) {
     const DialogView apply = Button({10, 1, 19, 3}, "~A~pply", false);
     dialog.views =
         c.focusOnOk ? std::vector<DialogView>{ok, apply} : std::vector<DialogView>{apply, ok};
-    const DrawnScreen drawn = DrawScreen(dialog, kColorPalette);
+    const DrawnScreen drawn = DrawScreen(dialog, kColorPalette, StyleOf(Language::Pascal));
     EXPECT_EQ(AttrAt(drawn, 2 + 4, 2), c.okAttr) << c.focusOnOk;
     EXPECT_EQ(AttrAt(drawn, 10 + 4, 2), c.otherAttr) << c.focusOnOk;
   }
@@ -137,7 +139,7 @@ TEST(DrawScreen, LaterViewsLieOnTopAndEachCellKnowsItsPart) {
   text.bounds = {1, 2, 10, 3};
   text.text = "Under the";
   dialog.views = {Button({1, 1, 9, 3}, "Go", false), text};
-  const DrawnScreen drawn = DrawScreen(dialog, kColorPalette);
+  const DrawnScreen drawn = DrawScreen(dialog, kColorPalette, StyleOf(Language::Pascal));
   EXPECT_EQ(Text(drawn.screen[3], 1, 9), "Under the");
   EXPECT_EQ(drawn.part[3][1], 1);
   EXPECT_EQ(drawn.part[2][1], 0);

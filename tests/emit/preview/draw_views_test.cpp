@@ -28,37 +28,39 @@ std::vector<int> Colors(const Canvas& canvas, int y) {
 }
 
 const Palette& P() { return kColorPalette; }
+// Free Vision's drawing; tvision's is in tvision_views_test.cpp.
+const LibraryStyle& FV() { return StyleOf(Language::Pascal); }
 
 // Each view drawn on a canvas of its own, width by height.
 Canvas Frame(int width, int height, std::string_view title) {
   Canvas canvas(width, height);
-  DrawFrame(canvas, P(), title);
+  DrawFrame(canvas, P(), FV(), title);
   return canvas;
 }
 Canvas Button(int width, int height, std::string_view title, ButtonLook look) {
   Canvas canvas(width, height);
-  DrawButton(canvas, P(), title, look);
+  DrawButton(canvas, P(), FV(), title, look);
   return canvas;
 }
 Canvas Cluster(int width, int height, ClusterKind kind, const std::vector<std::string>& items,
                bool focused) {
   Canvas canvas(width, height);
-  DrawCluster(canvas, P(), kind, items, 0, focused);
+  DrawCluster(canvas, P(), FV(), kind, items, 0, focused);
   return canvas;
 }
 Canvas Label(int width, int height, std::string_view text, bool light) {
   Canvas canvas(width, height);
-  DrawLabel(canvas, P(), text, light);
+  DrawLabel(canvas, P(), FV(), text, light);
   return canvas;
 }
 Canvas StaticText(int width, int height, std::string_view text) {
   Canvas canvas(width, height);
-  DrawStaticText(canvas, P(), text);
+  DrawStaticText(canvas, P(), FV(), text);
   return canvas;
 }
 Canvas InputLine(int width, int height, bool focused) {
   Canvas canvas(width, height);
-  DrawInputLine(canvas, P(), "", focused);
+  DrawInputLine(canvas, P(), FV(), "", focused);
   return canvas;
 }
 

@@ -53,8 +53,8 @@ TEST(Preview, TheScreenOfASmallDialog) {
       "░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░",
       "░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░",
       " Alt-X Exit"};
-  EXPECT_EQ(PreviewLines(model, Colors::Plain), expected);
-  const std::vector<std::string> colored = PreviewLines(model, Colors::Terminal);
+  EXPECT_EQ(PreviewLines(model, Language::Pascal, Colors::Plain), expected);
+  const std::vector<std::string> colored = PreviewLines(model, Language::Pascal, Colors::Terminal);
   ASSERT_EQ(colored.size(), 25u);
   const std::string menuBar = "\x1b[0;30;47m \x1b[31mS\x1b[30mee It";
   EXPECT_EQ(colored[0].substr(0, menuBar.size()), menuBar);
@@ -67,7 +67,7 @@ TEST(Preview, ViewsInTheOrderInsertedWithTheirTextsAsCompiled) {
       "Name: <    >\n\n( )\n( ) Re\x01"
       "d\n{ Ok }\n\nA\x00z\n"sv,
       options);
-  const DialogViews views = ViewsOf(model);
+  const DialogViews views = ViewsOf(model, StyleOf(Language::Pascal));
   ASSERT_EQ(views.views.size(), 5u);
   EXPECT_EQ(views.views[0].kind, ViewKind::InputLine);
   EXPECT_EQ(views.views[1].kind, ViewKind::Label);
@@ -86,6 +86,25 @@ TEST(Preview, ViewsInTheOrderInsertedWithTheirTextsAsCompiled) {
   EXPECT_EQ(views.title, std::string(80, 'T'));
   EXPECT_EQ(views.bounds.ax, model.frame().left);
   EXPECT_EQ(views.bounds.by, model.frame().bottom);
+
+  // The C++ program: a C string ends at the NUL, an empty item stays empty.
+  const DialogViews cpp = ViewsOf(model, StyleOf(Language::Cpp));
+  ASSERT_EQ(cpp.views.size(), 5u);
+  EXPECT_EQ(cpp.views[2].items, (std::vector<std::string>{"",
+                                                          "Re\x01"
+                                                          "d"}));
+  EXPECT_EQ(cpp.views[4].text, "A");
+}
+
+TEST(Preview, AClusterWithoutItemsTakesTheFocusInPascalOnly) {
+  const DialogModel model = ModelOf("Pick: (\n<    >\n{ Ok }\n");
+  for (const Language language : {Language::Pascal, Language::Cpp}) {
+    const DialogViews views = ViewsOf(model, StyleOf(language));
+    ASSERT_GE(views.views.size(), 1u);
+    ASSERT_EQ(views.views[0].kind, ViewKind::RadioButtons);
+    EXPECT_TRUE(views.views[0].items.empty());
+    EXPECT_EQ(views.views[0].selectable, language == Language::Pascal);
+  }
 }
 
 }  // namespace

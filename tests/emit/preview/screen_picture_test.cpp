@@ -273,14 +273,14 @@ TerminalRows Visible(TerminalRows rows) {
 // Empty when the picture shows the colour preview's cells, else the first
 // difference.
 std::string PictureDifference(const std::vector<std::string>& lines, const DialogModel& model,
-                              bool crop) {
+                              Language language, bool crop) {
   const Reading reading = ReadPicture(lines);
   if (!reading.problem.empty()) {
     return reading.problem;
   }
   const TerminalRows& picture = reading.cells;
-  const TerminalRows preview =
-      Visible(testing::ParseTerminalText(Joined(PreviewLines(model, Colors::Terminal, crop))));
+  const TerminalRows preview = Visible(
+      testing::ParseTerminalText(Joined(PreviewLines(model, language, Colors::Terminal, crop))));
   if (picture.size() != preview.size()) {
     return std::to_string(picture.size()) + " rows in the picture, " +
            std::to_string(preview.size()) + " in the preview";
@@ -301,8 +301,8 @@ std::string PictureDifference(const std::vector<std::string>& lines, const Dialo
   return {};
 }
 
-std::string PictureDifference(const DialogModel& model, bool crop) {
-  return PictureDifference(PictureLines(model, crop), model, crop);
+std::string PictureDifference(const DialogModel& model, Language language, bool crop) {
+  return PictureDifference(PictureLines(model, language, crop), model, language, crop);
 }
 
 // A dialog larger than the desktop: 25 lines of 80 characters.
@@ -338,10 +338,16 @@ TEST(Picture, EveryCellIsTheColourPreviewsWholeAndCropped) {
     }
   }
   designs.emplace_back("upper half", upper + "\n { Ok }\n");
+  // tvision's: UTF-8 read as characters, a character that cannot be
+  // printed.
+  designs.emplace_back(
+      "utf8", " Gr\xc3\xbc\xc3\x9f \xc2\x85 & \xe9\xb0!\n\n ( ) \xc3\x9c\n");
   for (const auto& [name, bytes] : designs) {
     const DialogModel model = ModelOf(bytes);
-    EXPECT_EQ(PictureDifference(model, false), "") << name;
-    EXPECT_EQ(PictureDifference(model, true), "") << name << ", cropped";
+    for (const Language language : {Language::Pascal, Language::Cpp}) {
+      EXPECT_EQ(PictureDifference(model, language, false), "") << name;
+      EXPECT_EQ(PictureDifference(model, language, true), "") << name << ", cropped";
+    }
   }
 }
 
@@ -349,8 +355,8 @@ TEST(Picture, EveryCellIsTheColourPreviewsWholeAndCropped) {
 // right one.
 TEST(Picture, AnyCellOffItsPlaceIsSeen) {
   const DialogModel model = ModelOf(" Name: <      >\n\n   { Ok }\n");
-  const std::vector<std::string> right = PictureLines(model, true);
-  ASSERT_EQ(PictureDifference(right, model, true), "");
+  const std::vector<std::string> right = PictureLines(model, Language::Pascal, true);
+  ASSERT_EQ(PictureDifference(right, model, Language::Pascal, true), "");
   // Adds by to the number that ends the first match of what in each row's
   // line (from the first line: the head's too).
   const auto moved = [&](const std::string& what, int by, std::size_t first = 1) {
@@ -377,7 +383,7 @@ TEST(Picture, AnyCellOffItsPlaceIsSeen) {
   };
   for (const auto& [name, lines] : kWrong) {
     EXPECT_TRUE(lines != right) << name;
-    EXPECT_NE(PictureDifference(lines, model, true), "") << name;
+    EXPECT_NE(PictureDifference(lines, model, Language::Pascal, true), "") << name;
   }
 }
 
@@ -385,17 +391,21 @@ TEST(Picture, CroppedToTheDialogsFrameAsFarAsTheDesktopShowsIt) {
   // The small dialog's frame: columns 28..53 of rows 8..14.
   const DialogModel small =
       ModelOf(" Name: <              >\n\n [ ] Keep me signed in\n\n   { Ok }   { Cancel }\n\n");
-  const std::vector<std::string> cropped = PreviewLines(small, Colors::Plain, true);
+  const std::vector<std::string> cropped =
+      PreviewLines(small, Language::Pascal, Colors::Plain, true);
   ASSERT_EQ(cropped.size(), 8u);
   EXPECT_EQ(cropped.front(), "╔═[■]══ Made by BO ══════╗");
   EXPECT_EQ(cropped.back(), "╚════════════════════════╝");
   EXPECT_EQ(cropped[3], "║  [ ] Keep me signed in ║");
   // 9 by 18 points a cell.
-  EXPECT_NE(PictureLines(small, true).front().find(R"( width="234" height="144" )"),
+  EXPECT_NE(PictureLines(small, Language::Pascal, true).front().find(
+                R"( width="234" height="144" )"),
             std::string::npos);
-  EXPECT_NE(PictureLines(small).front().find(R"( width="720" height="450" )"), std::string::npos);
+  EXPECT_NE(PictureLines(small, Language::Pascal).front().find(R"( width="720" height="450" )"),
+            std::string::npos);
   // A dialog larger than the desktop: its rows on the desktop, 80 columns.
-  const std::vector<std::string> cut = PreviewLines(ModelOf(Crowded()), Colors::Terminal, true);
+  const std::vector<std::string> cut =
+      PreviewLines(ModelOf(Crowded()), Language::Pascal, Colors::Terminal, true);
   ASSERT_EQ(cut.size(), 23u);
   EXPECT_EQ(testing::ParseTerminalText(Joined(cut)).front().size(), 80u);
 }

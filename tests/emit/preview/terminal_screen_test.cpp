@@ -19,8 +19,8 @@ TEST(TerminalScreen, BlanksTakeTheirRunsColourUntilALaterUpdateSendsThemAlone) {
   button.bounds = {4, 2, 10, 4};
   button.text = "Go";
   dialog.views = {label, button};
-  const DrawnScreen drawn = DrawScreen(dialog, kColorPalette);
-  const Screen shown = TerminalScreen(drawn, dialog);
+  const DrawnScreen drawn = DrawScreen(dialog, kColorPalette, StyleOf(Language::Pascal));
+  const Screen shown = TerminalScreen(drawn, dialog, StyleOf(Language::Pascal));
   // Screen line 2: the label's leading blank comes after the frame's own
   // blanks and takes their bright white.
   EXPECT_EQ(drawn.screen[2][3].attr, 0x70);
