@@ -3,6 +3,7 @@
 # and exit status, on every design file of the project and on random designs,
 # in every mode and output form.
 #   tools/same_bytes.sh OLD_BOXSMITH NEW_BOXSMITH [RANDOM_DESIGNS]   (default 1500)
+#   MODES='-P|--lang=cpp -R' tools/same_bytes.sh ...                  those modes alone
 # The random designs come from build/tests/compile/write_random_designs;
 # half of them are drawn for --extended and run with it too.
 set -uo pipefail
@@ -27,6 +28,10 @@ modes=(
   "--check" "--warnings" "--explain" "--preview" "--preview --format=ansi"
   "--preview --format=svg" "--preview --crop" "--lang=cpp --preview"
 )
+# MODES="-P|--unit" compares those modes alone.
+if [ -n "${MODES:-}" ]; then
+  IFS='|' read -r -a modes <<<"$MODES"
+fi
 run() {  # run BINARY DIR DESIGN ARGS... : prints what the run did
   local binary=$1 dir=$2 design=$3
   shift 3
