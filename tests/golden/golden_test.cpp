@@ -276,26 +276,47 @@ TEST_P(CppGolden, WrittenFileMatchesTheExpectedFile) {
 INSTANTIATE_TEST_SUITE_P(golden, CppGolden, ::testing::ValuesIn(kCppCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// What --check reports, each warning as editors read it, compared whole
-// with the report kept beside the design: one warning of each kind about
-// labels, markers and shared cells, and the words that explain it.
-struct CheckGoldenCase {
+// What the console shows, compared whole with the text kept beside the
+// design; no such run writes a file.
+// - What --check reports, each warning as editors read it: one warning of
+//   each kind about labels, markers and shared cells, and the words that
+//   explain it.
+// - The C++ previews: compared with the screen of the tvision test program
+//   itself, as tmux showed it once F2 had opened the dialog (captured plain;
+//   for --crop, the frame's rows and columns of it, each line without its
+//   trailing blanks). They hold tvision's look: the shadow under a button
+//   from its third column, the title beside the close box, "(•)" and the
+//   history button "▐↓▌".
+struct ConsoleGoldenCase {
   const char* name;
   const char* design;
   std::vector<std::string> options;
+  int status;
   const char* expected;  // LF lines, as the console gets them
 };
 
-const CheckGoldenCase kCheckCases[] = {
-    {"DrawingFaults", "faults.txt", {"--check"}, "faults.check"},
+const ConsoleGoldenCase kConsoleCases[] = {
+    {"DrawingFaults", "faults.txt", {"--check"}, 1, "faults.check"},
+    {"LoginBoxCppScreen", "login.txt", {"--preview", "--color=never", "--lang=cpp"}, 0,
+     "login.cpp.preview"},
+    {"ExtendedListBoxCppDialog",
+     "ext_list.txt",
+     {"--preview", "--color=never", "--lang=cpp", "--extended", "--crop"},
+     0,
+     "ext_list.cpp.preview"},
+    {"ExtendedDrawnValuesAndHistoryCppDialog",
+     "ext_values.txt",
+     {"--preview", "--color=never", "--lang=cpp", "--extended", "--crop"},
+     0,
+     "ext_values.cpp.preview"},
 };
 
-void PrintTo(const CheckGoldenCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ConsoleGoldenCase& c, std::ostream* out) { *out << c.name; }
 
-class CheckGolden : public ::testing::TestWithParam<CheckGoldenCase> {};
+class ConsoleGolden : public ::testing::TestWithParam<ConsoleGoldenCase> {};
 
-TEST_P(CheckGolden, ReportMatchesTheExpectedReport) {
-  const CheckGoldenCase& c = GetParam();
+TEST_P(ConsoleGolden, ConsoleMatchesTheExpectedText) {
+  const ConsoleGoldenCase& c = GetParam();
   const fs::path data = BOXSMITH_TEST_DATA;
   TempDir dir;
   fs::copy_file(data / c.design, dir.path() / c.design);
@@ -305,62 +326,14 @@ TEST_P(CheckGolden, ReportMatchesTheExpectedReport) {
   const auto result = RunTool(dir.path(), args);
 
   EXPECT_EQ(result.signal, 0);
-  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.status, c.status);
   const std::string difference = FirstDifference(ReadFile(data / c.expected), result.console);
   EXPECT_TRUE(difference.empty()) << c.expected << ": " << difference;
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
-      << "--check wrote a file";
+      << "the run wrote a file";
 }
 
-INSTANTIATE_TEST_SUITE_P(golden, CheckGolden, ::testing::ValuesIn(kCheckCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// The C++ previews: standard output compared with the screen of the tvision
-// test program itself, as tmux showed it once F2 had opened the dialog
-// (captured plain; for --crop, the frame's rows and columns of it, each
-// line without its trailing blanks). They hold tvision's look: the shadow
-// under a button from its third column, the title beside the close box,
-// "(•)" and the history button "▐↓▌".
-struct PreviewGoldenCase {
-  const char* name;
-  const char* design;
-  std::vector<std::string> options;
-  const char* expected;
-};
-
-const PreviewGoldenCase kPreviewCases[] = {
-    {"LoginBoxCppScreen", "login.txt", {"--lang=cpp"}, "login.cpp.preview"},
-    {"ExtendedListBoxCppDialog",
-     "ext_list.txt",
-     {"--lang=cpp", "--extended", "--crop"},
-     "ext_list.cpp.preview"},
-    {"ExtendedDrawnValuesAndHistoryCppDialog",
-     "ext_values.txt",
-     {"--lang=cpp", "--extended", "--crop"},
-     "ext_values.cpp.preview"},
-};
-
-void PrintTo(const PreviewGoldenCase& c, std::ostream* out) { *out << c.name; }
-
-class PreviewGolden : public ::testing::TestWithParam<PreviewGoldenCase> {};
-
-TEST_P(PreviewGolden, PreviewIsTheProgramsScreen) {
-  const PreviewGoldenCase& c = GetParam();
-  const fs::path data = BOXSMITH_TEST_DATA;
-  TempDir dir;
-  fs::copy_file(data / c.design, dir.path() / c.design);
-  std::vector<std::string> args = {c.design, "--preview", "--color=never"};
-  args.insert(args.end(), c.options.begin(), c.options.end());
-
-  const auto result = RunTool(dir.path(), args);
-
-  EXPECT_EQ(result.signal, 0);
-  EXPECT_EQ(result.status, 0);
-  const std::string difference = FirstDifference(ReadFile(data / c.expected), result.console);
-  EXPECT_TRUE(difference.empty()) << c.expected << ": " << difference;
-}
-
-INSTANTIATE_TEST_SUITE_P(golden, PreviewGolden, ::testing::ValuesIn(kPreviewCases),
+INSTANTIATE_TEST_SUITE_P(golden, ConsoleGolden, ::testing::ValuesIn(kConsoleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
