@@ -215,8 +215,9 @@ constexpr LongOption kLongOptions[] = {
      "the names inside it",
      ApplyName},
     {"output", "PATH", "PATH", UsageGroup::Alone,
-     "write the output to PATH in place of its default name and\n"
-     "place; - writes it to standard output",
+     "write the output (with --preview, the preview) to PATH in\n"
+     "place of its default name and place, whole or not at all;\n"
+     "--output=- writes it to standard output",
      ApplyOutput},
     {"check", "", "", UsageGroup::Mode,
      "read the design, report what may not come out as drawn, write\n"
@@ -226,7 +227,9 @@ constexpr LongOption kLongOptions[] = {
      "write as usual and report on standard error as --check does", Set<&Options::warnings>},
     {"explain", "", "", UsageGroup::Mode,
      "show how the drawing was read, control by control; no file", Set<&Options::explain>},
-    {"preview", "", "", UsageGroup::Mode, "show the screen the test program shows; no file",
+    {"preview", "", "", UsageGroup::Mode,
+     "show the screen the test program of the language shows; no file\n"
+     "unless --output names one",
      Set<&Options::preview>},
     {"color", "WHEN", "WHEN", UsageGroup::WithPreview,
      "colours in the preview: auto (on a terminal), always or never", ApplyColor},
