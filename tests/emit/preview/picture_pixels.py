@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The SVG pictures as two renderers draw them, checked from their pixels.
 
-Each design's picture (--preview --format=svg, cropped and whole) is drawn
+Each design's picture (--preview --format=svg, cropped and whole, as Free
+Vision draws the dialog and, with --lang=cpp, as tvision does) is drawn
 to PNG by librsvg (rsvg-convert) and by headless Chromium (as an <img>, the
 way a browser shows the README), and every cell of the picture must show
 what the colour preview (--format=ansi) says it holds, at its place:
@@ -20,8 +21,10 @@ what the colour preview (--format=ansi) says it holds, at its place:
   of the cell, two pixels out for a double line);
 - a block fills its part of the cell and a shade its share of it.
 
-The gallery's pictures (docs/pictures) must be what the tool writes now, so
-that the pictures checked are those the README shows. Without a renderer
+The gallery's pictures (docs/pictures: NAME.svg for Free Vision,
+NAME.tvision.svg for tvision) must be what the tool writes now, one of each
+for every example, so that the pictures checked are those the README and
+the gallery show. Without a renderer
 the test reports SKIPPED (status 77), except under
 CI=true, where a missing renderer is a failure.
 
@@ -58,6 +61,9 @@ LIBRARY_COLOR = [0, 4, 2, 6, 1, 5, 3, 7]
 INK, SAME = 48, 4
 BLANKS = {" ", "\u2007", "\u00a0"}
 ON_BASELINE = set("ABCDEFGHIKLMNOPRSTUVWXYZ0123456789")
+# The libraries the pictures show, with the options that pick each and the
+# suffix of its pictures in docs/pictures (NAME.svg, NAME.tvision.svg).
+LIBRARIES = [("Free Vision", [], ""), ("tvision", ["--lang=cpp"], ".tvision")]
 
 
 def fail_or_skip(why):
@@ -375,9 +381,15 @@ def upper_half_design():
     return b"\n".join(lines) + b"\n\n { Ok }\n"
 
 
-def picture_jobs(root, work):
+def gallery_designs(root):
+    """The examples the gallery shows, each with the options that read it."""
     designs = [(d, []) for d in sorted((root / "examples").glob("*.txt"))]
     designs += [(d, ["--extended"]) for d in sorted((root / "examples" / "extended").glob("*.txt"))]
+    return designs
+
+
+def picture_jobs(root, work):
+    designs = gallery_designs(root)
     designs += [(d, ["--extended"])
                 for d in sorted((root / "tests" / "compile" / "extended_designs").glob("*.txt"))]
     upper = work / "upper_half.txt"
@@ -385,9 +397,10 @@ def picture_jobs(root, work):
     designs.append((upper, []))
     jobs = []
     for design, extra in designs:
-        jobs.append((design, extra + ["--crop"]))
-        if design.parent == root / "examples":
-            jobs.append((design, extra))
+        for _, library, _ in LIBRARIES:
+            jobs.append((design, extra + library + ["--crop"]))
+            if design.parent == root / "examples":
+                jobs.append((design, extra + library))
     return jobs
 
 
@@ -412,12 +425,19 @@ def check_one(tool, chromium, work, design, extra):
 
 def stale_pictures(tool, root):
     """The gallery's pictures (docs/pictures) that are not what the tool
-    writes now: the checked pictures are the ones the README shows."""
-    stale = []
-    for picture in sorted((root / "docs" / "pictures").glob("*.svg")):
-        design, extra = root / "examples" / f"{picture.stem}.txt", []
-        if not design.exists():
-            design, extra = root / "examples" / "extended" / f"{picture.stem}.txt", ["--extended"]
+    writes now, that are missing, or that no example has: the checked
+    pictures are the ones the README and the gallery show."""
+    folder = root / "docs" / "pictures"
+    wanted = {}
+    for design, extra in gallery_designs(root):
+        for _, library, suffix in LIBRARIES:
+            wanted[f"{design.stem}{suffix}.svg"] = (design, extra + library)
+    stale = [f"{name} (missing)" for name in wanted if not (folder / name).exists()]
+    for picture in sorted(folder.glob("*.svg")):
+        if picture.name not in wanted:
+            stale.append(f"{picture.name} (of no example)")
+            continue
+        design, extra = wanted[picture.name]
         written = subprocess.run([str(tool), str(design), *extra, "--preview", "--format=svg",
                                   "--crop"], capture_output=True).stdout
         if written != picture.read_bytes():
@@ -434,8 +454,8 @@ def main():
     tool, root = Path(options.tool).resolve(), Path(options.root).resolve()
     stale = stale_pictures(tool, root)
     if stale:
-        print(f"FAIL: docs/pictures: {', '.join(stale)} not what the tool writes now; "
-              "regenerate them with tools/gallery.py")
+        print(f"FAIL: docs/pictures is not what the tool writes now: {', '.join(stale)}; "
+              "regenerate it with tools/gallery.py")
         sys.exit(1)
     chromium = os.environ.get("BOXSMITH_CHROMIUM") or shutil.which("chromium")
     if shutil.which("rsvg-convert") is None:
