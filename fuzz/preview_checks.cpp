@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "check.h"
-#include "emit/preview/cell_shapes.h"
-#include "emit/preview/code_page.h"
 
 namespace boxsmith::fuzz {
 namespace {
@@ -351,8 +349,51 @@ int HexDigit(char c, std::string_view line) {
   return IsDigit(c) ? c - '0' : c - 'a' + 10;
 }
 
-// The shapes a picture's head defines, by name: each draws its code's
-// shape in its colour, as its name says.
+// The characters a picture draws as shapes, by their code, as these checks
+// know the code page: its line, block and shade characters (0xB0 to 0xDF)
+// and the small square (0xFE); empty for any other.
+std::string_view ShapeCharacter(unsigned char code) {
+  constexpr std::string_view kLines[] = {
+      "░", "▒", "▓", "│", "┤", "╡", "╢", "╖", "╕", "╣", "║", "╗", "╝", "╜", "╛", "┐",
+      "└", "┴", "┬", "├", "─", "┼", "╞", "╟", "╚", "╔", "╩", "╦", "╠", "═", "╬", "╧",
+      "╨", "╤", "╥", "╙", "╘", "╒", "╓", "╫", "╪", "┘", "┌", "█", "▄", "▌", "▐", "▀",
+  };
+  if (code >= 0xB0 && code <= 0xDF) {
+    return kLines[code - 0xB0];
+  }
+  return code == 0xFE ? "■" : "";
+}
+
+// A shape's tile: a cell, or a small tile that a shade repeats across
+// cells; its path boxes of whole pixels ("M2 6h1v12h-1z..."), each inside
+// the tile and none empty.
+void CheckShapeTile(int width, int height, std::string_view d, std::string_view line) {
+  Check((width == kCellWidth && height == kCellHeight) || (width == 2 && height == 2),
+        "a picture shape's tile of another size than a cell's or a shade's", line);
+  Check(!d.empty(), "a picture shape that draws nothing", line);
+  std::size_t at = 0;
+  const auto number = [&](char before) {
+    Check(at < d.size() && d[at] == before, "a picture shape's path not of boxes", line);
+    const std::size_t from = ++at;
+    while (at < d.size() && IsDigit(d[at])) {
+      ++at;
+    }
+    return NumberIn(d.substr(from, at - from), line);
+  };
+  while (at < d.size()) {
+    const int x = number('M');
+    const int y = number(' ');
+    const int w = number('h');
+    const int h = number('v');
+    Check(at < d.size() && d[at++] == 'h' && number('-') == w && at < d.size() && d[at++] == 'z',
+          "a picture shape's box not closed", line);
+    Check(w > 0 && h > 0 && x + w <= width && y + h <= height,
+          "a picture shape's box outside its tile", line);
+  }
+}
+
+// The shapes a picture's head defines, by name: each draws a shape
+// character in its colour, as its name says.
 struct Shape {
   std::string_view name;
   std::uint32_t character;
@@ -378,18 +419,18 @@ std::vector<Shape> PictureShapes(const std::vector<Element>& head, std::string_v
     Check(name.size() == 4 && name[0] == 's', "a picture shape's name", line);
     const auto code = static_cast<unsigned char>(HexDigit(name[1], line) * 16 + HexDigit(name[2], line));
     const int color = HexDigit(name[3], line);
-    const preview::CellShape& shape = preview::ShapeOf(code);
+    const std::string_view character = ShapeCharacter(code);
+    Check(!character.empty(), "a picture shape of a character that is none", line);
     const Element& path = pattern.children.front();
-    Check(!shape.path.empty() && Same(path.Attribute("d", line), shape.path) &&
-              NumberIn(pattern.Attribute("width", line), line) == shape.width &&
-              NumberIn(pattern.Attribute("height", line), line) == shape.height,
-          "a picture shape not its character's", line);
+    CheckShapeTile(NumberIn(pattern.Attribute("width", line), line),
+                   NumberIn(pattern.Attribute("height", line), line), path.Attribute("d", line),
+                   line);
     Check(ColorNumber(path.Attribute("fill", line), line) == color,
           "a picture shape not in its name's colour", line);
     for (const Shape& before : shapes) {
       Check(!Same(before.name, name), "a picture shape defined twice", line);
     }
-    shapes.push_back({name, Packed(preview::Utf8Of(code)), color});
+    shapes.push_back({name, Packed(character), color});
   }
   return shapes;
 }
