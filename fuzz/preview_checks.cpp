@@ -365,8 +365,8 @@ std::string_view ShapeCharacter(unsigned char code) {
 }
 
 // A shape's tile: a cell, or a small tile that a shade repeats across
-// cells; its path boxes of whole pixels ("M2 6h1v12h-1z..."), each inside
-// the tile and none empty.
+// cells; its path boxes of whole pixels ("M2 6h1v12h-1z", "M0 0h1v1H0z"),
+// each inside the tile and none empty.
 void CheckShapeTile(int width, int height, std::string_view d, std::string_view line) {
   Check((width == kCellWidth && height == kCellHeight) || (width == 2 && height == 2),
         "a picture shape's tile of another size than a cell's or a shade's", line);
@@ -385,8 +385,10 @@ void CheckShapeTile(int width, int height, std::string_view d, std::string_view 
     const int y = number(' ');
     const int w = number('h');
     const int h = number('v');
-    Check(at < d.size() && d[at++] == 'h' && number('-') == w && at < d.size() && d[at++] == 'z',
-          "a picture shape's box not closed", line);
+    // Back along the top by "h-W" or to the start by "HX".
+    const bool closed = at < d.size() && d[at] == 'H' ? number('H') == x
+                        : at < d.size() && d[at++] == 'h' && number('-') == w;
+    Check(closed && at < d.size() && d[at++] == 'z', "a picture shape's box not closed", line);
     Check(w > 0 && h > 0 && x + w <= width && y + h <= height,
           "a picture shape's box outside its tile", line);
   }
