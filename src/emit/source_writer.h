@@ -70,6 +70,8 @@ class TextBuffer {
       Grow(n - size());
     }
   }
+  // Keeps the first n bytes.
+  void truncate(std::size_t n) { at_ = block_.get() + n; }
   // Keeps what follows the first n bytes.
   void erase_front(std::size_t n) {
     std::memmove(block_.get(), block_.get() + n, size() - n);
@@ -138,13 +140,22 @@ class SourceWriter {
 
   template <typename... Pieces>
   void Line(const Pieces&... pieces) {
+    StartLine();
     (AppendPiece(text_, pieces), ...);
     EndLine();
   }
 
-  // A line written in parts: Append each, then EndLine.
+  // A line written in parts: StartLine, Append each, then EndLine.
+  void StartLine() {
+    indentWritten_ = indent_.size();
+    text_.append(indent_);
+  }
   void Append(std::string_view text) { text_.append(text); }
   void EndLine() {
+    // A line with nothing but its indentation is left empty.
+    if (indentWritten_ != 0 && text_.size() - lineStart_ == indentWritten_) {
+      text_.truncate(lineStart_);
+    }
     // A character at a time: a line end is one or two, and a copy of a text
     // whose length is known only when the program runs is a call of memcpy.
     for (char c : lineEnd_) {
@@ -154,6 +165,20 @@ class SourceWriter {
       PassBefore(lineStart_);
     }
     lineStart_ = text_.size();
+  }
+
+  // Writes the lines that lines() writes indented by indent, after the
+  // indentation the writer has already.
+  template <typename Lines>
+  void Indented(std::string_view indent, const Lines& lines) {
+    const std::size_t outer = indent_.size();
+    indent_.append(indent);
+    struct Restore {
+      std::string& indent;
+      std::size_t size;
+      ~Restore() { indent.resize(size); }
+    } restore{indent_, outer};
+    lines();
   }
 
   // Hands the sink what it has not had yet. False once the sink has failed:
@@ -187,6 +212,8 @@ class SourceWriter {
 
   TextBuffer text_;
   std::size_t lineStart_ = 0;  // where the line being written starts in text_
+  std::string indent_;           // what starts each line that holds more
+  std::size_t indentWritten_ = 0;  // how much of the line being written is indentation
   std::string lineEnd_ = "\r\n";
   bool failed_ = false;
   OutputSink sink_;
