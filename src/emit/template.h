@@ -44,18 +44,20 @@ constexpr std::size_t MarkLength(std::string_view text, std::size_t at) {
 }
 
 // Calls fixed(text) for each run of fixed text, a "$$" as one "$", and
-// hole(name) for each hole, in order. The text is well made.
+// hole(name) for each hole, in order. The text is well made: a "$" that
+// is not a dollar's opens a hole that the next "$" closes.
 template <typename Fixed, typename Hole>
 constexpr void ForEachPiece(std::string_view text, Fixed&& fixed, Hole&& hole) {
   for (std::size_t at = text.find('$'); at != std::string_view::npos; at = text.find('$')) {
-    const std::size_t length = MarkLength(text, at);
-    if (length == 2) {
+    if (text[at + 1] == '$') {
       fixed(text.substr(0, at + 1));
-    } else {
-      fixed(text.substr(0, at));
-      hole(text.substr(at + 1, length - 2));
+      text.remove_prefix(at + 2);
+      continue;
     }
-    text.remove_prefix(at + length);
+    const std::size_t close = text.find('$', at + 1);
+    fixed(text.substr(0, at));
+    hole(text.substr(at + 1, close - at - 1));
+    text.remove_prefix(close + 1);
   }
   fixed(text);
 }
@@ -129,14 +131,17 @@ class TemplateValues {
     }
   }
 
+  // Looks from the value after the last one found: writers mostly give
+  // the values in the order their holes stand.
   const TemplateValue& Of(std::string_view name) {
-    unsigned long long bit = 1;
-    for (const TemplateValue& value : values_) {
-      if (value.name() == name) {
-        taken_ |= bit;
+    const std::size_t count = values_.size();
+    for (std::size_t k = 0, i = next_; k < count; ++k, i = i + 1 == count ? 0 : i + 1) {
+      const TemplateValue& value = values_.begin()[i];
+      if (SameName(value.name(), name)) {
+        taken_ |= 1ull << i;
+        next_ = i + 1 == count ? 0 : i + 1;
         return value;
       }
-      bit <<= 1;
     }
     NoValue(name);
   }
@@ -148,12 +153,25 @@ class TemplateValues {
   }
 
  private:
+  // Names are a few letters: compared in place, where == calls memcmp.
+  static bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+      return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i] != b[i]) {
+        return false;
+      }
+    }
+    return true;
+  }
   [[noreturn]] static void NoValue(std::string_view name);
   [[noreturn]] static void NotTaken();
 
   std::initializer_list<TemplateValue> values_;
   Use use_;
   unsigned long long taken_ = 0;
+  std::size_t next_ = 0;
 };
 
 // Whole lines. The text is written as a raw literal that opens on a line of
