@@ -122,7 +122,9 @@ class TemplateValue {
 // writer: std::logic_error.
 class TemplateValues {
  public:
-  enum Use { EveryOne, SomeLeft };  // SomeLeft: a fixed set, not all of which each text takes
+  // EveryOne: each value fills a hole. SomeLeft: the values are a fixed set
+  // for several texts, and each text takes some of them.
+  enum Use { EveryOne, SomeLeft };
 
   TemplateValues(std::initializer_list<TemplateValue> values, Use use = EveryOne)
       : values_(values), use_(use) {
@@ -147,7 +149,7 @@ class TemplateValues {
   }
 
   void CheckEveryOneTaken() const {
-    if (use_ == EveryOne && taken_ != (~0ull >> (64 - values_.size())) && values_.size() > 0) {
+    if (use_ == EveryOne && values_.size() != 0 && taken_ != ~0ull >> (64 - values_.size())) {
       NotTaken();
     }
   }
@@ -194,8 +196,6 @@ class Template {
 
   // Writes the lines with every hole filled.
   void Write(SourceWriter& out, std::initializer_list<TemplateValue> values = {}) const;
-
-  std::string_view text() const { return lines_; }
 
  private:
   // Not constexpr: a call in the constructor is a compile error.
