@@ -19,9 +19,9 @@ constexpr int kCellWidth = kShapeCellWidth;
 constexpr int kCellHeight = kShapeCellHeight;
 constexpr int kBaseline = 14;
 
-// The document's fixed parts, with their holes. The font's
-// size gives its characters about the cell's width, but no renderer's own
-// advance places them: each stands at its cell's place.
+// The document's fixed parts, with their holes. The font's size gives its
+// characters about the cell's width, but no renderer's own advance places
+// them: each stands at its cell's place.
 constexpr PieceTemplate kHead =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="$width$" height="$height$" )"
     R"(viewBox="0 0 $width$ $height$" )"
