@@ -8,29 +8,29 @@ namespace boxsmith {
 
 namespace {
 
-// A text value at a hole whose line is indented by indent: each line after
-// its first starts with that indentation.
-void AppendText(SourceWriter& out, std::string_view text, std::string_view indent) {
-  std::size_t end = text.find('\n');
-  if (end == std::string_view::npos) {
-    out.Append(text);
-    return;
-  }
-  out.Indented(indent, [&] {
-    for (; end != std::string_view::npos; end = text.find('\n')) {
-      out.Append(text.substr(0, end));
-      out.EndLine();
-      out.StartLine();
-      text.remove_prefix(end + 1);
+// A text value at a hole on a line indented by indent: each of its lines
+// after the first takes that indentation, as does the rest of the line.
+// outer is the writer's indentation before a value of several lines on this
+// line added to it, or npos while none has; it is given back, set by this
+// value when it is the first of several lines.
+std::size_t AppendText(SourceWriter& out, std::string_view text, std::string_view indent,
+                       std::size_t outer) {
+  for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
+    out.Append(text.substr(0, end));
+    out.EndLine();
+    if (outer == std::string_view::npos) {
+      outer = out.Indent(indent);
     }
-  });
+    text.remove_prefix(end + 1);
+  }
   out.Append(text);
+  return outer;
 }
 
 // The name of the hole that line holds after its indentation and nothing
 // else, or empty.
 std::string_view LoneHole(std::string_view line, std::size_t indentation) {
-  if (indentation >= line.size() ||
+  if (indentation >= line.size() || line[indentation] != '$' ||
       template_text::MarkLength(line, indentation) != line.size() - indentation ||
       line.size() - indentation == 2) {
     return {};
@@ -72,7 +72,9 @@ void Template::Write(SourceWriter& out, std::initializer_list<TemplateValue> val
         continue;
       }
     }
-    out.StartLine();
+    // The rest of a line that a value of several lines went into takes the
+    // indentation of that value's lines.
+    std::size_t outer = std::string_view::npos;
     template_text::ForEachPiece(
         line, [&](std::string_view fixed) { out.Append(fixed); },
         [&](std::string_view name) {
@@ -81,9 +83,12 @@ void Template::Write(SourceWriter& out, std::initializer_list<TemplateValue> val
             throw std::logic_error("lines for the hole $" + std::string(name) +
                                    "$, which does not stand alone on its line");
           }
-          AppendText(out, value.text(), indent);
+          outer = AppendText(out, value.text(), indent, outer);
         });
     out.EndLine();
+    if (outer != std::string_view::npos) {
+      out.Outdent(outer);
+    }
   }
   holes.CheckEveryOneTaken();
 }
