@@ -4,9 +4,16 @@
 // hole as it is, a "$" in it included: text from the design is escaped
 // before it becomes one, at the one place its language escapes it.
 //
+// Each time a template is written its holes and its values are matched by
+// name: a hole without a value, or a value no hole takes, is the writer's
+// mistake (std::logic_error), which the tests meet since they write every
+// template. A table of texts that share their names checks them when it is
+// compiled (template_text::HolesAreAmong).
+//
 // The writer keeps the indentation: a value of several lines, or the lines
 // a value writes, take the indentation of the line its hole stands on (the
-// blanks that start it) after the indentation the writer already has.
+// blanks that start it) after the indentation the writer already has; an
+// empty line stays empty.
 #pragma once
 
 #include <cstddef>
