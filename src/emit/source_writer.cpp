@@ -19,4 +19,20 @@ void TextBuffer::Grow(std::size_t n) {
   end_ = block_.get() + grown;
 }
 
+void TextBuffer::insert(std::size_t at, std::string_view text) {
+  if (text.size() > static_cast<std::size_t>(end_ - at_)) {
+    Grow(text.size());
+  }
+  char* place = block_.get() + at;
+  std::memmove(place + text.size(), place, size() - at);
+  std::memcpy(place, text.data(), text.size());
+  at_ += text.size();
+}
+
+void SourceWriter::IndentLine() {
+  if (text_.size() > lineStart_) {
+    text_.insert(lineStart_, indent_);
+  }
+}
+
 }  // namespace boxsmith

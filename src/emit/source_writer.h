@@ -70,6 +70,8 @@ class TextBuffer {
       Grow(n - size());
     }
   }
+  // Puts text before what stands at [at].
+  void insert(std::size_t at, std::string_view text);
   // Keeps what follows the first n bytes.
   void erase_front(std::size_t n) {
     std::memmove(block_.get(), block_.get() + n, size() - n);
@@ -145,6 +147,11 @@ class SourceWriter {
   // A line written in parts: Append each, then EndLine.
   void Append(std::string_view text) { text_.append(text); }
   void EndLine() {
+    // The indentation goes in when the line ends: one test a line when
+    // nothing is indented, as most lines are not.
+    if (!indent_.empty()) [[unlikely]] {
+      IndentLine();
+    }
     // A character at a time: a line end is one or two, and a copy of a text
     // whose length is known only when the program runs is a call of memcpy.
     for (char c : lineEnd_) {
@@ -155,6 +162,26 @@ class SourceWriter {
     }
     lineStart_ = text_.size();
   }
+
+  // Writes the lines that lines() writes indented by indent, after the
+  // indentation the writer has already.
+  template <typename Lines>
+  void Indented(std::string_view indent, const Lines& lines) {
+    struct Restore {
+      SourceWriter& out;
+      std::size_t outer;
+      ~Restore() { out.Outdent(outer); }
+    } restore{*this, Indent(indent)};
+    lines();
+  }
+  // The same in steps: Indent gives what Outdent takes back to. The line
+  // being written takes the indentation there is when it ends.
+  std::size_t Indent(std::string_view indent) {
+    const std::size_t outer = indent_.size();
+    indent_.append(indent);
+    return outer;
+  }
+  void Outdent(std::size_t outer) { indent_.resize(outer); }
 
   // Hands the sink what it has not had yet. False once the sink has failed:
   // nothing was handed to it after its first failure.
@@ -173,6 +200,9 @@ class SourceWriter {
   static constexpr std::size_t kBlock = 1 << 16;
 
  private:
+  // Puts the indentation before the line being written, unless it is empty.
+  void IndentLine();
+
   // Hands on the lines before the one that starts at end. A single line
   // longer than a block goes on its own with the next line or at the end.
   void PassBefore(std::size_t end) {
@@ -187,6 +217,7 @@ class SourceWriter {
 
   TextBuffer text_;
   std::size_t lineStart_ = 0;  // where the line being written starts in text_
+  std::string indent_;  // what starts each line that holds more
   std::string lineEnd_ = "\r\n";
   bool failed_ = false;
   OutputSink sink_;

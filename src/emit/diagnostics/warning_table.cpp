@@ -19,19 +19,13 @@ std::string_view StartedBy(std::string_view marker) {
 
 void AppendPiece(TextBuffer& out, const DiagnosticMessageOf& message) {
   const Diagnostic& d = message.diagnostic;
-  std::string_view wording = kWarningTable[static_cast<std::size_t>(d.warning)].message;
-  // Every hole is closed: the table's static check sees to it.
-  for (std::size_t hole; (hole = wording.find('$')) != std::string_view::npos;) {
-    out.append(wording.substr(0, hole));
-    wording.remove_prefix(hole + 1);
-    const std::size_t end = wording.find('$');
-    const std::string_view name = wording.substr(0, end);
-    out.append(name == "subject"  ? std::string_view(d.subject)
-               : name == "detail" ? std::string_view(d.detail)
-                                  : StartedBy(d.subject));
-    wording.remove_prefix(end + 1);
-  }
-  out.append(wording);
+  // Each message takes some of the three; the table's static check sees that
+  // it takes no other.
+  kWarningTable[static_cast<std::size_t>(d.warning)].message.AppendTo(
+      out, TemplateValues({{"subject", d.subject},
+                           {"detail", d.detail},
+                           {"started", StartedBy(d.subject)}},
+                          TemplateValues::SomeLeft));
 }
 
 std::string DiagnosticMessage(const Diagnostic& d) { return PieceText(DiagnosticMessageOf{d}); }

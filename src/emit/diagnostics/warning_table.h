@@ -10,13 +10,14 @@
 
 #include "design/diagnostics.h"
 #include "emit/source_writer.h"
+#include "emit/template.h"
 
 namespace boxsmith {
 
 struct WarningWording {
   Warning warning;
   std::string_view name;     // as in -Wignored-text: "ignored-text"
-  std::string_view message;  // with holes
+  PieceTemplate message;
 };
 
 // A row for each warning, in the order of Warning's values.
@@ -78,21 +79,9 @@ inline constexpr WarningWording kWarningTable[] = {
     {Warning::ExtendedReading, "extended-reading", "$subject$ with --extended"},
 };
 
-// Each hole a name the message writer knows, closed on its line.
-constexpr bool HolesAreKnown(std::string_view message) {
-  for (std::size_t at = message.find('$'); at != std::string_view::npos;
-       at = message.find('$', at)) {
-    const std::size_t end = message.find('$', at + 1);
-    if (end == std::string_view::npos) {
-      return false;
-    }
-    const std::string_view name = message.substr(at + 1, end - at - 1);
-    if (name != "subject" && name != "detail" && name != "started") {
-      return false;
-    }
-    at = end + 1;
-  }
-  return true;
+// The holes the message writer fills.
+constexpr bool HolesAreKnown(const PieceTemplate& message) {
+  return template_text::HolesAreAmong(message.text(), {"subject", "detail", "started"});
 }
 
 constexpr bool TableIsWellMade() {

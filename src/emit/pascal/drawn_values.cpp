@@ -14,27 +14,27 @@ namespace {
 // a Sw_Word length and its buffer; Turbo Pascal has words for both. Dialogs
 // keeps its own declaration of the list's layout private.
 constexpr Template kListType = R"(
-$indent$$listType$ = packed record
-$indent$   List: PCollection;
-$indent$   Selection: {$IFDEF FPC}Sw_Integer{$ELSE}word{$ENDIF};
-$indent$end;
+$listType$ = packed record
+   List: PCollection;
+   Selection: {$$IFDEF FPC}Sw_Integer{$$ELSE}word{$$ENDIF};
+end;
 )";
 
 constexpr Template kMemoType = R"(
-$indent$$memoType$ = packed record
-$indent$   Length: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF};
-$indent$   Buffer: array[0..$memoSize$-1] of Char;
-$indent$end;
+$memoType$ = packed record
+   Length: {$$IFDEF FPC}Sw_Word{$$ELSE}word{$$ENDIF};
+   Buffer: array[0..$memoSize$-1] of Char;
+end;
 )";
 
 // The drawn text is at most 23 lines of 78 characters, which the buffer
 // holds with their line ends: the procedure never writes past it.
 constexpr Template kAddMemoText = R"(
-$indent$procedure AddMemoText(var Memo: $memoType$; const Text: string);
-$indent$  begin
-$indent$    Move(Text[1], Memo.Buffer[Memo.Length], Length(Text));
-$indent$    Inc(Memo.Length, Length(Text));
-$indent$  end;
+procedure AddMemoText(var Memo: $memoType$; const Text: string);
+  begin
+    Move(Text[1], Memo.Buffer[Memo.Length], Length(Text));
+    Inc(Memo.Length, Length(Text));
+  end;
 )";
 
 // Turbo Vision's and tvision's memo refuse a buffer larger than the one
@@ -45,10 +45,10 @@ type
    { A memo whose buffer keeps the size it was made with. }
    $memoViewPointer$ = ^$memoView$;
    $memoView$ = object(TMemo)
-      function SetBufSize(NewSize: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF}): Boolean; virtual;
+      function SetBufSize(NewSize: {$$IFDEF FPC}Sw_Word{$$ELSE}word{$$ENDIF}): Boolean; virtual;
    end;
 
-function $memoView$.SetBufSize(NewSize: {$IFDEF FPC}Sw_Word{$ELSE}word{$ENDIF}): Boolean;
+function $memoView$.SetBufSize(NewSize: {$$IFDEF FPC}Sw_Word{$$ELSE}word{$$ENDIF}): Boolean;
    begin
      SetBufSize:= NewSize <= BufSize;
    end;
@@ -62,13 +62,14 @@ void EmitMemoSizeConstant(SourceWriter& out, const DialogModel& model, std::stri
 
 void EmitBoxFieldTypes(SourceWriter& out, const DialogModel& model, std::string_view indent) {
   const UnitNames& names = model.names.unit;
-  if (model.HasField(ControlKind::ListBox)) {
-    kListType.Write(out, {{"indent", indent}, {"listType", names.listType}});
-  }
-  if (model.HasField(ControlKind::Memo)) {
-    kMemoType.Write(out, {{"indent", indent}, {"memoType", names.memoType},
-                          {"memoSize", names.memoSize}});
-  }
+  out.Indented(indent, [&] {
+    if (model.HasField(ControlKind::ListBox)) {
+      kListType.Write(out, {{"listType", names.listType}});
+    }
+    if (model.HasField(ControlKind::Memo)) {
+      kMemoType.Write(out, {{"memoType", names.memoType}, {"memoSize", names.memoSize}});
+    }
+  });
 }
 
 void EmitMemoView(SourceWriter& out, const DialogModel& model) {
@@ -77,7 +78,7 @@ void EmitMemoView(SourceWriter& out, const DialogModel& model) {
 }
 
 void EmitAddMemoText(SourceWriter& out, const DialogModel& model, std::string_view indent) {
-  kAddMemoText.Write(out, {{"indent", indent}, {"memoType", model.names.unit.memoType}});
+  out.Indented(indent, [&] { kAddMemoText.Write(out, {{"memoType", model.names.unit.memoType}}); });
 }
 
 void EmitDrawnValues(SourceWriter& out, const DialogModel& model, FieldNames names,

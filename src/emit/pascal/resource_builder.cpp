@@ -11,7 +11,7 @@ namespace {
 
 // Written as they stand; "var " keeps its trailing blank.
 constexpr Template kBuilderHead = R"(
-{$R+}
+{$$R+}
 program BuildResource;
 
 uses Drivers,Objects,Views,App,Menus,Dialogs$editors$;
@@ -25,9 +25,9 @@ function exist(fn: string):boolean;
   var afile: file of byte;
   begin
     assign(afile,fn);
-    {$I-}
+    {$$I-}
     reset(afile);
-    {$I+}
+    {$$I+}
     if IOResult = 0 then begin
                           exist:= true;
                           close(afile);

@@ -1,13 +1,13 @@
 #include "emit/preview/screen_picture.h"
 
 #include <array>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "emit/preview/cell_shapes.h"
 #include "emit/preview/code_page.h"
 #include "emit/source_writer.h"
+#include "emit/template.h"
 
 namespace boxsmith::preview {
 
@@ -19,30 +19,31 @@ constexpr int kCellWidth = kShapeCellWidth;
 constexpr int kCellHeight = kShapeCellHeight;
 constexpr int kBaseline = 14;
 
-// The document's fixed parts; each {} a hole, filled in order. The font's
-// size gives its characters about the cell's width, but no renderer's own
-// advance places them: each stands at its cell's place.
-constexpr std::string_view kHead =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="0 0 {} {}" )"
+// The document's fixed parts, with their holes. The font's size gives its
+// characters about the cell's width, but no renderer's own advance places
+// them: each stands at its cell's place.
+constexpr PieceTemplate kHead =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="$width$" height="$height$" )"
+    R"(viewBox="0 0 $width$ $height$" )"
     R"(font-family="DejaVu Sans Mono, Menlo, Consolas, monospace" font-size="15" )"
     R"(shape-rendering="crispEdges">)";
-constexpr std::string_view kDefinitions = "<defs>{}</defs>";
+constexpr PieceTemplate kDefinitions = "<defs>$shapes$</defs>";
 // A shape in one colour, its tile repeated from the picture's corner, so
 // that a run of cells of one shape is one box.
-constexpr std::string_view kShape =
-    R"(<pattern id="{}" width="{}" height="{}" patternUnits="userSpaceOnUse">)"
-    R"(<path fill="{}" d="{}"/></pattern>)";
+constexpr PieceTemplate kShape =
+    R"(<pattern id="$name$" width="$width$" height="$height$" patternUnits="userSpaceOnUse">)"
+    R"(<path fill="$color$" d="$path$"/></pattern>)";
 // The cells of a row in one fill, as one path of a box for each run of them.
-constexpr std::string_view kBoxesStart = R"(<path fill="{}" d=")";
-constexpr std::string_view kBox = "M{} {}h{}v{}h-{}z";
+constexpr PieceTemplate kBoxesStart = R"(<path fill="$fill$" d=")";
+constexpr PieceTemplate kBox = "M$x$ $y$h$width$v$height$h-$width$z";
 constexpr std::string_view kBoxesEnd = R"("/>)";
-constexpr std::string_view kShapeFill = "url(#{})";
+constexpr PieceTemplate kShapeFill = "url(#$shape$)";
 // A row's characters in one colour, each in a part of its own placed at its
 // cell: a renderer that takes one place for a text and sets the rest at its
 // font's advance still puts every character where it belongs. Blanks draw
 // nothing and are left out.
-constexpr std::string_view kTextStart = R"(<text y="{}" fill="{}">)";
-constexpr std::string_view kCharacter = R"(<tspan x="{}">{}</tspan>)";
+constexpr PieceTemplate kTextStart = R"(<text y="$y$" fill="$color$">)";
+constexpr PieceTemplate kCharacter = R"(<tspan x="$x$">$text$</tspan>)";
 constexpr std::string_view kTextEnd = "</text>";
 constexpr std::string_view kTail = "</svg>";
 
@@ -51,21 +52,6 @@ constexpr std::array<std::string_view, 16> kColors = {
     "#000", "#00a", "#0a0", "#0aa", "#a00", "#a0a", "#a50", "#aaa",
     "#555", "#55f", "#5f5", "#5ff", "#f55", "#f5f", "#ff5", "#fff",
 };
-
-// Appends pattern to out with each hole filled, in order.
-void Fill(std::string& out, std::string_view pattern,
-          std::initializer_list<std::string_view> holes) {
-  auto hole = holes.begin();
-  for (std::size_t at = 0; at < pattern.size();) {
-    const std::size_t next = pattern.find("{}", at);
-    out.append(pattern.substr(at, next - at));
-    if (next == std::string_view::npos) {
-      break;
-    }
-    out.append(*hole++);
-    at = next + 2;
-  }
-}
 
 // What a cell shows as XML text: the one place where what the design holds
 // enters the document.
@@ -160,9 +146,11 @@ std::string ShapeDefinitions(const Screen& screen, Area area) {
       }
       defined[key] = true;
       const CellShape& shape = ShapeOf(cell.code);
-      Fill(definitions, kShape,
-           {ShapeName(cell), Decimal(shape.width), Decimal(shape.height),
-            ColorOf(cell.Foreground()), shape.path});
+      kShape.AppendTo(definitions, {{"name", ShapeName(cell)},
+                                    {"width", Decimal(shape.width)},
+                                    {"height", Decimal(shape.height)},
+                                    {"color", ColorOf(cell.Foreground())},
+                                    {"path", shape.path}});
     }
   }
   return definitions;
@@ -176,9 +164,9 @@ std::vector<std::string> PictureLines(const Screen& screen, Area area) {
   const Decimal cellHeight(kCellHeight);
   std::vector<std::string> lines(1);
   lines.reserve(static_cast<std::size_t>(area.bottom - area.top) + 2);
-  Fill(lines.back(), kHead, {width, height, width, height});
+  kHead.AppendTo(lines.back(), {{"width", width}, {"height", height}});
   if (const std::string shapes = ShapeDefinitions(screen, area); !shapes.empty()) {
-    Fill(lines.back(), kDefinitions, {shapes});
+    kDefinitions.AppendTo(lines.back(), {{"shapes", shapes}});
   }
   const auto background = [](const Cell& cell) {
     return static_cast<std::size_t>(cell.Background());
@@ -196,12 +184,14 @@ std::vector<std::string> PictureLines(const Screen& screen, Area area) {
     const Decimal top((y - area.top) * kCellHeight);
     std::string& line = lines.emplace_back();
     const auto boxes = [&](std::string_view fill, auto key, const Cell& kind) {
-      Fill(line, kBoxesStart, {fill});
+      kBoxesStart.AppendTo(line, {{"fill", fill}});
       ForEachRun(row, area, key, [&](int x, int end) {
         if (key(row[static_cast<std::size_t>(x)]) == key(kind)) {
           const Decimal runWidth((end - x) * kCellWidth);
-          Fill(line, kBox,
-               {Decimal((x - area.left) * kCellWidth), top, runWidth, cellHeight, runWidth});
+          kBox.AppendTo(line, {{"x", Decimal((x - area.left) * kCellWidth)},
+                               {"y", top},
+                               {"width", runWidth},
+                               {"height", cellHeight}});
         }
       });
       line.append(kBoxesEnd);
@@ -211,18 +201,18 @@ std::vector<std::string> PictureLines(const Screen& screen, Area area) {
         [&](const Cell& kind) { boxes(ColorOf(kind.Background()), background, kind); });
     ForEachKind(row, area, shape, IsShape, [&](const Cell& kind) {
       std::string fill;
-      Fill(fill, kShapeFill, {ShapeName(kind)});
+      kShapeFill.AppendTo(fill, {{"shape", ShapeName(kind)}});
       boxes(
           fill, [&](const Cell& cell) { return IsShape(cell) ? shape(cell) : 0; }, kind);
     });
     ForEachKind(row, area, foreground, IsText, [&](const Cell& kind) {
-      Fill(line, kTextStart,
-           {Decimal((y - area.top) * kCellHeight + kBaseline), ColorOf(kind.Foreground())});
+      kTextStart.AppendTo(line, {{"y", Decimal((y - area.top) * kCellHeight + kBaseline)},
+                                 {"color", ColorOf(kind.Foreground())}});
       for (int x = area.left; x < area.right; ++x) {
         const Cell& cell = row[static_cast<std::size_t>(x)];
         if (IsText(cell) && cell.Foreground() == kind.Foreground()) {
-          Fill(line, kCharacter,
-               {Decimal((x - area.left) * kCellWidth), EscapedText(cell)});
+          kCharacter.AppendTo(line, {{"x", Decimal((x - area.left) * kCellWidth)},
+                                     {"text", EscapedText(cell)}});
         }
       }
       line.append(kTextEnd);
