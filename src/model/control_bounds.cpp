@@ -46,7 +46,7 @@ void NoteOverlaps(const DesignGrid& drawing, const ControlTable& table, Diagnost
   int columns = drawing.Width() + 1;
   int lines = drawing.lineCount() + 1;
   for (const ControlRecord& record : table) {
-    const ControlBounds b = WrittenBounds(record);
+    const Rect b = WrittenBounds(record);
     columns = std::max({columns, b.bx, record.labelBx});
     lines = std::max({lines, b.by, record.labelBy});
   }
@@ -68,7 +68,7 @@ void NoteOverlaps(const DesignGrid& drawing, const ControlTable& table, Diagnost
         continue;
       }
       const auto id = static_cast<std::uint16_t>(2 * i + (label ? 1 : 0));
-      const ControlBounds b = label ? LabelBounds(record) : WrittenBounds(record);
+      const Rect b = label ? LabelBounds(record) : WrittenBounds(record);
       leftOut.clear();
       unsigned earliest = 0;
       int atLine = 0;

@@ -81,9 +81,6 @@ void DecideMemberName(const ControlRecord& record, DataField& field, TakenNames&
 
 void DecideFields(DialogModel& model, std::string_view dialogName) {
   const ControlTable& table = model.design.table;
-  std::vector<DataField>& fields = model.fields;
-  fields.clear();
-  fields.reserve(static_cast<std::size_t>(table.controlCount()));
   // Without a label every member keeps its numbered name, which no other
   // field has and which never ends in "Data" as the record type's does:
   // then there is nothing to tell apart. A crowded design has thousands of
@@ -96,8 +93,11 @@ void DecideFields(DialogModel& model, std::string_view dialogName) {
   int inputs = 0;
   int lists = 0;
   int memos = 0;
-  for (int r = 1; r <= table.controlCount(); ++r) {
-    const ControlRecord& record = table.Record(r);
+  for (ViewNode& node : model.plan.nodes) {
+    if (!node.IsControl()) {
+      continue;
+    }
+    const ControlRecord& record = table.Record(node.record);
     std::string_view prefix;
     int number = 0;
     switch (record.kind) {
@@ -124,8 +124,7 @@ void DecideFields(DialogModel& model, std::string_view dialogName) {
       default:
         continue;
     }
-    model.decisions[static_cast<std::size_t>(r - 1)].field = static_cast<int>(fields.size());
-    DataField& field = fields.emplace_back();
+    DataField& field = node.field;
     // Made in place and stored in one step: appending the number to the
     // stored prefix took 200 instructions a field, 0.4 million on the
     // densest design's 2000.
@@ -133,7 +132,6 @@ void DecideFields(DialogModel& model, std::string_view dialogName) {
     prefix.copy(name, prefix.size());
     char* const end = std::to_chars(name + prefix.size(), name + sizeof name, number).ptr;
     field.name.assign(name, end);
-    field.record = r;
     field.length = record.kind == ControlKind::InputLine ? InputLineLength(record)
                    : record.kind == ControlKind::Memo    ? kMemoBufferSize
                                                          : 0;
@@ -144,23 +142,18 @@ void DecideFields(DialogModel& model, std::string_view dialogName) {
   }
 }
 
-void DecideHistories(DialogModel& model, int base) {
-  model.histories.clear();
-  for (int i = 1; i <= model.table().controlCount(); ++i) {
-    if (!model.design.Extras(i).history) {
-      continue;
+void DecideHistories(DialogModel& model, int base, int cutHistory) {
+  for (ViewNode& node : model.plan.nodes) {
+    if (node.kind == ViewKind::History) {
+      node.historyConstant = "hi" + std::string(model.plan[node.control].field.MemberName());
     }
-    const int id = base + static_cast<int>(model.histories.size());
-    // Ids are bytes in both libraries: a history past id 255 cannot be
-    // written, and none is dropped.
-    if (id > 255) {
-      const ControlRecord& record = model.Record(i);
-      model.design.diagnostics.ReportError(ErrorKind::HistoryPastLastId, record.ay, record.bx,
-                                           std::to_string(base));
-      return;
-    }
-    const DataField& field = model.fields[static_cast<std::size_t>(model.Decisions(i).field)];
-    model.histories.push_back({i, id, "hi" + std::string(model.MemberName(field))});
+  }
+  // Ids are bytes in both libraries: a history past id 255 cannot be
+  // written, and none is dropped.
+  if (cutHistory != 0) {
+    const ControlRecord& record = model.Record(cutHistory);
+    model.design.diagnostics.ReportError(ErrorKind::HistoryPastLastId, record.ay, record.bx,
+                                         std::to_string(base));
   }
 }
 

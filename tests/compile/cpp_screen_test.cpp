@@ -265,7 +265,9 @@ TEST_P(CppTyping, TypedTextShowsInTheFirstInputLineAndEnterPressesTheDefaultButt
     if (first == nullptr && r.kind != ControlKind::StaticText) {
       first = &r;
     }
-    hasDefault = hasDefault || model.Decisions(i).isDefault;
+  }
+  for (const ViewNode& node : model.plan.nodes) {
+    hasDefault = hasDefault || node.isDefault;
   }
   ASSERT_TRUE(first != nullptr && first->kind == ControlKind::InputLine)
       << "the design's first control is no input line";

@@ -69,16 +69,17 @@ std::string HeaderCheckFunction(const DialogModel& model) {
   f += "    TDialog* dialog = " + model.names.cpp.newFunction + "();\n";
   // C++ has no empty struct: without fields, the struct has one byte of its
   // own and the dialog no data at all.
-  const std::string size = model.fields.empty() ? "0" : "sizeof(" + type + ")";
+  const std::string size = model.plan.FieldCount() == 0 ? "0" : "sizeof(" + type + ")";
   f += "    if (dialog->dataSize() != " + size + ")\n    {\n";
   f += "        std::printf(\"" + dialog + ": sizeof %zu, dataSize %u\\n\", sizeof(" + type +
        "), dialog->dataSize());\n";
   f += "        TObject::destroy(dialog);\n        return 1;\n    }\n";
   f += "    int failures = 0;\n";
   f += "    " + type + " sent;\n    std::memset(&sent, 0, sizeof sent);\n";
-  for (std::size_t k = 0; k < model.fields.size(); ++k) {
-    const DataField& field = model.fields[k];
-    const std::string m(model.MemberName(field));
+  std::size_t k = 0;
+  for (const ViewNode& node : model.plan.Fields()) {
+    const DataField& field = node.field;
+    const std::string m(field.MemberName());
     if (field.kind == ControlKind::InputLine) {
       f += "    std::memcpy(sent." + m + ", \"" + FieldText(k, field.length) +
            "\", " + std::to_string(field.length) + ");\n";
@@ -94,8 +95,9 @@ std::string HeaderCheckFunction(const DialogModel& model) {
       f += "    std::memcpy(sent." + m + ".buffer, \"" + FieldText(k, static_cast<int>(k) + 1) +
            "\", " + std::to_string(k + 1) + ");\n";
     } else {
-      f += "    sent." + std::string(model.MemberName(field)) + " = " + std::to_string(257 * (k + 1)) + ";\n";
+      f += "    sent." + m + " = " + std::to_string(257 * (k + 1)) + ";\n";
     }
+    ++k;
   }
   f += "    dialog->setData(&sent);\n";
   f += "    " + type + " got;\n    std::memset(&got, 0x55, sizeof got);\n";
@@ -103,8 +105,9 @@ std::string HeaderCheckFunction(const DialogModel& model) {
   // Each member as the dialog gives it back; a list's record has padding
   // that getData writes as it pleases.
   const auto compare = [&](const std::string& a, const std::string& what) {
-    for (const DataField& field : model.fields) {
-      const std::string m(model.MemberName(field));
+    for (const ViewNode& node : model.plan.Fields()) {
+      const DataField& field = node.field;
+      const std::string m(field.MemberName());
       const std::string differs =
           field.kind == ControlKind::ListBox
               ? a + "." + m + ".items != got." + m + ".items || " + a + "." + m +
@@ -119,12 +122,12 @@ std::string HeaderCheckFunction(const DialogModel& model) {
   };
   compare("sent", "");
   f += "    TObject::destroy(dialog);\n";
-  for (const DataField& field : model.fields) {
-    if (field.kind == ControlKind::ListBox) {
-      f += "    TObject::destroy(sent." + std::string(model.MemberName(field)) + ".items);\n";
+  for (const ViewNode& node : model.plan.Fields()) {
+    if (node.field.kind == ControlKind::ListBox) {
+      f += "    TObject::destroy(sent." + std::string(node.field.MemberName()) + ".items);\n";
     }
   }
-  if (model.extended) {
+  if (model.plan.valuesDrawn) {
     // The drawn values come back whole through a dialog of their own.
     const CppNames& names = model.names.cpp;
     f += "    " + type + " drawn = {};\n    " + names.drawnFunction + "(drawn);\n";

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "model/model_fixtures.h"
 #include "compile/cpp_sources.h"
 #include "compile/cpp_tools.h"
 #include "compile/generated_sources.h"
@@ -114,8 +115,8 @@ std::string ExpectedListing(const DialogModel& model, const std::vector<std::str
              " " + std::to_string(f.right) + " " + std::to_string(f.bottom) + "\nview Frame\n";
   for (int i = 1; i <= model.table().controlCount(); ++i) {
     const ControlRecord& r = model.Record(i);
-    const ControlDecisions& decided = model.Decisions(i);
-    const ControlExtras& drawn = model.design.Extras(i);
+    const ViewNode& node = model_test::ControlNode(model, i);
+    const ControlExtras& drawn = node.drawn;
     switch (r.kind) {
       case ControlKind::StaticText:
         listing += "view StaticText " + r.text + "\n";
@@ -129,12 +130,12 @@ std::string ExpectedListing(const DialogModel& model, const std::vector<std::str
                    (drawn.checked != 0 ? " value " + std::to_string(drawn.checked) : "") + "\n";
         break;
       case ControlKind::Button:
-        listing += "view Button " + std::string(decided.caption()) + "\n";
+        listing += "view Button " + node.caption + "\n";
         break;
       case ControlKind::InputLine:
         listing += "view InputLine" + (drawn.text.empty() ? "" : " " + drawn.text) + "\n";
-        if (const HistoryList* history = model.HistoryOf(i)) {
-          listing += "view History " + std::to_string(history->id) + "\n";
+        if (node.history >= 0) {
+          listing += "view History " + std::to_string(model.plan[node.history].historyId) + "\n";
         }
         break;
       case ControlKind::ListBox:
@@ -158,7 +159,7 @@ std::string ExpectedListing(const DialogModel& model, const std::vector<std::str
         break;
     }
     if (r.HasLabel()) {
-      listing += "view Label " + std::string(decided.caption()) + "\n";
+      listing += "view Label " + model.plan[node.label].caption + "\n";
     }
   }
   return listing;

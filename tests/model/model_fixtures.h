@@ -104,4 +104,31 @@ inline DialogModel ModelOf(const std::vector<ControlRecord>& records, DialogFram
   return model;
 }
 
+// The plan's data-bearing controls, in the data record's order.
+inline std::vector<const ViewNode*> FieldNodes(const DialogModel& model) {
+  std::vector<const ViewNode*> nodes;
+  for (const ViewNode& node : model.plan.Fields()) {
+    nodes.push_back(&node);
+  }
+  return nodes;
+}
+
+// The plan's node of record i's control.
+inline const ViewNode& ControlNode(const DialogModel& model, int i) {
+  for (const ViewNode& node : model.plan.Controls()) {
+    if (node.record == i) {
+      return node;
+    }
+  }
+  static const ViewNode kNone;
+  return kNone;
+}
+
+// The node that shows record i's caption: a button's own, or its label's;
+// none for a control without either.
+inline const ViewNode& CaptionNode(const DialogModel& model, int i) {
+  const ViewNode& control = ControlNode(model, i);
+  return control.label >= 0 ? model.plan[control.label] : control;
+}
+
 }  // namespace boxsmith::model_test

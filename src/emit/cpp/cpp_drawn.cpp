@@ -54,20 +54,20 @@ $prefix$void $freeFunction$($dataStruct$& data)
 }  // namespace
 
 void EmitExtendedConstants(SourceWriter& out, const DialogModel& model, bool guarded) {
-  for (const HistoryList& history : model.histories) {
-    EmitCommandConstant(out, {history.constant, history.id}, guarded);
+  for (const ViewNode& history : model.plan.Histories()) {
+    EmitCommandConstant(out, {history.historyConstant, history.historyId}, guarded);
   }
-  const bool memo = model.HasField(ControlKind::Memo);
+  const bool memo = model.plan.Has(ViewKind::Memo);
   if (memo) {
     out.Line("const ushort ", model.names.cpp.memoSize, " = ", kMemoBufferSize, ';');
   }
-  if (memo || !model.histories.empty()) {
+  if (memo || model.plan.Has(ViewKind::History)) {
     out.Line("");
   }
 }
 
 void EmitItemsClass(SourceWriter& out, const DialogModel& model) {
-  if (model.HasField(ControlKind::ListBox)) {
+  if (model.plan.Has(ViewKind::ListBox)) {
     kItemsClass.Write(out);
   }
 }
@@ -79,12 +79,13 @@ void EmitDrawnFunctions(SourceWriter& out, const DialogModel& model, std::string
                          {"freeFunction", names.freeFunction},
                          {"drawnFunction", names.drawnFunction},
                          {"dataStruct", names.dataStruct}});
-  if (model.fields.empty()) {
+  if (model.plan.FieldCount() == 0) {
     out.Line(kIndent, "static_cast<void>(data);  // the dialog has no data");
   }
-  for (const DataField& field : model.fields) {
-    const std::string member = "data." + std::string(model.MemberName(field));
-    const ControlExtras& drawn = model.design.Extras(field.record);
+  for (const ViewNode& node : model.plan.Fields()) {
+    const DataField& field = node.field;
+    const std::string member = "data." + std::string(field.MemberName());
+    const ControlExtras& drawn = node.drawn;
     switch (field.kind) {
       case ControlKind::InputLine:
         out.Line(kIndent, "strnzcpy(", member, ", ", CppQuoted{drawn.text}, ", sizeof ", member,
@@ -137,12 +138,13 @@ void EmitDrawnFunctions(SourceWriter& out, const DialogModel& model, std::string
   kFreeHead.Write(out, {{"prefix", prefix},
                         {"freeFunction", names.freeFunction},
                         {"dataStruct", names.dataStruct}});
-  if (!model.HasField(ControlKind::ListBox)) {
+  if (!model.plan.Has(ViewKind::ListBox)) {
     out.Line(kIndent, "static_cast<void>(data);  // no list box: nothing was made");
   }
-  for (const DataField& field : model.fields) {
+  for (const ViewNode& node : model.plan.Fields()) {
+    const DataField& field = node.field;
     if (field.kind == ControlKind::ListBox) {
-      const std::string member = "data." + std::string(model.MemberName(field));
+      const std::string member = "data." + std::string(field.MemberName());
       out.Line(kIndent, "TObject::destroy(", member, ".items);");
       out.Line(kIndent, member, ".items = nullptr;");
     }

@@ -58,7 +58,7 @@ void EmitHeader(SourceWriter& out, const DialogModel& model) {
   EmitNewDialog(out, model, "inline ", false);
   out.Line("");
   EmitExecDialog(out, model, "inline ");
-  if (model.extended) {
+  if (model.plan.valuesDrawn) {
     out.Line("");
     EmitDrawnFunctions(out, model, "inline ", false);
   }
@@ -149,17 +149,17 @@ void EmitTestProgram(SourceWriter& out, const DialogModel& model) {
   EmitNewDialog(out, model, "static ", false);
   out.Line("");
   EmitExecDialog(out, model, "static ");
-  if (model.extended) {
+  if (model.plan.valuesDrawn) {
     out.Line("");
     EmitDrawnFunctions(out, model, "static ", false);
   }
   const CppNames& names = model.names.cpp;
   kTestProgram.Write(out, {{"menuCommand", kMenuCommandName}, {"dataStruct", names.dataStruct}});
-  if (model.extended) {
+  if (model.plan.valuesDrawn) {
     kDrawnData.Write(out, {{"drawnFunction", names.drawnFunction}});
   }
   kExec.Write(out, {{"execFunction", names.execFunction}});
-  if (model.extended) {
+  if (model.plan.valuesDrawn) {
     kFreeData.Write(out, {{"freeFunction", names.freeFunction}});
   }
   kTestProgramTail.Write(out);
@@ -247,7 +247,7 @@ void EmitResourceBuilder(SourceWriter& out, const DialogModel& model) {
                         {{"designFile", Commented(CppCommentText{model.names.designFile})},
                          {"regenerate", Commented(CppCommentText{model.names.regenerate})}});
   UsesSet uses = DialogUses(model);
-  if (model.HasField(ControlKind::ListBox)) {
+  if (model.plan.Has(ViewKind::ListBox)) {
     // A stored list's items are a string collection.
     uses.erase("TCollection");
     uses.insert("TStringCollection");
@@ -262,7 +262,7 @@ void EmitResourceBuilder(SourceWriter& out, const DialogModel& model) {
   out.Line("");
   EmitCommands(out, model, model.cppCommands.sendsMenuCommand, false);
   EmitExtendedConstants(out, model, false);
-  if (model.extended) {
+  if (model.plan.valuesDrawn) {
     EmitDataStruct(out, model);
     out.Line("");
     EmitDrawnFunctions(out, model, "static ", true);
@@ -271,12 +271,12 @@ void EmitResourceBuilder(SourceWriter& out, const DialogModel& model) {
   EmitNewDialog(out, model, "static ", true);
   const CppNames& names = model.names.cpp;
   kBuilderMain.Write(out, {{"newFunction", names.newFunction}});
-  if (model.extended) {
+  if (model.plan.valuesDrawn) {
     kBuilderSetData.Write(out, {{"dataStruct", names.dataStruct},
                                 {"drawnFunction", names.drawnFunction}});
   }
   kBuilderPut.Write(out);
-  if (model.extended) {
+  if (model.plan.valuesDrawn) {
     kBuilderFreeData.Write(out, {{"freeFunction", names.freeFunction}});
   }
   kBuilderMainTail.Write(out);

@@ -73,8 +73,9 @@ void EmitFrameLine(SourceWriter& out, const DialogFrame& frame) {
 
 void EmitRecordFields(SourceWriter& out, const DialogModel& model, std::string_view indent,
                       FieldNames names) {
-  for (const DataField& field : model.fields) {
-    const std::string_view name = FieldName(model, field, names);
+  for (const ViewNode& node : model.plan.Fields()) {
+    const DataField& field = node.field;
+    const std::string_view name = FieldName(field, names);
     if (field.kind == ControlKind::InputLine) {
       out.Line(indent, name, ": string[", field.length, "];");
     } else if (field.kind == ControlKind::ListBox) {
@@ -89,18 +90,18 @@ void EmitRecordFields(SourceWriter& out, const DialogModel& model, std::string_v
 
 void EmitLocalTypes(SourceWriter& out, const DialogModel& model) {
   // The types of a list box's and a memo's fields are the procedure's own.
-  if (model.HasField(ControlKind::Memo)) {
+  if (model.plan.Has(ViewKind::Memo)) {
     out.Line("   const");
     EmitMemoSizeConstant(out, model, "     ");
   }
-  if (model.HasBoxControls()) {
+  if (model.plan.HasBoxes()) {
     out.Line("   type");
     EmitBoxFieldTypes(out, model, "     ");
   }
 }
 
 void EmitScrollBarVariable(SourceWriter& out, const DialogModel& model) {
-  if (model.HasBoxControls()) {
+  if (model.plan.HasBoxes()) {
     out.Line("       Bar: PScrollBar;");
   }
 }
@@ -110,7 +111,7 @@ void EmitDataRecordHead(SourceWriter& out) { kRecordHead.Write(out); }
 void EmitDataRecordFields(SourceWriter& out, const DialogModel& model) {
   EmitRecordFields(out, model, "                      ", FieldNames::Record);
   kAfterFields.Write(out);
-  if (model.HasField(ControlKind::Memo)) {
+  if (model.plan.Has(ViewKind::Memo)) {
     EmitAddMemoText(out, model, "   ");
   }
 }
@@ -122,7 +123,7 @@ void EmitInitialValues(SourceWriter& out, const DialogModel& model, ItemCollecti
 }
 
 void EmitShowDialogHeader(SourceWriter& out, const DialogModel& model) {
-  if (model.HasField(ControlKind::Memo)) {
+  if (model.plan.Has(ViewKind::Memo)) {
     out.Line("");
     EmitMemoView(out, model);
   }

@@ -36,9 +36,8 @@ void EmitRecordFields(SourceWriter& out, const DialogModel& model, std::string_v
                       FieldNames names);
 
 // The field's name as names has it.
-inline std::string_view FieldName(const DialogModel& model, const DataField& field,
-                                  FieldNames names) {
-  return names == FieldNames::Member ? model.MemberName(field) : std::string_view(field.name);
+inline std::string_view FieldName(const DataField& field, FieldNames names) {
+  return names == FieldNames::Member ? field.MemberName() : std::string_view(field.name);
 }
 
 // A cluster's field type: the size Free Vision's clusters transfer, which

@@ -62,10 +62,10 @@ void EmitMemoSizeConstant(SourceWriter& out, const DialogModel& model, std::stri
 
 void EmitBoxFieldTypes(SourceWriter& out, const DialogModel& model, std::string_view indent) {
   const UnitNames& names = model.names.unit;
-  if (model.HasField(ControlKind::ListBox)) {
+  if (model.plan.Has(ViewKind::ListBox)) {
     kListType.Write(out, {{"indent", indent}, {"listType", names.listType}});
   }
-  if (model.HasField(ControlKind::Memo)) {
+  if (model.plan.Has(ViewKind::Memo)) {
     kMemoType.Write(out, {{"indent", indent}, {"memoType", names.memoType},
                           {"memoSize", names.memoSize}});
   }
@@ -83,9 +83,10 @@ void EmitAddMemoText(SourceWriter& out, const DialogModel& model, std::string_vi
 void EmitDrawnValues(SourceWriter& out, const DialogModel& model, FieldNames names,
                      std::string_view prefix, std::string_view indent,
                      ItemCollection collection) {
-  for (const DataField& field : model.fields) {
-    const std::string_view name = FieldName(model, field, names);
-    const ControlExtras& drawn = model.design.Extras(field.record);
+  for (const ViewNode& node : model.plan.Fields()) {
+    const DataField& field = node.field;
+    const std::string_view name = FieldName(field, names);
+    const ControlExtras& drawn = node.drawn;
     switch (field.kind) {
       case ControlKind::InputLine:
         out.Line(indent, prefix, name, ":= ", PascalQuoted{drawn.text}, ';');
@@ -139,10 +140,11 @@ void EmitDrawnValues(SourceWriter& out, const DialogModel& model, FieldNames nam
 
 void EmitFreeDrawnValues(SourceWriter& out, const DialogModel& model, FieldNames names,
                          std::string_view prefix, std::string_view indent) {
-  for (const DataField& field : model.fields) {
+  for (const ViewNode& node : model.plan.Fields()) {
+    const DataField& field = node.field;
     if (field.kind == ControlKind::ListBox) {
-      out.Line(indent, "Dispose(", prefix, FieldName(model, field, names), ".List,Done);");
-      out.Line(indent, prefix, FieldName(model, field, names), ".List:= nil;");
+      out.Line(indent, "Dispose(", prefix, FieldName(field, names), ".List,Done);");
+      out.Line(indent, prefix, FieldName(field, names), ".List:= nil;");
     }
   }
 }

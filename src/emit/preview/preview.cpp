@@ -19,7 +19,7 @@ Area Shown(const DialogViews& views, bool crop) {
     return {0, 0, kScreenWidth, kScreenHeight};
   }
   // The desktop: every row but the first and the last.
-  const ViewBounds& b = views.bounds;
+  const Rect& b = views.bounds;
   Area area{std::max(0, b.ax), std::max(1, b.ay + 1), std::min(kScreenWidth, b.bx),
             std::min(kScreenHeight - 1, b.by + 1)};
   area.right = std::max(area.left, area.right);

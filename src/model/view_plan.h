@@ -1,0 +1,140 @@
+// The dialog's plan: one node per view the dialog inserts, in the order it
+// inserts them (a box's scroll bar, the control, an input line's history
+// button, the control's label), each holding everything decided about it.
+// Every writer walks it; none decides the order or a view's parts again.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <ranges>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "design/control_extras.h"
+#include "design/control_table.h"
+#include "model/control_bounds.h"
+#include "model/rect.h"
+
+namespace boxsmith {
+
+enum class ViewKind : std::uint8_t {
+  StaticText,
+  Label,
+  InputLine,
+  RadioButtons,
+  CheckBoxes,
+  Button,
+  ListBox,
+  Memo,
+  ScrollBar,
+  History,
+};
+inline constexpr std::size_t kViewKindCount = 10;
+
+// The view a control of the kind is inserted as.
+ViewKind ViewKindOf(ControlKind kind);
+
+// One field of the data record: a radio cluster's, check cluster's, input
+// line's, list box's or memo's.
+struct DataField {
+  // The data record's own: RButtonData1, CBoxData1, InpLineData1.
+  std::string name;
+  // The name in a program's own record when it is not name: one named after
+  // the label (UserName), or one that had to be told apart. Empty otherwise.
+  std::string memberName;
+  int length = 0;  // an input line's maximum text length, a memo's buffer; 0 otherwise
+  ControlKind kind = ControlKind::None;
+
+  // The field's name in a program's own record: after its label (UserName)
+  // or the data record's name.
+  std::string_view MemberName() const { return memberName.empty() ? name : memberName; }
+};
+
+struct ViewNode {
+  ViewKind kind = ViewKind::StaticText;
+  int record = 0;  // the table's record (1-based) the view was drawn as
+  Rect bounds;     // as every program writes it
+
+  // A button's title or a label's caption, its hotkey marked.
+  std::string caption;
+  char hotkey = 0;         // the letter marked, 0 when none
+  bool isDefault = false;  // a button titled exactly "Ok"
+  // A button's command: "cm" and the title's identifier characters; and
+  // as the C++ sources spell it (decided for a C++ run only).
+  std::string command;
+  std::string cppCommand;
+
+  // A data-bearing control's field; its name is empty for any other view.
+  DataField field;
+  // What the drawing gave a control beyond its place and texts (read with
+  // --extended; the defaults otherwise).
+  ControlExtras drawn;
+
+  // A history button's id, and the constant that names it in the unit and
+  // the C++ header ("hi" and the field's member name).
+  int historyId = 0;
+  std::string historyConstant;
+
+  // Links between the nodes of one control, as indexes into the plan; -1
+  // when there is none. A label's and a history button's control; a
+  // control's label, history button and (a box's) scroll bar.
+  int control = -1;
+  int label = -1;
+  int history = -1;
+  int bar = -1;
+
+  bool HasField() const { return !field.name.empty(); }
+  bool IsControl() const {
+    return kind != ViewKind::Label && kind != ViewKind::ScrollBar && kind != ViewKind::History;
+  }
+};
+
+struct ViewPlan {
+  std::vector<ViewNode> nodes;
+  // Whether the drawing was read for the values the dialog opens with.
+  bool valuesDrawn = false;
+
+  const ViewNode& operator[](int i) const { return nodes[static_cast<std::size_t>(i)]; }
+  ViewNode& operator[](int i) { return nodes[static_cast<std::size_t>(i)]; }
+
+  // Appends a node of the kind and returns its index.
+  int Add(ViewKind kind, int record, Rect bounds);
+
+  // The controls, in table order.
+  auto Controls() const {
+    return nodes | std::views::filter([](const ViewNode& n) { return n.IsControl(); });
+  }
+  // The data-bearing controls, in the data record's order.
+  auto Fields() const {
+    return nodes | std::views::filter([](const ViewNode& n) { return n.HasField(); });
+  }
+  // The history buttons, in table order.
+  auto Histories() const {
+    return nodes |
+           std::views::filter([](const ViewNode& n) { return n.kind == ViewKind::History; });
+  }
+  int Count(ViewKind kind) const { return counts_[static_cast<std::size_t>(kind)]; }
+  bool Has(ViewKind kind) const { return Count(kind) > 0; }
+  int FieldCount() const;
+  // A list box or a memo, which takes a scroll bar.
+  bool HasBoxes() const { return Has(ViewKind::ScrollBar); }
+
+ private:
+  std::array<int, kViewKindCount> counts_{};
+};
+
+// The plan of the table's controls, the one place that says in which order
+// a dialog inserts its views: for each record in table order, a list box's
+// or memo's scroll bar (its right column), the control, an input line's
+// history button, the control's label. drawn holds what the drawing gave
+// each record (moved into its control; shorter than the table, or empty,
+// when the rest have none). History buttons take ids from historyBase up;
+// both libraries keep them in a byte, so the first input line that would
+// need id 256 gets none, nor does any after it: its record is put in
+// cutHistory (0 when none was cut).
+ViewPlan LayOutPlan(const ControlTable& table, std::vector<ControlExtras>& drawn, int historyBase,
+                    int& cutHistory);
+
+}  // namespace boxsmith
