@@ -57,15 +57,19 @@ ViewPlan LayOutPlan(const ControlTable& table, std::vector<ControlExtras>& drawn
       continue;
     }
     const int bar = r.IsBox() ? plan.Add(ViewKind::ScrollBar, i, ScrollBarBounds(r)) : -1;
-    const int control = plan.Add(ViewKindOf(r.kind), i, r.IsBox() ? BoxBounds(r) : WrittenBounds(r));
-    if (static_cast<std::size_t>(i - 1) < drawn.size()) {
-      plan[control].drawn = std::move(drawn[static_cast<std::size_t>(i - 1)]);
+    const int control =
+        plan.Add(ViewKindOf(r.kind), i, r.IsBox() ? BoxBounds(r) : WrittenBounds(r));
+    const auto at = static_cast<std::size_t>(i - 1);
+    const bool history = at < drawn.size() && drawn[at].history;
+    if (at < drawn.size()) {
+      DrawnValues& values = drawn[at];
+      plan[control].drawn = std::move(values);
     }
     plan[control].bar = bar;
     if (bar >= 0) {
       plan[bar].control = control;
     }
-    if (plan[control].drawn.history && cutHistory == 0) {
+    if (history && cutHistory == 0) {
       const int id = historyBase + histories;
       if (id > 255) {
         cutHistory = i;

@@ -68,9 +68,9 @@ struct ViewNode {
 
   // A data-bearing control's field; its name is empty for any other view.
   DataField field;
-  // What the drawing gave a control beyond its place and texts (read with
-  // --extended; the defaults otherwise).
-  ControlExtras drawn;
+  // The values a control was drawn with (read with --extended; the
+  // defaults otherwise).
+  DrawnValues drawn;
 
   // A history button's id, and the constant that names it in the unit and
   // the C++ header ("hi" and the field's member name).

@@ -116,7 +116,7 @@ std::string ExpectedListing(const DialogModel& model, const std::vector<std::str
   for (int i = 1; i <= model.table().controlCount(); ++i) {
     const ControlRecord& r = model.Record(i);
     const ViewNode& node = model_test::ControlNode(model, i);
-    const ControlExtras& drawn = node.drawn;
+    const DrawnValues& drawn = node.drawn;
     switch (r.kind) {
       case ControlKind::StaticText:
         listing += "view StaticText " + r.text + "\n";

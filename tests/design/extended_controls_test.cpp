@@ -32,7 +32,7 @@ std::string Warnings(const DialogModel& model) {
 }
 
 // What the drawing gave record i, as its control's node holds it.
-const ControlExtras& Drawn(const DialogModel& model, int i) {
+const DrawnValues& Drawn(const DialogModel& model, int i) {
   return model_test::ControlNode(model, i).drawn;
 }
 
@@ -90,7 +90,7 @@ TEST(ExtendedReading, MarksTextsAndHistoriesAreTheValuesTheDialogOpensWith) {
   std::vector<const ControlRecord*> inputs;
   for (int i = 1; i <= model->table().controlCount(); ++i) {
     const ControlRecord& r = model->Record(i);
-    const ControlExtras& x = Drawn(*model, i);
+    const DrawnValues& x = Drawn(*model, i);
     if (r.kind == ControlKind::RadioButtons) {
       EXPECT_EQ(x.chosen, 1);
     } else if (r.kind == ControlKind::CheckBoxes) {
@@ -98,7 +98,7 @@ TEST(ExtendedReading, MarksTextsAndHistoriesAreTheValuesTheDialogOpensWith) {
     } else if (r.kind == ControlKind::InputLine) {
       inputs.push_back(&r);
       EXPECT_EQ(x.text, inputs.size() == 1 ? "guest" : "");
-      EXPECT_EQ(x.history, inputs.size() < 3);
+      EXPECT_EQ(model_test::ControlNode(*model, i).history >= 0, inputs.size() < 3);
     }
   }
   EXPECT_EQ(inputs.size(), 3u);

@@ -85,7 +85,7 @@ void EmitDrawnFunctions(SourceWriter& out, const DialogModel& model, std::string
   for (const ViewNode& node : model.plan.Fields()) {
     const DataField& field = node.field;
     const std::string member = "data." + std::string(field.MemberName());
-    const ControlExtras& drawn = node.drawn;
+    const DrawnValues& drawn = node.drawn;
     switch (field.kind) {
       case ControlKind::InputLine:
         out.Line(kIndent, "strnzcpy(", member, ", ", CppQuoted{drawn.text}, ", sizeof ", member,

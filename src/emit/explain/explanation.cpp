@@ -197,7 +197,7 @@ const UserCommand* Declared(const std::vector<UserCommand>& commands, std::strin
 // What the drawing gave a control: items, text, marks, history.
 void WriteExtras(SourceWriter& out, const DialogModel& model, const ViewNode& node) {
   const ControlRecord& r = model.Record(node);
-  const ControlExtras& x = node.drawn;
+  const DrawnValues& x = node.drawn;
   switch (r.kind) {
     case ControlKind::ListBox: {
       out.Line(kIndent, "list    ", Place{node.bounds}, ", ", x.columns,

@@ -86,7 +86,7 @@ void EmitDrawnValues(SourceWriter& out, const DialogModel& model, FieldNames nam
   for (const ViewNode& node : model.plan.Fields()) {
     const DataField& field = node.field;
     const std::string_view name = FieldName(field, names);
-    const ControlExtras& drawn = node.drawn;
+    const DrawnValues& drawn = node.drawn;
     switch (field.kind) {
       case ControlKind::InputLine:
         out.Line(indent, prefix, name, ":= ", PascalQuoted{drawn.text}, ';');

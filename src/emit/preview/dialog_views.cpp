@@ -47,7 +47,7 @@ DialogViews ViewsOf(const DialogModel& model, const LibraryStyle& style) {
     view.kind = node.kind;
     view.bounds = node.bounds;
     view.link = node.kind == ViewKind::Label ? node.control : -1;
-    const ControlExtras& drawn = node.drawn;
+    const DrawnValues& drawn = node.drawn;
     switch (node.kind) {
       case ViewKind::ScrollBar: {
         const int count = static_cast<int>(model.plan[node.control].drawn.items.size());
