@@ -49,9 +49,6 @@ DialogFrame ComputeDialogFrame(int lineCount, int width);
 // a history button reaches past the end of its line.
 int FramedWidth(const Design& design);
 
-// A control's kind as the diagnostics name it: "input line", "list box".
-std::string_view ControlKindName(ControlKind kind);
-
 // Reports each control whose rectangle reaches the dialog's frame, and a
 // dialog larger than the desktop.
 void NoteFrameReach(const Design& design, DiagnosticList& notes);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "model/control_kinds.h"
+
 namespace boxsmith {
 
 namespace {
@@ -19,25 +21,6 @@ DialogFrame ComputeDialogFrame(int lineCount, int width) {
   return frame;
 }
 
-std::string_view ControlKindName(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::RadioButtons:
-      return "radio-button cluster";
-    case ControlKind::CheckBoxes:
-      return "check-box cluster";
-    case ControlKind::Button:
-      return "button";
-    case ControlKind::InputLine:
-      return "input line";
-    case ControlKind::ListBox:
-      return "list box";
-    case ControlKind::Memo:
-      return "memo";
-    default:
-      return "static text";
-  }
-}
-
 namespace {
 
 // Reports a record that reaches the frame at x = rightFrame, the one at
@@ -46,10 +29,10 @@ namespace {
 [[gnu::noinline]] void NoteOnFrame(const ControlRecord& record, int rightFrame, int bottomFrame,
                                    DiagnosticList& notes) {
   if (record.bx > rightFrame) {
-    notes.Report(Warning::OnFrame, record.ay, record.ax, ControlKindName(record.kind), "right");
+    notes.Report(Warning::OnFrame, record.ay, record.ax, FactsOf(record.kind).name, "right");
   }
   if (record.by > bottomFrame) {
-    notes.Report(Warning::OnFrame, record.ay, record.ax, ControlKindName(record.kind), "bottom");
+    notes.Report(Warning::OnFrame, record.ay, record.ax, FactsOf(record.kind).name, "bottom");
   }
 }
 

@@ -92,6 +92,7 @@ void Decide(DialogModel& model, const ModelOptions& options, HotkeySet& hotkeys)
   model.names.cpp = CppNamesOf(model.names.dialog);
   model.names.designFile = options.designFile;
   model.names.regenerate = options.regenerate;
+  model.uses = DecideUses(model, options.language);
 }
 
 DialogModel BuildModel(Design design, const ModelOptions& options) {

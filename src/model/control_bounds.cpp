@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "design/read_cells.h"
+#include "model/control_kinds.h"
 
 namespace boxsmith {
 
@@ -23,11 +24,11 @@ void NoteMendedBounds(const Design& design, DiagnosticList& notes) {
       }
       notes.Report(Warning::NarrowInput, record.ay, record.ax, std::to_string(width),
                    std::to_string(kMinInputLineWidth));
-      kind = "input line";
+      kind = FactsOf(record.kind).name;
     } else if (IsEmptyCluster(record)) {
       const bool radio = record.kind == ControlKind::RadioButtons;
       notes.Report(Warning::EmptyCluster, record.ay, record.ax, radio ? "radio-button" : "check-box");
-      kind = radio ? "radio-button cluster" : "check-box cluster";
+      kind = FactsOf(record.kind).name;
     } else {
       continue;
     }

@@ -1,6 +1,7 @@
 #include "model/data_fields.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <map>
 #include <string>
@@ -8,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/control_kinds.h"
 #include "model/identifiers.h"
 #include "text/ascii.h"
 
@@ -88,42 +90,19 @@ void DecideFields(DialogModel& model, std::string_view dialogName) {
   const bool anyLabel = std::any_of(table.begin(), table.end(),
                                     [](const ControlRecord& record) { return record.HasLabel(); });
   TakenNames taken(CppDataStructName(dialogName));
-  int radios = 0;
-  int checks = 0;
-  int inputs = 0;
-  int lists = 0;
-  int memos = 0;
+  // Each kind's fields are numbered from 1.
+  std::array<int, kControlKinds.size()> numbers{};
   for (ViewNode& node : model.plan.nodes) {
     if (!node.IsControl()) {
       continue;
     }
     const ControlRecord& record = table.Record(node.record);
-    std::string_view prefix;
-    int number = 0;
-    switch (record.kind) {
-      case ControlKind::RadioButtons:
-        prefix = "RButtonData";
-        number = ++radios;
-        break;
-      case ControlKind::CheckBoxes:
-        prefix = "CBoxData";
-        number = ++checks;
-        break;
-      case ControlKind::InputLine:
-        prefix = "InpLineData";
-        number = ++inputs;
-        break;
-      case ControlKind::ListBox:
-        prefix = "ListBoxData";
-        number = ++lists;
-        break;
-      case ControlKind::Memo:
-        prefix = "MemoData";
-        number = ++memos;
-        break;
-      default:
-        continue;
+    const ControlKindFacts& facts = FactsOf(record.kind);
+    if (facts.transfers == Transfer::Nothing) {
+      continue;
     }
+    const std::string_view prefix = facts.fieldName;
+    const int number = ++numbers[static_cast<std::size_t>(record.kind)];
     DataField& field = node.field;
     // Made in place and stored in one step: appending the number to the
     // stored prefix took 200 instructions a field, 0.4 million on the
@@ -132,9 +111,9 @@ void DecideFields(DialogModel& model, std::string_view dialogName) {
     prefix.copy(name, prefix.size());
     char* const end = std::to_chars(name + prefix.size(), name + sizeof name, number).ptr;
     field.name.assign(name, end);
-    field.length = record.kind == ControlKind::InputLine ? InputLineLength(record)
-                   : record.kind == ControlKind::Memo    ? kMemoBufferSize
-                                                         : 0;
+    field.length = facts.transfers == Transfer::Text       ? InputLineLength(record)
+                   : facts.transfers == Transfer::MemoText ? kMemoBufferSize
+                                                           : 0;
     field.kind = record.kind;
     if (anyLabel) {
       DecideMemberName(record, field, taken);

@@ -11,6 +11,7 @@
 #include "design/design.h"
 #include "model/hotkeys.h"
 #include "model/program_names.h"
+#include "model/program_uses.h"
 #include "model/run_mode.h"
 #include "model/view_plan.h"
 
@@ -61,6 +62,7 @@ struct DialogModel {
   std::vector<UserCommand> commands;      // what the whole programs declare
   std::vector<UserCommand> unitCommands;  // what the unit declares, in the order written
   CppCommands cppCommands;  // decided for a C++ run only
+  ProgramUses uses;         // what the programs use from their library
   DialogNames names;
 
   const ControlTable& table() const { return design.table; }

@@ -4,27 +4,6 @@
 
 namespace boxsmith {
 
-ViewKind ViewKindOf(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::RadioButtons:
-      return ViewKind::RadioButtons;
-    case ControlKind::CheckBoxes:
-      return ViewKind::CheckBoxes;
-    case ControlKind::Button:
-      return ViewKind::Button;
-    case ControlKind::InputLine:
-      return ViewKind::InputLine;
-    case ControlKind::ListBox:
-      return ViewKind::ListBox;
-    case ControlKind::Memo:
-      return ViewKind::Memo;
-    case ControlKind::StaticText:
-    case ControlKind::None:
-      break;
-  }
-  return ViewKind::StaticText;
-}
-
 int ViewPlan::Add(ViewKind kind, int record, Rect bounds) {
   ViewNode& node = nodes.emplace_back();
   node.kind = kind;
@@ -53,12 +32,12 @@ ViewPlan LayOutPlan(const ControlTable& table, std::vector<ControlExtras>& drawn
   for (int i = 1; i <= table.controlCount(); ++i) {
     const ControlRecord& r = table.Record(i);
     // A record of no kind the reading makes (none is) inserts no view.
-    if (r.kind < ControlKind::StaticText || r.kind > ControlKind::Memo) {
+    if (!IsControlKind(r.kind)) {
       continue;
     }
     const int bar = r.IsBox() ? plan.Add(ViewKind::ScrollBar, i, ScrollBarBounds(r)) : -1;
     const int control =
-        plan.Add(ViewKindOf(r.kind), i, r.IsBox() ? BoxBounds(r) : WrittenBounds(r));
+        plan.Add(FactsOf(r.kind).view, i, r.IsBox() ? BoxBounds(r) : WrittenBounds(r));
     const auto at = static_cast<std::size_t>(i - 1);
     const bool history = at < drawn.size() && drawn[at].history;
     if (at < drawn.size()) {

@@ -15,26 +15,10 @@
 #include "design/control_extras.h"
 #include "design/control_table.h"
 #include "model/control_bounds.h"
+#include "model/control_kinds.h"
 #include "model/rect.h"
 
 namespace boxsmith {
-
-enum class ViewKind : std::uint8_t {
-  StaticText,
-  Label,
-  InputLine,
-  RadioButtons,
-  CheckBoxes,
-  Button,
-  ListBox,
-  Memo,
-  ScrollBar,
-  History,
-};
-inline constexpr std::size_t kViewKindCount = 10;
-
-// The view a control of the kind is inserted as.
-ViewKind ViewKindOf(ControlKind kind);
 
 // One field of the data record: a radio cluster's, check cluster's, input
 // line's, list box's or memo's.

@@ -185,45 +185,6 @@ void EmitView(SourceWriter& out, const DialogModel& model, const ViewNode& node)
 
 }  // namespace
 
-UsesSet DialogUses(const DialogModel& model) {
-  UsesSet uses = {"TDialog", "TRect"};
-  uses.insert(model.cppCommands.uses.begin(), model.cppCommands.uses.end());
-  for (const ControlRecord& record : model.table()) {
-    switch (record.kind) {
-      case ControlKind::StaticText:
-        uses.insert("TStaticText");
-        break;
-      case ControlKind::Button:
-        uses.insert("TButton");
-        break;
-      case ControlKind::RadioButtons:
-        uses.insert({"TRadioButtons", "TSItem"});
-        break;
-      case ControlKind::CheckBoxes:
-        uses.insert({"TCheckBoxes", "TSItem"});
-        break;
-      case ControlKind::InputLine:
-        uses.insert("TInputLine");
-        break;
-      case ControlKind::ListBox:
-        uses.insert({"TListBox", "TScrollBar", "TCollection", "ipstream", "opstream"});
-        break;
-      case ControlKind::Memo:
-        uses.insert({"TMemo", "TScrollBar"});
-        break;
-      case ControlKind::None:
-        break;
-    }
-    if (record.HasLabel()) {
-      uses.insert("TLabel");
-    }
-  }
-  if (model.plan.Has(ViewKind::History)) {
-    uses.insert("THistory");
-  }
-  return uses;
-}
-
 void EmitUses(SourceWriter& out, const UsesSet& uses) {
   for (std::string_view name : uses) {
     out.Line("#define Uses_", name);
@@ -295,7 +256,7 @@ void EmitNewDialog(SourceWriter& out, const DialogModel& model, std::string_view
                           [&](const ViewNode& node) { return KeptInControl(model, node); })) {
     out.Line(kIndent, "TView* control;");
   }
-  if (model.plan.HasBoxes()) {
+  if (model.uses.cpp.contains("TScrollBar")) {
     out.Line(kIndent, "TScrollBar* bar;");
   }
   for (const ViewNode& node : model.plan.nodes) {

@@ -57,7 +57,7 @@ void EmitExtendedConstants(SourceWriter& out, const DialogModel& model, bool gua
   for (const ViewNode& history : model.plan.Histories()) {
     EmitCommandConstant(out, {history.historyConstant, history.historyId}, guarded);
   }
-  const bool memo = model.plan.Has(ViewKind::Memo);
+  const bool memo = model.uses.cpp.contains("TMemo");
   if (memo) {
     out.Line("const ushort ", model.names.cpp.memoSize, " = ", kMemoBufferSize, ';');
   }
@@ -67,7 +67,7 @@ void EmitExtendedConstants(SourceWriter& out, const DialogModel& model, bool gua
 }
 
 void EmitItemsClass(SourceWriter& out, const DialogModel& model) {
-  if (model.plan.Has(ViewKind::ListBox)) {
+  if (model.uses.cpp.contains("TListBox")) {
     kItemsClass.Write(out);
   }
 }
@@ -138,7 +138,7 @@ void EmitDrawnFunctions(SourceWriter& out, const DialogModel& model, std::string
   kFreeHead.Write(out, {{"prefix", prefix},
                         {"freeFunction", names.freeFunction},
                         {"dataStruct", names.dataStruct}});
-  if (!model.plan.Has(ViewKind::ListBox)) {
+  if (!model.uses.cpp.contains("TListBox")) {
     out.Line(kIndent, "static_cast<void>(data);  // no list box: nothing was made");
   }
   for (const ViewNode& node : model.plan.Fields()) {

@@ -43,7 +43,7 @@ void EmitHeader(SourceWriter& out, const DialogModel& model) {
   kHeaderComment.Write(out,
                        {{"designFile", Commented(CppCommentText{model.names.designFile})},
                         {"regenerate", Commented(CppCommentText{model.names.regenerate})}});
-  UsesSet uses = DialogUses(model);
+  UsesSet uses = model.uses.cpp;
   uses.insert({"TDeskTop", "TProgram"});
   if (!model.cppCommands.ending.empty()) {
     uses.insert("TEvent");  // for the dialog's own type
@@ -136,7 +136,7 @@ void EmitTestProgram(SourceWriter& out, const DialogModel& model) {
   kTestProgramComment.Write(
       out, {{"designFile", Commented(CppCommentText{model.names.designFile})},
             {"regenerate", Commented(CppCommentText{model.names.regenerate})}});
-  UsesSet uses = DialogUses(model);
+  UsesSet uses = model.uses.cpp;
   uses.insert({"TApplication", "TDeskTop", "TEvent", "TKeys", "TMenuBar", "TMenuItem", "TProgram",
                "TSubMenu"});
   EmitUses(out, uses);
@@ -246,8 +246,8 @@ void EmitResourceBuilder(SourceWriter& out, const DialogModel& model) {
   kBuilderComment.Write(out,
                         {{"designFile", Commented(CppCommentText{model.names.designFile})},
                          {"regenerate", Commented(CppCommentText{model.names.regenerate})}});
-  UsesSet uses = DialogUses(model);
-  if (model.plan.Has(ViewKind::ListBox)) {
+  UsesSet uses = model.uses.cpp;
+  if (model.uses.cpp.contains("TListBox")) {
     // A stored list's items are a string collection.
     uses.erase("TCollection");
     uses.insert("TStringCollection");

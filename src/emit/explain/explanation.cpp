@@ -107,28 +107,6 @@ void AppendPiece(TextBuffer& out, Hotkey h) {
   out.push_back(h.letter);
 }
 
-std::string_view KindName(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::StaticText:
-      return "static text";
-    case ControlKind::RadioButtons:
-      return "radio buttons";
-    case ControlKind::CheckBoxes:
-      return "check boxes";
-    case ControlKind::Button:
-      return "button";
-    case ControlKind::InputLine:
-      return "input line";
-    case ControlKind::ListBox:
-      return "list box";
-    case ControlKind::Memo:
-      return "memo";
-    case ControlKind::None:
-      break;
-  }
-  return "nothing";
-}
-
 std::string_view Ruler(int width) {
   return kRuler.substr(0, static_cast<std::size_t>(std::max(width, 1)));
 }
@@ -250,7 +228,7 @@ void WriteRecord(SourceWriter& out, const DialogModel& model, const ViewNode& no
   const Rect whole = node.bar < 0 ? node.bounds
                                   : Rect{node.bounds.ax, node.bounds.ay,
                                          model.plan[node.bar].bounds.bx, node.bounds.by};
-  out.Line(Padded{i, 4}, ' ', RecordMark(i), ' ', KindName(r.kind), ", ", Place{whole});
+  out.Line(Padded{i, 4}, ' ', RecordMark(i), ' ', FactsOf(r.kind).listed, ", ", Place{whole});
   switch (r.kind) {
     case ControlKind::StaticText:
       out.Line(kIndent, "text    ", Quoted{r.text});

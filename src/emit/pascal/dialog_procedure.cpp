@@ -90,18 +90,18 @@ void EmitRecordFields(SourceWriter& out, const DialogModel& model, std::string_v
 
 void EmitLocalTypes(SourceWriter& out, const DialogModel& model) {
   // The types of a list box's and a memo's fields are the procedure's own.
-  if (model.plan.Has(ViewKind::Memo)) {
+  if (model.uses.pascal.editors) {
     out.Line("   const");
     EmitMemoSizeConstant(out, model, "     ");
   }
-  if (model.plan.HasBoxes()) {
+  if (model.uses.pascal.scrollBars) {
     out.Line("   type");
     EmitBoxFieldTypes(out, model, "     ");
   }
 }
 
 void EmitScrollBarVariable(SourceWriter& out, const DialogModel& model) {
-  if (model.plan.HasBoxes()) {
+  if (model.uses.pascal.scrollBars) {
     out.Line("       Bar: PScrollBar;");
   }
 }
@@ -111,7 +111,7 @@ void EmitDataRecordHead(SourceWriter& out) { kRecordHead.Write(out); }
 void EmitDataRecordFields(SourceWriter& out, const DialogModel& model) {
   EmitRecordFields(out, model, "                      ", FieldNames::Record);
   kAfterFields.Write(out);
-  if (model.plan.Has(ViewKind::Memo)) {
+  if (model.uses.pascal.editors) {
     EmitAddMemoText(out, model, "   ");
   }
 }
@@ -123,7 +123,7 @@ void EmitInitialValues(SourceWriter& out, const DialogModel& model, ItemCollecti
 }
 
 void EmitShowDialogHeader(SourceWriter& out, const DialogModel& model) {
-  if (model.plan.Has(ViewKind::Memo)) {
+  if (model.uses.pascal.editors) {
     out.Line("");
     EmitMemoView(out, model);
   }

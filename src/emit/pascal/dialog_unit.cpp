@@ -177,14 +177,14 @@ void WritePascalUnit(const DialogModel& model, SourceWriter& out) {
                     {"designFile", Commented(PascalCommentText{model.names.designFile})},
                     {"regenerate", Commented(PascalCommentText{model.names.regenerate})}});
   const bool constants = !model.unitCommands.empty() || model.plan.Has(ViewKind::History) ||
-                         model.plan.Has(ViewKind::Memo);
+                         model.uses.pascal.editors;
   if (constants) {
     out.Line("const");
     EmitCommandLines(out, model.unitCommands);
     for (const ViewNode& history : model.plan.Histories()) {
       out.Line("   ", history.historyConstant, " = ", history.historyId, ';');
     }
-    if (model.plan.Has(ViewKind::Memo)) {
+    if (model.uses.pascal.editors) {
       EmitMemoSizeConstant(out, model, "   ");
     }
     out.Line("");
@@ -202,8 +202,8 @@ void WritePascalUnit(const DialogModel& model, SourceWriter& out) {
                                    {"freeFunction", names.freeFunction},
                                    {"dataType", names.dataType}});
   }
-  kImplementation.Write(out, {{"editors", model.plan.Has(ViewKind::Memo) ? ", Editors" : ""}});
-  if (model.plan.Has(ViewKind::Memo)) {
+  kImplementation.Write(out, {{"editors", model.uses.pascal.editors ? ", Editors" : ""}});
+  if (model.uses.pascal.editors) {
     EmitMemoView(out, model);
     out.Line("");
     EmitAddMemoText(out, model, "");

@@ -62,10 +62,10 @@ void EmitMemoSizeConstant(SourceWriter& out, const DialogModel& model, std::stri
 
 void EmitBoxFieldTypes(SourceWriter& out, const DialogModel& model, std::string_view indent) {
   const UnitNames& names = model.names.unit;
-  if (model.plan.Has(ViewKind::ListBox)) {
+  if (model.uses.pascal.listRecord) {
     kListType.Write(out, {{"indent", indent}, {"listType", names.listType}});
   }
-  if (model.plan.Has(ViewKind::Memo)) {
+  if (model.uses.pascal.editors) {
     kMemoType.Write(out, {{"indent", indent}, {"memoType", names.memoType},
                           {"memoSize", names.memoSize}});
   }

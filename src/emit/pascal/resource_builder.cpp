@@ -107,7 +107,7 @@ end.
 
 void EmitBuilderHeader(SourceWriter& out, const DialogModel& model) {
   // The memo is the Editors unit's.
-  kBuilderHead.Write(out, {{"editors", model.plan.Has(ViewKind::Memo) ? ",Editors" : ""}});
+  kBuilderHead.Write(out, {{"editors", model.uses.pascal.editors ? ",Editors" : ""}});
 }
 
 void EmitCreateDialogHeader(SourceWriter& out, const DialogModel& model) {
@@ -149,13 +149,13 @@ void EmitBuilderBody(SourceWriter& out, const DialogModel& model) {
   kBuilderBody.Write(out);
   // What the stream needs beyond the dialogs: the scroll bars, the memo,
   // and the list boxes' collections that SetData gave them.
-  if (model.plan.HasBoxes()) {
+  if (model.uses.pascal.scrollBars) {
     out.Line("  RegisterType(RScrollBar);");
   }
-  if (model.plan.Has(ViewKind::Memo)) {
+  if (model.uses.pascal.editors) {
     out.Line("  RegisterEditors;");
   }
-  if (model.plan.Has(ViewKind::ListBox)) {
+  if (model.uses.pascal.listRecord) {
     out.Line("  RegisterType(RStringCollection);");
   }
   kBuilderBodyRest.Write(out);
