@@ -114,7 +114,7 @@ void DecideFields(DialogModel& model, std::string_view dialogName) {
     field.length = facts.transfers == Transfer::Text       ? InputLineLength(record)
                    : facts.transfers == Transfer::MemoText ? kMemoBufferSize
                                                            : 0;
-    field.kind = record.kind;
+    field.transfers = facts.transfers;
     if (anyLabel) {
       DecideMemberName(record, field, taken);
     }

@@ -29,7 +29,7 @@ struct DataField {
   // the label (UserName), or one that had to be told apart. Empty otherwise.
   std::string memberName;
   int length = 0;  // an input line's maximum text length, a memo's buffer; 0 otherwise
-  ControlKind kind = ControlKind::None;
+  Transfer transfers = Transfer::Nothing;
 
   // The field's name in a program's own record: after its label (UserName)
   // or the data record's name.

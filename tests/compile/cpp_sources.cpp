@@ -80,17 +80,17 @@ std::string HeaderCheckFunction(const DialogModel& model) {
   for (const ViewNode& node : model.plan.Fields()) {
     const DataField& field = node.field;
     const std::string m(field.MemberName());
-    if (field.kind == ControlKind::InputLine) {
+    if (field.transfers == Transfer::Text) {
       f += "    std::memcpy(sent." + m + ", \"" + FieldText(k, field.length) +
            "\", " + std::to_string(field.length) + ");\n";
-    } else if (field.kind == ControlKind::ListBox) {
+    } else if (field.transfers == Transfer::List) {
       // A collection of the list's own, freed once the dialog is gone.
       f += "    sent." + m + ".items = new TListItems(4, 4);\n";
       for (const char* item : {"One", "Two", "Three"}) {
         f += "    sent." + m + ".items->insert(newStr(\"" + item + "\"));\n";
       }
       f += "    sent." + m + ".selection = " + std::to_string(k % 3) + ";\n";
-    } else if (field.kind == ControlKind::Memo) {
+    } else if (field.transfers == Transfer::MemoText) {
       f += "    sent." + m + ".length = " + std::to_string(k + 1) + ";\n";
       f += "    std::memcpy(sent." + m + ".buffer, \"" + FieldText(k, static_cast<int>(k) + 1) +
            "\", " + std::to_string(k + 1) + ");\n";
@@ -109,10 +109,10 @@ std::string HeaderCheckFunction(const DialogModel& model) {
       const DataField& field = node.field;
       const std::string m(field.MemberName());
       const std::string differs =
-          field.kind == ControlKind::ListBox
+          field.transfers == Transfer::List
               ? a + "." + m + ".items != got." + m + ".items || " + a + "." + m +
                     ".selection != got." + m + ".selection"
-          : field.kind == ControlKind::InputLine || field.kind == ControlKind::Memo
+          : field.transfers == Transfer::Text || field.transfers == Transfer::MemoText
               ? "std::memcmp(&" + a + "." + m + ", &got." + m + ", sizeof got." + m + ") != 0"
               : a + "." + m + " != got." + m;
       f += "    if (" + differs + ")\n    {\n";
@@ -123,7 +123,7 @@ std::string HeaderCheckFunction(const DialogModel& model) {
   compare("sent", "");
   f += "    TObject::destroy(dialog);\n";
   for (const ViewNode& node : model.plan.Fields()) {
-    if (node.field.kind == ControlKind::ListBox) {
+    if (node.field.transfers == Transfer::List) {
       f += "    TObject::destroy(sent." + std::string(node.field.MemberName()) + ".items);\n";
     }
   }

@@ -7,6 +7,7 @@
 #include "emit/cpp/cpp_text.h"
 #include "emit/template.h"
 #include "model/control_bounds.h"
+#include "model/control_kinds.h"
 
 namespace boxsmith {
 
@@ -126,6 +127,7 @@ bool KeptInControl(const DialogModel& model, const ViewNode& node) {
 
 void EmitView(SourceWriter& out, const DialogModel& model, const ViewNode& node) {
   const ControlRecord& record = model.Record(node);
+  const std::string_view type = FactsOf(record.kind).cppType;
   const CppRect bounds{node.bounds};
   const bool kept = node.IsControl() && KeptInControl(model, node);
   const std::string_view start = kept ? "control = new " : "dialog->insert(new ";
@@ -144,22 +146,20 @@ void EmitView(SourceWriter& out, const DialogModel& model, const ViewNode& node)
                ", static_cast<TInputLine*>(control), ", node.historyConstant, "));");
       return;
     case ViewKind::StaticText:
-      out.Line(kIndent, "dialog->insert(new TStaticText(", bounds, ", ", CppQuoted{record.text},
+      out.Line(kIndent, "dialog->insert(new ", type, '(', bounds, ", ", CppQuoted{record.text},
                "));");
       return;
     case ViewKind::Button:
-      out.Line(kIndent, "dialog->insert(new TButton(", bounds, ", ", CppQuoted{node.caption}, ", ",
-               node.cppCommand, ", ", node.isDefault ? "bfDefault" : "bfNormal", "));");
+      out.Line(kIndent, "dialog->insert(new ", type, '(', bounds, ", ", CppQuoted{node.caption},
+               ", ", node.cppCommand, ", ", node.isDefault ? "bfDefault" : "bfNormal", "));");
       return;
     case ViewKind::InputLine:
       // The limit counts the terminating null: the user types up to length characters.
-      out.Line(kIndent, start, "TInputLine(", bounds, ", ", node.field.length + 1, end);
+      out.Line(kIndent, start, type, '(', bounds, ", ", node.field.length + 1, end);
       break;
     case ViewKind::RadioButtons:
     case ViewKind::CheckBoxes:
-      out.Line(kIndent, start,
-               node.kind == ViewKind::RadioButtons ? "TRadioButtons(" : "TCheckBoxes(", bounds,
-               ',');
+      out.Line(kIndent, start, type, '(', bounds, ',');
       for (int k = 0; k < record.itemCount; ++k) {
         out.Line(kItemIndent, "new TSItem(", CppQuoted{record.items[static_cast<std::size_t>(k)]},
                  ',');
@@ -171,10 +171,10 @@ void EmitView(SourceWriter& out, const DialogModel& model, const ViewNode& node)
       }
       break;
     case ViewKind::ListBox:
-      out.Line(kIndent, start, "TListBox(", bounds, ", ", node.drawn.columns, ", bar", end);
+      out.Line(kIndent, start, type, '(', bounds, ", ", node.drawn.columns, ", bar", end);
       break;
     case ViewKind::Memo:
-      out.Line(kIndent, start, "TMemo(", bounds, ", nullptr, bar, nullptr, ",
+      out.Line(kIndent, start, type, '(', bounds, ", nullptr, bar, nullptr, ",
                model.names.cpp.memoSize, end);
       break;
   }
@@ -208,13 +208,13 @@ void EmitDataStruct(SourceWriter& out, const DialogModel& model) {
       .Write(out, {{"dataStruct", model.names.cpp.dataStruct}});
   for (const ViewNode& node : model.plan.Fields()) {
     const DataField& field = node.field;
-    if (field.kind == ControlKind::InputLine) {
+    if (field.transfers == Transfer::Text) {
       out.Line(kIndent, "char ", field.MemberName(), '[', field.length + 1, "];");
-    } else if (field.kind == ControlKind::ListBox) {
+    } else if (field.transfers == Transfer::List) {
       // The library's own struct, declared outside the packing: the list
       // box transfers it with its padding.
       out.Line(kIndent, "TListBoxRec ", field.MemberName(), ';');
-    } else if (field.kind == ControlKind::Memo) {
+    } else if (field.transfers == Transfer::MemoText) {
       out.Line(kIndent, "struct");
       out.Line(kIndent, "{");
       out.Line(kIndent, kIndent, "ushort length;");

@@ -86,18 +86,18 @@ void EmitDrawnFunctions(SourceWriter& out, const DialogModel& model, std::string
     const DataField& field = node.field;
     const std::string member = "data." + std::string(field.MemberName());
     const DrawnValues& drawn = node.drawn;
-    switch (field.kind) {
-      case ControlKind::InputLine:
+    switch (node.kind) {
+      case ViewKind::InputLine:
         out.Line(kIndent, "strnzcpy(", member, ", ", CppQuoted{drawn.text}, ", sizeof ", member,
                  ");");
         break;
-      case ControlKind::RadioButtons:
+      case ViewKind::RadioButtons:
         out.Line(kIndent, member, " = ", drawn.chosen, ';');
         break;
-      case ControlKind::CheckBoxes:
+      case ViewKind::CheckBoxes:
         out.Line(kIndent, member, " = ", static_cast<int>(drawn.checked), ';');
         break;
-      case ControlKind::ListBox:
+      case ViewKind::ListBox:
         if (storable) {
           // Stored, the items are a string collection, which streams as the
           // library registers it: filled past its sorting, it keeps the
@@ -117,7 +117,7 @@ void EmitDrawnFunctions(SourceWriter& out, const DialogModel& model, std::string
         }
         out.Line(kIndent, member, ".selection = 0;");
         break;
-      case ControlKind::Memo:
+      case ViewKind::Memo:
         // The memo takes CR LF between lines; the rest of the buffer is
         // zeros, as getData gives it back.
         out.Line(kIndent, member, " = {};");
@@ -143,7 +143,7 @@ void EmitDrawnFunctions(SourceWriter& out, const DialogModel& model, std::string
   }
   for (const ViewNode& node : model.plan.Fields()) {
     const DataField& field = node.field;
-    if (field.kind == ControlKind::ListBox) {
+    if (field.transfers == Transfer::List) {
       const std::string member = "data." + std::string(field.MemberName());
       out.Line(kIndent, "TObject::destroy(", member, ".items);");
       out.Line(kIndent, member, ".items = nullptr;");

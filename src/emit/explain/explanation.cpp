@@ -271,13 +271,13 @@ void WriteRecord(SourceWriter& out, const DialogModel& model, const ViewNode& no
   }
   if (node.HasField()) {
     const DataField& field = node.field;
-    if (field.kind == ControlKind::InputLine) {
+    if (field.transfers == Transfer::Text) {
       out.Line(kIndent, "field   ", field.name, ": string[", field.length, "], up to ",
                field.length, " characters; ", field.MemberName(), " in a unit's record");
-    } else if (field.kind == ControlKind::ListBox) {
+    } else if (field.transfers == Transfer::List) {
       out.Line(kIndent, "field   ", field.name, ": the list and the selection; ",
                field.MemberName(), " in a unit's record");
-    } else if (field.kind == ControlKind::Memo) {
+    } else if (field.transfers == Transfer::MemoText) {
       out.Line(kIndent, "field   ", field.name, ": the length and a buffer of ", field.length,
                " bytes; ", field.MemberName(), " in a unit's record");
     } else {

@@ -5,6 +5,7 @@
 #include "emit/pascal/pascal_text.h"
 #include "model/cluster_items.h"
 #include "model/control_bounds.h"
+#include "model/control_kinds.h"
 
 namespace boxsmith {
 
@@ -46,6 +47,7 @@ void EmitCluster(SourceWriter& out, const ControlRecord& record, std::string_vie
 void EmitView(SourceWriter& out, const DialogModel& model, const ViewNode& node, HistoryIds ids,
               MemoType memo) {
   const ControlRecord& record = model.Record(node);
+  const std::string_view type = FactsOf(record.kind).pascalType;
   out.Line(kIndent, "R.Assign(", Corners{node.bounds}, ");");
   switch (node.kind) {
     case ViewKind::ScrollBar:
@@ -64,29 +66,27 @@ void EmitView(SourceWriter& out, const DialogModel& model, const ViewNode& node,
       }
       return;
     case ViewKind::Button:
-      out.Line(kIndent, "Insert(New(PButton,Init(R,", PascalQuoted{node.caption}, ',',
+      out.Line(kIndent, "Insert(New(", type, ",Init(R,", PascalQuoted{node.caption}, ',',
                node.command, ',', node.isDefault ? "bfDefault" : "bfNormal", ")));");
       return;
     case ViewKind::InputLine:
       // The length its data field was given, so that the two always agree.
-      out.Line(kIndent, "B:= New(PInputLine,Init(R,", node.field.length, "));");
+      out.Line(kIndent, "B:= New(", type, ",Init(R,", node.field.length, "));");
       break;
     case ViewKind::StaticText:
-      out.Line(kIndent, "B:= New(PStaticText,Init(R,", PascalQuoted{record.text}, "));");
+      out.Line(kIndent, "B:= New(", type, ",Init(R,", PascalQuoted{record.text}, "));");
       break;
     case ViewKind::RadioButtons:
-      EmitCluster(out, record, "PRadioButtons");
-      break;
     case ViewKind::CheckBoxes:
-      EmitCluster(out, record, "PCheckBoxes");
+      EmitCluster(out, record, type);
       break;
     case ViewKind::ListBox:
-      out.Line(kIndent, "B:= New(PListBox,Init(R,", node.drawn.columns, ",Bar));");
+      out.Line(kIndent, "B:= New(", type, ",Init(R,", node.drawn.columns, ",Bar));");
       break;
     case ViewKind::Memo:
       out.Line(kIndent, "B:= New(",
                memo == MemoType::OwnView ? std::string_view(model.names.unit.memoViewPointer)
-                                         : std::string_view("PMemo"),
+                                         : type,
                ",Init(R,nil,Bar,nil,", model.names.unit.memoSize, "));");
       break;
   }

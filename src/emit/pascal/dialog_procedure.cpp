@@ -76,11 +76,11 @@ void EmitRecordFields(SourceWriter& out, const DialogModel& model, std::string_v
   for (const ViewNode& node : model.plan.Fields()) {
     const DataField& field = node.field;
     const std::string_view name = FieldName(field, names);
-    if (field.kind == ControlKind::InputLine) {
+    if (field.transfers == Transfer::Text) {
       out.Line(indent, name, ": string[", field.length, "];");
-    } else if (field.kind == ControlKind::ListBox) {
+    } else if (field.transfers == Transfer::List) {
       out.Line(indent, name, ": ", model.names.unit.listType, ';');
-    } else if (field.kind == ControlKind::Memo) {
+    } else if (field.transfers == Transfer::MemoText) {
       out.Line(indent, name, ": ", model.names.unit.memoType, ';');
     } else {
       out.Line(indent, name, ": ", kClusterFieldType, ';');

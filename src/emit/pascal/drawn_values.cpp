@@ -87,17 +87,17 @@ void EmitDrawnValues(SourceWriter& out, const DialogModel& model, FieldNames nam
     const DataField& field = node.field;
     const std::string_view name = FieldName(field, names);
     const DrawnValues& drawn = node.drawn;
-    switch (field.kind) {
-      case ControlKind::InputLine:
+    switch (node.kind) {
+      case ViewKind::InputLine:
         out.Line(indent, prefix, name, ":= ", PascalQuoted{drawn.text}, ';');
         break;
-      case ControlKind::RadioButtons:
+      case ViewKind::RadioButtons:
         out.Line(indent, prefix, name, ":= ", drawn.chosen, ';');
         break;
-      case ControlKind::CheckBoxes:
+      case ViewKind::CheckBoxes:
         out.Line(indent, prefix, name, ":= ", static_cast<int>(drawn.checked), ';');
         break;
-      case ControlKind::ListBox:
+      case ViewKind::ListBox:
         if (collection == ItemCollection::Unsorted) {
           // Free Vision's string collection sorts: the items keep the order drawn.
           out.Line(indent, prefix, name, ".List:= New(PUnSortedStrCollection, Init(",
@@ -118,7 +118,7 @@ void EmitDrawnValues(SourceWriter& out, const DialogModel& model, FieldNames nam
         }
         out.Line(indent, prefix, name, ".Selection:= 0;");
         break;
-      case ControlKind::Memo:
+      case ViewKind::Memo:
         // All of the buffer: GetData gives the rest back as zeros.
         out.Line(indent, "FillChar(", prefix, name, ",SizeOf(", prefix, name, "),0);");
         for (std::size_t k = 0; k < drawn.items.size(); ++k) {
@@ -142,7 +142,7 @@ void EmitFreeDrawnValues(SourceWriter& out, const DialogModel& model, FieldNames
                          std::string_view prefix, std::string_view indent) {
   for (const ViewNode& node : model.plan.Fields()) {
     const DataField& field = node.field;
-    if (field.kind == ControlKind::ListBox) {
+    if (field.transfers == Transfer::List) {
       out.Line(indent, "Dispose(", prefix, FieldName(field, names), ".List,Done);");
       out.Line(indent, prefix, FieldName(field, names), ".List:= nil;");
     }

@@ -53,7 +53,7 @@ DialogViews ViewsOf(const DialogModel& model, const LibraryStyle& style) {
         const int count = static_cast<int>(model.plan[node.control].drawn.items.size());
         // A list's bar ranges over its items, a memo's over the lines that
         // do not fit; an empty memo has one line.
-        view.barMax = r.kind == ControlKind::ListBox
+        view.barMax = model.plan[node.control].kind == ViewKind::ListBox
                           ? std::max(0, count - 1)
                           : std::max(0, std::max(1, count) - node.bounds.Height());
         break;
