@@ -12,12 +12,12 @@ constexpr int kDesktopWidth = 80;
 constexpr int kDesktopHeight = 23;
 }  // namespace
 
-DialogFrame ComputeDialogFrame(int lineCount, int width) {
-  DialogFrame frame;
-  frame.top = std::max(0, (kDesktopHeight - lineCount) / 2 - 1);
-  frame.bottom = frame.top + lineCount + 2;
-  frame.left = (kDesktopWidth - width) / 2;
-  frame.right = frame.left + width + 3;
+Rect ComputeDialogFrame(int lineCount, int width) {
+  Rect frame;
+  frame.ay = std::max(0, (kDesktopHeight - lineCount) / 2 - 1);
+  frame.by = frame.ay + lineCount + 2;
+  frame.ax = (kDesktopWidth - width) / 2;
+  frame.bx = frame.ax + width + 3;
   return frame;
 }
 

@@ -30,26 +30,27 @@ inline constexpr std::size_t kViewKindCount = 10;
 
 // What a control's field in the data record holds.
 enum class Transfer : std::uint8_t {
-  Nothing,  // no field
-  Choice,   // a cluster's word: the button chosen, the boxes checked
-  Text,     // an input line's string
-  List,     // a list box's collection and selection
-  MemoText, // a memo's length and buffer
+  Nothing,   // no field
+  Choice,    // a cluster's word: the button chosen, the boxes checked
+  Text,      // an input line's string
+  List,      // a list box's collection and selection
+  MemoText,  // a memo's length and buffer
 };
 
 struct ControlKindFacts {
-  std::string_view name;       // as the diagnostics name it: "input line"
-  std::string_view listed;     // as the explanation lists it: "radio buttons"
-  ViewKind view;               // the view the control is inserted as
+  std::string_view name;    // as the diagnostics name it: "input line"
+  std::string_view listed;  // as the explanation lists it: "radio buttons"
+  ViewKind view;            // the view the control is inserted as
   Transfer transfers;
-  std::string_view fieldName;  // its field's in the data record, before the number
-  std::string_view pascalType; // Free Vision's pointer type
-  std::string_view cppType;    // tvision's class
+  std::string_view fieldName;   // its field's in the data record, before the number
+  std::string_view pascalType;  // Free Vision's pointer type
+  std::string_view cppType;     // tvision's class
   // The "Uses_" defines its statements and its field need.
   std::array<std::string_view, 5> cppUses;
 };
 
 // By ControlKind's value; a record of no kind (none is read as one) first.
+// clang-format off
 inline constexpr std::array<ControlKindFacts, 8> kControlKinds = {{
     {"static text", "nothing", ViewKind::StaticText, Transfer::Nothing, "", "", "", {}},
     {"static text", "static text", ViewKind::StaticText, Transfer::Nothing, "", "PStaticText",
@@ -67,6 +68,7 @@ inline constexpr std::array<ControlKindFacts, 8> kControlKinds = {{
     {"memo", "memo", ViewKind::Memo, Transfer::MemoText, "MemoData", "PMemo", "TMemo",
      {"TMemo", "TScrollBar"}},
 }};
+// clang-format on
 
 // Whether a record's kind is one the reading makes.
 constexpr bool IsControlKind(ControlKind kind) {

@@ -66,7 +66,7 @@ struct DialogModel {
   DialogNames names;
 
   const ControlTable& table() const { return design.table; }
-  const DialogFrame& frame() const { return design.frame; }
+  const Rect& frame() const { return design.frame; }
   const DiagnosticList& diagnostics() const { return design.diagnostics; }
   // Record i (1-based).
   const ControlRecord& Record(int i) const { return design.table.Record(i); }

@@ -13,6 +13,8 @@ struct Rect {
 
   int Width() const { return bx - ax; }
   int Height() const { return by - ay; }
+
+  bool operator==(const Rect&) const = default;
 };
 
 }  // namespace boxsmith

@@ -14,8 +14,8 @@ int ViewPlan::Add(ViewKind kind, int record, Rect bounds) {
 }
 
 int ViewPlan::FieldCount() const {
-  return Count(ViewKind::InputLine) + Count(ViewKind::RadioButtons) +
-         Count(ViewKind::CheckBoxes) + Count(ViewKind::ListBox) + Count(ViewKind::Memo);
+  return Count(ViewKind::InputLine) + Count(ViewKind::RadioButtons) + Count(ViewKind::CheckBoxes) +
+         Count(ViewKind::ListBox) + Count(ViewKind::Memo);
 }
 
 ViewPlan LayOutPlan(const ControlTable& table, std::vector<ControlExtras>& drawn, int historyBase,

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,9 +69,48 @@ struct ViewNode {
   int bar = -1;
 
   bool HasField() const { return !field.name.empty(); }
+  bool IsHistory() const { return kind == ViewKind::History; }
   bool IsControl() const {
     return kind != ViewKind::Label && kind != ViewKind::ScrollBar && kind != ViewKind::History;
   }
+};
+
+// The nodes for which Keep holds, in the plan's order. (The standard
+// library's filter view is out of reach of one of the compilers the fuzz
+// targets are built with.)
+template <bool (ViewNode::*Keep)() const>
+class NodesWhere {
+ public:
+  class Iterator {
+   public:
+    Iterator(const ViewNode* at, const ViewNode* end) : at_(at), end_(end) { Skip(); }
+    const ViewNode& operator*() const { return *at_; }
+    Iterator& operator++() {
+      ++at_;
+      Skip();
+      return *this;
+    }
+    bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+   private:
+    void Skip() {
+      while (at_ != end_ && !(at_->*Keep)()) {
+        ++at_;
+      }
+    }
+    const ViewNode* at_;
+    const ViewNode* end_;
+  };
+
+  explicit NodesWhere(const std::vector<ViewNode>& nodes)
+      : first_(nodes.data()), end_(nodes.data() + nodes.size()) {}
+  Iterator begin() const { return {first_, end_}; }
+  Iterator end() const { return {end_, end_}; }
+  const ViewNode& front() const { return *begin(); }
+
+ private:
+  const ViewNode* first_;
+  const ViewNode* end_;
 };
 
 struct ViewPlan {
@@ -87,17 +125,14 @@ struct ViewPlan {
   int Add(ViewKind kind, int record, Rect bounds);
 
   // The controls, in table order.
-  auto Controls() const {
-    return nodes | std::views::filter([](const ViewNode& n) { return n.IsControl(); });
+  NodesWhere<&ViewNode::IsControl> Controls() const {
+    return NodesWhere<&ViewNode::IsControl>(nodes);
   }
   // The data-bearing controls, in the data record's order.
-  auto Fields() const {
-    return nodes | std::views::filter([](const ViewNode& n) { return n.HasField(); });
-  }
+  NodesWhere<&ViewNode::HasField> Fields() const { return NodesWhere<&ViewNode::HasField>(nodes); }
   // The history buttons, in table order.
-  auto Histories() const {
-    return nodes |
-           std::views::filter([](const ViewNode& n) { return n.kind == ViewKind::History; });
+  NodesWhere<&ViewNode::IsHistory> Histories() const {
+    return NodesWhere<&ViewNode::IsHistory>(nodes);
   }
   int Count(ViewKind kind) const { return counts_[static_cast<std::size_t>(kind)]; }
   bool Has(ViewKind kind) const { return Count(kind) > 0; }

@@ -13,12 +13,12 @@
 #include <tuple>
 #include <vector>
 
-#include "model/model_fixtures.h"
 #include "compile/cpp_sources.h"
 #include "compile/cpp_tools.h"
 #include "compile/generated_sources.h"
 #include "compile/pascal_tools.h"
 #include "compile/test_programs.h"
+#include "model/model_fixtures.h"
 #include "support/run_tool.h"
 
 namespace boxsmith {
@@ -110,9 +110,9 @@ std::string ExpectedListing(const DialogModel& model, const std::vector<std::str
   for (const auto& n : names) {
     listing += "resource " + n + "\n";
   }
-  const DialogFrame& f = model.frame();
-  listing += "title " + name + "\nbounds " + std::to_string(f.left) + " " + std::to_string(f.top) +
-             " " + std::to_string(f.right) + " " + std::to_string(f.bottom) + "\nview Frame\n";
+  const Rect& f = model.frame();
+  listing += "title " + name + "\nbounds " + std::to_string(f.ax) + " " + std::to_string(f.ay) +
+             " " + std::to_string(f.bx) + " " + std::to_string(f.by) + "\nview Frame\n";
   for (int i = 1; i <= model.table().controlCount(); ++i) {
     const ControlRecord& r = model.Record(i);
     const ViewNode& node = model_test::ControlNode(model, i);

@@ -90,7 +90,7 @@ inline ControlTable TableOf(const std::vector<ControlRecord>& records) {
 // The model of a hand-built table, decided as a run decides it; captions
 // draw their hotkeys from what used does not hold, and hotkeysAfter, when
 // given, receives the set as the hand-out left it.
-inline DialogModel ModelOf(const std::vector<ControlRecord>& records, DialogFrame frame = {},
+inline DialogModel ModelOf(const std::vector<ControlRecord>& records, Rect frame = {},
                            std::string_view used = "", HotkeySet* hotkeysAfter = nullptr,
                            const ModelOptions& options = {}) {
   DialogModel model;

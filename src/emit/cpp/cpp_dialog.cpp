@@ -1,6 +1,5 @@
 #include "emit/cpp/cpp_dialog.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -164,8 +163,8 @@ void EmitView(SourceWriter& out, const DialogModel& model, const ViewNode& node)
         out.Line(kItemIndent, "new TSItem(", CppQuoted{record.items[static_cast<std::size_t>(k)]},
                  ',');
       }
-      out.Line(kItemIndent, "nullptr",
-               std::string(static_cast<std::size_t>(record.itemCount), ')'), end);
+      out.Line(kItemIndent, "nullptr", std::string(static_cast<std::size_t>(record.itemCount), ')'),
+               end);
       if (IsEmptyCluster(record)) {
         out.Line(kIndent, "control->options &= ~ofSelectable;");
       }
@@ -229,11 +228,11 @@ void EmitDataStruct(SourceWriter& out, const DialogModel& model) {
 
 void EmitNewDialog(SourceWriter& out, const DialogModel& model, std::string_view prefix,
                    bool titleParameter) {
-  const DialogFrame& f = model.frame();
+  const Rect& f = model.frame();
   kNewDialogHead.Write(out, {{"prefix", prefix},
                              {"newFunction", model.names.cpp.newFunction},
                              {"parameter", titleParameter ? "TStringView title" : ""}});
-  const CppRect frame{{f.left, f.top, f.right, f.bottom}};
+  const CppRect frame{{f.ax, f.ay, f.bx, f.by}};
   // A resource stores the dialog's views, not its type: a builder needs none of its own.
   static const std::vector<std::string> kNone;
   const std::vector<std::string>& ending = titleParameter ? kNone : model.cppCommands.ending;
@@ -252,9 +251,11 @@ void EmitNewDialog(SourceWriter& out, const DialogModel& model, std::string_view
     out.Line(kIndent, "TDialog* dialog = new ", type, '(', frame, ", ",
              CppQuoted{model.names.title}, ");");
   }
-  if (std::ranges::any_of(model.plan.Controls(),
-                          [&](const ViewNode& node) { return KeptInControl(model, node); })) {
-    out.Line(kIndent, "TView* control;");
+  for (const ViewNode& node : model.plan.Controls()) {
+    if (KeptInControl(model, node)) {
+      out.Line(kIndent, "TView* control;");
+      break;
+    }
   }
   if (model.uses.cpp.contains("TScrollBar")) {
     out.Line(kIndent, "TScrollBar* bar;");

@@ -154,11 +154,11 @@ void WriteMap(SourceWriter& out, const DialogModel& model) {
   }
 }
 
-void WriteFrame(SourceWriter& out, const DialogFrame& f) {
-  out.Line("The dialog: ", f.right - f.left, " columns by ", f.bottom - f.top,
+void WriteFrame(SourceWriter& out, const Rect& f) {
+  out.Line("The dialog: ", f.bx - f.ax, " columns by ", f.by - f.ay,
            " lines, the drawing inside its frame.");
-  out.Line("On the 80 by 23 desktop: columns ", f.left, '-', f.right - 1, ", lines ", f.top, '-',
-           f.bottom - 1, " (R.Assign(", f.left, ',', f.top, ',', f.right, ',', f.bottom,
+  out.Line("On the 80 by 23 desktop: columns ", f.ax, '-', f.bx - 1, ", lines ", f.ay, '-',
+           f.by - 1, " (R.Assign(", f.ax, ',', f.ay, ',', f.bx, ',', f.by,
            ")); on the screen one line lower, below the menu bar.");
   out.Line(
       "Drawing column x, line y stands at dialog column x, line y; the frame runs along "

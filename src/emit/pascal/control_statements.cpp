@@ -84,10 +84,10 @@ void EmitView(SourceWriter& out, const DialogModel& model, const ViewNode& node,
       out.Line(kIndent, "B:= New(", type, ",Init(R,", node.drawn.columns, ",Bar));");
       break;
     case ViewKind::Memo:
-      out.Line(kIndent, "B:= New(",
-               memo == MemoType::OwnView ? std::string_view(model.names.unit.memoViewPointer)
-                                         : type,
-               ",Init(R,nil,Bar,nil,", model.names.unit.memoSize, "));");
+      out.Line(
+          kIndent, "B:= New(",
+          memo == MemoType::OwnView ? std::string_view(model.names.unit.memoViewPointer) : type,
+          ",Init(R,nil,Bar,nil,", model.names.unit.memoSize, "));");
       break;
   }
   out.Line(kIndent, "Insert(B);");

@@ -67,8 +67,8 @@ constexpr Template kEnd = R"(
 
 }  // namespace
 
-void EmitFrameLine(SourceWriter& out, const DialogFrame& frame) {
-  out.Line("     R.Assign(", frame.left, ',', frame.top, ',', frame.right, ',', frame.bottom, ");");
+void EmitFrameLine(SourceWriter& out, const Rect& frame) {
+  out.Line("     R.Assign(", frame.ax, ',', frame.ay, ',', frame.bx, ',', frame.by, ");");
 }
 
 void EmitRecordFields(SourceWriter& out, const DialogModel& model, std::string_view indent,

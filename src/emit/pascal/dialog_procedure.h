@@ -27,7 +27,7 @@ enum class ItemCollection { Unsorted, Storable };
 void EmitInitialValues(SourceWriter& out, const DialogModel& model, ItemCollection collection);
 
 // "R.Assign(left,top,right,bottom);" after five blanks.
-void EmitFrameLine(SourceWriter& out, const DialogFrame& frame);
+void EmitFrameLine(SourceWriter& out, const Rect& frame);
 
 // The data record's fields, a line each, named as the data record of the
 // fragment and the test program names them or as a unit's record does.

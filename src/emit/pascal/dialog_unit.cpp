@@ -176,8 +176,8 @@ void WritePascalUnit(const DialogModel& model, SourceWriter& out) {
   kHead.Write(out, {{"dialog", model.names.dialog},
                     {"designFile", Commented(PascalCommentText{model.names.designFile})},
                     {"regenerate", Commented(PascalCommentText{model.names.regenerate})}});
-  const bool constants = !model.unitCommands.empty() || model.plan.Has(ViewKind::History) ||
-                         model.uses.pascal.editors;
+  const bool constants =
+      !model.unitCommands.empty() || model.plan.Has(ViewKind::History) || model.uses.pascal.editors;
   if (constants) {
     out.Line("const");
     EmitCommandLines(out, model.unitCommands);

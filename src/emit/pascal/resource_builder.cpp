@@ -128,7 +128,7 @@ void EmitCreateDialogHeader(SourceWriter& out, const DialogModel& model) {
   EmitInitialValues(out, model, ItemCollection::Storable);
 }
 
-void EmitCreateDialogFrame(SourceWriter& out, const DialogFrame& frame) {
+void EmitCreateDialogFrame(SourceWriter& out, const Rect& frame) {
   EmitFrameLine(out, frame);
   kCreateDialogFrameRest.Write(out);
 }

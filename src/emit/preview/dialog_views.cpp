@@ -36,8 +36,8 @@ bool IsSelectable(ViewKind kind) {
 
 DialogViews ViewsOf(const DialogModel& model, const LibraryStyle& style) {
   DialogViews dialog;
-  const DialogFrame& frame = model.frame();
-  dialog.bounds = {frame.left, frame.top, frame.right, frame.bottom};
+  const Rect& frame = model.frame();
+  dialog.bounds = {frame.ax, frame.ay, frame.bx, frame.by};
   dialog.title = AsCompiled(model.names.title, style);
   // A crowded design has thousands of views: made in place, never moved.
   dialog.views.reserve(model.plan.nodes.size());
@@ -92,8 +92,8 @@ DialogViews ViewsOf(const DialogModel& model, const LibraryStyle& style) {
             AsCompiled(style.emptyItemIsBlank ? PascalItemText(item) : item, style));
       }
     }
-    view.selectable = IsSelectable(view.kind) &&
-                      (style.emptyClusterSelectable || !IsEmptyCluster(r));
+    view.selectable =
+        IsSelectable(view.kind) && (style.emptyClusterSelectable || !IsEmptyCluster(r));
   }
   return dialog;
 }

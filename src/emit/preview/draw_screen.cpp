@@ -27,10 +27,10 @@ void DrawBar(const Palette& palette, std::span<const std::uint8_t> own, std::str
 
 // Marks the cells that canvas shows as belonging to part.
 void MarkPart(PartMap& parts, const Canvas& canvas, std::int16_t part) {
-  const Area shown = canvas.Shown();
-  for (int y = shown.top; y < shown.bottom; ++y) {
+  const Rect shown = canvas.Shown();
+  for (int y = shown.ay; y < shown.by; ++y) {
     auto& row = parts[static_cast<std::size_t>(y)];
-    std::fill(row.begin() + shown.left, row.begin() + shown.right, part);
+    std::fill(row.begin() + shown.ax, row.begin() + shown.bx, part);
   }
 }
 
