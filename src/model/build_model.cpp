@@ -28,14 +28,14 @@ void DecideCaptions(const ControlTable& table, ViewPlan& plan, HotkeySet& hotkey
       continue;
     }
     const ControlRecord& record = table.Record(node.record);
-    node.caption = MarkHotkey(record.text, hotkeys, &node.hotkey);
-    if (node.hotkey != 0 && record.text.size() + 2 > kMaxCaptionLength) {
+    node.Caption().text = MarkHotkey(record.text, hotkeys, &node.Caption().hotkey);
+    if (node.Caption().hotkey != 0 && record.text.size() + 2 > kMaxCaptionLength) {
       notes.Report(Warning::CutText, node.bounds.ay, node.bounds.ax, button ? "title" : "label",
                    std::to_string(kMaxCaptionLength));
     }
     if (button) {
-      node.command = CommandName(record.text);
-      node.isDefault = record.text == "Ok";
+      node.Caption().command = CommandName(record.text);
+      node.Caption().isDefault = record.text == "Ok";
     }
   }
 }

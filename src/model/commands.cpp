@@ -169,7 +169,7 @@ std::vector<UserCommand> DecideCommands(const ControlTable& table, const ViewPla
       continue;
     }
     const ControlRecord& record = table.Record(node.record);
-    const std::string& name = node.command;
+    const std::string& name = node.Caption().command;
     const bool first = sent.Insert(name);
     if (notes != nullptr) {
       if (!first) {
@@ -196,8 +196,8 @@ std::vector<UserCommand> DecideUnitCommands(const ViewPlan& plan,
     if (node.kind != ViewKind::Button) {
       continue;
     }
-    if (SameLetters(node.command, kMenuCommandName)) {
-      declared.push_back({node.command, kMenuCommand});
+    if (SameLetters(node.Caption().command, kMenuCommandName)) {
+      declared.push_back({node.Caption().command, kMenuCommand});
       break;
     }
   }
@@ -223,9 +223,9 @@ CppCommands DecideCppCommands(ViewPlan& plan, const std::vector<UserCommand>& co
       continue;
     }
     // The library's spelling, and the define its header needs, if it is one.
-    const Command* library = FindLibraryCommand(node.command);
+    const Command* library = FindLibraryCommand(node.Caption().command);
     std::string command =
-        library ? std::string(library->name) : CppSpelling(node.command, commands);
+        library ? std::string(library->name) : CppSpelling(node.Caption().command, commands);
     if (library && !library->uses.empty() && !Contains(cpp.uses, library->uses)) {
       cpp.uses.push_back(library->uses);
     }
@@ -234,7 +234,7 @@ CppCommands DecideCppCommands(ViewPlan& plan, const std::vector<UserCommand>& co
     if (!endsTDialog && !Contains(cpp.ending, command)) {
       cpp.ending.push_back(command);
     }
-    node.cppCommand = std::move(command);
+    node.Caption().cppCommand = std::move(command);
   }
   for (const UserCommand& command : commands) {
     if (FindLibraryCommand(command.name) == nullptr) {

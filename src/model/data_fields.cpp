@@ -103,7 +103,7 @@ void DecideFields(DialogModel& model, std::string_view dialogName) {
     }
     const std::string_view prefix = facts.fieldName;
     const int number = ++numbers[static_cast<std::size_t>(record.kind)];
-    DataField& field = node.field;
+    DataField& field = node.Field();
     // Made in place and stored in one step: appending the number to the
     // stored prefix took 200 instructions a field, 0.4 million on the
     // densest design's 2000.
@@ -124,7 +124,7 @@ void DecideFields(DialogModel& model, std::string_view dialogName) {
 void DecideHistories(DialogModel& model, int base, int cutHistory) {
   for (ViewNode& node : model.plan.nodes) {
     if (node.kind == ViewKind::History) {
-      node.historyConstant = "hi" + std::string(model.plan[node.control].field.MemberName());
+      node.History().constant = "hi" + std::string(model.plan[node.control].Field().MemberName());
     }
   }
   // Ids are bytes in both libraries: a history past id 255 cannot be

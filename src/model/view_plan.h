@@ -7,8 +7,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "design/control_extras.h"
@@ -35,30 +37,36 @@ struct DataField {
   std::string_view MemberName() const { return memberName.empty() ? name : memberName; }
 };
 
-struct ViewNode {
-  ViewKind kind = ViewKind::StaticText;
-  int record = 0;  // the table's record (1-based) the view was drawn as
-  Rect bounds;     // as every program writes it
-
-  // A button's title or a label's caption, its hotkey marked.
-  std::string caption;
-  char hotkey = 0;         // the letter marked, 0 when none
-  bool isDefault = false;  // a button titled exactly "Ok"
+// A button's or a label's part: its caption, and a button's command.
+struct CaptionPart {
+  std::string text;  // the title or the label, its hotkey marked
   // A button's command: "cm" and the title's identifier characters; and
   // as the C++ sources spell it (decided for a C++ run only).
   std::string command;
   std::string cppCommand;
+  char hotkey = 0;         // the letter marked, 0 when none
+  bool isDefault = false;  // a button titled exactly "Ok"
+};
 
-  // A data-bearing control's field; its name is empty for any other view.
+// A data-bearing control's part: its field, and the values it was drawn
+// with, which only --extended reads (none otherwise: a crowded design's
+// thousands of nodes stay small).
+struct FieldPart {
   DataField field;
-  // The values a control was drawn with (read with --extended; the
-  // defaults otherwise).
-  DrawnValues drawn;
+  std::unique_ptr<DrawnValues> drawn;
+};
 
-  // A history button's id, and the constant that names it in the unit and
-  // the C++ header ("hi" and the field's member name).
-  int historyId = 0;
-  std::string historyConstant;
+// A history button's part: its id, and the constant that names it in the
+// unit and the C++ header ("hi" and the field's member name).
+struct HistoryPart {
+  int id = 0;
+  std::string constant;
+};
+
+struct ViewNode {
+  ViewKind kind = ViewKind::StaticText;
+  int record = 0;  // the table's record (1-based) the view was drawn as
+  Rect bounds;     // as every program writes it
 
   // Links between the nodes of one control, as indexes into the plan; -1
   // when there is none. A label's and a history button's control; a
@@ -68,7 +76,28 @@ struct ViewNode {
   int history = -1;
   int bar = -1;
 
-  bool HasField() const { return !field.name.empty(); }
+  // What the kind of view has beyond its place: a button's and a label's
+  // caption, a data-bearing control's field, a history button's id.
+  std::variant<std::monostate, CaptionPart, FieldPart, HistoryPart> part;
+
+  const CaptionPart& Caption() const { return std::get<CaptionPart>(part); }
+  CaptionPart& Caption() { return std::get<CaptionPart>(part); }
+  const DataField& Field() const { return std::get<FieldPart>(part).field; }
+  DataField& Field() { return std::get<FieldPart>(part).field; }
+  const HistoryPart& History() const { return std::get<HistoryPart>(part); }
+  HistoryPart& History() { return std::get<HistoryPart>(part); }
+  // The values a control was drawn with; the defaults when none were read.
+  const DrawnValues& Drawn() const {
+    static const DrawnValues kNone;
+    const FieldPart* field = std::get_if<FieldPart>(&part);
+    return field != nullptr && field->drawn ? *field->drawn : kNone;
+  }
+
+  bool IsDefault() const {
+    const CaptionPart* caption = std::get_if<CaptionPart>(&part);
+    return caption != nullptr && caption->isDefault;
+  }
+  bool HasField() const { return std::holds_alternative<FieldPart>(part); }
   bool IsHistory() const { return kind == ViewKind::History; }
   bool IsControl() const {
     return kind != ViewKind::Label && kind != ViewKind::ScrollBar && kind != ViewKind::History;

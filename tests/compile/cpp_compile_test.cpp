@@ -183,7 +183,7 @@ TEST(CppCompile, HeadersOfTwoDialogsWithHistoriesInOneSource) {
     options.extended = true;
     const DialogModel model = ModelOf(drawing, options);
     ASSERT_TRUE(model.plan.Has(ViewKind::History));
-    EXPECT_EQ(model.plan.Histories().front().historyConstant, "hiName");
+    EXPECT_EQ(model.plan.Histories().front().History().constant, "hiName");
     includes += "#include \"" + HeaderOf(file).string() + "\"\n";
     checks += HeaderCheckFunction(model) + "\n";
     calls += "    failures += check" + model.names.dialog + "();\n";

@@ -267,7 +267,7 @@ TEST_P(CppTyping, TypedTextShowsInTheFirstInputLineAndEnterPressesTheDefaultButt
     }
   }
   for (const ViewNode& node : model.plan.nodes) {
-    hasDefault = hasDefault || node.isDefault;
+    hasDefault = hasDefault || node.IsDefault();
   }
   ASSERT_TRUE(first != nullptr && first->kind == ControlKind::InputLine)
       << "the design's first control is no input line";

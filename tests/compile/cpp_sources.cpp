@@ -78,7 +78,7 @@ std::string HeaderCheckFunction(const DialogModel& model) {
   f += "    " + type + " sent;\n    std::memset(&sent, 0, sizeof sent);\n";
   std::size_t k = 0;
   for (const ViewNode& node : model.plan.Fields()) {
-    const DataField& field = node.field;
+    const DataField& field = node.Field();
     const std::string m(field.MemberName());
     if (field.transfers == Transfer::Text) {
       f += "    std::memcpy(sent." + m + ", \"" + FieldText(k, field.length) +
@@ -106,7 +106,7 @@ std::string HeaderCheckFunction(const DialogModel& model) {
   // that getData writes as it pleases.
   const auto compare = [&](const std::string& a, const std::string& what) {
     for (const ViewNode& node : model.plan.Fields()) {
-      const DataField& field = node.field;
+      const DataField& field = node.Field();
       const std::string m(field.MemberName());
       const std::string differs =
           field.transfers == Transfer::List
@@ -123,8 +123,8 @@ std::string HeaderCheckFunction(const DialogModel& model) {
   compare("sent", "");
   f += "    TObject::destroy(dialog);\n";
   for (const ViewNode& node : model.plan.Fields()) {
-    if (node.field.transfers == Transfer::List) {
-      f += "    TObject::destroy(sent." + std::string(node.field.MemberName()) + ".items);\n";
+    if (node.Field().transfers == Transfer::List) {
+      f += "    TObject::destroy(sent." + std::string(node.Field().MemberName()) + ".items);\n";
     }
   }
   if (model.plan.valuesDrawn) {

@@ -116,7 +116,7 @@ std::string ExpectedListing(const DialogModel& model, const std::vector<std::str
   for (int i = 1; i <= model.table().controlCount(); ++i) {
     const ControlRecord& r = model.Record(i);
     const ViewNode& node = model_test::ControlNode(model, i);
-    const DrawnValues& drawn = node.drawn;
+    const DrawnValues& drawn = node.Drawn();
     switch (r.kind) {
       case ControlKind::StaticText:
         listing += "view StaticText " + r.text + "\n";
@@ -130,12 +130,12 @@ std::string ExpectedListing(const DialogModel& model, const std::vector<std::str
                    (drawn.checked != 0 ? " value " + std::to_string(drawn.checked) : "") + "\n";
         break;
       case ControlKind::Button:
-        listing += "view Button " + node.caption + "\n";
+        listing += "view Button " + node.Caption().text + "\n";
         break;
       case ControlKind::InputLine:
         listing += "view InputLine" + (drawn.text.empty() ? "" : " " + drawn.text) + "\n";
         if (node.history >= 0) {
-          listing += "view History " + std::to_string(model.plan[node.history].historyId) + "\n";
+          listing += "view History " + std::to_string(model.plan[node.history].History().id) + "\n";
         }
         break;
       case ControlKind::ListBox:
@@ -159,7 +159,7 @@ std::string ExpectedListing(const DialogModel& model, const std::vector<std::str
         break;
     }
     if (r.HasLabel()) {
-      listing += "view Label " + model.plan[node.label].caption + "\n";
+      listing += "view Label " + model.plan[node.label].Caption().text + "\n";
     }
   }
   return listing;

@@ -33,7 +33,7 @@ std::string Warnings(const DialogModel& model) {
 
 // What the drawing gave record i, as its control's node holds it.
 const DrawnValues& Drawn(const DialogModel& model, int i) {
-  return model_test::ControlNode(model, i).drawn;
+  return model_test::ControlNode(model, i).Drawn();
 }
 
 std::string Joined(const std::vector<std::string>& texts) {
@@ -60,7 +60,7 @@ TEST(ExtendedReading, ListWithColumnsItsItemsColumnByColumnAndItsLabel) {
   EXPECT_EQ(Drawn(*model, 1).columns, 2);
   EXPECT_EQ(Joined(Drawn(*model, 1).items), "[Red][Green][Black]");
   ASSERT_EQ(model->plan.FieldCount(), 1);
-  EXPECT_EQ(model_test::ControlNode(*model, 1).field.name, "ListBoxData1");
+  EXPECT_EQ(model_test::ControlNode(*model, 1).Field().name, "ListBoxData1");
   EXPECT_EQ(Warnings(*model), "");
 }
 
@@ -76,7 +76,7 @@ TEST(ExtendedReading, MemoLinesKeepTheirInnerEmptyLinesNotTheTrailingOnes) {
   ASSERT_EQ(model->table().controlCount(), 1);
   EXPECT_EQ(model->Record(1).kind, ControlKind::Memo);
   EXPECT_EQ(Joined(Drawn(*model, 1).items), "[One  two][][  three]");
-  EXPECT_EQ(model_test::ControlNode(*model, 1).field.length, kMemoBufferSize);
+  EXPECT_EQ(model_test::ControlNode(*model, 1).Field().length, kMemoBufferSize);
 }
 
 TEST(ExtendedReading, MarksTextsAndHistoriesAreTheValuesTheDialogOpensWith) {
@@ -107,9 +107,9 @@ TEST(ExtendedReading, MarksTextsAndHistoriesAreTheValuesTheDialogOpensWith) {
     histories.push_back(&history);
   }
   ASSERT_EQ(histories.size(), 2u);
-  EXPECT_EQ(histories[0]->historyId, 7);
-  EXPECT_EQ(histories[0]->historyConstant, "hiName");
-  EXPECT_EQ(histories[1]->historyId, 8);
+  EXPECT_EQ(histories[0]->History().id, 7);
+  EXPECT_EQ(histories[0]->History().constant, "hiName");
+  EXPECT_EQ(histories[1]->History().id, 8);
   // The "v" is the button's, no static text; the marks are values, not
   // ignored marks.
   EXPECT_EQ(Warnings(*model), "");
@@ -163,10 +163,10 @@ TEST(ExtendedReading, DetachedLabelsAreTheLabelsOfTheirControls) {
     if (!e.text.empty()) {
       EXPECT_EQ((std::vector<int>{r.labelAx, r.labelAy, r.labelBx, r.labelBy}), e.rectangle) << i;
     }
-    EXPECT_EQ(model_test::CaptionNode(*model, i).hotkey, e.hotkey) << i;
+    EXPECT_EQ(model_test::CaptionOf(*model, i).hotkey, e.hotkey) << i;
     const ViewNode& node = model_test::ControlNode(*model, i);
     ASSERT_TRUE(node.HasField()) << i;
-    EXPECT_EQ(node.field.memberName, e.member) << i;
+    EXPECT_EQ(node.Field().memberName, e.member) << i;
   }
   EXPECT_EQ(control, expected.size());
   EXPECT_EQ(Joined(statics), "[Notes:][Size:]");

@@ -200,7 +200,7 @@ TEST(DecideCppCommands, SpellingsDeclarationsAndEndings) {
     std::vector<std::string> commands;
     for (const ViewNode& node : model.plan.nodes) {
       if (node.kind == ViewKind::Button) {
-        commands.push_back(node.cppCommand);
+        commands.push_back(node.Caption().cppCommand);
       }
     }
     return commands;

@@ -31,7 +31,7 @@ void ExpectMemberNames(const std::vector<LabelAndMember>& cases) {
   const std::vector<const ViewNode*> fields = model_test::FieldNodes(model);
   ASSERT_EQ(fields.size(), cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i) {
-    EXPECT_EQ(fields[i]->field.MemberName(), cases[i].second)
+    EXPECT_EQ(fields[i]->Field().MemberName(), cases[i].second)
         << i << ": \"" << cases[i].first << '"';
   }
 }
@@ -51,9 +51,9 @@ TEST(DecideFields, OneFieldPerDataControlNumberedPerKindInTableOrder) {
   const int records[] = {1, 2, 4, 5};
   const int lengths[] = {19, 0, 1, 0};
   for (std::size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(fields[i]->field.name, names[i]);
+    EXPECT_EQ(fields[i]->Field().name, names[i]);
     EXPECT_EQ(fields[i]->record, records[i]);
-    EXPECT_EQ(fields[i]->field.length, lengths[i]);
+    EXPECT_EQ(fields[i]->Field().length, lengths[i]);
   }
   EXPECT_FALSE(model_test::ControlNode(model, 3).HasField());
   EXPECT_FALSE(model_test::ControlNode(model, 6).HasField());
@@ -129,8 +129,8 @@ TEST(DecideHistories, IdsFromTheBaseUpTo255) {
       const ViewNode& line = model.plan[h.control];
       EXPECT_EQ(&model.plan[line.history], &h);
       EXPECT_EQ(&h - &line, 1);
-      all += std::to_string(h.record) + ":" + std::to_string(h.historyId) + ":" +
-             h.historyConstant + " ";
+      all += std::to_string(h.record) + ":" + std::to_string(h.History().id) + ":" +
+             h.History().constant + " ";
     }
     return all;
   };

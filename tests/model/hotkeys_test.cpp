@@ -115,8 +115,8 @@ TEST(DecideCaptions, HandsOutInTableOrderAndRecordsTheLetter) {
                                {"Cancel", 0},    {"", 0},         {"", 0}};
   ASSERT_EQ(model.table().controlCount(), static_cast<int>(std::size(expected)));
   for (std::size_t i = 0; i < std::size(expected); ++i) {
-    const ViewNode& shown = model_test::CaptionNode(model, static_cast<int>(i) + 1);
-    EXPECT_EQ(shown.caption, expected[i].caption) << "record " << i + 1;
+    const CaptionPart& shown = model_test::CaptionOf(model, static_cast<int>(i) + 1);
+    EXPECT_EQ(shown.text, expected[i].caption) << "record " << i + 1;
     EXPECT_EQ(shown.hotkey, expected[i].hotkey) << "record " << i + 1;
   }
 }

@@ -124,11 +124,14 @@ inline const ViewNode& ControlNode(const DialogModel& model, int i) {
   return kNone;
 }
 
-// The node that shows record i's caption: a button's own, or its label's;
-// none for a control without either.
-inline const ViewNode& CaptionNode(const DialogModel& model, int i) {
+// Record i's caption: a button's own, or its label's; empty for a control
+// without either.
+inline const CaptionPart& CaptionOf(const DialogModel& model, int i) {
   const ViewNode& control = ControlNode(model, i);
-  return control.label >= 0 ? model.plan[control.label] : control;
+  const ViewNode& shown = control.label >= 0 ? model.plan[control.label] : control;
+  static const CaptionPart kNone;
+  const CaptionPart* caption = std::get_if<CaptionPart>(&shown.part);
+  return caption != nullptr ? *caption : kNone;
 }
 
 }  // namespace boxsmith::model_test

@@ -137,24 +137,25 @@ void EmitView(SourceWriter& out, const DialogModel& model, const ViewNode& node)
       out.Line(kIndent, "dialog->insert(bar);");
       return;
     case ViewKind::Label:
-      out.Line(kIndent, "dialog->insert(new TLabel(", bounds, ", ", CppQuoted{node.caption},
+      out.Line(kIndent, "dialog->insert(new TLabel(", bounds, ", ", CppQuoted{node.Caption().text},
                ", control));");
       return;
     case ViewKind::History:
       out.Line(kIndent, "dialog->insert(new THistory(", bounds,
-               ", static_cast<TInputLine*>(control), ", node.historyConstant, "));");
+               ", static_cast<TInputLine*>(control), ", node.History().constant, "));");
       return;
     case ViewKind::StaticText:
       out.Line(kIndent, "dialog->insert(new ", type, '(', bounds, ", ", CppQuoted{record.text},
                "));");
       return;
     case ViewKind::Button:
-      out.Line(kIndent, "dialog->insert(new ", type, '(', bounds, ", ", CppQuoted{node.caption},
-               ", ", node.cppCommand, ", ", node.isDefault ? "bfDefault" : "bfNormal", "));");
+      out.Line(kIndent, "dialog->insert(new ", type, '(', bounds, ", ",
+               CppQuoted{node.Caption().text}, ", ", node.Caption().cppCommand, ", ",
+               node.IsDefault() ? "bfDefault" : "bfNormal", "));");
       return;
     case ViewKind::InputLine:
       // The limit counts the terminating null: the user types up to length characters.
-      out.Line(kIndent, start, type, '(', bounds, ", ", node.field.length + 1, end);
+      out.Line(kIndent, start, type, '(', bounds, ", ", node.Field().length + 1, end);
       break;
     case ViewKind::RadioButtons:
     case ViewKind::CheckBoxes:
@@ -170,7 +171,7 @@ void EmitView(SourceWriter& out, const DialogModel& model, const ViewNode& node)
       }
       break;
     case ViewKind::ListBox:
-      out.Line(kIndent, start, type, '(', bounds, ", ", node.drawn.columns, ", bar", end);
+      out.Line(kIndent, start, type, '(', bounds, ", ", node.Drawn().columns, ", bar", end);
       break;
     case ViewKind::Memo:
       out.Line(kIndent, start, type, '(', bounds, ", nullptr, bar, nullptr, ",
@@ -206,7 +207,7 @@ void EmitDataStruct(SourceWriter& out, const DialogModel& model) {
   (model.plan.valuesDrawn ? kExtendedStructHead : kStructHead)
       .Write(out, {{"dataStruct", model.names.cpp.dataStruct}});
   for (const ViewNode& node : model.plan.Fields()) {
-    const DataField& field = node.field;
+    const DataField& field = node.Field();
     if (field.transfers == Transfer::Text) {
       out.Line(kIndent, "char ", field.MemberName(), '[', field.length + 1, "];");
     } else if (field.transfers == Transfer::List) {

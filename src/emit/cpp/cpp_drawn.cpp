@@ -55,7 +55,7 @@ $prefix$void $freeFunction$($dataStruct$& data)
 
 void EmitExtendedConstants(SourceWriter& out, const DialogModel& model, bool guarded) {
   for (const ViewNode& history : model.plan.Histories()) {
-    EmitCommandConstant(out, {history.historyConstant, history.historyId}, guarded);
+    EmitCommandConstant(out, {history.History().constant, history.History().id}, guarded);
   }
   const bool memo = model.uses.cpp.contains("TMemo");
   if (memo) {
@@ -83,9 +83,9 @@ void EmitDrawnFunctions(SourceWriter& out, const DialogModel& model, std::string
     out.Line(kIndent, "static_cast<void>(data);  // the dialog has no data");
   }
   for (const ViewNode& node : model.plan.Fields()) {
-    const DataField& field = node.field;
+    const DataField& field = node.Field();
     const std::string member = "data." + std::string(field.MemberName());
-    const DrawnValues& drawn = node.drawn;
+    const DrawnValues& drawn = node.Drawn();
     switch (node.kind) {
       case ViewKind::InputLine:
         out.Line(kIndent, "strnzcpy(", member, ", ", CppQuoted{drawn.text}, ", sizeof ", member,
@@ -142,7 +142,7 @@ void EmitDrawnFunctions(SourceWriter& out, const DialogModel& model, std::string
     out.Line(kIndent, "static_cast<void>(data);  // no list box: nothing was made");
   }
   for (const ViewNode& node : model.plan.Fields()) {
-    const DataField& field = node.field;
+    const DataField& field = node.Field();
     if (field.transfers == Transfer::List) {
       const std::string member = "data." + std::string(field.MemberName());
       out.Line(kIndent, "TObject::destroy(", member, ".items);");

@@ -175,7 +175,7 @@ const UserCommand* Declared(const std::vector<UserCommand>& commands, std::strin
 // What the drawing gave a control: items, text, marks, history.
 void WriteExtras(SourceWriter& out, const DialogModel& model, const ViewNode& node) {
   const ControlRecord& r = model.Record(node);
-  const DrawnValues& x = node.drawn;
+  const DrawnValues& x = node.Drawn();
   switch (r.kind) {
     case ControlKind::ListBox: {
       out.Line(kIndent, "list    ", Place{node.bounds}, ", ", x.columns,
@@ -211,7 +211,7 @@ void WriteExtras(SourceWriter& out, const DialogModel& model, const ViewNode& no
       out.Line(kIndent, "text    ", QuotedList{{&x.text, x.text.empty() ? 0U : 1U}});
       if (node.history >= 0) {
         const ViewNode& history = model.plan[node.history];
-        out.Line(kIndent, "history ", history.historyConstant, " = ", history.historyId,
+        out.Line(kIndent, "history ", history.History().constant, " = ", history.History().id,
                  ", its button ", Place{history.bounds});
       }
       break;
@@ -239,14 +239,14 @@ void WriteRecord(SourceWriter& out, const DialogModel& model, const ViewNode& no
                QuotedList{std::span(r.items).first(static_cast<std::size_t>(r.itemCount))});
       break;
     case ControlKind::Button: {
-      out.Line(kIndent, "title   ", Quoted{r.text}, ", shown as ", Quoted{node.caption},
-               Hotkey{node.hotkey});
-      const std::string_view kind = node.isDefault ? "; the default button" : "; a normal button";
-      if (const UserCommand* declared = Declared(model.commands, node.command)) {
-        out.Line(kIndent, "command ", node.command, " = ", declared->value,
+      out.Line(kIndent, "title   ", Quoted{r.text}, ", shown as ", Quoted{node.Caption().text},
+               Hotkey{node.Caption().hotkey});
+      const std::string_view kind = node.IsDefault() ? "; the default button" : "; a normal button";
+      if (const UserCommand* declared = Declared(model.commands, node.Caption().command)) {
+        out.Line(kIndent, "command ", node.Caption().command, " = ", declared->value,
                  " in the whole programs", kind);
       } else {
-        out.Line(kIndent, "command ", node.command,
+        out.Line(kIndent, "command ", node.Caption().command,
                  ", declared by the library or an earlier button", kind);
       }
       break;
@@ -264,13 +264,13 @@ void WriteRecord(SourceWriter& out, const DialogModel& model, const ViewNode& no
     if (node.label >= 0) {
       const ViewNode& label = model.plan[node.label];
       out.Line(kIndent, "label   ", Quoted{r.text}, ", ", Place{label.bounds}, ", shown as ",
-               Quoted{label.caption}, Hotkey{label.hotkey});
+               Quoted{label.Caption().text}, Hotkey{label.Caption().hotkey});
     } else {
       out.Line(kIndent, "label   none");
     }
   }
   if (node.HasField()) {
-    const DataField& field = node.field;
+    const DataField& field = node.Field();
     if (field.transfers == Transfer::Text) {
       out.Line(kIndent, "field   ", field.name, ": string[", field.length, "], up to ",
                field.length, " characters; ", field.MemberName(), " in a unit's record");

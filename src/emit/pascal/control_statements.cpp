@@ -55,23 +55,23 @@ void EmitView(SourceWriter& out, const DialogModel& model, const ViewNode& node,
       out.Line(kIndent, "Insert(Bar);");
       return;
     case ViewKind::Label:
-      out.Line(kIndent, "Insert(New(PLabel,Init(R,", PascalQuoted{node.caption}, ",B)));");
+      out.Line(kIndent, "Insert(New(PLabel,Init(R,", PascalQuoted{node.Caption().text}, ",B)));");
       return;
     case ViewKind::History:
       if (ids == HistoryIds::Constants) {
-        out.Line(kIndent, "Insert(New(PHistory,Init(R,PInputLine(B),", node.historyConstant,
+        out.Line(kIndent, "Insert(New(PHistory,Init(R,PInputLine(B),", node.History().constant,
                  ")));");
       } else {
-        out.Line(kIndent, "Insert(New(PHistory,Init(R,PInputLine(B),", node.historyId, ")));");
+        out.Line(kIndent, "Insert(New(PHistory,Init(R,PInputLine(B),", node.History().id, ")));");
       }
       return;
     case ViewKind::Button:
-      out.Line(kIndent, "Insert(New(", type, ",Init(R,", PascalQuoted{node.caption}, ',',
-               node.command, ',', node.isDefault ? "bfDefault" : "bfNormal", ")));");
+      out.Line(kIndent, "Insert(New(", type, ",Init(R,", PascalQuoted{node.Caption().text}, ',',
+               node.Caption().command, ',', node.IsDefault() ? "bfDefault" : "bfNormal", ")));");
       return;
     case ViewKind::InputLine:
       // The length its data field was given, so that the two always agree.
-      out.Line(kIndent, "B:= New(", type, ",Init(R,", node.field.length, "));");
+      out.Line(kIndent, "B:= New(", type, ",Init(R,", node.Field().length, "));");
       break;
     case ViewKind::StaticText:
       out.Line(kIndent, "B:= New(", type, ",Init(R,", PascalQuoted{record.text}, "));");
@@ -81,7 +81,7 @@ void EmitView(SourceWriter& out, const DialogModel& model, const ViewNode& node,
       EmitCluster(out, record, type);
       break;
     case ViewKind::ListBox:
-      out.Line(kIndent, "B:= New(", type, ",Init(R,", node.drawn.columns, ",Bar));");
+      out.Line(kIndent, "B:= New(", type, ",Init(R,", node.Drawn().columns, ",Bar));");
       break;
     case ViewKind::Memo:
       out.Line(

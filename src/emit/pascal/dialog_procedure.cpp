@@ -74,7 +74,7 @@ void EmitFrameLine(SourceWriter& out, const Rect& frame) {
 void EmitRecordFields(SourceWriter& out, const DialogModel& model, std::string_view indent,
                       FieldNames names) {
   for (const ViewNode& node : model.plan.Fields()) {
-    const DataField& field = node.field;
+    const DataField& field = node.Field();
     const std::string_view name = FieldName(field, names);
     if (field.transfers == Transfer::Text) {
       out.Line(indent, name, ": string[", field.length, "];");

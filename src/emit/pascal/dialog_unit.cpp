@@ -182,7 +182,7 @@ void WritePascalUnit(const DialogModel& model, SourceWriter& out) {
     out.Line("const");
     EmitCommandLines(out, model.unitCommands);
     for (const ViewNode& history : model.plan.Histories()) {
-      out.Line("   ", history.historyConstant, " = ", history.historyId, ';');
+      out.Line("   ", history.History().constant, " = ", history.History().id, ';');
     }
     if (model.uses.pascal.editors) {
       EmitMemoSizeConstant(out, model, "   ");

@@ -84,9 +84,9 @@ void EmitDrawnValues(SourceWriter& out, const DialogModel& model, FieldNames nam
                      std::string_view prefix, std::string_view indent,
                      ItemCollection collection) {
   for (const ViewNode& node : model.plan.Fields()) {
-    const DataField& field = node.field;
+    const DataField& field = node.Field();
     const std::string_view name = FieldName(field, names);
-    const DrawnValues& drawn = node.drawn;
+    const DrawnValues& drawn = node.Drawn();
     switch (node.kind) {
       case ViewKind::InputLine:
         out.Line(indent, prefix, name, ":= ", PascalQuoted{drawn.text}, ';');
@@ -141,7 +141,7 @@ void EmitDrawnValues(SourceWriter& out, const DialogModel& model, FieldNames nam
 void EmitFreeDrawnValues(SourceWriter& out, const DialogModel& model, FieldNames names,
                          std::string_view prefix, std::string_view indent) {
   for (const ViewNode& node : model.plan.Fields()) {
-    const DataField& field = node.field;
+    const DataField& field = node.Field();
     if (field.transfers == Transfer::List) {
       out.Line(indent, "Dispose(", prefix, FieldName(field, names), ".List,Done);");
       out.Line(indent, prefix, FieldName(field, names), ".List:= nil;");

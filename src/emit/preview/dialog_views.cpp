@@ -47,10 +47,10 @@ DialogViews ViewsOf(const DialogModel& model, const LibraryStyle& style) {
     view.kind = node.kind;
     view.bounds = node.bounds;
     view.link = node.kind == ViewKind::Label ? node.control : -1;
-    const DrawnValues& drawn = node.drawn;
+    const DrawnValues& drawn = node.Drawn();
     switch (node.kind) {
       case ViewKind::ScrollBar: {
-        const int count = static_cast<int>(model.plan[node.control].drawn.items.size());
+        const int count = static_cast<int>(model.plan[node.control].Drawn().items.size());
         // A list's bar ranges over its items, a memo's over the lines that
         // do not fit; an empty memo has one line.
         view.barMax = model.plan[node.control].kind == ViewKind::ListBox
@@ -60,8 +60,8 @@ DialogViews ViewsOf(const DialogModel& model, const LibraryStyle& style) {
       }
       case ViewKind::Label:
       case ViewKind::Button:
-        view.text = AsCompiled(node.caption, style);
-        view.isDefault = node.isDefault;
+        view.text = AsCompiled(node.Caption().text, style);
+        view.isDefault = node.IsDefault();
         break;
       case ViewKind::StaticText:
         view.text = AsCompiled(r.text, style);
