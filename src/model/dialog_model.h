@@ -1,7 +1,9 @@
 // The one complete model of a dialog, decided once: what was read and
-// recognised, and every decision the writers need (captions with their
-// hotkeys, commands, data fields, names), with the diagnostics. Every
-// writer of every output reads it and decides nothing of its own.
+// recognised, the plan of the views the dialog inserts with everything
+// decided about each (captions with their hotkeys, commands, data fields,
+// history ids), what each language's programs use, the names, and the
+// diagnostics. Every writer of every output reads it and decides nothing of
+// its own.
 #pragma once
 
 #include <string>
