@@ -26,8 +26,8 @@ void CheckModel(const Design& design) {
   }
   Check(design.grid.lineCount() <= kMostLines, "more than 25 lines kept");
   Check(design.table.controlCount() <= cells, "more records than grid cells");
-  const DialogFrame& f = design.frame;
-  Check(InByteRange(f.left, f.top, f.right, f.bottom), "dialog frame outside 0..255");
+  const Rect& f = design.frame;
+  Check(InByteRange(f.ax, f.ay, f.bx, f.by), "dialog frame outside 0..255");
   for (const ControlRecord& r : design.table) {
     Check(InByteRange(r.ax, r.ay, r.bx, r.by), "record rectangle outside 0..255");
     if (r.HasLabel()) {

@@ -299,7 +299,7 @@ void CheckPascal(RunMode mode, bool unit, const DialogModel& model, std::string_
       "procedure " + given.drawnFunction + "(var Data: " + given.dataType + ");"};
   OutputFacts facts = Collect(text, shape);
   // With --extended a resource builder sets the drawn values before it stores the dialog.
-  const bool withRecord = unit || !builder || model.extended;
+  const bool withRecord = unit || !builder || model.plan.valuesDrawn;
   const std::size_t dataRecords = static_cast<std::size_t>(DataBearingRecords(model.table()));
   Check(facts.dataRecords == (withRecord ? 1 : 0), "data record present in the wrong mode");
   Check(facts.views.size() == dataRecords, "data views and records disagree in number");
@@ -313,7 +313,7 @@ void CheckPascal(RunMode mode, bool unit, const DialogModel& model, std::string_
     }
     Check(facts.fields == facts.views, "data record fields and data views disagree");
     // A unit sets the drawn values only with --extended.
-    Check((unit && !model.extended) || facts.fieldNames == facts.initialised,
+    Check((unit && !model.plan.valuesDrawn) || facts.fieldNames == facts.initialised,
           "initialised fields differ from declared ones");
     std::set<std::string> names;
     for (std::string_view name : facts.fieldNames) {

@@ -10,20 +10,13 @@
 #include "design/control_table.h"
 #include "design/design_grid.h"
 #include "design/diagnostics.h"
+#include "model/rect.h"
 
 namespace boxsmith {
 
-// The dialog's rectangle: left, top inclusive; right, bottom exclusive.
-struct DialogFrame {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-};
-
 struct Design {
   DesignGrid grid;
-  DialogFrame frame;
+  Rect frame;  // the dialog's rectangle on the desktop
   ControlTable table;
   // The design file's lines as they are (up to 160 characters each), the
   // line after the 25th included, for showing where a diagnostic points.
@@ -43,14 +36,11 @@ struct Design {
 
 // The frame that centres a drawing of lineCount lines and width w on an
 // 80 by 23 desktop; never above the desktop's top line.
-DialogFrame ComputeDialogFrame(int lineCount, int width);
+Rect ComputeDialogFrame(int lineCount, int width);
 
 // The width the frame holds: the drawing's, and with --extended as far as
 // a history button reaches past the end of its line.
 int FramedWidth(const Design& design);
-
-// A control's kind as the diagnostics name it: "input line", "list box".
-std::string_view ControlKindName(ControlKind kind);
 
 // Reports each control whose rectangle reaches the dialog's frame, and a
 // dialog larger than the desktop.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "model/control_kinds.h"
+
 namespace boxsmith {
 
 namespace {
@@ -10,32 +12,13 @@ constexpr int kDesktopWidth = 80;
 constexpr int kDesktopHeight = 23;
 }  // namespace
 
-DialogFrame ComputeDialogFrame(int lineCount, int width) {
-  DialogFrame frame;
-  frame.top = std::max(0, (kDesktopHeight - lineCount) / 2 - 1);
-  frame.bottom = frame.top + lineCount + 2;
-  frame.left = (kDesktopWidth - width) / 2;
-  frame.right = frame.left + width + 3;
+Rect ComputeDialogFrame(int lineCount, int width) {
+  Rect frame;
+  frame.ay = std::max(0, (kDesktopHeight - lineCount) / 2 - 1);
+  frame.by = frame.ay + lineCount + 2;
+  frame.ax = (kDesktopWidth - width) / 2;
+  frame.bx = frame.ax + width + 3;
   return frame;
-}
-
-std::string_view ControlKindName(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::RadioButtons:
-      return "radio-button cluster";
-    case ControlKind::CheckBoxes:
-      return "check-box cluster";
-    case ControlKind::Button:
-      return "button";
-    case ControlKind::InputLine:
-      return "input line";
-    case ControlKind::ListBox:
-      return "list box";
-    case ControlKind::Memo:
-      return "memo";
-    default:
-      return "static text";
-  }
 }
 
 namespace {
@@ -46,10 +29,10 @@ namespace {
 [[gnu::noinline]] void NoteOnFrame(const ControlRecord& record, int rightFrame, int bottomFrame,
                                    DiagnosticList& notes) {
   if (record.bx > rightFrame) {
-    notes.Report(Warning::OnFrame, record.ay, record.ax, ControlKindName(record.kind), "right");
+    notes.Report(Warning::OnFrame, record.ay, record.ax, FactsOf(record.kind).name, "right");
   }
   if (record.by > bottomFrame) {
-    notes.Report(Warning::OnFrame, record.ay, record.ax, ControlKindName(record.kind), "bottom");
+    notes.Report(Warning::OnFrame, record.ay, record.ax, FactsOf(record.kind).name, "bottom");
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "design/labels.h"
 #include "design/markers.h"
+#include "model/control_kinds.h"
 #include "text/text_ops.h"
 
 namespace boxsmith {
@@ -198,7 +199,7 @@ std::vector<DrawnBox> FindBoxes(const DesignGrid& grid, DiagnosticList* notes) {
         boxes.push_back(std::move(reading.box));
       } else if (notes != nullptr && !reading.broken.empty() && CellAt(grid, x, y + 1) == kSide) {
         // Only an edge with a side under its corner was meant as a box.
-        notes->Report(Warning::BrokenBox, y, x, ControlKindName(reading.box.kind), reading.broken);
+        notes->Report(Warning::BrokenBox, y, x, FactsOf(reading.box.kind).name, reading.broken);
       }
     }
   }
@@ -328,7 +329,7 @@ void NoteExtendedReadings(const DesignGrid& drawing, const ControlTable& table,
                           DiagnosticList& notes) {
   for (const DrawnBox& box : FindBoxes(drawing, nullptr)) {
     notes.Report(Warning::ExtendedReading, box.ay, box.ax,
-                 "this box becomes a " + std::string(ControlKindName(box.kind)));
+                 "this box becomes a " + std::string(FactsOf(box.kind).name));
   }
   for (const ControlRecord& record : table) {
     switch (record.kind) {

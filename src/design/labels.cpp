@@ -9,6 +9,7 @@
 #include "design/design.h"
 
 #include "design/markers.h"
+#include "model/control_kinds.h"
 #include "text/text_ops.h"
 
 namespace boxsmith {
@@ -160,7 +161,7 @@ void NoteDetachedLabels(const DesignGrid& drawing, const ControlTable& table,
                         DiagnosticList& notes) {
   for (const DetachedLabel& d : FindDetachedLabels(drawing, table)) {
     const ControlRecord& text = table.Record(d.text);
-    const std::string_view kind = ControlKindName(table.Record(d.control).kind);
+    const std::string_view kind = FactsOf(table.Record(d.control).kind).name;
     notes.Report(Warning::DetachedLabel, text.ay, text.ax, text.text,
                  std::string(kind) + (d.above ? " below it" : " on its right"));
     notes.Report(Warning::ExtendedReading, text.ay, text.ax,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "design/design.h"
+#include "model/control_kinds.h"
 
 namespace boxsmith {
 
@@ -20,7 +21,7 @@ std::string RecordName(const ControlRecord& record, bool label, int line) {
     quoted(record.text);
     return name;
   }
-  name.append(ControlKindName(record.kind));
+  name.append(FactsOf(record.kind).name);
   switch (record.kind) {
     case ControlKind::StaticText:
     case ControlKind::Button:

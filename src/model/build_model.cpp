@@ -20,28 +20,22 @@ namespace {
 
 // Hotkeys are handed out once, in table order: a button's title, and the
 // label of a control that has one.
-void DecideCaptions(const ControlTable& table, std::vector<ControlDecisions>& decisions,
-                    HotkeySet& hotkeys, DiagnosticList& notes) {
-  std::size_t i = 0;
-  for (const ControlRecord& record : table) {
-    ControlDecisions& decided = decisions[i++];
-    const bool hasCaption = record.kind == ControlKind::Button || record.HasLabel();
-    if (!hasCaption) {
+void DecideCaptions(const ControlTable& table, ViewPlan& plan, HotkeySet& hotkeys,
+                    DiagnosticList& notes) {
+  for (ViewNode& node : plan.nodes) {
+    const bool button = node.kind == ViewKind::Button;
+    if (!button && node.kind != ViewKind::Label) {
       continue;
     }
-    std::string caption = MarkHotkey(record.text, hotkeys, &decided.hotkey);
-    if (decided.hotkey != 0 && record.text.size() + 2 > kMaxCaptionLength) {
-      const int line = record.kind == ControlKind::Button ? record.ay : record.labelAy;
-      const int column = record.kind == ControlKind::Button ? record.ax : record.labelAx;
-      notes.Report(Warning::CutText, line, column,
-                   record.kind == ControlKind::Button ? "title" : "label",
+    const ControlRecord& record = table.Record(node.record);
+    node.Caption().text = MarkHotkey(record.text, hotkeys, &node.Caption().hotkey);
+    if (node.Caption().hotkey != 0 && record.text.size() + 2 > kMaxCaptionLength) {
+      notes.Report(Warning::CutText, node.bounds.ay, node.bounds.ax, button ? "title" : "label",
                    std::to_string(kMaxCaptionLength));
     }
-    decided.texts = std::move(caption);
-    decided.captionLength = decided.texts.size();
-    if (record.kind == ControlKind::Button) {
-      decided.texts += CommandName(record.text);
-      decided.isDefault = record.text == "Ok";
+    if (button) {
+      node.Caption().command = CommandName(record.text);
+      node.Caption().isDefault = record.text == "Ok";
     }
   }
 }
@@ -69,20 +63,20 @@ std::string DialogNameFor(const ModelOptions& options) {
 void Decide(DialogModel& model, const ModelOptions& options, HotkeySet& hotkeys) {
   const ControlTable& table = model.design.table;
   DiagnosticList& notes = model.design.diagnostics;
-  model.decisions.clear();
-  model.decisions.resize(static_cast<std::size_t>(table.controlCount()));
-  DecideCaptions(table, model.decisions, hotkeys, notes);
-  model.commands = DecideCommands(table, model.decisions, notes.gathering() ? &notes : nullptr);
-  model.unitCommands = DecideUnitCommands(table, model.decisions, model.commands);
+  int cutHistory = 0;
+  model.plan = LayOutPlan(table, model.design.extras, options.historyBase, cutHistory);
+  model.plan.valuesDrawn = options.extended;
+  DecideCaptions(table, model.plan, hotkeys, notes);
+  model.commands = DecideCommands(table, model.plan, notes.gathering() ? &notes : nullptr);
+  model.unitCommands = DecideUnitCommands(model.plan, model.commands);
   // Only the C++ sources read them: a Pascal run of 96 buttons looked up
   // their C++ spellings for 88 000 instructions of its 670 000.
   if (options.language == Language::Cpp) {
-    model.cppCommands =
-        DecideCppCommands(table, model.decisions, model.commands, model.unitCommands);
+    model.cppCommands = DecideCppCommands(model.plan, model.commands, model.unitCommands);
   }
   model.names.dialog = DialogNameFor(options);
   DecideFields(model, model.names.dialog);
-  DecideHistories(model, options.historyBase);
+  DecideHistories(model, options.historyBase, cutHistory);
 
   model.names.title = options.title;
   // Free Vision's TDialog.Init takes the title as a TTitleStr, a string[80],
@@ -98,12 +92,12 @@ void Decide(DialogModel& model, const ModelOptions& options, HotkeySet& hotkeys)
   model.names.cpp = CppNamesOf(model.names.dialog);
   model.names.designFile = options.designFile;
   model.names.regenerate = options.regenerate;
+  model.uses = DecideUses(model, options.language);
 }
 
 DialogModel BuildModel(Design design, const ModelOptions& options) {
   DialogModel model;
   model.drawing = design.grid;
-  model.extended = options.extended;
   DiagnosticList& notes = design.diagnostics;
   DiagnosticList* const gathered = notes.gathering() ? &notes : nullptr;
   if (options.extended) {

@@ -159,19 +159,17 @@ bool IsPredeclaredCommand(std::string_view command) {
                      [&](std::string_view name) { return SameLetters(command, name); });
 }
 
-std::vector<UserCommand> DecideCommands(const ControlTable& table,
-                                        const std::vector<ControlDecisions>& decisions,
+std::vector<UserCommand> DecideCommands(const ControlTable& table, const ViewPlan& plan,
                                         DiagnosticList* notes) {
   std::vector<UserCommand> commands;
   CaseBlindNames sent;
   int next = kMenuCommand + 1;
-  std::size_t i = 0;
-  for (const ControlRecord& record : table) {
-    const ControlDecisions& decided = decisions[i++];
-    if (record.kind != ControlKind::Button) {
+  for (const ViewNode& node : plan.nodes) {
+    if (node.kind != ViewKind::Button) {
       continue;
     }
-    const std::string name(decided.command());
+    const ControlRecord& record = table.Record(node.record);
+    const std::string& name = node.Caption().command;
     const bool first = sent.Insert(name);
     if (notes != nullptr) {
       if (!first) {
@@ -191,18 +189,15 @@ std::vector<UserCommand> DecideCommands(const ControlTable& table,
   return commands;
 }
 
-std::vector<UserCommand> DecideUnitCommands(const ControlTable& table,
-                                            const std::vector<ControlDecisions>& decisions,
+std::vector<UserCommand> DecideUnitCommands(const ViewPlan& plan,
                                             const std::vector<UserCommand>& commands) {
   std::vector<UserCommand> declared;
-  std::size_t i = 0;
-  for (const ControlRecord& record : table) {
-    const ControlDecisions& decided = decisions[i++];
-    if (record.kind != ControlKind::Button) {
+  for (const ViewNode& node : plan.nodes) {
+    if (node.kind != ViewKind::Button) {
       continue;
     }
-    if (SameLetters(decided.command(), kMenuCommandName)) {
-      declared.push_back({std::string(decided.command()), kMenuCommand});
+    if (SameLetters(node.Caption().command, kMenuCommandName)) {
+      declared.push_back({node.Caption().command, kMenuCommand});
       break;
     }
   }
@@ -220,21 +215,17 @@ std::string_view LibraryCommandUses(std::string_view libraryCommand) {
   return found == nullptr ? std::string_view() : found->uses;
 }
 
-CppCommands DecideCppCommands(const ControlTable& table,
-                              const std::vector<ControlDecisions>& decisions,
-                              const std::vector<UserCommand>& commands,
+CppCommands DecideCppCommands(ViewPlan& plan, const std::vector<UserCommand>& commands,
                               const std::vector<UserCommand>& unitCommands) {
   CppCommands cpp;
-  std::size_t i = 0;
-  for (const ControlRecord& record : table) {
-    const ControlDecisions& decided = decisions[i++];
-    if (record.kind != ControlKind::Button) {
+  for (ViewNode& node : plan.nodes) {
+    if (node.kind != ViewKind::Button) {
       continue;
     }
     // The library's spelling, and the define its header needs, if it is one.
-    const Command* library = FindLibraryCommand(decided.command());
+    const Command* library = FindLibraryCommand(node.Caption().command);
     std::string command =
-        library ? std::string(library->name) : CppSpelling(decided.command(), commands);
+        library ? std::string(library->name) : CppSpelling(node.Caption().command, commands);
     if (library && !library->uses.empty() && !Contains(cpp.uses, library->uses)) {
       cpp.uses.push_back(library->uses);
     }
@@ -243,7 +234,7 @@ CppCommands DecideCppCommands(const ControlTable& table,
     if (!endsTDialog && !Contains(cpp.ending, command)) {
       cpp.ending.push_back(command);
     }
-    cpp.sent.push_back(std::move(command));
+    node.Caption().cppCommand = std::move(command);
   }
   for (const UserCommand& command : commands) {
     if (FindLibraryCommand(command.name) == nullptr) {

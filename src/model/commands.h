@@ -24,15 +24,13 @@ bool IsPredeclaredCommand(std::string_view command);
 // table order, from each button's decided command; a button sending a
 // command that is already taken is told about, as is one whose title leaves
 // the command "cm" alone.
-std::vector<UserCommand> DecideCommands(const ControlTable& table,
-                                        const std::vector<ControlDecisions>& decisions,
+std::vector<UserCommand> DecideCommands(const ControlTable& table, const ViewPlan& plan,
                                         DiagnosticList* notes = nullptr);
 
 // The commands a unit declares: the user commands, and before them the
 // test program's menu command, with its number there, when a button sends
 // it; nothing else declares it around a unit.
-std::vector<UserCommand> DecideUnitCommands(const ControlTable& table,
-                                            const std::vector<ControlDecisions>& decisions,
+std::vector<UserCommand> DecideUnitCommands(const ViewPlan& plan,
                                             const std::vector<UserCommand>& commands);
 
 // The library's own spelling of a command, letter case ignored (cmOk gives
@@ -44,12 +42,10 @@ std::string_view LibraryCommand(std::string_view command);
 // the others.
 std::string_view LibraryCommandUses(std::string_view libraryCommand);
 
-// The buttons' commands as the C++ sources spell, declare and end on them.
-// The user commands keep the numbers the model gave them: a command has the
-// same number in every language.
-CppCommands DecideCppCommands(const ControlTable& table,
-                              const std::vector<ControlDecisions>& decisions,
-                              const std::vector<UserCommand>& commands,
+// The buttons' commands as the C++ sources spell, declare and end on them;
+// each button's node gets its spelling. The user commands keep the numbers
+// the model gave them: a command has the same number in every language.
+CppCommands DecideCppCommands(ViewPlan& plan, const std::vector<UserCommand>& commands,
                               const std::vector<UserCommand>& unitCommands);
 
 }  // namespace boxsmith

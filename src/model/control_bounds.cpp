@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "design/read_cells.h"
+#include "model/control_kinds.h"
 
 namespace boxsmith {
 
@@ -23,11 +24,11 @@ void NoteMendedBounds(const Design& design, DiagnosticList& notes) {
       }
       notes.Report(Warning::NarrowInput, record.ay, record.ax, std::to_string(width),
                    std::to_string(kMinInputLineWidth));
-      kind = "input line";
+      kind = FactsOf(record.kind).name;
     } else if (IsEmptyCluster(record)) {
       const bool radio = record.kind == ControlKind::RadioButtons;
       notes.Report(Warning::EmptyCluster, record.ay, record.ax, radio ? "radio-button" : "check-box");
-      kind = radio ? "radio-button cluster" : "check-box cluster";
+      kind = FactsOf(record.kind).name;
     } else {
       continue;
     }
@@ -46,7 +47,7 @@ void NoteOverlaps(const DesignGrid& drawing, const ControlTable& table, Diagnost
   int columns = drawing.Width() + 1;
   int lines = drawing.lineCount() + 1;
   for (const ControlRecord& record : table) {
-    const ControlBounds b = WrittenBounds(record);
+    const Rect b = WrittenBounds(record);
     columns = std::max({columns, b.bx, record.labelBx});
     lines = std::max({lines, b.by, record.labelBy});
   }
@@ -68,7 +69,7 @@ void NoteOverlaps(const DesignGrid& drawing, const ControlTable& table, Diagnost
         continue;
       }
       const auto id = static_cast<std::uint16_t>(2 * i + (label ? 1 : 0));
-      const ControlBounds b = label ? LabelBounds(record) : WrittenBounds(record);
+      const Rect b = label ? LabelBounds(record) : WrittenBounds(record);
       leftOut.clear();
       unsigned earliest = 0;
       int atLine = 0;

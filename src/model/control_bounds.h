@@ -7,17 +7,9 @@
 #include "design/control_table.h"
 #include "design/design.h"
 #include "design/diagnostics.h"
+#include "model/rect.h"
 
 namespace boxsmith {
-
-// A rectangle as the programs take it: left, top inclusive; right, bottom
-// exclusive.
-struct ControlBounds {
-  int ax = 0;
-  int ay = 0;
-  int bx = 0;
-  int by = 0;
-};
 
 // An input line narrower than this leaves Free Vision no room to scroll its
 // text, and it loops for ever on the first key the line is given.
@@ -34,8 +26,8 @@ inline bool IsEmptyCluster(const ControlRecord& record) {
 // input line is at least kMinInputLineWidth columns wide and a cluster
 // without items one line high (Free Vision divides by its height). Places
 // stay below 256: an input line starts at column 80 at most.
-inline ControlBounds WrittenBounds(const ControlRecord& record) {
-  ControlBounds bounds{record.ax, record.ay, record.bx, record.by};
+inline Rect WrittenBounds(const ControlRecord& record) {
+  Rect bounds{record.ax, record.ay, record.bx, record.by};
   if (record.kind == ControlKind::InputLine) {
     bounds.bx = std::max(record.bx, record.ax + kMinInputLineWidth);
   } else if (IsEmptyCluster(record)) {
@@ -45,23 +37,23 @@ inline ControlBounds WrittenBounds(const ControlRecord& record) {
 }
 
 // A control's label, as drawn.
-inline ControlBounds LabelBounds(const ControlRecord& record) {
+inline Rect LabelBounds(const ControlRecord& record) {
   return {record.labelAx, record.labelAy, record.labelBx, record.labelBy};
 }
 
 // An input line's history button: the three cells from the column after
 // the line as drawn (its "v"), on the line's row.
-inline ControlBounds HistoryButtonBounds(const ControlRecord& record) {
+inline Rect HistoryButtonBounds(const ControlRecord& record) {
   return {record.bx, record.ay, record.bx + 3, record.ay + 1};
 }
 
 // A list box's or a memo's scroll bar: the box's right column.
-inline ControlBounds ScrollBarBounds(const ControlRecord& record) {
+inline Rect ScrollBarBounds(const ControlRecord& record) {
   return {record.bx - 1, record.ay, record.bx, record.by};
 }
 
 // A list box or a memo without its scroll bar.
-inline ControlBounds BoxBounds(const ControlRecord& record) {
+inline Rect BoxBounds(const ControlRecord& record) {
   return {record.ax, record.ay, record.bx - 1, record.by};
 }
 

@@ -1,6 +1,7 @@
 #include "model/data_fields.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <map>
 #include <string>
@@ -8,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/control_kinds.h"
 #include "model/identifiers.h"
 #include "text/ascii.h"
 
@@ -81,9 +83,6 @@ void DecideMemberName(const ControlRecord& record, DataField& field, TakenNames&
 
 void DecideFields(DialogModel& model, std::string_view dialogName) {
   const ControlTable& table = model.design.table;
-  std::vector<DataField>& fields = model.fields;
-  fields.clear();
-  fields.reserve(static_cast<std::size_t>(table.controlCount()));
   // Without a label every member keeps its numbered name, which no other
   // field has and which never ends in "Data" as the record type's does:
   // then there is nothing to tell apart. A crowded design has thousands of
@@ -91,41 +90,20 @@ void DecideFields(DialogModel& model, std::string_view dialogName) {
   const bool anyLabel = std::any_of(table.begin(), table.end(),
                                     [](const ControlRecord& record) { return record.HasLabel(); });
   TakenNames taken(CppDataStructName(dialogName));
-  int radios = 0;
-  int checks = 0;
-  int inputs = 0;
-  int lists = 0;
-  int memos = 0;
-  for (int r = 1; r <= table.controlCount(); ++r) {
-    const ControlRecord& record = table.Record(r);
-    std::string_view prefix;
-    int number = 0;
-    switch (record.kind) {
-      case ControlKind::RadioButtons:
-        prefix = "RButtonData";
-        number = ++radios;
-        break;
-      case ControlKind::CheckBoxes:
-        prefix = "CBoxData";
-        number = ++checks;
-        break;
-      case ControlKind::InputLine:
-        prefix = "InpLineData";
-        number = ++inputs;
-        break;
-      case ControlKind::ListBox:
-        prefix = "ListBoxData";
-        number = ++lists;
-        break;
-      case ControlKind::Memo:
-        prefix = "MemoData";
-        number = ++memos;
-        break;
-      default:
-        continue;
+  // Each kind's fields are numbered from 1.
+  std::array<int, kControlKinds.size()> numbers{};
+  for (ViewNode& node : model.plan.nodes) {
+    if (!node.IsControl()) {
+      continue;
     }
-    model.decisions[static_cast<std::size_t>(r - 1)].field = static_cast<int>(fields.size());
-    DataField& field = fields.emplace_back();
+    const ControlRecord& record = table.Record(node.record);
+    const ControlKindFacts& facts = FactsOf(record.kind);
+    if (facts.transfers == Transfer::Nothing) {
+      continue;
+    }
+    const std::string_view prefix = facts.fieldName;
+    const int number = ++numbers[static_cast<std::size_t>(record.kind)];
+    DataField& field = node.Field();
     // Made in place and stored in one step: appending the number to the
     // stored prefix took 200 instructions a field, 0.4 million on the
     // densest design's 2000.
@@ -133,34 +111,28 @@ void DecideFields(DialogModel& model, std::string_view dialogName) {
     prefix.copy(name, prefix.size());
     char* const end = std::to_chars(name + prefix.size(), name + sizeof name, number).ptr;
     field.name.assign(name, end);
-    field.record = r;
-    field.length = record.kind == ControlKind::InputLine ? InputLineLength(record)
-                   : record.kind == ControlKind::Memo    ? kMemoBufferSize
-                                                         : 0;
-    field.kind = record.kind;
+    field.length = facts.transfers == Transfer::Text       ? InputLineLength(record)
+                   : facts.transfers == Transfer::MemoText ? kMemoBufferSize
+                                                           : 0;
+    field.transfers = facts.transfers;
     if (anyLabel) {
       DecideMemberName(record, field, taken);
     }
   }
 }
 
-void DecideHistories(DialogModel& model, int base) {
-  model.histories.clear();
-  for (int i = 1; i <= model.table().controlCount(); ++i) {
-    if (!model.design.Extras(i).history) {
-      continue;
+void DecideHistories(DialogModel& model, int base, int cutHistory) {
+  for (ViewNode& node : model.plan.nodes) {
+    if (node.kind == ViewKind::History) {
+      node.History().constant = "hi" + std::string(model.plan[node.control].Field().MemberName());
     }
-    const int id = base + static_cast<int>(model.histories.size());
-    // Ids are bytes in both libraries: a history past id 255 cannot be
-    // written, and none is dropped.
-    if (id > 255) {
-      const ControlRecord& record = model.Record(i);
-      model.design.diagnostics.ReportError(ErrorKind::HistoryPastLastId, record.ay, record.bx,
-                                           std::to_string(base));
-      return;
-    }
-    const DataField& field = model.fields[static_cast<std::size_t>(model.Decisions(i).field)];
-    model.histories.push_back({i, id, "hi" + std::string(model.MemberName(field))});
+  }
+  // Ids are bytes in both libraries: a history past id 255 cannot be
+  // written, and none is dropped.
+  if (cutHistory != 0) {
+    const ControlRecord& record = model.Record(cutHistory);
+    model.design.diagnostics.ReportError(ErrorKind::HistoryPastLastId, record.ay, record.bx,
+                                         std::to_string(base));
   }
 }
 

@@ -14,14 +14,14 @@ namespace boxsmith {
 // 1, since the compiler accepts no shorter string type.
 int InputLineLength(const ControlRecord& record);
 
-// The model's fields in table order, with their member names; each
-// data-bearing record's decisions get the index of its field. No member
+// Each data-bearing control's field in the plan, with its member name. No member
 // takes the name of the record type a program of the dialog dialogName
 // declares (LoginData in C++ for Login).
 void DecideFields(DialogModel& model, std::string_view dialogName);
 
-// The history lists of the input lines that have one, numbered in table
-// order from base.
-void DecideHistories(DialogModel& model, int base);
+// The constants that name the history buttons' ids, which the plan
+// numbered from base; the error for the input line cutHistory (a record,
+// 0 for none), the first that would need an id past 255.
+void DecideHistories(DialogModel& model, int base, int cutHistory);
 
 }  // namespace boxsmith

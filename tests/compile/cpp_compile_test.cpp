@@ -182,8 +182,8 @@ TEST(CppCompile, HeadersOfTwoDialogsWithHistoriesInOneSource) {
     ModelOptions options = OptionsFor(file);
     options.extended = true;
     const DialogModel model = ModelOf(drawing, options);
-    ASSERT_FALSE(model.histories.empty());
-    EXPECT_EQ(model.histories[0].constant, "hiName");
+    ASSERT_TRUE(model.plan.Has(ViewKind::History));
+    EXPECT_EQ(model.plan.Histories().front().History().constant, "hiName");
     includes += "#include \"" + HeaderOf(file).string() + "\"\n";
     checks += HeaderCheckFunction(model) + "\n";
     calls += "    failures += check" + model.names.dialog + "();\n";

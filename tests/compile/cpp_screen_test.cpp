@@ -99,10 +99,10 @@ bool KnownDifference(const DialogModel& model, int row, int column, std::u32stri
   if (pascal == U"*" && cpp == U"•") {
     return true;
   }
-  const DialogFrame& f = model.frame();
+  const Rect& f = model.frame();
   for (const ControlRecord& r : model.table()) {
-    if (r.kind == ControlKind::Button && row == f.top + 1 + r.ay + 1 &&
-        column == f.left + r.ax + 1 && pascal == U"▀" && cpp == U" ") {
+    if (r.kind == ControlKind::Button && row == f.ay + 1 + r.ay + 1 && column == f.ax + r.ax + 1 &&
+        pascal == U"▀" && cpp == U" ") {
       return true;
     }
   }
@@ -114,9 +114,9 @@ bool KnownDifference(const DialogModel& model, int row, int column, std::u32stri
 std::vector<std::string> Differences(const Screen& pascal, const Screen& cpp,
                                      const DialogModel& model, int& known) {
   std::vector<std::string> found;
-  const DialogFrame& f = model.frame();
-  for (int row = f.top + 1; row <= f.bottom + 1; ++row) {
-    for (int column = f.left; column < f.right + 2; ++column) {
+  const Rect& f = model.frame();
+  for (int row = f.ay + 1; row <= f.by + 1; ++row) {
+    for (int column = f.ax; column < f.bx + 2; ++column) {
       const std::u32string p = At(pascal, row, column, 1);
       const std::u32string c = At(cpp, row, column, 1);
       if (p == c) {
@@ -219,11 +219,11 @@ TEST(CppScreenText, Utf8DesignShowsUtf8Text) {
 // closes again, and Alt-X ends the program with status 0.
 class CppTyping : public ::testing::TestWithParam<fs::path> {};
 
-bool DialogClosed(const Screen& screen, const DialogFrame& frame) {
+bool DialogClosed(const Screen& screen, const Rect& frame) {
   return !testing::DialogShown(screen, frame) && testing::MenuBarShown(screen);
 }
 
-void Open(testing::RunningProgram& program, const DialogFrame& frame) {
+void Open(testing::RunningProgram& program, const Rect& frame) {
   program.terminal().Keys({"F2"});
   ASSERT_TRUE(testing::Done(program.WaitFor(
       "the dialog after F2", [&](const Screen& s) { return testing::DialogShown(s, frame); })));
@@ -231,7 +231,7 @@ void Open(testing::RunningProgram& program, const DialogFrame& frame) {
 
 // Two Escapes in one burst would be Alt+Escape to the library: keys go one
 // at a time.
-void ExpectClosedAfter(testing::RunningProgram& program, const DialogFrame& frame,
+void ExpectClosedAfter(testing::RunningProgram& program, const Rect& frame,
                        const std::vector<std::string>& keys) {
   Type(program.terminal(), keys);
   EXPECT_TRUE(
@@ -239,7 +239,7 @@ void ExpectClosedAfter(testing::RunningProgram& program, const DialogFrame& fram
                                     [&](const Screen& s) { return DialogClosed(s, frame); })));
 }
 
-void ExpectOpensClosesAndEnds(testing::RunningProgram& program, const DialogFrame& frame) {
+void ExpectOpensClosesAndEnds(testing::RunningProgram& program, const Rect& frame) {
   ASSERT_NO_FATAL_FAILURE(Open(program, frame));
   ExpectClosedAfter(program, frame, {"Escape"});
   program.terminal().Keys({"M-x"});
@@ -256,7 +256,7 @@ TEST_P(CppTyping, TypedTextShowsInTheFirstInputLineAndEnterPressesTheDefaultButt
       "");
   ASSERT_TRUE(fs::exists(program));
   const DialogModel model = ModelFor(GetParam());
-  const DialogFrame& frame = model.frame();
+  const Rect& frame = model.frame();
   // The focus starts on the first control that can take it.
   const ControlRecord* first = nullptr;
   bool hasDefault = false;
@@ -265,13 +265,15 @@ TEST_P(CppTyping, TypedTextShowsInTheFirstInputLineAndEnterPressesTheDefaultButt
     if (first == nullptr && r.kind != ControlKind::StaticText) {
       first = &r;
     }
-    hasDefault = hasDefault || model.Decisions(i).isDefault;
+  }
+  for (const ViewNode& node : model.plan.nodes) {
+    hasDefault = hasDefault || node.IsDefault();
   }
   ASSERT_TRUE(first != nullptr && first->kind == ControlKind::InputLine)
       << "the design's first control is no input line";
   // The text starts one cell into the input line, behind room for an arrow.
-  const int row = frame.top + 1 + first->ay;
-  const int column = frame.left + first->ax + 1;
+  const int row = frame.ay + 1 + first->ay;
+  const int column = frame.ax + first->ax + 1;
 
   testing::RunningProgram running(program);
   ASSERT_TRUE(running.started());
@@ -309,7 +311,7 @@ TEST(CppInteraction, EnterPressesYesOrNoAndTheDialogEnds) {
   ASSERT_EQ(
       testing::BuildTestProgram(Language::Cpp, testing::ReadFile(design), dir.path(), program), "");
   ASSERT_TRUE(fs::exists(program));
-  const DialogFrame frame = ModelFor(design).frame();
+  const Rect frame = ModelFor(design).frame();
   testing::RunningProgram running(program);
   ASSERT_TRUE(running.started());
   ASSERT_TRUE(testing::Done(running.WaitFor("the menu bar", testing::MenuBarShown)));

@@ -69,33 +69,35 @@ std::string HeaderCheckFunction(const DialogModel& model) {
   f += "    TDialog* dialog = " + model.names.cpp.newFunction + "();\n";
   // C++ has no empty struct: without fields, the struct has one byte of its
   // own and the dialog no data at all.
-  const std::string size = model.fields.empty() ? "0" : "sizeof(" + type + ")";
+  const std::string size = model.plan.FieldCount() == 0 ? "0" : "sizeof(" + type + ")";
   f += "    if (dialog->dataSize() != " + size + ")\n    {\n";
   f += "        std::printf(\"" + dialog + ": sizeof %zu, dataSize %u\\n\", sizeof(" + type +
        "), dialog->dataSize());\n";
   f += "        TObject::destroy(dialog);\n        return 1;\n    }\n";
   f += "    int failures = 0;\n";
   f += "    " + type + " sent;\n    std::memset(&sent, 0, sizeof sent);\n";
-  for (std::size_t k = 0; k < model.fields.size(); ++k) {
-    const DataField& field = model.fields[k];
-    const std::string m(model.MemberName(field));
-    if (field.kind == ControlKind::InputLine) {
+  std::size_t k = 0;
+  for (const ViewNode& node : model.plan.Fields()) {
+    const DataField& field = node.Field();
+    const std::string m(field.MemberName());
+    if (field.transfers == Transfer::Text) {
       f += "    std::memcpy(sent." + m + ", \"" + FieldText(k, field.length) +
            "\", " + std::to_string(field.length) + ");\n";
-    } else if (field.kind == ControlKind::ListBox) {
+    } else if (field.transfers == Transfer::List) {
       // A collection of the list's own, freed once the dialog is gone.
       f += "    sent." + m + ".items = new TListItems(4, 4);\n";
       for (const char* item : {"One", "Two", "Three"}) {
         f += "    sent." + m + ".items->insert(newStr(\"" + item + "\"));\n";
       }
       f += "    sent." + m + ".selection = " + std::to_string(k % 3) + ";\n";
-    } else if (field.kind == ControlKind::Memo) {
+    } else if (field.transfers == Transfer::MemoText) {
       f += "    sent." + m + ".length = " + std::to_string(k + 1) + ";\n";
       f += "    std::memcpy(sent." + m + ".buffer, \"" + FieldText(k, static_cast<int>(k) + 1) +
            "\", " + std::to_string(k + 1) + ");\n";
     } else {
-      f += "    sent." + std::string(model.MemberName(field)) + " = " + std::to_string(257 * (k + 1)) + ";\n";
+      f += "    sent." + m + " = " + std::to_string(257 * (k + 1)) + ";\n";
     }
+    ++k;
   }
   f += "    dialog->setData(&sent);\n";
   f += "    " + type + " got;\n    std::memset(&got, 0x55, sizeof got);\n";
@@ -103,13 +105,14 @@ std::string HeaderCheckFunction(const DialogModel& model) {
   // Each member as the dialog gives it back; a list's record has padding
   // that getData writes as it pleases.
   const auto compare = [&](const std::string& a, const std::string& what) {
-    for (const DataField& field : model.fields) {
-      const std::string m(model.MemberName(field));
+    for (const ViewNode& node : model.plan.Fields()) {
+      const DataField& field = node.Field();
+      const std::string m(field.MemberName());
       const std::string differs =
-          field.kind == ControlKind::ListBox
+          field.transfers == Transfer::List
               ? a + "." + m + ".items != got." + m + ".items || " + a + "." + m +
                     ".selection != got." + m + ".selection"
-          : field.kind == ControlKind::InputLine || field.kind == ControlKind::Memo
+          : field.transfers == Transfer::Text || field.transfers == Transfer::MemoText
               ? "std::memcmp(&" + a + "." + m + ", &got." + m + ", sizeof got." + m + ") != 0"
               : a + "." + m + " != got." + m;
       f += "    if (" + differs + ")\n    {\n";
@@ -119,12 +122,12 @@ std::string HeaderCheckFunction(const DialogModel& model) {
   };
   compare("sent", "");
   f += "    TObject::destroy(dialog);\n";
-  for (const DataField& field : model.fields) {
-    if (field.kind == ControlKind::ListBox) {
-      f += "    TObject::destroy(sent." + std::string(model.MemberName(field)) + ".items);\n";
+  for (const ViewNode& node : model.plan.Fields()) {
+    if (node.Field().transfers == Transfer::List) {
+      f += "    TObject::destroy(sent." + std::string(node.Field().MemberName()) + ".items);\n";
     }
   }
-  if (model.extended) {
+  if (model.plan.valuesDrawn) {
     // The drawn values come back whole through a dialog of their own.
     const CppNames& names = model.names.cpp;
     f += "    " + type + " drawn = {};\n    " + names.drawnFunction + "(drawn);\n";

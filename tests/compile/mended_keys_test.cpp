@@ -57,7 +57,7 @@ TEST_P(MendedControls, KeysOnEveryControlLeaveTheProgramAnswering) {
   BOXSMITH_REQUIRE_TOOL(testing::LibraryUnavailable(language));
   BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
   const fs::path design = fs::path(BOXSMITH_TESTS_ROOT) / "golden" / "narrow.txt";
-  const DialogFrame frame = testing::ModelOf(testing::ReadFile(design), {}).frame();
+  const Rect frame = testing::ModelOf(testing::ReadFile(design), {}).frame();
   TempDir dir;
   fs::path program;
   ASSERT_EQ(testing::BuildTestProgram(language, testing::ReadFile(design), dir.path(), program),

@@ -18,6 +18,7 @@
 #include "compile/generated_sources.h"
 #include "compile/pascal_tools.h"
 #include "compile/test_programs.h"
+#include "model/model_fixtures.h"
 #include "support/run_tool.h"
 
 namespace boxsmith {
@@ -109,13 +110,13 @@ std::string ExpectedListing(const DialogModel& model, const std::vector<std::str
   for (const auto& n : names) {
     listing += "resource " + n + "\n";
   }
-  const DialogFrame& f = model.frame();
-  listing += "title " + name + "\nbounds " + std::to_string(f.left) + " " + std::to_string(f.top) +
-             " " + std::to_string(f.right) + " " + std::to_string(f.bottom) + "\nview Frame\n";
+  const Rect& f = model.frame();
+  listing += "title " + name + "\nbounds " + std::to_string(f.ax) + " " + std::to_string(f.ay) +
+             " " + std::to_string(f.bx) + " " + std::to_string(f.by) + "\nview Frame\n";
   for (int i = 1; i <= model.table().controlCount(); ++i) {
     const ControlRecord& r = model.Record(i);
-    const ControlDecisions& decided = model.Decisions(i);
-    const ControlExtras& drawn = model.design.Extras(i);
+    const ViewNode& node = model_test::ControlNode(model, i);
+    const DrawnValues& drawn = node.Drawn();
     switch (r.kind) {
       case ControlKind::StaticText:
         listing += "view StaticText " + r.text + "\n";
@@ -129,12 +130,12 @@ std::string ExpectedListing(const DialogModel& model, const std::vector<std::str
                    (drawn.checked != 0 ? " value " + std::to_string(drawn.checked) : "") + "\n";
         break;
       case ControlKind::Button:
-        listing += "view Button " + std::string(decided.caption()) + "\n";
+        listing += "view Button " + node.Caption().text + "\n";
         break;
       case ControlKind::InputLine:
         listing += "view InputLine" + (drawn.text.empty() ? "" : " " + drawn.text) + "\n";
-        if (const HistoryList* history = model.HistoryOf(i)) {
-          listing += "view History " + std::to_string(history->id) + "\n";
+        if (node.history >= 0) {
+          listing += "view History " + std::to_string(model.plan[node.history].History().id) + "\n";
         }
         break;
       case ControlKind::ListBox:
@@ -158,7 +159,7 @@ std::string ExpectedListing(const DialogModel& model, const std::vector<std::str
         break;
     }
     if (r.HasLabel()) {
-      listing += "view Label " + std::string(decided.caption()) + "\n";
+      listing += "view Label " + model.plan[node.label].Caption().text + "\n";
     }
   }
   return listing;

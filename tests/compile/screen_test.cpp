@@ -44,7 +44,7 @@ TEST_P(DialogScreen, AppearsWhereDrawnAndProgramEnds) {
   options.designBaseName = design.stem().string();
   options.language = language;
   const DialogModel model = testing::ModelOf(ReadFile(design), options);
-  const DialogFrame& f = model.frame();
+  const Rect& f = model.frame();
 
   testing::RunningProgram program(executable);
   ASSERT_TRUE(program.started());
@@ -55,9 +55,9 @@ TEST_P(DialogScreen, AppearsWhereDrawnAndProgramEnds) {
   const Screen screen = program.terminal().Capture();
 
   SCOPED_TRACE("screen:\n" + testing::Shown(screen));
-  EXPECT_EQ(At(screen, f.top + 1, f.right - 1, 1), U"╗");
-  EXPECT_EQ(At(screen, f.bottom, f.left, 1), U"╚");
-  EXPECT_EQ(At(screen, f.bottom, f.right - 1, 1), U"╝");
+  EXPECT_EQ(At(screen, f.ay + 1, f.bx - 1, 1), U"╗");
+  EXPECT_EQ(At(screen, f.by, f.ax, 1), U"╚");
+  EXPECT_EQ(At(screen, f.by, f.bx - 1, 1), U"╝");
   for (const testing::Placed& p : testing::ExpectedTexts(model)) {
     const std::u32string expected = testing::Widened(p.text);
     EXPECT_EQ(Encode(At(screen, p.row, p.column, expected.size())), p.text)

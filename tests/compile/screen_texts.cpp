@@ -3,8 +3,8 @@
 namespace boxsmith::testing {
 
 std::vector<Placed> ExpectedTexts(const DialogModel& model) {
-  const int left = model.frame().left;
-  const int top = model.frame().top + 1;
+  const int left = model.frame().ax;
+  const int top = model.frame().ay + 1;
   std::vector<Placed> texts;
   for (const ControlRecord& r : model.table()) {
     if (r.kind == ControlKind::StaticText) {

@@ -44,8 +44,8 @@ std::string BuildTestProgram(Language language, const std::string& bytes, const 
   return compiled.ok ? "" : "testdial.cpp does not compile:\n" + compiled.messages;
 }
 
-bool DialogShown(const Screen& screen, const DialogFrame& frame) {
-  return At(screen, frame.top + 1, frame.left, 1) == U"╔";
+bool DialogShown(const Screen& screen, const Rect& frame) {
+  return At(screen, frame.ay + 1, frame.ax, 1) == U"╔";
 }
 
 std::string LanguageName(Language language) {

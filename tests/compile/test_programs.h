@@ -35,7 +35,7 @@ std::string BuildTestProgram(Language language, const std::string& bytes,
 
 // The dialog is up when its frame's top left corner is drawn: the title may
 // be cut in a narrow dialog.
-bool DialogShown(const Screen& screen, const DialogFrame& frame);
+bool DialogShown(const Screen& screen, const Rect& frame);
 
 // "Pascal" or "Cpp", for test names.
 std::string LanguageName(Language language);

@@ -68,11 +68,6 @@ inline Lines GridLines(const DesignGrid& grid) {
   return lines;
 }
 
-struct Rect {
-  int ax, ay, bx, by;
-  bool operator==(const Rect&) const = default;
-};
-
 // One expected record: kind, rectangle, items, text and label rectangle.
 struct Rec {
   ControlKind kind;

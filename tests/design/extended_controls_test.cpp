@@ -9,6 +9,7 @@
 
 #include "design/byte_source.h"
 #include "emit/diagnostics/warning_table.h"
+#include "model/model_fixtures.h"
 #include "run/pipeline.h"
 
 namespace boxsmith {
@@ -28,6 +29,11 @@ std::string Warnings(const DialogModel& model) {
     text << WarningName(d.warning) << " at " << d.line << ":" << d.column << "\n";
   }
   return text.str();
+}
+
+// What the drawing gave record i, as its control's node holds it.
+const DrawnValues& Drawn(const DialogModel& model, int i) {
+  return model_test::ControlNode(model, i).Drawn();
 }
 
 std::string Joined(const std::vector<std::string>& texts) {
@@ -51,10 +57,10 @@ TEST(ExtendedReading, ListWithColumnsItsItemsColumnByColumnAndItsLabel) {
   EXPECT_EQ(r.kind, ControlKind::ListBox);
   EXPECT_EQ((std::vector<int>{r.ax, r.ay, r.bx, r.by}), (std::vector<int>{1, 2, 16, 6}));
   EXPECT_EQ(r.text, "Colours:");
-  EXPECT_EQ(model->design.Extras(1).columns, 2);
-  EXPECT_EQ(Joined(model->design.Extras(1).items), "[Red][Green][Black]");
-  ASSERT_EQ(model->fields.size(), 1u);
-  EXPECT_EQ(model->fields[0].name, "ListBoxData1");
+  EXPECT_EQ(Drawn(*model, 1).columns, 2);
+  EXPECT_EQ(Joined(Drawn(*model, 1).items), "[Red][Green][Black]");
+  ASSERT_EQ(model->plan.FieldCount(), 1);
+  EXPECT_EQ(model_test::ControlNode(*model, 1).Field().name, "ListBoxData1");
   EXPECT_EQ(Warnings(*model), "");
 }
 
@@ -69,8 +75,8 @@ TEST(ExtendedReading, MemoLinesKeepTheirInnerEmptyLinesNotTheTrailingOnes) {
   ASSERT_TRUE(model);
   ASSERT_EQ(model->table().controlCount(), 1);
   EXPECT_EQ(model->Record(1).kind, ControlKind::Memo);
-  EXPECT_EQ(Joined(model->design.Extras(1).items), "[One  two][][  three]");
-  EXPECT_EQ(model->fields[0].length, kMemoBufferSize);
+  EXPECT_EQ(Joined(Drawn(*model, 1).items), "[One  two][][  three]");
+  EXPECT_EQ(model_test::ControlNode(*model, 1).Field().length, kMemoBufferSize);
 }
 
 TEST(ExtendedReading, MarksTextsAndHistoriesAreTheValuesTheDialogOpensWith) {
@@ -84,7 +90,7 @@ TEST(ExtendedReading, MarksTextsAndHistoriesAreTheValuesTheDialogOpensWith) {
   std::vector<const ControlRecord*> inputs;
   for (int i = 1; i <= model->table().controlCount(); ++i) {
     const ControlRecord& r = model->Record(i);
-    const ControlExtras& x = model->design.Extras(i);
+    const DrawnValues& x = Drawn(*model, i);
     if (r.kind == ControlKind::RadioButtons) {
       EXPECT_EQ(x.chosen, 1);
     } else if (r.kind == ControlKind::CheckBoxes) {
@@ -92,14 +98,18 @@ TEST(ExtendedReading, MarksTextsAndHistoriesAreTheValuesTheDialogOpensWith) {
     } else if (r.kind == ControlKind::InputLine) {
       inputs.push_back(&r);
       EXPECT_EQ(x.text, inputs.size() == 1 ? "guest" : "");
-      EXPECT_EQ(x.history, inputs.size() < 3);
+      EXPECT_EQ(model_test::ControlNode(*model, i).history >= 0, inputs.size() < 3);
     }
   }
   EXPECT_EQ(inputs.size(), 3u);
-  ASSERT_EQ(model->histories.size(), 2u);
-  EXPECT_EQ(model->histories[0].id, 7);
-  EXPECT_EQ(model->histories[0].constant, "hiName");
-  EXPECT_EQ(model->histories[1].id, 8);
+  std::vector<const ViewNode*> histories;
+  for (const ViewNode& history : model->plan.Histories()) {
+    histories.push_back(&history);
+  }
+  ASSERT_EQ(histories.size(), 2u);
+  EXPECT_EQ(histories[0]->History().id, 7);
+  EXPECT_EQ(histories[0]->History().constant, "hiName");
+  EXPECT_EQ(histories[1]->History().id, 8);
   // The "v" is the button's, no static text; the marks are values, not
   // ignored marks.
   EXPECT_EQ(Warnings(*model), "");
@@ -153,10 +163,10 @@ TEST(ExtendedReading, DetachedLabelsAreTheLabelsOfTheirControls) {
     if (!e.text.empty()) {
       EXPECT_EQ((std::vector<int>{r.labelAx, r.labelAy, r.labelBx, r.labelBy}), e.rectangle) << i;
     }
-    EXPECT_EQ(model->Decisions(i).hotkey, e.hotkey) << i;
-    const int field = model->Decisions(i).field;
-    ASSERT_GE(field, 0) << i;
-    EXPECT_EQ(model->fields[static_cast<std::size_t>(field)].memberName, e.member) << i;
+    EXPECT_EQ(model_test::CaptionOf(*model, i).hotkey, e.hotkey) << i;
+    const ViewNode& node = model_test::ControlNode(*model, i);
+    ASSERT_TRUE(node.HasField()) << i;
+    EXPECT_EQ(node.Field().memberName, e.member) << i;
   }
   EXPECT_EQ(control, expected.size());
   EXPECT_EQ(Joined(statics), "[Notes:][Size:]");

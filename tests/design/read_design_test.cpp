@@ -124,7 +124,7 @@ struct FrameCase {
   const char* name;
   std::string bytes;
   int lineCount, width;
-  DialogFrame frame;  // left, top, right, bottom
+  Rect frame;  // left, top, right, bottom
 };
 
 TEST(ReadDesign, CentresTheFrameOnTheDesktop) {
@@ -170,10 +170,10 @@ TEST(ReadDesign, CentresTheFrameOnTheDesktop) {
     const Design design = ReadBytes(c.bytes);
     EXPECT_EQ(design.grid.lineCount(), c.lineCount);
     EXPECT_EQ(design.grid.Width(), c.width);
-    EXPECT_EQ(design.frame.left, c.frame.left);
-    EXPECT_EQ(design.frame.top, c.frame.top);
-    EXPECT_EQ(design.frame.right, c.frame.right);
-    EXPECT_EQ(design.frame.bottom, c.frame.bottom);
+    EXPECT_EQ(design.frame.ax, c.frame.ax);
+    EXPECT_EQ(design.frame.ay, c.frame.ay);
+    EXPECT_EQ(design.frame.bx, c.frame.bx);
+    EXPECT_EQ(design.frame.by, c.frame.by);
   }
 }
 
@@ -181,13 +181,13 @@ TEST(ComputeDialogFrame, NeverLeavesTheFrameFieldsRange) {
   for (int lines = 0; lines <= kMaxDesignLines; ++lines) {
     for (int width = 0; width <= kMaxLineLength; ++width) {
       SCOPED_TRACE(::testing::Message() << lines << " lines, width " << width);
-      const DialogFrame frame = ComputeDialogFrame(lines, width);
-      EXPECT_GE(frame.top, 0);
-      EXPECT_GE(frame.left, 0);
-      EXPECT_EQ(frame.bottom - frame.top, lines + 2);
-      EXPECT_EQ(frame.right - frame.left, width + 3);
-      EXPECT_LE(frame.right, 255);
-      EXPECT_LE(frame.bottom, 255);
+      const Rect frame = ComputeDialogFrame(lines, width);
+      EXPECT_GE(frame.ay, 0);
+      EXPECT_GE(frame.ax, 0);
+      EXPECT_EQ(frame.by - frame.ay, lines + 2);
+      EXPECT_EQ(frame.bx - frame.ax, width + 3);
+      EXPECT_LE(frame.bx, 255);
+      EXPECT_LE(frame.by, 255);
     }
   }
 }

@@ -196,8 +196,18 @@ const std::vector<ControlRecord> kButtons = {
 // menu's, or the one it was declared with; the dialog ends itself on all but
 // the four TDialog ends on, each once; cmFind needs the editor's define.
 TEST(DecideCppCommands, SpellingsDeclarationsAndEndings) {
-  const CppCommands cpp = CppModelOf(kButtons).cppCommands;
-  EXPECT_EQ(cpp.sent,
+  const auto sent = [](const DialogModel& model) {
+    std::vector<std::string> commands;
+    for (const ViewNode& node : model.plan.nodes) {
+      if (node.kind == ViewKind::Button) {
+        commands.push_back(node.Caption().cppCommand);
+      }
+    }
+    return commands;
+  };
+  const DialogModel model = CppModelOf(kButtons);
+  const CppCommands& cpp = model.cppCommands;
+  EXPECT_EQ(sent(model),
             (std::vector<std::string>{"cmPrint", "cmPrint", "cmOK", "cmFind", "cmNow", "cmSetup"}));
   EXPECT_EQ(cpp.ending, (std::vector<std::string>{"cmPrint", "cmFind", "cmNow", "cmSetup"}));
   EXPECT_EQ(cpp.uses, (std::vector<std::string_view>{"TEditor"}));
@@ -208,16 +218,16 @@ TEST(DecideCppCommands, SpellingsDeclarationsAndEndings) {
   EXPECT_EQ(cpp.declared[1].value, 103);  // cmFind took 102 in the model
   EXPECT_TRUE(cpp.sendsMenuCommand);
 
-  const CppCommands plain =
+  const DialogModel plainModel =
       CppModelOf({ButtonRecord(1, 1, 9, 3, "OK"), ButtonRecord(10, 1, 18, 3, "cancel"),
-                  ButtonRecord(19, 1, 25, 3, "Yes"), ButtonRecord(26, 1, 34, 3, "NO")})
-          .cppCommands;
-  EXPECT_EQ(plain.sent, (std::vector<std::string>{"cmOK", "cmCancel", "cmYes", "cmNo"}));
+                  ButtonRecord(19, 1, 25, 3, "Yes"), ButtonRecord(26, 1, 34, 3, "NO")});
+  const CppCommands& plain = plainModel.cppCommands;
+  EXPECT_EQ(sent(plainModel), (std::vector<std::string>{"cmOK", "cmCancel", "cmYes", "cmNo"}));
   EXPECT_TRUE(plain.ending.empty());
   EXPECT_TRUE(plain.declared.empty());
   EXPECT_FALSE(plain.sendsMenuCommand);
 
-  EXPECT_TRUE(CppModelOf(kButtons, Language::Pascal).cppCommands.sent.empty());
+  EXPECT_EQ(sent(CppModelOf(kButtons, Language::Pascal)), std::vector<std::string>(6));
 }
 
 }  // namespace

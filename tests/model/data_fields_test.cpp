@@ -28,9 +28,10 @@ void ExpectMemberNames(const std::vector<LabelAndMember>& cases) {
     ++y;
   }
   const DialogModel model = ModelOf(records);
-  ASSERT_EQ(model.fields.size(), cases.size());
+  const std::vector<const ViewNode*> fields = model_test::FieldNodes(model);
+  ASSERT_EQ(fields.size(), cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i) {
-    EXPECT_EQ(model.MemberName(model.fields[i]), cases[i].second)
+    EXPECT_EQ(fields[i]->Field().MemberName(), cases[i].second)
         << i << ": \"" << cases[i].first << '"';
   }
 }
@@ -44,18 +45,18 @@ TEST(DecideFields, OneFieldPerDataControlNumberedPerKindInTableOrder) {
       ClusterRecord(ControlKind::CheckBoxes, 3, 10, 15, 11, {"Three"}),
       StaticTextRecord(2, 1, 9, 2, "Hello"),
   });
-  ASSERT_EQ(model.fields.size(), 4u);
+  const std::vector<const ViewNode*> fields = model_test::FieldNodes(model);
+  ASSERT_EQ(fields.size(), 4u);
   const char* names[] = {"InpLineData1", "RButtonData1", "InpLineData2", "CBoxData1"};
   const int records[] = {1, 2, 4, 5};
   const int lengths[] = {19, 0, 1, 0};
   for (std::size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(model.fields[i].name, names[i]);
-    EXPECT_EQ(model.fields[i].record, records[i]);
-    EXPECT_EQ(model.fields[i].length, lengths[i]);
-    EXPECT_EQ(model.Decisions(records[i]).field, static_cast<int>(i));
+    EXPECT_EQ(fields[i]->Field().name, names[i]);
+    EXPECT_EQ(fields[i]->record, records[i]);
+    EXPECT_EQ(fields[i]->Field().length, lengths[i]);
   }
-  EXPECT_EQ(model.Decisions(3).field, -1);
-  EXPECT_EQ(model.Decisions(6).field, -1);
+  EXPECT_FALSE(model_test::ControlNode(model, 3).HasField());
+  EXPECT_FALSE(model_test::ControlNode(model, 6).HasField());
 }
 
 // A program's own record names a field after its label, made an identifier
@@ -104,26 +105,41 @@ TEST(DecideFields, MemberNamesNeverMacroLikeNorTheStructsName) {
 // Ids are bytes in both libraries: the histories count up from the base,
 // and an input line that would pass 255 gets none.
 TEST(DecideHistories, IdsFromTheBaseUpTo255) {
-  DialogModel model = ModelOf({
+  const ControlTable table = model_test::TableOf({
       InputLineRecord(12, 1, 20, 2, "Name:", {5, 1, 11, 2}),
       InputLineRecord(12, 2, 20, 3),
       InputLineRecord(12, 3, 20, 4, "Find:", {5, 3, 11, 4}),
   });
-  model.design.extras.resize(3);
-  for (ControlExtras& extra : model.design.extras) {
-    extra.history = true;
-  }
+  int errors = 0;
+  // Each history button follows its input line, linked to it.
   const auto ids = [&](int base) {
-    DecideHistories(model, base);
+    DialogModel model;
+    model.design.table = table;
+    model.design.extras.resize(3);
+    for (ControlExtras& extra : model.design.extras) {
+      extra.history = true;
+    }
+    ModelOptions options;
+    options.historyBase = base;
+    HotkeySet hotkeys;
+    Decide(model, options, hotkeys);
+    errors = static_cast<int>(model.diagnostics().errors().size());
     std::string all;
-    for (const HistoryList& h : model.histories) {
-      all += std::to_string(h.record) + ":" + std::to_string(h.id) + ":" + h.constant + " ";
+    for (const ViewNode& h : model.plan.Histories()) {
+      const ViewNode& line = model.plan[h.control];
+      EXPECT_EQ(&model.plan[line.history], &h);
+      EXPECT_EQ(&h - &line, 1);
+      all += std::to_string(h.record) + ":" + std::to_string(h.History().id) + ":" +
+             h.History().constant + " ";
     }
     return all;
   };
   EXPECT_EQ(ids(1), "1:1:hiName 2:2:hiInpLineData2 3:3:hiFind ");
+  EXPECT_EQ(errors, 0);
   EXPECT_EQ(ids(254), "1:254:hiName 2:255:hiInpLineData2 ");
+  EXPECT_EQ(errors, 1);
   EXPECT_EQ(ids(255), "1:255:hiName ");
+  EXPECT_EQ(errors, 1);
 }
 
 }  // namespace

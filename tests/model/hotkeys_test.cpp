@@ -113,10 +113,11 @@ TEST(DecideCaptions, HandsOutInTableOrderAndRecordsTheLetter) {
   };
   const Expected expected[] = {{"~N~ame:", 'N'}, {"N~e~xt", 'e'}, {"Ne~w~", 'w'}, {"~O~k", 'O'},
                                {"Cancel", 0},    {"", 0},         {"", 0}};
-  ASSERT_EQ(model.decisions.size(), std::size(expected));
+  ASSERT_EQ(model.table().controlCount(), static_cast<int>(std::size(expected)));
   for (std::size_t i = 0; i < std::size(expected); ++i) {
-    EXPECT_EQ(model.decisions[i].caption(), expected[i].caption) << "record " << i + 1;
-    EXPECT_EQ(model.decisions[i].hotkey, expected[i].hotkey) << "record " << i + 1;
+    const CaptionPart& shown = model_test::CaptionOf(model, static_cast<int>(i) + 1);
+    EXPECT_EQ(shown.text, expected[i].caption) << "record " << i + 1;
+    EXPECT_EQ(shown.hotkey, expected[i].hotkey) << "record " << i + 1;
   }
 }
 

@@ -90,7 +90,7 @@ inline ControlTable TableOf(const std::vector<ControlRecord>& records) {
 // The model of a hand-built table, decided as a run decides it; captions
 // draw their hotkeys from what used does not hold, and hotkeysAfter, when
 // given, receives the set as the hand-out left it.
-inline DialogModel ModelOf(const std::vector<ControlRecord>& records, DialogFrame frame = {},
+inline DialogModel ModelOf(const std::vector<ControlRecord>& records, Rect frame = {},
                            std::string_view used = "", HotkeySet* hotkeysAfter = nullptr,
                            const ModelOptions& options = {}) {
   DialogModel model;
@@ -102,6 +102,36 @@ inline DialogModel ModelOf(const std::vector<ControlRecord>& records, DialogFram
     *hotkeysAfter = hotkeys;
   }
   return model;
+}
+
+// The plan's data-bearing controls, in the data record's order.
+inline std::vector<const ViewNode*> FieldNodes(const DialogModel& model) {
+  std::vector<const ViewNode*> nodes;
+  for (const ViewNode& node : model.plan.Fields()) {
+    nodes.push_back(&node);
+  }
+  return nodes;
+}
+
+// The plan's node of record i's control.
+inline const ViewNode& ControlNode(const DialogModel& model, int i) {
+  for (const ViewNode& node : model.plan.Controls()) {
+    if (node.record == i) {
+      return node;
+    }
+  }
+  static const ViewNode kNone;
+  return kNone;
+}
+
+// Record i's caption: a button's own, or its label's; empty for a control
+// without either.
+inline const CaptionPart& CaptionOf(const DialogModel& model, int i) {
+  const ViewNode& control = ControlNode(model, i);
+  const ViewNode& shown = control.label >= 0 ? model.plan[control.label] : control;
+  static const CaptionPart kNone;
+  const CaptionPart* caption = std::get_if<CaptionPart>(&shown.part);
+  return caption != nullptr ? *caption : kNone;
 }
 
 }  // namespace boxsmith::model_test

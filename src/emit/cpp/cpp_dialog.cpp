@@ -6,6 +6,7 @@
 #include "emit/cpp/cpp_text.h"
 #include "emit/template.h"
 #include "model/control_bounds.h"
+#include "model/control_kinds.h"
 
 namespace boxsmith {
 
@@ -16,12 +17,12 @@ constexpr std::string_view kItemIndent = "        ";
 
 // A rectangle as a TRect is built: "TRect(ax, ay, bx, by)".
 struct CppRect {
-  ControlBounds r;
+  Rect r;
 };
 
 void AppendPiece(TextBuffer& out, CppRect rect) {
   using boxsmith::AppendPiece;
-  const ControlBounds& r = rect.r;
+  const Rect& r = rect.r;
   out.append("TRect(");
   AppendPiece(out, r.ax);
   out.append(", ");
@@ -32,8 +33,6 @@ void AppendPiece(TextBuffer& out, CppRect rect) {
   AppendPiece(out, r.by);
   out.push_back(')');
 }
-
-CppRect Bounds(const ControlRecord& r) { return {WrittenBounds(r)}; }
 
 constexpr Template kStructHead = R"(
 // The dialog's data, as setData and getData pass it: one member per input
@@ -118,154 +117,73 @@ $prefix$ushort $execFunction$($dataStruct$& data)
 }
 )";
 
-void EmitLabel(SourceWriter& out, const ControlRecord& record, const ControlDecisions& decided) {
-  out.Line(kIndent, "dialog->insert(new TLabel(", CppRect{LabelBounds(record)}, ", ",
-           CppQuoted{decided.caption()}, ", control));");
-}
-
 // Whether the control is kept in "control" before it is inserted: for its
-// label, or to keep the focus off a cluster without items (tvision's arrow
-// keys look for an item to move to there for ever).
-bool KeptInControl(const ControlRecord& record) {
-  return record.HasLabel() || IsEmptyCluster(record);
+// label or history button, or to keep the focus off a cluster without
+// items (tvision's arrow keys look for an item to move to there for ever).
+bool KeptInControl(const DialogModel& model, const ViewNode& node) {
+  return node.label >= 0 || node.history >= 0 || IsEmptyCluster(model.Record(node));
 }
 
-// An input line with a history list is kept for its history button too.
-bool KeptInControl(const DialogModel& model, int i) {
-  return KeptInControl(model.Record(i)) || model.HistoryOf(i) != nullptr;
-}
-
-// An input line or cluster with a label is kept in "control" for its label.
-void EmitDataControl(SourceWriter& out, const DialogModel& model, int i, std::string_view type,
-                     int limit) {
-  const ControlRecord& record = model.Record(i);
-  const ControlDecisions& decided = model.Decisions(i);
-  const bool labelled = record.HasLabel();
-  const bool kept = KeptInControl(model, i);
+void EmitView(SourceWriter& out, const DialogModel& model, const ViewNode& node) {
+  const ControlRecord& record = model.Record(node);
+  const std::string_view type = FactsOf(record.kind).cppType;
+  const CppRect bounds{node.bounds};
+  const bool kept = node.IsControl() && KeptInControl(model, node);
   const std::string_view start = kept ? "control = new " : "dialog->insert(new ";
   const std::string_view end = kept ? ");" : "));";
-  if (record.kind == ControlKind::InputLine) {
-    out.Line(kIndent, start, type, '(', Bounds(record), ", ", limit, end);
-  } else {
-    out.Line(kIndent, start, type, '(', Bounds(record), ',');
-    for (int k = 0; k < record.itemCount; ++k) {
-      out.Line(kItemIndent, "new TSItem(", CppQuoted{record.items[static_cast<std::size_t>(k)]},
-               ',');
-    }
-    out.Line(kItemIndent, "nullptr", std::string(static_cast<std::size_t>(record.itemCount), ')'),
-             end);
-  }
-  if (IsEmptyCluster(record)) {
-    out.Line(kIndent, "control->options &= ~ofSelectable;");
-  }
-  if (kept) {
-    out.Line(kIndent, "dialog->insert(control);");
-  }
-  if (const HistoryList* history = model.HistoryOf(i)) {
-    out.Line(kIndent, "dialog->insert(new THistory(", CppRect{HistoryButtonBounds(record)},
-             ", static_cast<TInputLine*>(control), ", history->constant, "));");
-  }
-  if (labelled) {
-    EmitLabel(out, record, decided);
-  }
-}
-
-// A list box or a memo: the box's right column is its scroll bar.
-void EmitBoxControl(SourceWriter& out, const DialogModel& model, int i) {
-  const ControlRecord& record = model.Record(i);
-  out.Line(kIndent, "bar = new TScrollBar(", CppRect{ScrollBarBounds(record)}, ");");
-  out.Line(kIndent, "dialog->insert(bar);");
-  const bool kept = record.HasLabel();
-  const std::string_view start = kept ? "control = new " : "dialog->insert(new ";
-  const std::string_view end = kept ? ");" : "));";
-  const CppRect bounds{BoxBounds(record)};
-  if (record.kind == ControlKind::ListBox) {
-    out.Line(kIndent, start, "TListBox(", bounds, ", ", model.design.Extras(i).columns, ", bar",
-             end);
-  } else {
-    out.Line(kIndent, start, "TMemo(", bounds, ", nullptr, bar, nullptr, ",
-             model.names.cpp.memoSize, end);
-  }
-  if (kept) {
-    out.Line(kIndent, "dialog->insert(control);");
-    EmitLabel(out, record, model.Decisions(i));
-  }
-}
-
-// command: what a button sends, as C++ spells it.
-void EmitControl(SourceWriter& out, const DialogModel& model, int i, std::string_view command) {
-  const ControlRecord& record = model.Record(i);
-  const ControlDecisions& decided = model.Decisions(i);
-  switch (record.kind) {
-    case ControlKind::StaticText:
-      out.Line(kIndent, "dialog->insert(new TStaticText(", Bounds(record), ", ",
-               CppQuoted{record.text}, "));");
-      break;
-    case ControlKind::Button:
-      out.Line(kIndent, "dialog->insert(new TButton(", Bounds(record), ", ",
-               CppQuoted{decided.caption()}, ", ", command, ", ",
-               decided.isDefault ? "bfDefault" : "bfNormal", "));");
-      break;
-    case ControlKind::RadioButtons:
-      EmitDataControl(out, model, i, "TRadioButtons", 0);
-      break;
-    case ControlKind::CheckBoxes:
-      EmitDataControl(out, model, i, "TCheckBoxes", 0);
-      break;
-    case ControlKind::InputLine:
+  switch (node.kind) {
+    case ViewKind::ScrollBar:
+      out.Line(kIndent, "bar = new TScrollBar(", bounds, ");");
+      out.Line(kIndent, "dialog->insert(bar);");
+      return;
+    case ViewKind::Label:
+      out.Line(kIndent, "dialog->insert(new TLabel(", bounds, ", ", CppQuoted{node.Caption().text},
+               ", control));");
+      return;
+    case ViewKind::History:
+      out.Line(kIndent, "dialog->insert(new THistory(", bounds,
+               ", static_cast<TInputLine*>(control), ", node.History().constant, "));");
+      return;
+    case ViewKind::StaticText:
+      out.Line(kIndent, "dialog->insert(new ", type, '(', bounds, ", ", CppQuoted{record.text},
+               "));");
+      return;
+    case ViewKind::Button:
+      out.Line(kIndent, "dialog->insert(new ", type, '(', bounds, ", ",
+               CppQuoted{node.Caption().text}, ", ", node.Caption().cppCommand, ", ",
+               node.IsDefault() ? "bfDefault" : "bfNormal", "));");
+      return;
+    case ViewKind::InputLine:
       // The limit counts the terminating null: the user types up to length characters.
-      EmitDataControl(out, model, i, "TInputLine",
-                      model.fields[static_cast<std::size_t>(decided.field)].length + 1);
+      out.Line(kIndent, start, type, '(', bounds, ", ", node.Field().length + 1, end);
       break;
-    case ControlKind::ListBox:
-    case ControlKind::Memo:
-      EmitBoxControl(out, model, i);
+    case ViewKind::RadioButtons:
+    case ViewKind::CheckBoxes:
+      out.Line(kIndent, start, type, '(', bounds, ',');
+      for (int k = 0; k < record.itemCount; ++k) {
+        out.Line(kItemIndent, "new TSItem(", CppQuoted{record.items[static_cast<std::size_t>(k)]},
+                 ',');
+      }
+      out.Line(kItemIndent, "nullptr", std::string(static_cast<std::size_t>(record.itemCount), ')'),
+               end);
+      if (IsEmptyCluster(record)) {
+        out.Line(kIndent, "control->options &= ~ofSelectable;");
+      }
       break;
-    case ControlKind::None:
+    case ViewKind::ListBox:
+      out.Line(kIndent, start, type, '(', bounds, ", ", node.Drawn().columns, ", bar", end);
       break;
+    case ViewKind::Memo:
+      out.Line(kIndent, start, type, '(', bounds, ", nullptr, bar, nullptr, ",
+               model.names.cpp.memoSize, end);
+      break;
+  }
+  if (kept) {
+    out.Line(kIndent, "dialog->insert(control);");
   }
 }
 
 }  // namespace
-
-UsesSet DialogUses(const DialogModel& model) {
-  UsesSet uses = {"TDialog", "TRect"};
-  uses.insert(model.cppCommands.uses.begin(), model.cppCommands.uses.end());
-  for (const ControlRecord& record : model.table()) {
-    switch (record.kind) {
-      case ControlKind::StaticText:
-        uses.insert("TStaticText");
-        break;
-      case ControlKind::Button:
-        uses.insert("TButton");
-        break;
-      case ControlKind::RadioButtons:
-        uses.insert({"TRadioButtons", "TSItem"});
-        break;
-      case ControlKind::CheckBoxes:
-        uses.insert({"TCheckBoxes", "TSItem"});
-        break;
-      case ControlKind::InputLine:
-        uses.insert("TInputLine");
-        break;
-      case ControlKind::ListBox:
-        uses.insert({"TListBox", "TScrollBar", "TCollection", "ipstream", "opstream"});
-        break;
-      case ControlKind::Memo:
-        uses.insert({"TMemo", "TScrollBar"});
-        break;
-      case ControlKind::None:
-        break;
-    }
-    if (record.HasLabel()) {
-      uses.insert("TLabel");
-    }
-  }
-  if (!model.histories.empty()) {
-    uses.insert("THistory");
-  }
-  return uses;
-}
 
 void EmitUses(SourceWriter& out, const UsesSet& uses) {
   for (std::string_view name : uses) {
@@ -286,23 +204,24 @@ void EmitCommandConstant(SourceWriter& out, const UserCommand& command, bool gua
 }
 
 void EmitDataStruct(SourceWriter& out, const DialogModel& model) {
-  (model.extended ? kExtendedStructHead : kStructHead)
+  (model.plan.valuesDrawn ? kExtendedStructHead : kStructHead)
       .Write(out, {{"dataStruct", model.names.cpp.dataStruct}});
-  for (const DataField& field : model.fields) {
-    if (field.kind == ControlKind::InputLine) {
-      out.Line(kIndent, "char ", model.MemberName(field), '[', field.length + 1, "];");
-    } else if (field.kind == ControlKind::ListBox) {
+  for (const ViewNode& node : model.plan.Fields()) {
+    const DataField& field = node.Field();
+    if (field.transfers == Transfer::Text) {
+      out.Line(kIndent, "char ", field.MemberName(), '[', field.length + 1, "];");
+    } else if (field.transfers == Transfer::List) {
       // The library's own struct, declared outside the packing: the list
       // box transfers it with its padding.
-      out.Line(kIndent, "TListBoxRec ", model.MemberName(field), ';');
-    } else if (field.kind == ControlKind::Memo) {
+      out.Line(kIndent, "TListBoxRec ", field.MemberName(), ';');
+    } else if (field.transfers == Transfer::MemoText) {
       out.Line(kIndent, "struct");
       out.Line(kIndent, "{");
       out.Line(kIndent, kIndent, "ushort length;");
       out.Line(kIndent, kIndent, "char buffer[", model.names.cpp.memoSize, "];");
-      out.Line(kIndent, "} ", model.MemberName(field), ';');
+      out.Line(kIndent, "} ", field.MemberName(), ';');
     } else {
-      out.Line(kIndent, "ushort ", model.MemberName(field), ';');
+      out.Line(kIndent, "ushort ", field.MemberName(), ';');
     }
   }
   kStructTail.Write(out);
@@ -310,11 +229,11 @@ void EmitDataStruct(SourceWriter& out, const DialogModel& model) {
 
 void EmitNewDialog(SourceWriter& out, const DialogModel& model, std::string_view prefix,
                    bool titleParameter) {
-  const DialogFrame& f = model.frame();
+  const Rect& f = model.frame();
   kNewDialogHead.Write(out, {{"prefix", prefix},
                              {"newFunction", model.names.cpp.newFunction},
                              {"parameter", titleParameter ? "TStringView title" : ""}});
-  const CppRect frame{{f.left, f.top, f.right, f.bottom}};
+  const CppRect frame{{f.ax, f.ay, f.bx, f.by}};
   // A resource stores the dialog's views, not its type: a builder needs none of its own.
   static const std::vector<std::string> kNone;
   const std::vector<std::string>& ending = titleParameter ? kNone : model.cppCommands.ending;
@@ -333,23 +252,17 @@ void EmitNewDialog(SourceWriter& out, const DialogModel& model, std::string_view
     out.Line(kIndent, "TDialog* dialog = new ", type, '(', frame, ", ",
              CppQuoted{model.names.title}, ");");
   }
-  bool anyKept = false;
-  for (int i = 1; i <= model.table().controlCount(); ++i) {
-    anyKept = anyKept || KeptInControl(model, i);
+  for (const ViewNode& node : model.plan.Controls()) {
+    if (KeptInControl(model, node)) {
+      out.Line(kIndent, "TView* control;");
+      break;
+    }
   }
-  if (anyKept) {
-    out.Line(kIndent, "TView* control;");
-  }
-  if (model.HasBoxControls()) {
+  if (model.uses.cpp.contains("TScrollBar")) {
     out.Line(kIndent, "TScrollBar* bar;");
   }
-  std::size_t button = 0;
-  for (int i = 1; i <= model.table().controlCount(); ++i) {
-    const ControlRecord& record = model.Record(i);
-    const std::string_view command =
-        record.kind == ControlKind::Button ? std::string_view(model.cppCommands.sent[button++])
-                                           : std::string_view();
-    EmitControl(out, model, i, command);
+  for (const ViewNode& node : model.plan.nodes) {
+    EmitView(out, model, node);
   }
   kNewDialogTail.Write(out);
 }

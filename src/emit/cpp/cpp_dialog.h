@@ -11,13 +11,6 @@
 
 namespace boxsmith {
 
-// Names of the library's "Uses_" defines, without the prefix.
-using UsesSet = std::set<std::string_view>;
-
-// The classes the dialog's controls need, and the headers of the library
-// commands its buttons send.
-UsesSet DialogUses(const DialogModel& model);
-
 // The sorted "#define Uses_..." lines and the library's include.
 void EmitUses(SourceWriter& out, const UsesSet& uses);
 

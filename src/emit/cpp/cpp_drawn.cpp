@@ -54,20 +54,20 @@ $prefix$void $freeFunction$($dataStruct$& data)
 }  // namespace
 
 void EmitExtendedConstants(SourceWriter& out, const DialogModel& model, bool guarded) {
-  for (const HistoryList& history : model.histories) {
-    EmitCommandConstant(out, {history.constant, history.id}, guarded);
+  for (const ViewNode& history : model.plan.Histories()) {
+    EmitCommandConstant(out, {history.History().constant, history.History().id}, guarded);
   }
-  const bool memo = model.HasField(ControlKind::Memo);
+  const bool memo = model.uses.cpp.contains("TMemo");
   if (memo) {
     out.Line("const ushort ", model.names.cpp.memoSize, " = ", kMemoBufferSize, ';');
   }
-  if (memo || !model.histories.empty()) {
+  if (memo || model.plan.Has(ViewKind::History)) {
     out.Line("");
   }
 }
 
 void EmitItemsClass(SourceWriter& out, const DialogModel& model) {
-  if (model.HasField(ControlKind::ListBox)) {
+  if (model.uses.cpp.contains("TListBox")) {
     kItemsClass.Write(out);
   }
 }
@@ -79,24 +79,25 @@ void EmitDrawnFunctions(SourceWriter& out, const DialogModel& model, std::string
                          {"freeFunction", names.freeFunction},
                          {"drawnFunction", names.drawnFunction},
                          {"dataStruct", names.dataStruct}});
-  if (model.fields.empty()) {
+  if (model.plan.FieldCount() == 0) {
     out.Line(kIndent, "static_cast<void>(data);  // the dialog has no data");
   }
-  for (const DataField& field : model.fields) {
-    const std::string member = "data." + std::string(model.MemberName(field));
-    const ControlExtras& drawn = model.design.Extras(field.record);
-    switch (field.kind) {
-      case ControlKind::InputLine:
+  for (const ViewNode& node : model.plan.Fields()) {
+    const DataField& field = node.Field();
+    const std::string member = "data." + std::string(field.MemberName());
+    const DrawnValues& drawn = node.Drawn();
+    switch (node.kind) {
+      case ViewKind::InputLine:
         out.Line(kIndent, "strnzcpy(", member, ", ", CppQuoted{drawn.text}, ", sizeof ", member,
                  ");");
         break;
-      case ControlKind::RadioButtons:
+      case ViewKind::RadioButtons:
         out.Line(kIndent, member, " = ", drawn.chosen, ';');
         break;
-      case ControlKind::CheckBoxes:
+      case ViewKind::CheckBoxes:
         out.Line(kIndent, member, " = ", static_cast<int>(drawn.checked), ';');
         break;
-      case ControlKind::ListBox:
+      case ViewKind::ListBox:
         if (storable) {
           // Stored, the items are a string collection, which streams as the
           // library registers it: filled past its sorting, it keeps the
@@ -116,7 +117,7 @@ void EmitDrawnFunctions(SourceWriter& out, const DialogModel& model, std::string
         }
         out.Line(kIndent, member, ".selection = 0;");
         break;
-      case ControlKind::Memo:
+      case ViewKind::Memo:
         // The memo takes CR LF between lines; the rest of the buffer is
         // zeros, as getData gives it back.
         out.Line(kIndent, member, " = {};");
@@ -137,12 +138,13 @@ void EmitDrawnFunctions(SourceWriter& out, const DialogModel& model, std::string
   kFreeHead.Write(out, {{"prefix", prefix},
                         {"freeFunction", names.freeFunction},
                         {"dataStruct", names.dataStruct}});
-  if (!model.HasField(ControlKind::ListBox)) {
+  if (!model.uses.cpp.contains("TListBox")) {
     out.Line(kIndent, "static_cast<void>(data);  // no list box: nothing was made");
   }
-  for (const DataField& field : model.fields) {
-    if (field.kind == ControlKind::ListBox) {
-      const std::string member = "data." + std::string(model.MemberName(field));
+  for (const ViewNode& node : model.plan.Fields()) {
+    const DataField& field = node.Field();
+    if (field.transfers == Transfer::List) {
+      const std::string member = "data." + std::string(field.MemberName());
       out.Line(kIndent, "TObject::destroy(", member, ".items);");
       out.Line(kIndent, member, ".items = nullptr;");
     }

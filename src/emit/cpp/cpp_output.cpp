@@ -43,7 +43,7 @@ void EmitHeader(SourceWriter& out, const DialogModel& model) {
   kHeaderComment.Write(out,
                        {{"designFile", Commented(CppCommentText{model.names.designFile})},
                         {"regenerate", Commented(CppCommentText{model.names.regenerate})}});
-  UsesSet uses = DialogUses(model);
+  UsesSet uses = model.uses.cpp;
   uses.insert({"TDeskTop", "TProgram"});
   if (!model.cppCommands.ending.empty()) {
     uses.insert("TEvent");  // for the dialog's own type
@@ -58,7 +58,7 @@ void EmitHeader(SourceWriter& out, const DialogModel& model) {
   EmitNewDialog(out, model, "inline ", false);
   out.Line("");
   EmitExecDialog(out, model, "inline ");
-  if (model.extended) {
+  if (model.plan.valuesDrawn) {
     out.Line("");
     EmitDrawnFunctions(out, model, "inline ", false);
   }
@@ -136,7 +136,7 @@ void EmitTestProgram(SourceWriter& out, const DialogModel& model) {
   kTestProgramComment.Write(
       out, {{"designFile", Commented(CppCommentText{model.names.designFile})},
             {"regenerate", Commented(CppCommentText{model.names.regenerate})}});
-  UsesSet uses = DialogUses(model);
+  UsesSet uses = model.uses.cpp;
   uses.insert({"TApplication", "TDeskTop", "TEvent", "TKeys", "TMenuBar", "TMenuItem", "TProgram",
                "TSubMenu"});
   EmitUses(out, uses);
@@ -149,17 +149,17 @@ void EmitTestProgram(SourceWriter& out, const DialogModel& model) {
   EmitNewDialog(out, model, "static ", false);
   out.Line("");
   EmitExecDialog(out, model, "static ");
-  if (model.extended) {
+  if (model.plan.valuesDrawn) {
     out.Line("");
     EmitDrawnFunctions(out, model, "static ", false);
   }
   const CppNames& names = model.names.cpp;
   kTestProgram.Write(out, {{"menuCommand", kMenuCommandName}, {"dataStruct", names.dataStruct}});
-  if (model.extended) {
+  if (model.plan.valuesDrawn) {
     kDrawnData.Write(out, {{"drawnFunction", names.drawnFunction}});
   }
   kExec.Write(out, {{"execFunction", names.execFunction}});
-  if (model.extended) {
+  if (model.plan.valuesDrawn) {
     kFreeData.Write(out, {{"freeFunction", names.freeFunction}});
   }
   kTestProgramTail.Write(out);
@@ -246,8 +246,8 @@ void EmitResourceBuilder(SourceWriter& out, const DialogModel& model) {
   kBuilderComment.Write(out,
                         {{"designFile", Commented(CppCommentText{model.names.designFile})},
                          {"regenerate", Commented(CppCommentText{model.names.regenerate})}});
-  UsesSet uses = DialogUses(model);
-  if (model.HasField(ControlKind::ListBox)) {
+  UsesSet uses = model.uses.cpp;
+  if (model.uses.cpp.contains("TListBox")) {
     // A stored list's items are a string collection.
     uses.erase("TCollection");
     uses.insert("TStringCollection");
@@ -262,7 +262,7 @@ void EmitResourceBuilder(SourceWriter& out, const DialogModel& model) {
   out.Line("");
   EmitCommands(out, model, model.cppCommands.sendsMenuCommand, false);
   EmitExtendedConstants(out, model, false);
-  if (model.extended) {
+  if (model.plan.valuesDrawn) {
     EmitDataStruct(out, model);
     out.Line("");
     EmitDrawnFunctions(out, model, "static ", true);
@@ -271,12 +271,12 @@ void EmitResourceBuilder(SourceWriter& out, const DialogModel& model) {
   EmitNewDialog(out, model, "static ", true);
   const CppNames& names = model.names.cpp;
   kBuilderMain.Write(out, {{"newFunction", names.newFunction}});
-  if (model.extended) {
+  if (model.plan.valuesDrawn) {
     kBuilderSetData.Write(out, {{"dataStruct", names.dataStruct},
                                 {"drawnFunction", names.drawnFunction}});
   }
   kBuilderPut.Write(out);
-  if (model.extended) {
+  if (model.plan.valuesDrawn) {
     kBuilderFreeData.Write(out, {{"freeFunction", names.freeFunction}});
   }
   kBuilderMainTail.Write(out);

@@ -65,11 +65,11 @@ void AppendPiece(TextBuffer& out, QuotedList list) {
 
 // "columns 8-27, line 3" for a rectangle of the drawing.
 struct Place {
-  ControlBounds r;
+  Rect r;
 };
 
 void AppendPiece(TextBuffer& out, Place place) {
-  const ControlBounds& p = place.r;
+  const Rect& p = place.r;
   if (p.bx - p.ax > 1) {
     out.append("columns ");
     AppendPiece(out, p.ax);
@@ -107,28 +107,6 @@ void AppendPiece(TextBuffer& out, Hotkey h) {
   out.push_back(h.letter);
 }
 
-std::string_view KindName(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::StaticText:
-      return "static text";
-    case ControlKind::RadioButtons:
-      return "radio buttons";
-    case ControlKind::CheckBoxes:
-      return "check boxes";
-    case ControlKind::Button:
-      return "button";
-    case ControlKind::InputLine:
-      return "input line";
-    case ControlKind::ListBox:
-      return "list box";
-    case ControlKind::Memo:
-      return "memo";
-    case ControlKind::None:
-      break;
-  }
-  return "nothing";
-}
-
 std::string_view Ruler(int width) {
   return kRuler.substr(0, static_cast<std::size_t>(std::max(width, 1)));
 }
@@ -156,7 +134,7 @@ void WriteMap(SourceWriter& out, const DialogModel& model) {
       }
     }
   }
-  const auto cover = [&](const ControlBounds& b, char mark) {
+  const auto cover = [&](const Rect& b, char mark) {
     for (int y = std::max(b.ay, 1); y < b.by && y <= drawing.lineCount(); ++y) {
       const int first = std::max(b.ax, 1);
       const int last = std::min(b.bx - 1, width);
@@ -166,16 +144,8 @@ void WriteMap(SourceWriter& out, const DialogModel& model) {
       }
     }
   };
-  for (int i = 1; i <= model.table().controlCount(); ++i) {
-    const ControlRecord& r = model.Record(i);
-    cover(WrittenBounds(r), RecordMark(i));
-    // The history button stands in the three columns from the "v".
-    if (model.HistoryOf(i) != nullptr) {
-      cover(HistoryButtonBounds(r), RecordMark(i));
-    }
-    if (r.HasLabel()) {
-      cover(LabelBounds(r), RecordMark(i));
-    }
+  for (const ViewNode& node : model.plan.nodes) {
+    cover(node.bounds, RecordMark(node.record));
   }
   out.Line(kGutter, ' ', Ruler(width));
   for (int y = 1; y <= drawing.lineCount(); ++y) {
@@ -184,11 +154,11 @@ void WriteMap(SourceWriter& out, const DialogModel& model) {
   }
 }
 
-void WriteFrame(SourceWriter& out, const DialogFrame& f) {
-  out.Line("The dialog: ", f.right - f.left, " columns by ", f.bottom - f.top,
+void WriteFrame(SourceWriter& out, const Rect& f) {
+  out.Line("The dialog: ", f.bx - f.ax, " columns by ", f.by - f.ay,
            " lines, the drawing inside its frame.");
-  out.Line("On the 80 by 23 desktop: columns ", f.left, '-', f.right - 1, ", lines ", f.top, '-',
-           f.bottom - 1, " (R.Assign(", f.left, ',', f.top, ',', f.right, ',', f.bottom,
+  out.Line("On the 80 by 23 desktop: columns ", f.ax, '-', f.bx - 1, ", lines ", f.ay, '-',
+           f.by - 1, " (R.Assign(", f.ax, ',', f.ay, ',', f.bx, ',', f.by,
            ")); on the screen one line lower, below the menu bar.");
   out.Line(
       "Drawing column x, line y stands at dialog column x, line y; the frame runs along "
@@ -202,21 +172,22 @@ const UserCommand* Declared(const std::vector<UserCommand>& commands, std::strin
   return found == commands.end() ? nullptr : &*found;
 }
 
-// What --extended read for record i: items, text, marks, history.
-void WriteExtras(SourceWriter& out, const DialogModel& model, int i) {
-  const ControlRecord& r = model.Record(i);
-  const ControlExtras& x = model.design.Extras(i);
+// What the drawing gave a control: items, text, marks, history.
+void WriteExtras(SourceWriter& out, const DialogModel& model, const ViewNode& node) {
+  const ControlRecord& r = model.Record(node);
+  const DrawnValues& x = node.Drawn();
   switch (r.kind) {
     case ControlKind::ListBox: {
-      out.Line(kIndent, "list    ", Place{BoxBounds(r)}, ", ", x.columns,
-               x.columns == 1 ? " column" : " columns", "; scroll bar ", Place{ScrollBarBounds(r)});
+      out.Line(kIndent, "list    ", Place{node.bounds}, ", ", x.columns,
+               x.columns == 1 ? " column" : " columns", "; scroll bar ",
+               Place{model.plan[node.bar].bounds});
       out.Line(kIndent, "items   ", QuotedList{x.items},
                x.items.empty() ? "" : "; the first selected");
       break;
     }
     case ControlKind::Memo: {
-      out.Line(kIndent, "memo    ", Place{BoxBounds(r)}, "; scroll bar ",
-               Place{ScrollBarBounds(r)});
+      out.Line(kIndent, "memo    ", Place{node.bounds}, "; scroll bar ",
+               Place{model.plan[node.bar].bounds});
       out.Line(kIndent, "text    ", QuotedList{x.items});
       break;
     }
@@ -238,9 +209,10 @@ void WriteExtras(SourceWriter& out, const DialogModel& model, int i) {
     case ControlKind::InputLine: {
       // Its one text, or none.
       out.Line(kIndent, "text    ", QuotedList{{&x.text, x.text.empty() ? 0U : 1U}});
-      if (const HistoryList* history = model.HistoryOf(i)) {
-        out.Line(kIndent, "history ", history->constant, " = ", history->id, ", its button ",
-                 Place{HistoryButtonBounds(r)});
+      if (node.history >= 0) {
+        const ViewNode& history = model.plan[node.history];
+        out.Line(kIndent, "history ", history.History().constant, " = ", history.History().id,
+                 ", its button ", Place{history.bounds});
       }
       break;
     }
@@ -249,10 +221,14 @@ void WriteExtras(SourceWriter& out, const DialogModel& model, int i) {
   }
 }
 
-void WriteRecord(SourceWriter& out, const DialogModel& model, int i) {
+void WriteRecord(SourceWriter& out, const DialogModel& model, const ViewNode& node) {
+  const int i = node.record;
   const ControlRecord& r = model.Record(i);
-  const ControlDecisions& d = model.Decisions(i);
-  out.Line(Padded{i, 4}, ' ', RecordMark(i), ' ', KindName(r.kind), ", ", Place{WrittenBounds(r)});
+  // A box's rectangle takes in its scroll bar.
+  const Rect whole = node.bar < 0 ? node.bounds
+                                  : Rect{node.bounds.ax, node.bounds.ay,
+                                         model.plan[node.bar].bounds.bx, node.bounds.by};
+  out.Line(Padded{i, 4}, ' ', RecordMark(i), ' ', FactsOf(r.kind).listed, ", ", Place{whole});
   switch (r.kind) {
     case ControlKind::StaticText:
       out.Line(kIndent, "text    ", Quoted{r.text});
@@ -263,15 +239,15 @@ void WriteRecord(SourceWriter& out, const DialogModel& model, int i) {
                QuotedList{std::span(r.items).first(static_cast<std::size_t>(r.itemCount))});
       break;
     case ControlKind::Button: {
-      out.Line(kIndent, "title   ", Quoted{r.text}, ", shown as ", Quoted{d.caption()},
-               Hotkey{d.hotkey});
-      const std::string_view kind = d.isDefault ? "; the default button" : "; a normal button";
-      if (const UserCommand* declared = Declared(model.commands, d.command())) {
-        out.Line(kIndent, "command ", d.command(), " = ", declared->value, " in the whole programs",
-                 kind);
+      out.Line(kIndent, "title   ", Quoted{r.text}, ", shown as ", Quoted{node.Caption().text},
+               Hotkey{node.Caption().hotkey});
+      const std::string_view kind = node.IsDefault() ? "; the default button" : "; a normal button";
+      if (const UserCommand* declared = Declared(model.commands, node.Caption().command)) {
+        out.Line(kIndent, "command ", node.Caption().command, " = ", declared->value,
+                 " in the whole programs", kind);
       } else {
-        out.Line(kIndent, "command ", d.command(), ", declared by the library or an earlier button",
-                 kind);
+        out.Line(kIndent, "command ", node.Caption().command,
+                 ", declared by the library or an earlier button", kind);
       }
       break;
     }
@@ -281,31 +257,32 @@ void WriteRecord(SourceWriter& out, const DialogModel& model, int i) {
     case ControlKind::None:
       break;
   }
-  if (!model.design.extras.empty()) {
-    WriteExtras(out, model, i);
+  if (model.plan.valuesDrawn) {
+    WriteExtras(out, model, node);
   }
   if (r.TakesLabel()) {
-    if (r.HasLabel()) {
-      out.Line(kIndent, "label   ", Quoted{r.text}, ", ", Place{LabelBounds(r)}, ", shown as ",
-               Quoted{d.caption()}, Hotkey{d.hotkey});
+    if (node.label >= 0) {
+      const ViewNode& label = model.plan[node.label];
+      out.Line(kIndent, "label   ", Quoted{r.text}, ", ", Place{label.bounds}, ", shown as ",
+               Quoted{label.Caption().text}, Hotkey{label.Caption().hotkey});
     } else {
       out.Line(kIndent, "label   none");
     }
   }
-  if (d.field >= 0) {
-    const DataField& field = model.fields[static_cast<std::size_t>(d.field)];
-    if (field.kind == ControlKind::InputLine) {
+  if (node.HasField()) {
+    const DataField& field = node.Field();
+    if (field.transfers == Transfer::Text) {
       out.Line(kIndent, "field   ", field.name, ": string[", field.length, "], up to ",
-               field.length, " characters; ", model.MemberName(field), " in a unit's record");
-    } else if (field.kind == ControlKind::ListBox) {
+               field.length, " characters; ", field.MemberName(), " in a unit's record");
+    } else if (field.transfers == Transfer::List) {
       out.Line(kIndent, "field   ", field.name, ": the list and the selection; ",
-               model.MemberName(field), " in a unit's record");
-    } else if (field.kind == ControlKind::Memo) {
+               field.MemberName(), " in a unit's record");
+    } else if (field.transfers == Transfer::MemoText) {
       out.Line(kIndent, "field   ", field.name, ": the length and a buffer of ", field.length,
-               " bytes; ", model.MemberName(field), " in a unit's record");
+               " bytes; ", field.MemberName(), " in a unit's record");
     } else {
       out.Line(kIndent, "field   ", field.name, ": Sw_Word (word under Turbo Pascal); ",
-               model.MemberName(field), " in a unit's record");
+               field.MemberName(), " in a unit's record");
     }
   }
 }
@@ -337,8 +314,8 @@ void WriteExplanation(SourceWriter& out, const DialogModel& model, std::string_v
   const int count = model.table().controlCount();
   out.Line(count, count == 1 ? " record" : " records",
            ", in table order (the order of the statements and of the data fields):");
-  for (int i = 1; i <= count; ++i) {
-    WriteRecord(out, model, i);
+  for (const ViewNode& node : model.plan.Controls()) {
+    WriteRecord(out, model, node);
   }
   out.Line("");
   const DiagnosticList& diagnostics = model.diagnostics();

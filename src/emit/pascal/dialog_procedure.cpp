@@ -67,19 +67,20 @@ constexpr Template kEnd = R"(
 
 }  // namespace
 
-void EmitFrameLine(SourceWriter& out, const DialogFrame& frame) {
-  out.Line("     R.Assign(", frame.left, ',', frame.top, ',', frame.right, ',', frame.bottom, ");");
+void EmitFrameLine(SourceWriter& out, const Rect& frame) {
+  out.Line("     R.Assign(", frame.ax, ',', frame.ay, ',', frame.bx, ',', frame.by, ");");
 }
 
 void EmitRecordFields(SourceWriter& out, const DialogModel& model, std::string_view indent,
                       FieldNames names) {
-  for (const DataField& field : model.fields) {
-    const std::string_view name = FieldName(model, field, names);
-    if (field.kind == ControlKind::InputLine) {
+  for (const ViewNode& node : model.plan.Fields()) {
+    const DataField& field = node.Field();
+    const std::string_view name = FieldName(field, names);
+    if (field.transfers == Transfer::Text) {
       out.Line(indent, name, ": string[", field.length, "];");
-    } else if (field.kind == ControlKind::ListBox) {
+    } else if (field.transfers == Transfer::List) {
       out.Line(indent, name, ": ", model.names.unit.listType, ';');
-    } else if (field.kind == ControlKind::Memo) {
+    } else if (field.transfers == Transfer::MemoText) {
       out.Line(indent, name, ": ", model.names.unit.memoType, ';');
     } else {
       out.Line(indent, name, ": ", kClusterFieldType, ';');
@@ -89,18 +90,18 @@ void EmitRecordFields(SourceWriter& out, const DialogModel& model, std::string_v
 
 void EmitLocalTypes(SourceWriter& out, const DialogModel& model) {
   // The types of a list box's and a memo's fields are the procedure's own.
-  if (model.HasField(ControlKind::Memo)) {
+  if (model.uses.pascal.editors) {
     out.Line("   const");
     EmitMemoSizeConstant(out, model, "     ");
   }
-  if (model.HasBoxControls()) {
+  if (model.uses.pascal.scrollBars) {
     out.Line("   type");
     EmitBoxFieldTypes(out, model, "     ");
   }
 }
 
 void EmitScrollBarVariable(SourceWriter& out, const DialogModel& model) {
-  if (model.HasBoxControls()) {
+  if (model.uses.pascal.scrollBars) {
     out.Line("       Bar: PScrollBar;");
   }
 }
@@ -110,7 +111,7 @@ void EmitDataRecordHead(SourceWriter& out) { kRecordHead.Write(out); }
 void EmitDataRecordFields(SourceWriter& out, const DialogModel& model) {
   EmitRecordFields(out, model, "                      ", FieldNames::Record);
   kAfterFields.Write(out);
-  if (model.HasField(ControlKind::Memo)) {
+  if (model.uses.pascal.editors) {
     EmitAddMemoText(out, model, "   ");
   }
 }
@@ -122,7 +123,7 @@ void EmitInitialValues(SourceWriter& out, const DialogModel& model, ItemCollecti
 }
 
 void EmitShowDialogHeader(SourceWriter& out, const DialogModel& model) {
-  if (model.HasField(ControlKind::Memo)) {
+  if (model.uses.pascal.editors) {
     out.Line("");
     EmitMemoView(out, model);
   }

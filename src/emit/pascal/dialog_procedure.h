@@ -27,7 +27,7 @@ enum class ItemCollection { Unsorted, Storable };
 void EmitInitialValues(SourceWriter& out, const DialogModel& model, ItemCollection collection);
 
 // "R.Assign(left,top,right,bottom);" after five blanks.
-void EmitFrameLine(SourceWriter& out, const DialogFrame& frame);
+void EmitFrameLine(SourceWriter& out, const Rect& frame);
 
 // The data record's fields, a line each, named as the data record of the
 // fragment and the test program names them or as a unit's record does.
@@ -36,9 +36,8 @@ void EmitRecordFields(SourceWriter& out, const DialogModel& model, std::string_v
                       FieldNames names);
 
 // The field's name as names has it.
-inline std::string_view FieldName(const DialogModel& model, const DataField& field,
-                                  FieldNames names) {
-  return names == FieldNames::Member ? model.MemberName(field) : std::string_view(field.name);
+inline std::string_view FieldName(const DataField& field, FieldNames names) {
+  return names == FieldNames::Member ? field.MemberName() : std::string_view(field.name);
 }
 
 // A cluster's field type: the size Free Vision's clusters transfer, which

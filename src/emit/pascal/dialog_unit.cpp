@@ -176,34 +176,34 @@ void WritePascalUnit(const DialogModel& model, SourceWriter& out) {
   kHead.Write(out, {{"dialog", model.names.dialog},
                     {"designFile", Commented(PascalCommentText{model.names.designFile})},
                     {"regenerate", Commented(PascalCommentText{model.names.regenerate})}});
-  const bool constants = !model.unitCommands.empty() || !model.histories.empty() ||
-                         model.HasField(ControlKind::Memo);
+  const bool constants =
+      !model.unitCommands.empty() || model.plan.Has(ViewKind::History) || model.uses.pascal.editors;
   if (constants) {
     out.Line("const");
     EmitCommandLines(out, model.unitCommands);
-    for (const HistoryList& history : model.histories) {
-      out.Line("   ", history.constant, " = ", history.id, ';');
+    for (const ViewNode& history : model.plan.Histories()) {
+      out.Line("   ", history.History().constant, " = ", history.History().id, ';');
     }
-    if (model.HasField(ControlKind::Memo)) {
+    if (model.uses.pascal.editors) {
       EmitMemoSizeConstant(out, model, "   ");
     }
     out.Line("");
   }
   out.Line("type");
   EmitBoxFieldTypes(out, model, "   ");
-  (model.extended ? kExtendedDataTypeHead : kDataTypeHead)
+  (model.plan.valuesDrawn ? kExtendedDataTypeHead : kDataTypeHead)
       .Write(out, {{"dataPointer", names.dataPointer}, {"dataType", names.dataType}});
   EmitRecordFields(out, model, "      ", FieldNames::Member);
   kDeclarations.Write(out, {{"newFunction", names.newFunction},
                             {"execFunction", names.execFunction},
                             {"dataType", names.dataType}});
-  if (model.extended) {
+  if (model.plan.valuesDrawn) {
     kDrawnDeclarations.Write(out, {{"drawnFunction", names.drawnFunction},
                                    {"freeFunction", names.freeFunction},
                                    {"dataType", names.dataType}});
   }
-  kImplementation.Write(out, {{"editors", model.HasField(ControlKind::Memo) ? ", Editors" : ""}});
-  if (model.HasField(ControlKind::Memo)) {
+  kImplementation.Write(out, {{"editors", model.uses.pascal.editors ? ", Editors" : ""}});
+  if (model.uses.pascal.editors) {
     EmitMemoView(out, model);
     out.Line("");
     EmitAddMemoText(out, model, "");
@@ -224,7 +224,7 @@ void WritePascalUnit(const DialogModel& model, SourceWriter& out) {
   kNewTailAndExec.Write(out, {{"newFunction", names.newFunction},
                               {"execFunction", names.execFunction},
                               {"dataType", names.dataType}});
-  if (model.extended) {
+  if (model.plan.valuesDrawn) {
     kDrawnHead.Write(out, {{"drawnFunction", names.drawnFunction}, {"dataType", names.dataType}});
     EmitDrawnValues(out, model, FieldNames::Member, "Data.", "     ");
     kFreeHead.Write(out, {{"drawnFunction", names.drawnFunction},

@@ -63,10 +63,10 @@ void EmitMemoSizeConstant(SourceWriter& out, const DialogModel& model, std::stri
 void EmitBoxFieldTypes(SourceWriter& out, const DialogModel& model, std::string_view indent) {
   const UnitNames& names = model.names.unit;
   out.Indented(indent, [&] {
-    if (model.HasField(ControlKind::ListBox)) {
+    if (model.uses.pascal.listRecord) {
       kListType.Write(out, {{"listType", names.listType}});
     }
-    if (model.HasField(ControlKind::Memo)) {
+    if (model.uses.pascal.editors) {
       kMemoType.Write(out, {{"memoType", names.memoType}, {"memoSize", names.memoSize}});
     }
   });
@@ -84,20 +84,21 @@ void EmitAddMemoText(SourceWriter& out, const DialogModel& model, std::string_vi
 void EmitDrawnValues(SourceWriter& out, const DialogModel& model, FieldNames names,
                      std::string_view prefix, std::string_view indent,
                      ItemCollection collection) {
-  for (const DataField& field : model.fields) {
-    const std::string_view name = FieldName(model, field, names);
-    const ControlExtras& drawn = model.design.Extras(field.record);
-    switch (field.kind) {
-      case ControlKind::InputLine:
+  for (const ViewNode& node : model.plan.Fields()) {
+    const DataField& field = node.Field();
+    const std::string_view name = FieldName(field, names);
+    const DrawnValues& drawn = node.Drawn();
+    switch (node.kind) {
+      case ViewKind::InputLine:
         out.Line(indent, prefix, name, ":= ", PascalQuoted{drawn.text}, ';');
         break;
-      case ControlKind::RadioButtons:
+      case ViewKind::RadioButtons:
         out.Line(indent, prefix, name, ":= ", drawn.chosen, ';');
         break;
-      case ControlKind::CheckBoxes:
+      case ViewKind::CheckBoxes:
         out.Line(indent, prefix, name, ":= ", static_cast<int>(drawn.checked), ';');
         break;
-      case ControlKind::ListBox:
+      case ViewKind::ListBox:
         if (collection == ItemCollection::Unsorted) {
           // Free Vision's string collection sorts: the items keep the order drawn.
           out.Line(indent, prefix, name, ".List:= New(PUnSortedStrCollection, Init(",
@@ -118,7 +119,7 @@ void EmitDrawnValues(SourceWriter& out, const DialogModel& model, FieldNames nam
         }
         out.Line(indent, prefix, name, ".Selection:= 0;");
         break;
-      case ControlKind::Memo:
+      case ViewKind::Memo:
         // All of the buffer: GetData gives the rest back as zeros.
         out.Line(indent, "FillChar(", prefix, name, ",SizeOf(", prefix, name, "),0);");
         for (std::size_t k = 0; k < drawn.items.size(); ++k) {
@@ -140,10 +141,11 @@ void EmitDrawnValues(SourceWriter& out, const DialogModel& model, FieldNames nam
 
 void EmitFreeDrawnValues(SourceWriter& out, const DialogModel& model, FieldNames names,
                          std::string_view prefix, std::string_view indent) {
-  for (const DataField& field : model.fields) {
-    if (field.kind == ControlKind::ListBox) {
-      out.Line(indent, "Dispose(", prefix, FieldName(model, field, names), ".List,Done);");
-      out.Line(indent, prefix, FieldName(model, field, names), ".List:= nil;");
+  for (const ViewNode& node : model.plan.Fields()) {
+    const DataField& field = node.Field();
+    if (field.transfers == Transfer::List) {
+      out.Line(indent, "Dispose(", prefix, FieldName(field, names), ".List,Done);");
+      out.Line(indent, prefix, FieldName(field, names), ".List:= nil;");
     }
   }
 }

@@ -107,12 +107,12 @@ end.
 
 void EmitBuilderHeader(SourceWriter& out, const DialogModel& model) {
   // The memo is the Editors unit's.
-  kBuilderHead.Write(out, {{"editors", model.HasField(ControlKind::Memo) ? ",Editors" : ""}});
+  kBuilderHead.Write(out, {{"editors", model.uses.pascal.editors ? ",Editors" : ""}});
 }
 
 void EmitCreateDialogHeader(SourceWriter& out, const DialogModel& model) {
   kCreateDialogHead.Write(out);
-  if (!model.extended) {
+  if (!model.plan.valuesDrawn) {
     kCreateDialogVariables.Write(out);
     out.Line("   begin");
     return;
@@ -128,18 +128,18 @@ void EmitCreateDialogHeader(SourceWriter& out, const DialogModel& model) {
   EmitInitialValues(out, model, ItemCollection::Storable);
 }
 
-void EmitCreateDialogFrame(SourceWriter& out, const DialogFrame& frame) {
+void EmitCreateDialogFrame(SourceWriter& out, const Rect& frame) {
   EmitFrameLine(out, frame);
   kCreateDialogFrameRest.Write(out);
 }
 
 void EmitCreateDialogTail(SourceWriter& out, const DialogModel& model) {
   kCreateDialogTail.Write(out);
-  if (model.extended) {
+  if (model.plan.valuesDrawn) {
     kSetData.Write(out);
   }
   kPutDialog.Write(out);
-  if (model.extended) {
+  if (model.plan.valuesDrawn) {
     EmitFreeDrawnValues(out, model, FieldNames::Record, "DataRecord.", "     ");
   }
   kCreateDialogEnd.Write(out);
@@ -149,13 +149,13 @@ void EmitBuilderBody(SourceWriter& out, const DialogModel& model) {
   kBuilderBody.Write(out);
   // What the stream needs beyond the dialogs: the scroll bars, the memo,
   // and the list boxes' collections that SetData gave them.
-  if (model.HasBoxControls()) {
+  if (model.uses.pascal.scrollBars) {
     out.Line("  RegisterType(RScrollBar);");
   }
-  if (model.HasField(ControlKind::Memo)) {
+  if (model.uses.pascal.editors) {
     out.Line("  RegisterEditors;");
   }
-  if (model.HasField(ControlKind::ListBox)) {
+  if (model.uses.pascal.listRecord) {
     out.Line("  RegisterType(RStringCollection);");
   }
   kBuilderBodyRest.Write(out);

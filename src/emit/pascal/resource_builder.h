@@ -9,7 +9,7 @@ namespace boxsmith {
 
 void EmitBuilderHeader(SourceWriter& out, const DialogModel& model);
 void EmitCreateDialogHeader(SourceWriter& out, const DialogModel& model);
-void EmitCreateDialogFrame(SourceWriter& out, const DialogFrame& frame);
+void EmitCreateDialogFrame(SourceWriter& out, const Rect& frame);
 void EmitCreateDialogTail(SourceWriter& out, const DialogModel& model);
 void EmitBuilderBody(SourceWriter& out, const DialogModel& model);
 

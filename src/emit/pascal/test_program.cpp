@@ -89,7 +89,7 @@ end.
 
 void EmitTestProgramHeader(SourceWriter& out, const DialogModel& model) {
   // The memo is the Editors unit's.
-  kProgramHead.Write(out, {{"editors", model.HasField(ControlKind::Memo) ? ",editors" : ""}});
+  kProgramHead.Write(out, {{"editors", model.uses.pascal.editors ? ",editors" : ""}});
 }
 
 void EmitTestProgramBody(SourceWriter& out, const DialogNames& names) {

@@ -132,7 +132,7 @@ Canvas::Canvas(Screen& screen, TextCoding coding)
       shown_{0, 0, kScreenWidth, kScreenHeight},
       coding_(coding) {}
 
-Canvas::Canvas(Cell* cells, int stride, int originX, int originY, int width, int height, Area shown,
+Canvas::Canvas(Cell* cells, int stride, int originX, int originY, int width, int height, Rect shown,
                TextCoding coding)
     : cells_(cells),
       stride_(stride),
@@ -148,28 +148,28 @@ Canvas Canvas::Window(int x, int y, int width, int height) {
   height = std::max(0, height);
   const int left = originX_ + x;
   const int top = originY_ + y;
-  Area shown{std::max(shown_.left, left), std::max(shown_.top, top),
-             std::min(shown_.right, left + width), std::min(shown_.bottom, top + height)};
-  if (shown.right < shown.left || shown.bottom < shown.top) {
-    shown = {shown.left, shown.top, shown.left, shown.top};
+  Rect shown{std::max(shown_.ax, left), std::max(shown_.ay, top), std::min(shown_.bx, left + width),
+             std::min(shown_.by, top + height)};
+  if (shown.bx < shown.ax || shown.by < shown.ay) {
+    shown = {shown.ax, shown.ay, shown.ax, shown.ay};
   }
   return Canvas(cells_, stride_, left, top, width, height, shown, coding_);
 }
 
 void Canvas::Clear() {
-  for (int row = shown_.top; row < shown_.bottom; ++row) {
+  for (int row = shown_.ay; row < shown_.by; ++row) {
     Cell* const start = cells_ + static_cast<std::ptrdiff_t>(row) * stride_;
-    std::fill(start + shown_.left, start + shown_.right, Cell{});
+    std::fill(start + shown_.ax, start + shown_.bx, Cell{});
   }
 }
 
 void Canvas::Fill(int x, int y, unsigned char code, std::uint8_t attr, int count) {
   const int row = originY_ + y;
-  if (row < shown_.top || row >= shown_.bottom) {
+  if (row < shown_.ay || row >= shown_.by) {
     return;
   }
-  const int from = std::max(shown_.left, originX_ + x);
-  const int to = std::min(shown_.right, originX_ + x + count);
+  const int from = std::max(shown_.ax, originX_ + x);
+  const int to = std::min(shown_.bx, originX_ + x + count);
   if (from >= to) {
     return;
   }

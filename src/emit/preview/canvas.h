@@ -44,7 +44,7 @@ class Canvas {
   int height() const { return height_; }
   TextCoding coding() const { return coding_; }
   // The cells that show, in the coordinates of the outermost canvas.
-  Area Shown() const { return shown_; }
+  Rect Shown() const { return shown_; }
   // Only asked for cells that show.
   const Cell& At(int x, int y) const { return *CellAt(x, y); }
 
@@ -65,14 +65,14 @@ class Canvas {
   static constexpr int kUnlimited = 1 << 20;
 
  private:
-  Canvas(Cell* cells, int stride, int originX, int originY, int width, int height, Area shown,
+  Canvas(Cell* cells, int stride, int originX, int originY, int width, int height, Rect shown,
          TextCoding coding);
   Cell* CellAt(int x, int y) const {
     return cells_ + static_cast<std::ptrdiff_t>(originY_ + y) * stride_ + (originX_ + x);
   }
   bool Shows(int x, int y) const {
-    return x + originX_ >= shown_.left && x + originX_ < shown_.right &&
-           y + originY_ >= shown_.top && y + originY_ < shown_.bottom;
+    return x + originX_ >= shown_.ax && x + originX_ < shown_.bx && y + originY_ >= shown_.ay &&
+           y + originY_ < shown_.by;
   }
   // One character of text from byte at, drawn read as UTF-8 at column x
   // of a buffer that ends at column end; x and at move past it. False at
@@ -88,7 +88,7 @@ class Canvas {
   int originY_;
   int width_;
   int height_;
-  Area shown_;
+  Rect shown_;
   TextCoding coding_;
 };
 

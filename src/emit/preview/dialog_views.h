@@ -7,37 +7,13 @@
 
 #include "emit/preview/library_style.h"
 #include "model/dialog_model.h"
+#include "model/rect.h"
 
 namespace boxsmith::preview {
 
-enum class ViewKind {
-  StaticText,
-  Label,
-  InputLine,
-  RadioButtons,
-  CheckBoxes,
-  Button,
-  // With --extended:
-  ListBox,
-  Memo,
-  ScrollBar,
-  History,
-};
-
-// left, top inclusive; right, bottom exclusive, relative to the owner.
-struct ViewBounds {
-  int ax = 0;
-  int ay = 0;
-  int bx = 0;
-  int by = 0;
-
-  int Width() const { return bx - ax; }
-  int Height() const { return by - ay; }
-};
-
 struct DialogView {
   ViewKind kind = ViewKind::StaticText;
-  ViewBounds bounds;
+  Rect bounds;
   // The static text, the label's caption or the button's title, with its
   // hotkey marked ~x~ as the dialog gets it.
   std::string text;
@@ -60,7 +36,7 @@ struct DialogView {
 
 struct DialogViews {
   // Relative to the desktop, which starts on the screen's second row.
-  ViewBounds bounds;
+  Rect bounds;
   std::string title;
   std::vector<DialogView> views;
 };
@@ -68,9 +44,8 @@ struct DialogViews {
 // Can a view of the kind take the focus? (A cluster without items may not.)
 bool IsSelectable(ViewKind kind);
 
-// The views the test program of the library inserts for model: each control
-// in table order, a label right after its control, every text as the
-// compiled program holds it.
+// The views the test program of the library inserts for model: the model's
+// plan, every text as the compiled program holds it.
 DialogViews ViewsOf(const DialogModel& model, const LibraryStyle& style);
 
 }  // namespace boxsmith::preview

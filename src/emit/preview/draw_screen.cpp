@@ -27,10 +27,10 @@ void DrawBar(const Palette& palette, std::span<const std::uint8_t> own, std::str
 
 // Marks the cells that canvas shows as belonging to part.
 void MarkPart(PartMap& parts, const Canvas& canvas, std::int16_t part) {
-  const Area shown = canvas.Shown();
-  for (int y = shown.top; y < shown.bottom; ++y) {
+  const Rect shown = canvas.Shown();
+  for (int y = shown.ay; y < shown.by; ++y) {
     auto& row = parts[static_cast<std::size_t>(y)];
-    std::fill(row.begin() + shown.left, row.begin() + shown.right, part);
+    std::fill(row.begin() + shown.ax, row.begin() + shown.bx, part);
   }
 }
 
@@ -99,7 +99,7 @@ void DrawView(Canvas& canvas, const Palette& palette, const LibraryStyle& style,
 // The dialog in its frame, each view drawn over the ones inserted before it.
 void DrawDialog(Canvas& desktop, PartMap& parts, const DialogViews& dialog,
                 const Palette& palette, const LibraryStyle& style) {
-  const ViewBounds& b = dialog.bounds;
+  const Rect& b = dialog.bounds;
   Canvas box = desktop.Window(b.ax, b.ay, b.Width(), b.Height());
   DrawFrame(box, palette, style, dialog.title);
   MarkPart(parts, box, kPartFrame);
@@ -137,7 +137,7 @@ DrawnScreen DrawScreen(const DialogViews& dialog, const Palette& palette,
   MarkPart(drawn.part, desktop, kPartDesktop);
   // Right of the dialog from its second line, and below it from its third
   // column, each as far as the shadow reaches.
-  const ViewBounds& b = dialog.bounds;
+  const Rect& b = dialog.bounds;
   Canvas shadows[] = {
       desktop.Window(b.bx, b.ay + kShadowHeight, kShadowWidth, b.Height() - kShadowHeight),
       desktop.Window(b.ax + kShadowWidth, b.by, b.Width(), kShadowHeight)};

@@ -14,22 +14,22 @@ namespace boxsmith::preview {
 namespace {
 
 // The whole screen, or the dialog's frame as far as it lies on the desktop.
-Area Shown(const DialogViews& views, bool crop) {
+Rect Shown(const DialogViews& views, bool crop) {
   if (!crop) {
     return {0, 0, kScreenWidth, kScreenHeight};
   }
   // The desktop: every row but the first and the last.
-  const ViewBounds& b = views.bounds;
-  Area area{std::max(0, b.ax), std::max(1, b.ay + 1), std::min(kScreenWidth, b.bx),
+  const Rect& b = views.bounds;
+  Rect area{std::max(0, b.ax), std::max(1, b.ay + 1), std::min(kScreenWidth, b.bx),
             std::min(kScreenHeight - 1, b.by + 1)};
-  area.right = std::max(area.left, area.right);
-  area.bottom = std::max(area.top, area.bottom);
+  area.bx = std::max(area.ax, area.bx);
+  area.by = std::max(area.ay, area.by);
   return area;
 }
 
-std::span<const Cell> Columns(const ScreenRow& row, Area area) {
-  return std::span<const Cell>(row).subspan(static_cast<std::size_t>(area.left),
-                                            static_cast<std::size_t>(area.right - area.left));
+std::span<const Cell> Columns(const ScreenRow& row, Rect area) {
+  return std::span<const Cell>(row).subspan(static_cast<std::size_t>(area.ax),
+                                            static_cast<std::size_t>(area.bx - area.ax));
 }
 
 }  // namespace
@@ -39,23 +39,23 @@ std::vector<std::string> PreviewLines(const DialogModel& model, Language languag
   const LibraryStyle& style = StyleOf(language);
   const DialogViews views = ViewsOf(model, style);
   const DrawnScreen drawn = DrawScreen(views, kColorPalette, style);
-  const Area area = Shown(views, crop);
+  const Rect area = Shown(views, crop);
   std::vector<std::string> lines;
-  lines.reserve(static_cast<std::size_t>(area.bottom - area.top));
+  lines.reserve(static_cast<std::size_t>(area.by - area.ay));
   // The terminal shows the library's characters, but for the wide ones it
   // drops: only where it does are they worked out for plain lines.
   if (colors == Colors::Plain && !style.wideCharactersDropped) {
-    for (int y = area.top; y < area.bottom; ++y) {
+    for (int y = area.ay; y < area.by; ++y) {
       lines.push_back(PlainLine(Columns(drawn.screen[static_cast<std::size_t>(y)], area)));
     }
   } else if (colors == Colors::Plain) {
     const Screen shown = TerminalScreen(drawn, views, style);
-    for (int y = area.top; y < area.bottom; ++y) {
+    for (int y = area.ay; y < area.by; ++y) {
       lines.push_back(PlainLine(Columns(shown[static_cast<std::size_t>(y)], area)));
     }
   } else {
     const Screen shown = TerminalScreen(drawn, views, style);
-    for (int y = area.top; y < area.bottom; ++y) {
+    for (int y = area.ay; y < area.by; ++y) {
       lines.push_back(ColorLine(Columns(shown[static_cast<std::size_t>(y)], area)));
     }
   }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/rect.h"
+
 namespace boxsmith::preview {
 
 constexpr int kScreenWidth = 80;
@@ -63,13 +65,5 @@ struct Cell {
 
 using ScreenRow = std::array<Cell, kScreenWidth>;
 using Screen = std::array<ScreenRow, kScreenHeight>;
-
-// Cells left..right-1 of rows top..bottom-1.
-struct Area {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-};
 
 }  // namespace boxsmith::preview

@@ -104,10 +104,10 @@ std::string_view ColorOf(int color) { return kColors[static_cast<std::size_t>(co
 
 // Each run of cells of row that share what key gives, as [first, last).
 template <typename Key, typename Each>
-void ForEachRun(const ScreenRow& row, Area area, Key key, Each each) {
-  for (int x = area.left; x < area.right;) {
+void ForEachRun(const ScreenRow& row, Rect area, Key key, Each each) {
+  for (int x = area.ax; x < area.bx;) {
     int end = x + 1;
-    while (end < area.right &&
+    while (end < area.bx &&
            key(row[static_cast<std::size_t>(end)]) == key(row[static_cast<std::size_t>(x)])) {
       ++end;
     }
@@ -119,9 +119,9 @@ void ForEachRun(const ScreenRow& row, Area area, Key key, Each each) {
 // Each kind that key gives a cell of row that keep picks, once, in the
 // order the kinds first appear, with one such cell.
 template <typename Key, typename Keep, typename Each>
-void ForEachKind(const ScreenRow& row, Area area, Key key, Keep keep, Each each) {
+void ForEachKind(const ScreenRow& row, Rect area, Key key, Keep keep, Each each) {
   std::array<bool, 256 * 16> done{};
-  for (int x = area.left; x < area.right; ++x) {
+  for (int x = area.ax; x < area.bx; ++x) {
     const Cell& cell = row[static_cast<std::size_t>(x)];
     const std::size_t kind = key(cell);
     if (keep(cell) && !done[kind]) {
@@ -133,11 +133,11 @@ void ForEachKind(const ScreenRow& row, Area area, Key key, Keep keep, Each each)
 
 // The patterns of the shapes the cells of area show, each shape and colour
 // once, in the order they first appear.
-std::string ShapeDefinitions(const Screen& screen, Area area) {
+std::string ShapeDefinitions(const Screen& screen, Rect area) {
   std::array<bool, 256 * 16> defined{};
   std::string definitions;
-  for (int y = area.top; y < area.bottom; ++y) {
-    for (int x = area.left; x < area.right; ++x) {
+  for (int y = area.ay; y < area.by; ++y) {
+    for (int x = area.ax; x < area.bx; ++x) {
       const Cell& cell = screen[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
       const std::size_t key =
           std::size_t{cell.code} * 16 + static_cast<std::size_t>(cell.Foreground());
@@ -158,12 +158,12 @@ std::string ShapeDefinitions(const Screen& screen, Area area) {
 
 }  // namespace
 
-std::vector<std::string> PictureLines(const Screen& screen, Area area) {
-  const Decimal width((area.right - area.left) * kCellWidth);
-  const Decimal height((area.bottom - area.top) * kCellHeight);
+std::vector<std::string> PictureLines(const Screen& screen, Rect area) {
+  const Decimal width((area.bx - area.ax) * kCellWidth);
+  const Decimal height((area.by - area.ay) * kCellHeight);
   const Decimal cellHeight(kCellHeight);
   std::vector<std::string> lines(1);
-  lines.reserve(static_cast<std::size_t>(area.bottom - area.top) + 2);
+  lines.reserve(static_cast<std::size_t>(area.by - area.ay) + 2);
   kHead.AppendTo(lines.back(), {{"width", width}, {"height", height}});
   if (const std::string shapes = ShapeDefinitions(screen, area); !shapes.empty()) {
     kDefinitions.AppendTo(lines.back(), {{"shapes", shapes}});
@@ -179,16 +179,16 @@ std::vector<std::string> PictureLines(const Screen& screen, Area area) {
   };
   // A row a line: its backgrounds, then its shapes, then its characters,
   // each fill in the order it first appears.
-  for (int y = area.top; y < area.bottom; ++y) {
+  for (int y = area.ay; y < area.by; ++y) {
     const ScreenRow& row = screen[static_cast<std::size_t>(y)];
-    const Decimal top((y - area.top) * kCellHeight);
+    const Decimal top((y - area.ay) * kCellHeight);
     std::string& line = lines.emplace_back();
     const auto boxes = [&](std::string_view fill, auto key, const Cell& kind) {
       kBoxesStart.AppendTo(line, {{"fill", fill}});
       ForEachRun(row, area, key, [&](int x, int end) {
         if (key(row[static_cast<std::size_t>(x)]) == key(kind)) {
           const Decimal runWidth((end - x) * kCellWidth);
-          kBox.AppendTo(line, {{"x", Decimal((x - area.left) * kCellWidth)},
+          kBox.AppendTo(line, {{"x", Decimal((x - area.ax) * kCellWidth)},
                                {"y", top},
                                {"width", runWidth},
                                {"height", cellHeight}});
@@ -206,12 +206,12 @@ std::vector<std::string> PictureLines(const Screen& screen, Area area) {
           fill, [&](const Cell& cell) { return IsShape(cell) ? shape(cell) : 0; }, kind);
     });
     ForEachKind(row, area, foreground, IsText, [&](const Cell& kind) {
-      kTextStart.AppendTo(line, {{"y", Decimal((y - area.top) * kCellHeight + kBaseline)},
+      kTextStart.AppendTo(line, {{"y", Decimal((y - area.ay) * kCellHeight + kBaseline)},
                                  {"color", ColorOf(kind.Foreground())}});
-      for (int x = area.left; x < area.right; ++x) {
+      for (int x = area.ax; x < area.bx; ++x) {
         const Cell& cell = row[static_cast<std::size_t>(x)];
         if (IsText(cell) && cell.Foreground() == kind.Foreground()) {
-          kCharacter.AppendTo(line, {{"x", Decimal((x - area.left) * kCellWidth)},
+          kCharacter.AppendTo(line, {{"x", Decimal((x - area.ax) * kCellWidth)},
                                      {"text", EscapedText(cell)}});
         }
       }

@@ -15,6 +15,6 @@ namespace boxsmith::preview {
 // in a row is one rectangle, each run of one foreground one text, blanks
 // included, so that every cell's character and both its colours can be read
 // back.
-std::vector<std::string> PictureLines(const Screen& screen, Area area);
+std::vector<std::string> PictureLines(const Screen& screen, Rect area);
 
 }  // namespace boxsmith::preview

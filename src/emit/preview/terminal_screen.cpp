@@ -9,12 +9,12 @@ namespace {
 // One update of the cells in area that belong to the parts picked: each cell
 // that differs from what the terminal shows is sent, each row from its left.
 template <typename Picked>
-void Update(Screen& shown, const DrawnScreen& drawn, Area area, Picked picked) {
-  for (int y = std::max(0, area.top); y < std::min(kScreenHeight, area.bottom); ++y) {
+void Update(Screen& shown, const DrawnScreen& drawn, Rect area, Picked picked) {
+  for (int y = std::max(0, area.ay); y < std::min(kScreenHeight, area.by); ++y) {
     const auto row = static_cast<std::size_t>(y);
     bool inBlanks = false;
     std::uint8_t blankAttr = 0;
-    for (int x = std::max(0, area.left); x < std::min(kScreenWidth, area.right); ++x) {
+    for (int x = std::max(0, area.ax); x < std::min(kScreenWidth, area.bx); ++x) {
       const auto column = static_cast<std::size_t>(x);
       Cell cell = drawn.screen[row][column];
       if (!picked(drawn.part[row][column]) || cell == shown[row][column]) {
@@ -80,14 +80,14 @@ Screen TerminalScreen(const DrawnScreen& drawn, const DialogViews& dialog,
   // The desktop starts on the screen's second row.
   const int left = dialog.bounds.ax;
   const int top = dialog.bounds.ay + 1;
-  const Area box{left, top, dialog.bounds.bx, dialog.bounds.by + 1};
+  const Rect box{left, top, dialog.bounds.bx, dialog.bounds.by + 1};
   Update(shown, drawn, box, [](int part) { return part >= 0 || part == kPartFrame; });
-  const Area shadow{box.left, box.top, box.right + kShadowWidth, box.bottom + kShadowHeight};
+  const Rect shadow{box.ax, box.ay, box.bx + kShadowWidth, box.by + kShadowHeight};
   Update(shown, drawn, shadow, [](int part) { return part == kPartShadow; });
   for (std::size_t i = dialog.views.size(); i-- > 0;) {
     const DialogView& view = dialog.views[i];
     if (view.kind == ViewKind::Button) {
-      const Area area{left + view.bounds.ax, top + view.bounds.ay, left + view.bounds.bx,
+      const Rect area{left + view.bounds.ax, top + view.bounds.ay, left + view.bounds.bx,
                       top + view.bounds.by};
       Update(shown, drawn, area, [i](int part) { return part == static_cast<int>(i); });
     }

@@ -22,7 +22,7 @@ using emit_test::SplitLines;
 using emit_test::Statements;
 using emit_test::StaticTextRecord;
 
-DialogModel DesignOf(const std::vector<ControlRecord>& records, DialogFrame frame = {30, 9, 53, 14},
+DialogModel DesignOf(const std::vector<ControlRecord>& records, Rect frame = {30, 9, 53, 14},
                      const ModelOptions& options = {}) {
   return ModelOf(records, frame, "", nullptr, options);
 }

@@ -22,7 +22,7 @@ int AttrAt(const DrawnScreen& drawn, int x, int y) {
   return drawn.screen[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)].attr;
 }
 
-DialogView Button(ViewBounds bounds, std::string title, bool isDefault) {
+DialogView Button(Rect bounds, std::string title, bool isDefault) {
   DialogView view;
   view.kind = ViewKind::Button;
   view.selectable = true;
@@ -32,7 +32,7 @@ DialogView Button(ViewBounds bounds, std::string title, bool isDefault) {
   return view;
 }
 
-DialogView Input(ViewBounds bounds) {
+DialogView Input(Rect bounds) {
   DialogView view;
   view.kind = ViewKind::InputLine;
   view.selectable = true;
@@ -40,7 +40,7 @@ DialogView Input(ViewBounds bounds) {
   return view;
 }
 
-DialogView Label(ViewBounds bounds, std::string text, int link) {
+DialogView Label(Rect bounds, std::string text, int link) {
   DialogView view;
   view.kind = ViewKind::Label;
   view.bounds = bounds;

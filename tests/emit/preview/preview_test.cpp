@@ -84,8 +84,8 @@ TEST(Preview, ViewsInTheOrderInsertedWithTheirTextsAsCompiled) {
   EXPECT_EQ(views.views[4].text, "A z");
   // The model keeps the 80 characters of the title that the dialog keeps.
   EXPECT_EQ(views.title, std::string(80, 'T'));
-  EXPECT_EQ(views.bounds.ax, model.frame().left);
-  EXPECT_EQ(views.bounds.by, model.frame().bottom);
+  EXPECT_EQ(views.bounds.ax, model.frame().ax);
+  EXPECT_EQ(views.bounds.by, model.frame().by);
 
   // The C++ program: a C string ends at the NUL, an empty item stays empty.
   const DialogViews cpp = ViewsOf(model, StyleOf(Language::Cpp));

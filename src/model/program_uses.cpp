@@ -1,0 +1,36 @@
+#include "model/program_uses.h"
+
+#include "model/control_kinds.h"
+#include "model/dialog_model.h"
+
+namespace boxsmith {
+
+ProgramUses DecideUses(const DialogModel& model, Language language) {
+  ProgramUses uses;
+  const ViewPlan& plan = model.plan;
+  uses.pascal.editors = plan.Has(ViewKind::Memo);
+  uses.pascal.listRecord = plan.Has(ViewKind::ListBox);
+  uses.pascal.scrollBars = plan.HasBoxes();
+  // Only the C++ sources write the set: a Pascal run makes none.
+  if (language != Language::Cpp) {
+    return uses;
+  }
+  uses.cpp = {"TDialog", "TRect"};
+  uses.cpp.insert(model.cppCommands.uses.begin(), model.cppCommands.uses.end());
+  for (const ViewNode& node : plan.Controls()) {
+    for (std::string_view name : FactsOf(model.Record(node).kind).cppUses) {
+      if (!name.empty()) {
+        uses.cpp.insert(name);
+      }
+    }
+  }
+  if (plan.Has(ViewKind::Label)) {
+    uses.cpp.insert("TLabel");
+  }
+  if (plan.Has(ViewKind::History)) {
+    uses.cpp.insert("THistory");
+  }
+  return uses;
+}
+
+}  // namespace boxsmith

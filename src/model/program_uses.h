@@ -1,0 +1,38 @@
+// What the programs of a dialog use from their library beyond the dialog
+// itself, decided once per language from the plan: every writer of that
+// language reads it, whatever it spells it as.
+#pragma once
+
+#include <set>
+#include <string_view>
+
+#include "model/run_mode.h"
+
+namespace boxsmith {
+
+struct DialogModel;
+
+// Names of tvision's "Uses_" defines, without the prefix.
+using UsesSet = std::set<std::string_view>;
+
+struct PascalUses {
+  // A memo: the Editors unit, its stream registration, the memo's record
+  // type, its buffer's size, the procedure that fills it and the memo view.
+  bool editors = false;
+  // A list box: its record type, and the string collection a stored list is.
+  bool listRecord = false;
+  // A list box or a memo: the Bar variable and the scroll bar's registration.
+  bool scrollBars = false;
+};
+
+struct ProgramUses {
+  PascalUses pascal;
+  // The classes the dialog's views need, and the headers of the library
+  // commands its buttons send; decided for a C++ run only.
+  UsesSet cpp;
+};
+
+// What model's programs in language use; model's plan and commands are decided.
+ProgramUses DecideUses(const DialogModel& model, Language language);
+
+}  // namespace boxsmith

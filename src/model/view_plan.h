@@ -1,0 +1,188 @@
+// The dialog's plan: one node per view the dialog inserts, in the order it
+// inserts them (a box's scroll bar, the control, an input line's history
+// button, the control's label), each holding everything decided about it.
+// Every writer walks it; none decides the order or a view's parts again.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "design/control_extras.h"
+#include "design/control_table.h"
+#include "model/control_bounds.h"
+#include "model/control_kinds.h"
+#include "model/rect.h"
+
+namespace boxsmith {
+
+// One field of the data record: a radio cluster's, check cluster's, input
+// line's, list box's or memo's.
+struct DataField {
+  // The data record's own: RButtonData1, CBoxData1, InpLineData1.
+  std::string name;
+  // The name in a program's own record when it is not name: one named after
+  // the label (UserName), or one that had to be told apart. Empty otherwise.
+  std::string memberName;
+  int length = 0;  // an input line's maximum text length, a memo's buffer; 0 otherwise
+  Transfer transfers = Transfer::Nothing;
+
+  // The field's name in a program's own record: after its label (UserName)
+  // or the data record's name.
+  std::string_view MemberName() const { return memberName.empty() ? name : memberName; }
+};
+
+// A button's or a label's part: its caption, and a button's command.
+struct CaptionPart {
+  std::string text;  // the title or the label, its hotkey marked
+  // A button's command: "cm" and the title's identifier characters; and
+  // as the C++ sources spell it (decided for a C++ run only).
+  std::string command;
+  std::string cppCommand;
+  char hotkey = 0;         // the letter marked, 0 when none
+  bool isDefault = false;  // a button titled exactly "Ok"
+};
+
+// A data-bearing control's part: its field, and the values it was drawn
+// with, which only --extended reads (none otherwise: a crowded design's
+// thousands of nodes stay small).
+struct FieldPart {
+  DataField field;
+  std::unique_ptr<DrawnValues> drawn;
+};
+
+// A history button's part: its id, and the constant that names it in the
+// unit and the C++ header ("hi" and the field's member name).
+struct HistoryPart {
+  int id = 0;
+  std::string constant;
+};
+
+struct ViewNode {
+  ViewKind kind = ViewKind::StaticText;
+  int record = 0;  // the table's record (1-based) the view was drawn as
+  Rect bounds;     // as every program writes it
+
+  // Links between the nodes of one control, as indexes into the plan; -1
+  // when there is none. A label's and a history button's control; a
+  // control's label, history button and (a box's) scroll bar.
+  int control = -1;
+  int label = -1;
+  int history = -1;
+  int bar = -1;
+
+  // What the kind of view has beyond its place: a button's and a label's
+  // caption, a data-bearing control's field, a history button's id.
+  std::variant<std::monostate, CaptionPart, FieldPart, HistoryPart> part;
+
+  const CaptionPart& Caption() const { return std::get<CaptionPart>(part); }
+  CaptionPart& Caption() { return std::get<CaptionPart>(part); }
+  const DataField& Field() const { return std::get<FieldPart>(part).field; }
+  DataField& Field() { return std::get<FieldPart>(part).field; }
+  const HistoryPart& History() const { return std::get<HistoryPart>(part); }
+  HistoryPart& History() { return std::get<HistoryPart>(part); }
+  // The values a control was drawn with; the defaults when none were read.
+  const DrawnValues& Drawn() const {
+    static const DrawnValues kNone;
+    const FieldPart* field = std::get_if<FieldPart>(&part);
+    return field != nullptr && field->drawn ? *field->drawn : kNone;
+  }
+
+  bool IsDefault() const {
+    const CaptionPart* caption = std::get_if<CaptionPart>(&part);
+    return caption != nullptr && caption->isDefault;
+  }
+  bool HasField() const { return std::holds_alternative<FieldPart>(part); }
+  bool IsHistory() const { return kind == ViewKind::History; }
+  bool IsControl() const {
+    return kind != ViewKind::Label && kind != ViewKind::ScrollBar && kind != ViewKind::History;
+  }
+};
+
+// The nodes for which Keep holds, in the plan's order. (The standard
+// library's filter view is out of reach of one of the compilers the fuzz
+// targets are built with.)
+template <bool (ViewNode::*Keep)() const>
+class NodesWhere {
+ public:
+  class Iterator {
+   public:
+    Iterator(const ViewNode* at, const ViewNode* end) : at_(at), end_(end) { Skip(); }
+    const ViewNode& operator*() const { return *at_; }
+    Iterator& operator++() {
+      ++at_;
+      Skip();
+      return *this;
+    }
+    bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+   private:
+    void Skip() {
+      while (at_ != end_ && !(at_->*Keep)()) {
+        ++at_;
+      }
+    }
+    const ViewNode* at_;
+    const ViewNode* end_;
+  };
+
+  explicit NodesWhere(const std::vector<ViewNode>& nodes)
+      : first_(nodes.data()), end_(nodes.data() + nodes.size()) {}
+  Iterator begin() const { return {first_, end_}; }
+  Iterator end() const { return {end_, end_}; }
+  const ViewNode& front() const { return *begin(); }
+
+ private:
+  const ViewNode* first_;
+  const ViewNode* end_;
+};
+
+struct ViewPlan {
+  std::vector<ViewNode> nodes;
+  // Whether the drawing was read for the values the dialog opens with.
+  bool valuesDrawn = false;
+
+  const ViewNode& operator[](int i) const { return nodes[static_cast<std::size_t>(i)]; }
+  ViewNode& operator[](int i) { return nodes[static_cast<std::size_t>(i)]; }
+
+  // Appends a node of the kind and returns its index.
+  int Add(ViewKind kind, int record, Rect bounds);
+
+  // The controls, in table order.
+  NodesWhere<&ViewNode::IsControl> Controls() const {
+    return NodesWhere<&ViewNode::IsControl>(nodes);
+  }
+  // The data-bearing controls, in the data record's order.
+  NodesWhere<&ViewNode::HasField> Fields() const { return NodesWhere<&ViewNode::HasField>(nodes); }
+  // The history buttons, in table order.
+  NodesWhere<&ViewNode::IsHistory> Histories() const {
+    return NodesWhere<&ViewNode::IsHistory>(nodes);
+  }
+  int Count(ViewKind kind) const { return counts_[static_cast<std::size_t>(kind)]; }
+  bool Has(ViewKind kind) const { return Count(kind) > 0; }
+  int FieldCount() const;
+  // A list box or a memo, which takes a scroll bar.
+  bool HasBoxes() const { return Has(ViewKind::ScrollBar); }
+
+ private:
+  std::array<int, kViewKindCount> counts_{};
+};
+
+// The plan of the table's controls, the one place that says in which order
+// a dialog inserts its views: for each record in table order, a list box's
+// or memo's scroll bar (its right column), the control, an input line's
+// history button, the control's label. drawn holds what the drawing gave
+// each record (moved into its control; shorter than the table, or empty,
+// when the rest have none). History buttons take ids from historyBase up;
+// both libraries keep them in a byte, so the first input line that would
+// need id 256 gets none, nor does any after it: its record is put in
+// cutHistory (0 when none was cut).
+ViewPlan LayOutPlan(const ControlTable& table, std::vector<ControlExtras>& drawn, int historyBase,
+                    int& cutHistory);
+
+}  // namespace boxsmith
