@@ -364,16 +364,14 @@ std::string_view ShapeCharacter(unsigned char code) {
   return code == 0xFE ? "■" : "";
 }
 
-// A shape's tile: a cell, or a small tile that a shade repeats across
-// cells; its path boxes of whole pixels ("M2 6h1v12h-1z", "M0 0h1v1H0z"),
-// each inside the tile and none empty.
-void CheckShapeTile(int width, int height, std::string_view d, std::string_view line) {
-  Check((width == kCellWidth && height == kCellHeight) || (width == 2 && height == 2),
-        "a picture shape's tile of another size than a cell's or a shade's", line);
-  Check(!d.empty(), "a picture shape that draws nothing", line);
+// Each box of a path of boxes ("M2 6h1v12h-1z"), as x, y, width and
+// height; a tile's box may also close to its start ("M0 0h1v1H0z").
+template <typename Each>
+void ForEachPathBox(std::string_view d, bool closesToStart, std::string_view line, Each each) {
+  Check(!d.empty(), "a picture path of no box", line);
   std::size_t at = 0;
   const auto number = [&](char before) {
-    Check(at < d.size() && d[at] == before, "a picture shape's path not of boxes", line);
+    Check(at < d.size() && d[at] == before, "a picture path not of boxes", line);
     const std::size_t from = ++at;
     while (at < d.size() && IsDigit(d[at])) {
       ++at;
@@ -383,15 +381,25 @@ void CheckShapeTile(int width, int height, std::string_view d, std::string_view 
   while (at < d.size()) {
     const int x = number('M');
     const int y = number(' ');
-    const int w = number('h');
-    const int h = number('v');
-    // Back along the top by "h-W" or to the start by "HX".
-    const bool closed = at < d.size() && d[at] == 'H' ? number('H') == x
-                        : at < d.size() && d[at++] == 'h' && number('-') == w;
-    Check(closed && at < d.size() && d[at++] == 'z', "a picture shape's box not closed", line);
+    const int width = number('h');
+    const int height = number('v');
+    const bool closed = closesToStart && at < d.size() && d[at] == 'H'
+                            ? number('H') == x
+                            : at < d.size() && d[at++] == 'h' && number('-') == width;
+    Check(closed && at < d.size() && d[at++] == 'z', "a picture box not closed", line);
+    each(x, y, width, height);
+  }
+}
+
+// A shape's tile: a cell, or a small tile that a shade repeats across
+// cells; its boxes of whole pixels each inside the tile and none empty.
+void CheckShapeTile(int width, int height, std::string_view d, std::string_view line) {
+  Check((width == kCellWidth && height == kCellHeight) || (width == 2 && height == 2),
+        "a picture shape's tile of another size than a cell's or a shade's", line);
+  ForEachPathBox(d, true, line, [&](int x, int y, int w, int h) {
     Check(w > 0 && h > 0 && x + w <= width && y + h <= height,
           "a picture shape's box outside its tile", line);
-  }
+  });
 }
 
 // The shapes a picture's head defines, by name: each draws a shape
@@ -441,29 +449,12 @@ std::vector<Shape> PictureShapes(const std::vector<Element>& head, std::string_v
 // at top: "M{x} {top}h{width}v18h-{width}z", one after the other.
 template <typename Each>
 void ForEachBox(std::string_view d, int top, std::string_view line, Each each) {
-  Check(!d.empty(), "a picture path of no box", line);
-  std::size_t at = 0;
-  const auto number = [&](char before) {
-    Check(at < d.size() && d[at] == before, "a picture path not of boxes", line);
-    const std::size_t from = ++at;
-    while (at < d.size() && IsDigit(d[at])) {
-      ++at;
-    }
-    return NumberIn(d.substr(from, at - from), line);
-  };
-  while (at < d.size()) {
-    const int x = number('M');
-    const int y = number(' ');
-    const int width = number('h');
-    const int height = number('v');
-    Check(at < d.size() && d[at++] == 'h', "a picture path not of boxes", line);
-    Check(number('-') == width && at < d.size() && d[at++] == 'z', "a picture box not closed",
-          line);
+  ForEachPathBox(d, false, line, [&](int x, int y, int width, int height) {
     Check(y == top && height == kCellHeight, "a picture box not on its row", line);
     Check(x % kCellWidth == 0 && width > 0 && width % kCellWidth == 0,
           "a picture box not of whole cells", line);
     each(x / kCellWidth, (x + width) / kCellWidth);
-  }
+  });
 }
 
 // The cells a picture shows: its head gives its size in whole cells and
