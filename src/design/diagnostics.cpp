@@ -8,7 +8,7 @@ namespace boxsmith {
 
 void DiagnosticList::Report(Warning warning, int line, int column, std::string_view subject,
                             std::string_view detail) {
-  if (gathering_) {
+  if (Wants(warning)) {
     diagnostics_.push_back({warning, line, column, std::string(subject), std::string(detail)});
   }
 }

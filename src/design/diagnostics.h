@@ -83,6 +83,13 @@ class DiagnosticList {
   // empty, and the passes that only look for warnings are left out.
   void StopGathering() { gathering_ = false; }
   bool gathering() const { return gathering_; }
+  // A run that shows one warning alone gathers that one, and the passes
+  // that look for the others alone are left out.
+  void GatherOnly(Warning warning) {
+    only_ = warning;
+    onlyOne_ = true;
+  }
+  bool Wants(Warning warning) const { return gathering_ && (!onlyOne_ || only_ == warning); }
 
   // Adds a warning about subject (and detail) at a place of the design.
   void Report(Warning warning, int line, int column, std::string_view subject = {},
@@ -115,6 +122,8 @@ class DiagnosticList {
   std::vector<Diagnostic> diagnostics_;
   std::vector<DesignError> errors_;
   bool gathering_ = true;
+  bool onlyOne_ = false;
+  Warning only_ = Warning::IgnoredText;
 };
 
 }  // namespace boxsmith

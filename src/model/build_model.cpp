@@ -115,14 +115,24 @@ DialogModel BuildModel(Design design, const ModelOptions& options) {
     AttachDetachedLabels(model.drawing, design.table);
   }
   if (gathered != nullptr) {
-    NoteSharedLabels(design.table, notes);
-    NoteReadTwice(model.drawing, design.table, notes);
-    NoteOverlaps(model.drawing, design.table, notes);
+    if (notes.Wants(Warning::LabelTwice)) {
+      NoteSharedLabels(design.table, notes);
+    }
+    if (notes.Wants(Warning::ReadTwice)) {
+      NoteReadTwice(model.drawing, design.table, notes);
+    }
+    if (notes.Wants(Warning::Overlap)) {
+      NoteOverlaps(model.drawing, design.table, notes);
+    }
     NoteFrameReach(design, notes);
     NoteMendedBounds(design, notes);
     if (!options.extended) {
-      NoteDetachedLabels(model.drawing, design.table, notes);
-      NoteExtendedReadings(model.drawing, design.table, notes);
+      if (notes.Wants(Warning::DetachedLabel) || notes.Wants(Warning::ExtendedReading)) {
+        NoteDetachedLabels(model.drawing, design.table, notes);
+      }
+      if (notes.Wants(Warning::ExtendedReading)) {
+        NoteExtendedReadings(model.drawing, design.table, notes);
+      }
     }
     if (design.table.controlCount() == 0) {
       notes.Report(Warning::NoControls, 1, 1);

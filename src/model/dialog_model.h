@@ -6,6 +6,7 @@
 // its own.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,6 +91,10 @@ struct ModelOptions {
   // million instructions more (4.2 million against 2.9). Its model then has
   // no diagnostics, and everything else as it would.
   bool gatherDiagnostics = true;
+  // The one warning gathered where a run shows that one alone (the
+  // preview's off-desktop): the densest design's preview, gathering all,
+  // took 7.1 million instructions against the plain run's 2.8.
+  std::optional<Warning> onlyWarning;
   // Reads list boxes, memos, history lists and initial values.
   bool extended = false;
   int historyBase = 1;  // the first history list's id

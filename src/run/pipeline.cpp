@@ -15,6 +15,8 @@ std::optional<Design> ReadDesignFor(ByteSource& source, const ModelOptions& opti
   std::optional<Design> design(std::in_place);
   if (!options.gatherDiagnostics) {
     design->diagnostics.StopGathering();
+  } else if (options.onlyWarning) {
+    design->diagnostics.GatherOnly(*options.onlyWarning);
   }
   if (!ReadDesign(source, *design)) {
     return std::nullopt;

@@ -291,6 +291,9 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
   const bool reportAll =
       options.check || options.warnings || options.warn.error || report != nullptr;
   modelOptions.gatherDiagnostics = reportAll || options.explain || options.preview;
+  if (options.preview && !reportAll) {
+    modelOptions.onlyWarning = Warning::OffDesktop;
+  }
   if (report != nullptr && writesFile) {
     report->output = files.output;
   }

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -227,6 +228,27 @@ TEST_P(DiagnosticsCase, LeftOutTheyChangeNoOutput) {
   };
   for (Language language : {Language::Pascal, Language::Cpp}) {
     EXPECT_EQ(outputs(language, false), outputs(language, true));
+  }
+}
+
+// A run that shows one warning alone (the preview its off-desktop) gathers
+// that one: exactly those of the whole list, whichever it is.
+TEST_P(DiagnosticsCase, GatheringOneGivesThatOneOfTheWhole) {
+  const DrawingCase& c = GetParam();
+  MemorySource all(c.drawing);
+  const std::optional<DialogModel> whole = AnalyseDesign(all, {});
+  ASSERT_TRUE(whole);
+  for (const Warning warning : kAllWarnings) {
+    ModelOptions options;
+    options.onlyWarning = warning;
+    MemorySource source(c.drawing);
+    const std::optional<DialogModel> one = AnalyseDesign(source, options);
+    ASSERT_TRUE(one);
+    std::vector<Diagnostic> expected;
+    std::copy_if(whole->diagnostics().all().begin(), whole->diagnostics().all().end(),
+                 std::back_inserter(expected),
+                 [warning](const Diagnostic& d) { return d.warning == warning; });
+    EXPECT_EQ(Listed(one->diagnostics().all()), Listed(expected)) << WarningName(warning);
   }
 }
 
