@@ -70,12 +70,11 @@ bool ReadFromOneCell(const DesignGrid& drawing, const ControlRecord& a, bool lab
   return shared;
 }
 
-namespace {
-
-// The same label, taken by two controls.
 bool SameLabel(const ControlRecord& a, bool labelA, const ControlRecord& b, bool labelB) {
   return labelA && labelB && a.labelAx == b.labelAx && a.labelAy == b.labelAy;
 }
+
+namespace {
 
 // Input lines drawn over one another, as in "<<<>", share their closing
 // marker: the run is told once, by its second input line against its first.
@@ -87,59 +86,48 @@ bool LaterInTheSameRun(const ControlRecord& a, bool labelA, const ControlRecord&
 }  // namespace
 
 void NoteReadTwice(const DesignGrid& drawing, const ControlTable& table, DiagnosticList& notes) {
-  // The first part read from each cell of the drawing: 2 * record + 1 for
-  // a label, 0 for none. A record starts at a cell of its own, so the
-  // numbers stay below 2 * 2000 + 2.
+  // The first part read from each cell of the drawing, as its number; 0
+  // for none.
   const std::size_t row = static_cast<std::size_t>(drawing.Width()) + 1;
   std::vector<std::uint16_t> reader(static_cast<std::size_t>(drawing.lineCount() + 1) * row, 0);
-  const auto partOf = [&](unsigned id) -> std::pair<const ControlRecord&, bool> {
-    return {table.Record(static_cast<int>(id / 2)), (id & 1) != 0};
-  };
-  for (int i = 1; i <= table.controlCount(); ++i) {
-    const ControlRecord& record = table.Record(i);
-    for (const bool label : {false, true}) {
-      if (label && !record.HasLabel()) {
-        continue;
-      }
-      const auto id = static_cast<std::uint16_t>(2 * i + (label ? 1 : 0));
-      // The earliest part read from one of this part's cells, and where first.
-      unsigned earliest = 0;
-      int atLine = 0;
-      int atColumn = 0;
-      // A part already looked at adds nothing at its further cells: runs
-      // of them, as input lines drawn over one another have, go by at once.
-      unsigned seen = id;
-      ForEachReadRun(drawing, record, label, [&](int line, int from, int to) {
-        std::uint16_t* const cells = &reader[static_cast<std::size_t>(line) * row];
-        for (int x = from; x < to; ++x) {
-          const unsigned first = cells[x];
-          if (first == seen) {
-            continue;
-          }
-          if (first == 0) {
-            cells[x] = id;
-            continue;
-          }
-          seen = first;
-          const auto [other, otherLabel] = partOf(first);
-          if (first / 2 == id / 2 || SameLabel(other, otherLabel, record, label) ||
-              LaterInTheSameRun(other, otherLabel, record, label)) {
-            continue;
-          }
-          if (earliest == 0 || first < earliest) {
-            earliest = first;
-            atLine = line;
-            atColumn = x;
-          }
+  ForEachPart(table, [&](const ControlRecord& record, bool label, std::uint16_t id) {
+    // The earliest part read from one of this part's cells, and where first.
+    unsigned earliest = 0;
+    int atLine = 0;
+    int atColumn = 0;
+    // A part already looked at adds nothing at its further cells: runs
+    // of them, as input lines drawn over one another have, go by at once.
+    unsigned seen = id;
+    ForEachReadRun(drawing, record, label, [&](int line, int from, int to) {
+      std::uint16_t* const cells = &reader[static_cast<std::size_t>(line) * row];
+      for (int x = from; x < to; ++x) {
+        const unsigned first = cells[x];
+        if (first == seen) {
+          continue;
         }
-      });
-      if (earliest != 0) {
-        const auto [other, otherLabel] = partOf(earliest);
-        notes.Report(Warning::ReadTwice, atLine, atColumn, RecordName(other, otherLabel, atLine),
-                     RecordName(record, label, atLine));
+        if (first == 0) {
+          cells[x] = id;
+          continue;
+        }
+        seen = first;
+        const auto [other, otherLabel] = PartOf(table, first);
+        if (first / 2 == id / 2 || SameLabel(other, otherLabel, record, label) ||
+            LaterInTheSameRun(other, otherLabel, record, label)) {
+          continue;
+        }
+        if (earliest == 0 || first < earliest) {
+          earliest = first;
+          atLine = line;
+          atColumn = x;
+        }
       }
+    });
+    if (earliest != 0) {
+      const auto [other, otherLabel] = PartOf(table, earliest);
+      notes.Report(Warning::ReadTwice, atLine, atColumn, RecordName(other, otherLabel, atLine),
+                   RecordName(record, label, atLine));
     }
-  }
+  });
 }
 
 }  // namespace boxsmith

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "design/control_table.h"
@@ -53,6 +54,34 @@ void ForEachReadRun(const DesignGrid& drawing, const ControlRecord& record, bool
       break;
   }
 }
+
+// A record's part as one number, as the passes that mark cells with the
+// part that took them keep it: 2 * record, and 1 more for its label. A
+// record starts at a cell of its own, so the numbers stay below 2 * 2000 + 2.
+struct RecordPart {
+  const ControlRecord& record;
+  bool label;
+};
+
+inline RecordPart PartOf(const ControlTable& table, unsigned id) {
+  return {table.Record(static_cast<int>(id / 2)), (id & 1) != 0};
+}
+
+// Calls each(record, label, id) for each part of each record, in table
+// order: the control, then its label where it has one.
+template <typename Each>
+void ForEachPart(const ControlTable& table, Each each) {
+  for (int i = 1; i <= table.controlCount(); ++i) {
+    const ControlRecord& record = table.Record(i);
+    each(record, false, static_cast<std::uint16_t>(2 * i));
+    if (record.HasLabel()) {
+      each(record, true, static_cast<std::uint16_t>(2 * i + 1));
+    }
+  }
+}
+
+// Are both parts the one label that two controls take?
+bool SameLabel(const ControlRecord& a, bool labelA, const ControlRecord& b, bool labelB);
 
 // The record's part as a warning names it: "the label "Name:"", "the
 // button "Ok"", "the input line at 2:7"; a cluster by its item on line.

@@ -27,7 +27,8 @@ void NoteMendedBounds(const Design& design, DiagnosticList& notes) {
       kind = FactsOf(record.kind).name;
     } else if (IsEmptyCluster(record)) {
       const bool radio = record.kind == ControlKind::RadioButtons;
-      notes.Report(Warning::EmptyCluster, record.ay, record.ax, radio ? "radio-button" : "check-box");
+      notes.Report(Warning::EmptyCluster, record.ay, record.ax,
+                   radio ? "radio-button" : "check-box");
       kind = FactsOf(record.kind).name;
     } else {
       continue;
@@ -51,89 +52,77 @@ void NoteOverlaps(const DesignGrid& drawing, const ControlTable& table, Diagnost
     columns = std::max({columns, b.bx, record.labelBx});
     lines = std::max({lines, b.by, record.labelBy});
   }
-  // The first part written on each cell: 2 * record + 1 for a label, 0 for
-  // none; below 2 * 2000 + 2, as a record starts at a cell of its own.
+  // The first part written on each cell, as its number; 0 for none.
   std::vector<std::uint16_t> writer(static_cast<std::size_t>(lines * columns), 0);
-  const auto partOf = [&](unsigned id) -> std::pair<const ControlRecord&, bool> {
-    return {table.Record(static_cast<int>(id / 2)), (id & 1) != 0};
-  };
   const auto onDrawing = [&](int x, int y) {
     return y >= 1 && y <= drawing.lineCount() && x <= drawing.Length(y);
   };
   // Whether each earlier part this part meets is left out, found once per pair.
   std::vector<std::pair<unsigned, bool>> leftOut;
-  for (int i = 1; i <= table.controlCount(); ++i) {
-    const ControlRecord& record = table.Record(i);
-    for (const bool label : {false, true}) {
-      if (label && !record.HasLabel()) {
-        continue;
-      }
-      const auto id = static_cast<std::uint16_t>(2 * i + (label ? 1 : 0));
-      const Rect b = label ? LabelBounds(record) : WrittenBounds(record);
-      leftOut.clear();
-      unsigned earliest = 0;
-      int atLine = 0;
-      int atColumn = 0;
-      bool atOnDrawing = false;
-      // A part whose further cells can change nothing goes by at once: the
-      // runs of cells of an input line's that those drawn over it cross.
-      unsigned seen = id;
-      for (int y = std::max(b.ay, 0); y < std::min(b.by, lines); ++y) {
-        std::uint16_t* const cells = &writer[static_cast<std::size_t>(y * columns)];
-        for (int x = std::max(b.ax, 0); x < std::min(b.bx, columns); ++x) {
-          const unsigned first = cells[x];
-          if (first == seen) {
-            continue;
-          }
-          if (first == 0) {
-            cells[x] = id;
-            continue;
-          }
-          if (first / 2 == id / 2 || (earliest != 0 && first > earliest)) {
-            seen = first;
-            continue;
-          }
-          const auto known = std::find_if(leftOut.begin(), leftOut.end(),
-                                          [&](const auto& p) { return p.first == first; });
-          bool out = false;
-          if (known != leftOut.end()) {
-            out = known->second;
-          } else {
-            const auto [other, otherLabel] = partOf(first);
-            out = (label && otherLabel && other.labelAx == record.labelAx &&
-                   other.labelAy == record.labelAy) ||
-                  ReadFromOneCell(drawing, other, otherLabel, record, label);
-            leftOut.emplace_back(first, out);
-          }
-          if (out) {
-            seen = first;
-            continue;
-          }
-          // The first shared cell that the drawing has, else the first.
-          const bool drawn = onDrawing(x, y);
-          if (first < earliest || earliest == 0 || (drawn && !atOnDrawing)) {
-            earliest = first;
-            atLine = y;
-            atColumn = x;
-            atOnDrawing = drawn;
-          }
-          if (atOnDrawing) {
-            seen = first;
-          }
+  ForEachPart(table, [&](const ControlRecord& record, bool label, std::uint16_t id) {
+    const Rect b = label ? LabelBounds(record) : WrittenBounds(record);
+    leftOut.clear();
+    unsigned earliest = 0;
+    int atLine = 0;
+    int atColumn = 0;
+    bool atOnDrawing = false;
+    // A part whose further cells can change nothing goes by at once: the
+    // runs of cells of an input line's that those drawn over it cross.
+    unsigned seen = id;
+    for (int y = std::max(b.ay, 0); y < std::min(b.by, lines); ++y) {
+      std::uint16_t* const cells = &writer[static_cast<std::size_t>(y * columns)];
+      for (int x = std::max(b.ax, 0); x < std::min(b.bx, columns); ++x) {
+        const unsigned first = cells[x];
+        if (first == seen) {
+          continue;
         }
-      }
-      if (earliest != 0) {
-        const auto [other, otherLabel] = partOf(earliest);
-        if (!atOnDrawing) {
-          // A shared cell past its line's end: the later part's own first cell.
-          atLine = label ? record.labelAy : record.ay;
-          atColumn = label ? record.labelAx : record.ax;
+        if (first == 0) {
+          cells[x] = id;
+          continue;
         }
-        notes.Report(Warning::Overlap, atLine, atColumn, RecordName(other, otherLabel, atLine),
-                     RecordName(record, label, atLine));
+        if (first / 2 == id / 2 || (earliest != 0 && first > earliest)) {
+          seen = first;
+          continue;
+        }
+        const auto known = std::find_if(leftOut.begin(), leftOut.end(),
+                                        [&](const auto& p) { return p.first == first; });
+        bool out = false;
+        if (known != leftOut.end()) {
+          out = known->second;
+        } else {
+          const auto [other, otherLabel] = PartOf(table, first);
+          out = SameLabel(other, otherLabel, record, label) ||
+                ReadFromOneCell(drawing, other, otherLabel, record, label);
+          leftOut.emplace_back(first, out);
+        }
+        if (out) {
+          seen = first;
+          continue;
+        }
+        // The first shared cell that the drawing has, else the first.
+        const bool drawn = onDrawing(x, y);
+        if (first < earliest || earliest == 0 || (drawn && !atOnDrawing)) {
+          earliest = first;
+          atLine = y;
+          atColumn = x;
+          atOnDrawing = drawn;
+        }
+        if (atOnDrawing) {
+          seen = first;
+        }
       }
     }
-  }
+    if (earliest != 0) {
+      const auto [other, otherLabel] = PartOf(table, earliest);
+      if (!atOnDrawing) {
+        // A shared cell past its line's end: the later part's own first cell.
+        atLine = label ? record.labelAy : record.ay;
+        atColumn = label ? record.labelAx : record.ax;
+      }
+      notes.Report(Warning::Overlap, atLine, atColumn, RecordName(other, otherLabel, atLine),
+                   RecordName(record, label, atLine));
+    }
+  });
 }
 
 }  // namespace boxsmith
