@@ -172,6 +172,15 @@ bool EndsEveryLineWithCrLf(std::string_view text) {
   return true;
 }
 
+// Runs the tool in dir on a copy of the design kept here, with options.
+testing::ToolResult RunOnCopy(const TempDir& dir, const char* design,
+                              const std::vector<std::string>& options) {
+  fs::copy_file(fs::path(BOXSMITH_TEST_DATA) / design, dir.path() / design);
+  std::vector<std::string> args = {design};
+  args.insert(args.end(), options.begin(), options.end());
+  return RunTool(dir.path(), args);
+}
+
 void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }
 
 class Golden : public ::testing::TestWithParam<GoldenCase> {};
@@ -180,11 +189,7 @@ TEST_P(Golden, WrittenFileMatchesTheExpectedFile) {
   const GoldenCase& c = GetParam();
   const fs::path data = BOXSMITH_TEST_DATA;
   TempDir dir;
-  fs::copy_file(data / c.design, dir.path() / c.design);
-  std::vector<std::string> args = {c.design};
-  args.insert(args.end(), c.options.begin(), c.options.end());
-
-  const auto result = RunTool(dir.path(), args);
+  const auto result = RunOnCopy(dir, c.design, c.options);
 
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.status, 0);
@@ -256,11 +261,7 @@ TEST_P(CppGolden, WrittenFileMatchesTheExpectedFile) {
   const CppGoldenCase& c = GetParam();
   const fs::path data = BOXSMITH_TEST_DATA;
   TempDir dir;
-  fs::copy_file(data / c.design, dir.path() / c.design);
-  std::vector<std::string> args = {c.design};
-  args.insert(args.end(), c.options.begin(), c.options.end());
-
-  const auto result = RunTool(dir.path(), args);
+  const auto result = RunOnCopy(dir, c.design, c.options);
 
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.status, 0);
@@ -319,11 +320,7 @@ TEST_P(ConsoleGolden, ConsoleMatchesTheExpectedText) {
   const ConsoleGoldenCase& c = GetParam();
   const fs::path data = BOXSMITH_TEST_DATA;
   TempDir dir;
-  fs::copy_file(data / c.design, dir.path() / c.design);
-  std::vector<std::string> args = {c.design};
-  args.insert(args.end(), c.options.begin(), c.options.end());
-
-  const auto result = RunTool(dir.path(), args);
+  const auto result = RunOnCopy(dir, c.design, c.options);
 
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.status, c.status);
