@@ -63,10 +63,11 @@ class Failures {
                    : ConsoleMessage(platform_, "Couldn't open " + output, kExitCannotOpen);
   }
   int IsTheDesign(const std::string& output) {
-    return modern_ ? Say(output + " is the design file: writing it would lose the drawing",
-                         kExitCannotOpen)
-                   : ConsoleMessage(platform_, "Couldn't open " + output + " (it is the design file)",
-                                    kExitCannotOpen);
+    return modern_
+               ? Say(output + " is the design file: writing it would lose the drawing",
+                     kExitCannotOpen)
+               : ConsoleMessage(platform_, "Couldn't open " + output + " (it is the design file)",
+                                kExitCannotOpen);
   }
   int NotOurs(const std::string& output) {
     return Say(output +
@@ -226,6 +227,14 @@ bool ShowDiagnostics(Platform& platform, const DialogModel& model, const std::st
   return text.Finish();
 }
 
+// Whether the file under a name BOXSMITH chose may be written over: there
+// is none, it is empty (it holds nothing to lose), or it opens with the
+// comment that says BOXSMITH wrote it.
+bool MayWriteOver(const FileStart& start) {
+  return !start.exists ||
+         (start.read && (start.bytes.empty() || CarriesGeneratedMark(start.bytes)));
+}
+
 void ShowErrors(Platform& platform, const DialogModel& model, const std::string& fileName) {
   SourceWriter text([&platform](std::string_view block) { return platform.WriteErrorText(block); },
                     "\n");
@@ -327,12 +336,8 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
     if (platform.IsSameFile(*input, files.output)) {
       return fail.IsTheDesign(files.output);
     }
-    if (files.guarded) {
-      const FileStart start = platform.ReadFileStart(files.output, kGeneratedMarkReach);
-      // An empty file holds nothing to lose.
-      if (start.exists && !(start.read && (start.bytes.empty() || CarriesGeneratedMark(start.bytes)))) {
-        return fail.NotOurs(files.output);
-      }
+    if (files.guarded && !MayWriteOver(platform.ReadFileStart(files.output, kGeneratedMarkReach))) {
+      return fail.NotOurs(files.output);
     }
   }
   if (writesFile && !modern) {
