@@ -16,18 +16,18 @@
 #include "block_checks.h"
 #include "check.h"
 #include "cpp_checks.h"
-#include "diagnostic_checks.h"
-#include "model_checks.h"
-#include "pascal_checks.h"
-#include "preview_checks.h"
 #include "design/byte_source.h"
 #include "design/diagnostics.h"
+#include "diagnostic_checks.h"
 #include "emit/diagnostics/diagnostic_text.h"
 #include "emit/explain/explanation.h"
 #include "emit/preview/preview.h"
 #include "emit/source_writer.h"
 #include "model/dialog_model.h"
 #include "model/run_mode.h"
+#include "model_checks.h"
+#include "pascal_checks.h"
+#include "preview_checks.h"
 #include "run/pipeline.h"
 
 namespace boxsmith::fuzz {
@@ -195,12 +195,13 @@ void FuzzPreview(std::string_view bytes) {
   if (!Sampled(hash)) {
     const auto form = static_cast<PreviewForm>((hash / kSample) % 3);
     const bool crop = (hash / kSample / 3) % 2 != 0;
-    CheckPreviewForm(form, crop,
-                     form == PreviewForm::Picture
-                         ? preview::PictureLines(model, language, crop)
-                         : preview::PreviewLines(
-                               model, language,
-                               form == PreviewForm::Plain ? Colors::Plain : Colors::Terminal, crop));
+    CheckPreviewForm(
+        form, crop,
+        form == PreviewForm::Picture
+            ? preview::PictureLines(model, language, crop)
+            : preview::PreviewLines(model, language,
+                                    form == PreviewForm::Plain ? Colors::Plain : Colors::Terminal,
+                                    crop));
     return;
   }
   const PreviewForms whole{preview::PreviewLines(model, language, Colors::Plain),

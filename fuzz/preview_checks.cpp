@@ -419,15 +419,15 @@ std::vector<Shape> PictureShapes(const std::vector<Element>& head, std::string_v
             !head.front().children.empty(),
         "a picture head of other than its shapes", line);
   for (const Element& pattern : head.front().children) {
-    Check(Same(pattern.name, "pattern") &&
-              pattern.Has({"id", "width", "height", "patternUnits"}) &&
+    Check(Same(pattern.name, "pattern") && pattern.Has({"id", "width", "height", "patternUnits"}) &&
               Same(pattern.Attribute("patternUnits", line), "userSpaceOnUse") &&
               pattern.children.size() == 1 && Same(pattern.children.front().name, "path") &&
               pattern.children.front().Has({"fill", "d"}),
           "a picture shape not one path in a tile", line);
     const std::string_view name = pattern.Attribute("id", line);
     Check(name.size() == 4 && name[0] == 's', "a picture shape's name", line);
-    const auto code = static_cast<unsigned char>(HexDigit(name[1], line) * 16 + HexDigit(name[2], line));
+    const auto code =
+        static_cast<unsigned char>(HexDigit(name[1], line) * 16 + HexDigit(name[2], line));
     const int color = HexDigit(name[3], line);
     const std::string_view character = ShapeCharacter(code);
     Check(!character.empty(), "a picture shape of a character that is none", line);
@@ -540,8 +540,7 @@ CellRows PictureRows(const std::vector<std::string>& picture) {
               "a picture text of other than placed characters", line);
         const int place = NumberIn(part.Attribute("x", line), line);
         Check(place % kCellWidth == 0, "a picture character not at a cell's place", line);
-        Check(CharacterEnd(part.text, 0, line) == part.text.size() &&
-                  Packed(part.text) != kBlank,
+        Check(CharacterEnd(part.text, 0, line) == part.text.size() && Packed(part.text) != kBlank,
               "a picture character not one that shows", line);
         draw(place / kCellWidth, Packed(part.text), color);
       }
@@ -595,7 +594,8 @@ void CheckHeight(std::size_t height, bool crop) {
 
 // Each form of the preview alone, as CheckPreviewForm has it; each gives
 // the rows it read, which CheckPreview compares.
-std::vector<std::vector<std::uint32_t>> PlainForm(bool crop, const std::vector<std::string>& lines) {
+std::vector<std::vector<std::uint32_t>> PlainForm(bool crop,
+                                                  const std::vector<std::string>& lines) {
   CheckHeight(lines.size(), crop);
   return PlainRows(lines, kScreenWidth);
 }

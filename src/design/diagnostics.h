@@ -14,23 +14,23 @@ namespace boxsmith {
 
 // Each is reported by the rule it concerns:
 enum class Warning : std::uint8_t {
-  IgnoredText,   // AddStaticTexts (static_text.cpp)
-  MarkerInText,  // AddCluster (scan_markers.cpp), AddStaticTexts (static_text.cpp)
-  PastColumn80,  // ReadDesign (read_design.cpp)
-  PastLine25,    // ReadDesign
-  Tab,           // ReadDesign
-  NonAscii,      // ReadDesign
-  Unclosed,      // AddInputLine, AddButton (scan_markers.cpp)
-  OnFrame,       // NoteFrameReach (dialog_frame.cpp), NoteMendedBounds
-  OffDesktop,    // NoteFrameReach
-  LabelTwice,    // NoteSharedLabels (labels.cpp)
-  SameCommand,   // DecideCommands (model/commands.cpp)
-  EmptyCommand,  // DecideCommands
-  NotDefault,    // DecideCommands
-  CutText,       // AddCluster (items), DecideCaptions and Decide (model/build_model.cpp)
-  MarksIgnored,  // AddCluster
-  NarrowInput,   // NoteMendedBounds (model/control_bounds.cpp)
-  EmptyCluster,  // NoteMendedBounds
+  IgnoredText,    // AddStaticTexts (static_text.cpp)
+  MarkerInText,   // AddCluster (scan_markers.cpp), AddStaticTexts (static_text.cpp)
+  PastColumn80,   // ReadDesign (read_design.cpp)
+  PastLine25,     // ReadDesign
+  Tab,            // ReadDesign
+  NonAscii,       // ReadDesign
+  Unclosed,       // AddInputLine, AddButton (scan_markers.cpp)
+  OnFrame,        // NoteFrameReach (dialog_frame.cpp), NoteMendedBounds
+  OffDesktop,     // NoteFrameReach
+  LabelTwice,     // NoteSharedLabels (labels.cpp)
+  SameCommand,    // DecideCommands (model/commands.cpp)
+  EmptyCommand,   // DecideCommands
+  NotDefault,     // DecideCommands
+  CutText,        // AddCluster (items), DecideCaptions and Decide (model/build_model.cpp)
+  MarksIgnored,   // AddCluster
+  NarrowInput,    // NoteMendedBounds (model/control_bounds.cpp)
+  EmptyCluster,   // NoteMendedBounds
   DetachedLabel,  // NoteDetachedLabels (labels.cpp), without --extended
   OddMarker,      // AddCluster
   ReadTwice,      // NoteReadTwice (read_cells.cpp)
@@ -46,13 +46,15 @@ enum class Warning : std::uint8_t {
 
 // Every warning, in the order the manual lists them.
 inline constexpr Warning kAllWarnings[] = {
-    Warning::IgnoredText, Warning::MarkerInText, Warning::PastColumn80, Warning::PastLine25,
-    Warning::Tab,         Warning::NonAscii,     Warning::Unclosed,     Warning::OnFrame,
-    Warning::OffDesktop,  Warning::LabelTwice,   Warning::SameCommand,  Warning::EmptyCommand,
-    Warning::NotDefault,  Warning::CutText,      Warning::MarksIgnored, Warning::NarrowInput,
-    Warning::EmptyCluster, Warning::DetachedLabel, Warning::OddMarker,    Warning::ReadTwice,
-    Warning::Overlap,      Warning::NoControls,    Warning::BrokenBox,    Warning::CoveredHistory,
-    Warning::TwoMarks,     Warning::WideItem,      Warning::ExtendedReading,
+    Warning::IgnoredText, Warning::MarkerInText, Warning::PastColumn80,
+    Warning::PastLine25,  Warning::Tab,          Warning::NonAscii,
+    Warning::Unclosed,    Warning::OnFrame,      Warning::OffDesktop,
+    Warning::LabelTwice,  Warning::SameCommand,  Warning::EmptyCommand,
+    Warning::NotDefault,  Warning::CutText,      Warning::MarksIgnored,
+    Warning::NarrowInput, Warning::EmptyCluster, Warning::DetachedLabel,
+    Warning::OddMarker,   Warning::ReadTwice,    Warning::Overlap,
+    Warning::NoControls,  Warning::BrokenBox,    Warning::CoveredHistory,
+    Warning::TwoMarks,    Warning::WideItem,     Warning::ExtendedReading,
 };
 
 struct Diagnostic {

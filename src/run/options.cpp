@@ -208,8 +208,8 @@ constexpr LongOption kLongOptions[] = {
      "pascal (the default) or cpp: a header (DESIGN.hpp), testdial.cpp\n"
      "or genres.cpp for the C++ port of the library",
      ApplyLang},
-    {"title", "TEXT", "TEXT", UsageGroup::Alone,
-     "the dialog's title instead of 'Made by BOXSMITH'", ApplyTitle},
+    {"title", "TEXT", "TEXT", UsageGroup::Alone, "the dialog's title instead of 'Made by BOXSMITH'",
+     ApplyTitle},
     {"name", "NAME", "NAME", UsageGroup::Alone,
      "the dialog's name, an identifier: the procedure, the unit and\n"
      "the names inside it",
@@ -370,9 +370,9 @@ RunMode ModeOf(std::span<const std::string> ordinary) {
 std::string TwoModes(const Options& options) {
   std::string named;
   int count = 0;
-  for (const auto& [given, name] : {std::pair{options.check, "--check"},
-                                    std::pair{options.explain, "--explain"},
-                                    std::pair{options.preview, "--preview"}}) {
+  for (const auto& [given, name] :
+       {std::pair{options.check, "--check"}, std::pair{options.explain, "--explain"},
+        std::pair{options.preview, "--preview"}}) {
     if (given && count++ < 2) {
       named += named.empty() ? name : std::string(" and ") + name;
     }
@@ -458,8 +458,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
     parsed.error = std::string("--color goes with --format=text: --format=") +
                    (options.format == PreviewFormat::Ansi ? "ansi" : "svg") +
                    " decides the colours itself";
-  } else if (options.name && IsTestProgramName(*options.name) &&
-             options.mode == RunMode::TestApp) {
+  } else if (options.name && IsTestProgramName(*options.name) && options.mode == RunMode::TestApp) {
     parsed.error = "--name=" + *options.name +
                    " is a name of the test program's own: choose another name with -P";
   } else if (const std::string both = TwoModes(options); !both.empty()) {

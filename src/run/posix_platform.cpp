@@ -111,7 +111,9 @@ class PosixOutputFile : public OutputFile {
 class PosixReplacement final : public PosixOutputFile {
  public:
   PosixReplacement(int fd, std::string temporary, std::string target, int& failure)
-      : PosixOutputFile(fd, failure), temporary_(std::move(temporary)), target_(std::move(target)) {}
+      : PosixOutputFile(fd, failure),
+        temporary_(std::move(temporary)),
+        target_(std::move(target)) {}
   ~PosixReplacement() override {
     if (!temporary_.empty()) {
       ::unlink(temporary_.c_str());
@@ -251,8 +253,7 @@ class PosixFileWatch final : public FileWatch {
     if (fd_ >= 0 && watch_ < 0) {
       watch_ = ::inotify_add_watch(fd_, directory_.c_str(),
                                    IN_CLOSE_WRITE | IN_MODIFY | IN_ATTRIB | IN_CREATE | IN_DELETE |
-                                       IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
-                                       IN_MOVE_SELF);
+                                       IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF);
     }
 #endif
   }
@@ -275,8 +276,7 @@ class PosixFileWatch final : public FileWatch {
           ::inotify_rm_watch(fd_, watch_);
           watch_ = -1;
           news = true;
-        } else if ((event->mask & IN_Q_OVERFLOW) != 0 || event->len == 0 ||
-                   base_ == event->name) {
+        } else if ((event->mask & IN_Q_OVERFLOW) != 0 || event->len == 0 || base_ == event->name) {
           news = true;
         }
         at += static_cast<ssize_t>(sizeof(struct inotify_event) + event->len);

@@ -30,8 +30,8 @@ struct RunOutcome {
 
 // What happened, in the manner of other watching tools: the time, the
 // design, the run's result, what happens next.
-std::string StatusLine(const std::string& time, const std::string& design,
-                       const Options& options, const RunOutcome& outcome, bool notified) {
+std::string StatusLine(const std::string& time, const std::string& design, const Options& options,
+                       const RunOutcome& outcome, bool notified) {
   std::string line = "[" + time + "] " + design + ": ";
   // Found warnings are news, not a failure, when --check or --warn=error
   // turns them into status 1.

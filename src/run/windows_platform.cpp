@@ -255,8 +255,7 @@ std::wstring FullName(const std::string& name) {
   const std::wstring wide = Wide(name);
   const DWORD size = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
   std::wstring full(size, L'\0');
-  const DWORD length =
-      size > 0 ? ::GetFullPathNameW(wide.c_str(), size, full.data(), nullptr) : 0;
+  const DWORD length = size > 0 ? ::GetFullPathNameW(wide.c_str(), size, full.data(), nullptr) : 0;
   if (length == 0 || length >= size) {
     return wide;
   }
@@ -477,9 +476,9 @@ std::unique_ptr<OutputFile> WindowsPlatform::OpenReplacement(const std::string& 
   }
   // A device (NUL, CON) takes the bytes as they come: only a file on a
   // disk can be replaced.
-  const HANDLE existing = ::CreateFileW(target.c_str(), 0,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE existing =
+      ::CreateFileW(target.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (existing != INVALID_HANDLE_VALUE) {
     const bool disk = ::GetFileType(existing) == FILE_TYPE_DISK;
     ::CloseHandle(existing);
@@ -506,10 +505,9 @@ std::unique_ptr<OutputFile> WindowsPlatform::OpenReplacement(const std::string& 
 
 FileStart WindowsPlatform::ReadFileStart(const std::string& name, std::size_t most) {
   FileStart start;
-  const HANDLE handle =
-      ::CreateFileW(SystemName(name).c_str(), GENERIC_READ,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE handle = ::CreateFileW(SystemName(name).c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD error = ::GetLastError();
     start.exists = error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
@@ -558,8 +556,8 @@ FileStamp WindowsPlatform::StampOf(const std::string& name) {
   // Opened for no access and shared every way, so that an editor saving
   // meanwhile is not hindered.
   const HANDLE file = ::CreateFileW(SystemName(Utf8(FullName(name))).c_str(), 0,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     return stamp;
   }

@@ -220,7 +220,6 @@ TEST(ReadDesign, ReportsAFailedRead) {
   }
 }
 
-
 // Hands its bytes out one at a time, as a pipe may.
 class TrickleSource final : public ByteSource {
  public:
@@ -245,12 +244,23 @@ TEST(ReadDesign, SkipsAByteOrderMarkAtTheVeryStartOnly) {
       {"a mark before line 1", mark + " Name: <  >\r\nx", {" Name: <  >", "x"}, {}},
       {"a mark alone", mark, {}, {}},
       {"a mark before a Ctrl-Z", mark + kCtrlZ + "ab", {}, {}},
-      {"a mark on line 2 is text", "a\r\n" + mark + "b", {"a", mark + "b"},
+      {"a mark on line 2 is text",
+       "a\r\n" + mark + "b",
+       {"a", mark + "b"},
        {{Warning::NonAscii, 2, 1, "0xEF"}}},
-      {"a second mark is text", mark + mark + "a", {mark + "a"}, {{Warning::NonAscii, 1, 1, "0xEF"}}},
-      {"the first two bytes of a mark are text", std::string("\xEF\xBB" "ab"),
-       {"\xEF\xBB" "ab"}, {{Warning::NonAscii, 1, 1, "0xEF"}}},
-      {"the first byte of a mark is text", std::string("\xEF\r\nb"), {"\xEF", "b"},
+      {"a second mark is text",
+       mark + mark + "a",
+       {mark + "a"},
+       {{Warning::NonAscii, 1, 1, "0xEF"}}},
+      {"the first two bytes of a mark are text",
+       std::string("\xEF\xBB"
+                   "ab"),
+       {"\xEF\xBB"
+        "ab"},
+       {{Warning::NonAscii, 1, 1, "0xEF"}}},
+      {"the first byte of a mark is text",
+       std::string("\xEF\r\nb"),
+       {"\xEF", "b"},
        {{Warning::NonAscii, 1, 1, "0xEF"}}},
   };
   for (const auto& c : cases) {

@@ -22,7 +22,8 @@ using testing::RunChild;
 using testing::TempDir;
 using testing::WriteFile;
 
-const std::string kLogin = " Name:     <          >\n Password: <          >\n   { Ok }  { Cancel }\n";
+const std::string kLogin =
+    " Name:     <          >\n Password: <          >\n   { Ok }  { Cancel }\n";
 const std::string kUsersProgram = "program Login;\nbegin\n  WriteLn('mine');\nend.\n";
 
 ChildResult Tool(const TempDir& dir, const std::vector<std::string>& args) {
@@ -158,9 +159,13 @@ TEST(UserErrors, OutputTakesTheOldFilesPlaceOnlyWhenTheRunSucceeded) {
 // Three input lines with histories from id 254: the third would need 256.
 TEST(UserErrors, AHistoryPastId255FailsTheRunAtItsLineAndWritesNothing) {
   const std::string design = " A: <   >v\n B: <   >v\n C: <   >v\n   { Ok }\n";
-  for (const std::vector<std::string>& mode :
-       {std::vector<std::string>{}, {"-P"}, {"--unit"}, {"--lang=cpp"}, {"--check"},
-        {"--preview"}, {"--explain"}}) {
+  for (const std::vector<std::string>& mode : {std::vector<std::string>{},
+                                               {"-P"},
+                                               {"--unit"},
+                                               {"--lang=cpp"},
+                                               {"--check"},
+                                               {"--preview"},
+                                               {"--explain"}}) {
     TempDir dir;
     WriteFile(dir.path() / "d.txt", design);
     std::vector<std::string> args = {"d.txt", "--extended", "--history-base=254"};
@@ -182,9 +187,13 @@ TEST(UserErrors, AHistoryPastId255FailsTheRunAtItsLineAndWritesNothing) {
 
 TEST(UserErrors, AByteOrderMarkChangesNothingOfWhatIsWritten) {
   const std::string mark = "\xEF\xBB\xBF";
-  for (const std::vector<std::string>& mode :
-       {std::vector<std::string>{"--output=-"}, {"-P", "--output=-"}, {"--unit", "--output=-"},
-        {"--lang=cpp", "--output=-"}, {"--explain"}, {"--preview"}, {"--check"}}) {
+  for (const std::vector<std::string>& mode : {std::vector<std::string>{"--output=-"},
+                                               {"-P", "--output=-"},
+                                               {"--unit", "--output=-"},
+                                               {"--lang=cpp", "--output=-"},
+                                               {"--explain"},
+                                               {"--preview"},
+                                               {"--check"}}) {
     TempDir plain;
     TempDir marked;
     WriteFile(plain.path() / "d.txt", kLogin);

@@ -94,7 +94,8 @@ bool Has(const std::string& screen, const std::string& text) {
 
 std::size_t CountOf(const std::string& screen, const std::string& text) {
   std::size_t n = 0;
-  for (std::size_t at = screen.find(text); at != std::string::npos; at = screen.find(text, at + 1)) {
+  for (std::size_t at = screen.find(text); at != std::string::npos;
+       at = screen.find(text, at + 1)) {
     ++n;
   }
   return n;
@@ -137,8 +138,7 @@ TEST(WatchInTerminal, ThePreviewFollowsEverySaveAndCtrlCEndsWithStatusZero) {
 
   fs::remove(design);
   ASSERT_TRUE(terminal.WaitFor("the missing design", [](const std::string& s) {
-    return Has(s, "boxsmith: error: d.txt: No such file or directory") &&
-           Has(s, "d.txt: missing.");
+    return Has(s, "boxsmith: error: d.txt: No such file or directory") && Has(s, "d.txt: missing.");
   }));
   WriteFile(design, Design("Foxtrot"));
   ASSERT_TRUE(terminal.WaitFor("the design back", shows("Foxtrot", "shown, no warnings")));
@@ -209,10 +209,9 @@ TEST(WatchInTerminal, APreviewOnAnEightyByTwentyFiveTerminalStaysWholeWithItsSta
       WriteFile(dir.path() / ".d.txt.new", Design(name));
       fs::rename(dir.path() / ".d.txt.new", design);
     }
-    ASSERT_TRUE(terminal.WaitFor("the screen after save " + std::to_string(save),
-                                 [&](const std::string&) {
-                                   return whole(name, "shown, no warnings")(terminal.Plain());
-                                 }));
+    ASSERT_TRUE(terminal.WaitFor(
+        "the screen after save " + std::to_string(save),
+        [&](const std::string&) { return whole(name, "shown, no warnings")(terminal.Plain()); }));
   }
   terminal.Keys("C-c");
   EXPECT_TRUE(terminal.WaitForStatusZero());
@@ -226,8 +225,7 @@ TEST(WatchInTerminal, APictureFileIsNeverSeenHalfWritten) {
   const fs::path design = dir.path() / "d.txt";
   const fs::path picture = dir.path() / "pic.svg";
   WriteFile(design, Design("Start"));
-  WatchTerminal terminal(dir.path(),
-                         "d.txt --preview --format=svg --output=pic.svg --watch");
+  WatchTerminal terminal(dir.path(), "d.txt --preview --format=svg --output=pic.svg --watch");
   ASSERT_TRUE(terminal.WaitFor("the first picture", [&](const std::string& s) {
     return Has(s, "d.txt: wrote pic.svg, no warnings.");
   }));
@@ -260,12 +258,10 @@ TEST(WatchInTerminal, APictureFileIsNeverSeenHalfWritten) {
   // The last save's picture, as a run of its own draws it.
   fs::create_directory(dir.path() / "last");
   WriteFile(dir.path() / "last" / "d.txt", Design(last));
-  const std::string expected = testing::RunTool(dir.path() / "last", {"d.txt", "--preview",
-                                                                      "--format=svg"})
-                                   .console;
-  const bool current = terminal.WaitFor("the last picture", [&](const std::string&) {
-    return ReadFile(picture) == expected;
-  });
+  const std::string expected =
+      testing::RunTool(dir.path() / "last", {"d.txt", "--preview", "--format=svg"}).console;
+  const bool current = terminal.WaitFor(
+      "the last picture", [&](const std::string&) { return ReadFile(picture) == expected; });
   saving = false;
   viewer.join();
   EXPECT_TRUE(current);

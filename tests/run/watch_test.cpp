@@ -57,13 +57,13 @@ TEST(Watch, RunsAgainOnEachChangeOnlyAndEndsWithStatusZeroOnCtrlC) {
   WatchPlatform platform;
   Save(kFirst)(platform.files);
   platform.script = {
-      {nullptr, WatchWake::TimedOut},         // nothing happened
+      {nullptr, WatchWake::TimedOut},                            // nothing happened
       {[](FakeFiles& f) { f.contents["/work/d.BXS"] += "x"; }},  // news of another file
-      {Save(kSecond)},                        // a change...
-      {nullptr, WatchWake::TimedOut},         // ...that holds still: run
-      {[](FakeFiles& f) { f.contents.erase("/work/d.txt"); }},  // removed...
-      {nullptr, WatchWake::TimedOut},         // ...and still gone: a run finds it missing
-      {Save(kBroken)},                        // back, with a warning
+      {Save(kSecond)},                                           // a change...
+      {nullptr, WatchWake::TimedOut},                            // ...that holds still: run
+      {[](FakeFiles& f) { f.contents.erase("/work/d.txt"); }},   // removed...
+      {nullptr, WatchWake::TimedOut},  // ...and still gone: a run finds it missing
+      {Save(kBroken)},                 // back, with a warning
       {nullptr, WatchWake::TimedOut},
   };
   EXPECT_EQ(WatchWith(platform, {"d.txt", "--watch"}), 0);
@@ -89,10 +89,10 @@ TEST(Watch, ADesignStillBeingWrittenRunsOnceItHoldsStill) {
   WatchPlatform platform;
   Save(kFirst)(platform.files);
   platform.script = {
-      {Save(" Name: <")},                   // the first half of a save
-      {nullptr, WatchWake::Changed},        // news before the stamp changes: wait on
-      {Save(kSecond)},                      // the rest, before the design held still
-      {nullptr, WatchWake::TimedOut},       // quiet: run
+      {Save(" Name: <")},              // the first half of a save
+      {nullptr, WatchWake::Changed},   // news before the stamp changes: wait on
+      {Save(kSecond)},                 // the rest, before the design held still
+      {nullptr, WatchWake::TimedOut},  // quiet: run
   };
   EXPECT_EQ(WatchWith(platform, {"d.txt", "--watch"}), 0);
   // One run for the first design, one for the whole second: none for the half.
@@ -126,7 +126,8 @@ TEST(Watch, EachModeSaysWhatItDidAndAPreviewIsDrawnAfresh) {
     std::vector<std::string> parameters = c.parameters;
     parameters.push_back("--watch");
     EXPECT_EQ(WatchWith(platform, parameters), 0);
-    const std::string said = "[12:00:00] " + c.parameters[0] + ": " + c.said + std::string(kWatching);
+    const std::string said =
+        "[12:00:00] " + c.parameters[0] + ": " + c.said + std::string(kWatching);
     const bool preview = c.parameters[1] == "--preview";
     const std::vector<std::string> errors = Lines(platform.errors);
     if (preview && c.said != "missing") {
@@ -154,7 +155,8 @@ TEST(Watch, APreviewOnATerminalKeepsToTheScreenWithTheStatusAtTheBottom) {
   const std::vector<std::string> rows = Lines(console.substr(7));
   ASSERT_EQ(rows.size(), 25u);
   EXPECT_EQ(rows[0], " See It");
-  EXPECT_EQ(rows[24], ("[12:00:00] d.txt: shown, 1 warning" + std::string(kWatching)).substr(0, 80));
+  EXPECT_EQ(rows[24],
+            ("[12:00:00] d.txt: shown, 1 warning" + std::string(kWatching)).substr(0, 80));
   // The warning went to standard error, before the screen was drawn.
   EXPECT_NE(platform.errors.find("warning:"), std::string::npos);
   EXPECT_EQ(platform.errors.find("Watching"), std::string::npos);
@@ -186,9 +188,8 @@ TEST(Watch, APreviewToAFileIsReplacedAfterEachRun) {
       {Save(kSecond)},
       {nullptr, WatchWake::TimedOut},
   };
-  EXPECT_EQ(WatchWith(platform, {"d.txt", "--preview", "--format=svg", "--output=p.svg",
-                                 "--watch"}),
-            0);
+  EXPECT_EQ(
+      WatchWith(platform, {"d.txt", "--preview", "--format=svg", "--output=p.svg", "--watch"}), 0);
   EXPECT_EQ(platform.console, "");
   EXPECT_EQ(platform.files.writes["p.svg"], 2);
   EXPECT_EQ(platform.files.contents.count("p.svg.new"), 0u);
@@ -206,8 +207,9 @@ TEST(Watch, WithoutTheSystemsNewsTheLineSaysThatItLooksAgainAndAgain) {
   EXPECT_EQ(WatchWith(platform, {"d.txt", "--check", "--watch"}), 0);
   const std::vector<std::string> errors = Lines(platform.errors);
   ASSERT_EQ(errors.size(), 2u) << platform.errors;
-  EXPECT_EQ(errors[1], "[12:00:00] d.txt: checked, no warnings. Looking for changes twice a second "
-                       "(Ctrl-C ends).");
+  EXPECT_EQ(errors[1],
+            "[12:00:00] d.txt: checked, no warnings. Looking for changes twice a second "
+            "(Ctrl-C ends).");
 }
 
 TEST(Watch, AWatchedRunWritesWhatAPlainRunWrites) {

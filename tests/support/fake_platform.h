@@ -236,7 +236,7 @@ class FakePlatform : public Platform {
   std::string console;
   std::string errors;  // what went to standard error
   std::vector<std::string> opened;
-  int reads = 0;  // inputs opened
+  int reads = 0;                        // inputs opened
   std::string reason = "Fake failure";  // what the system says of any failure
 };
 
