@@ -210,6 +210,9 @@ FileNames FileNamesFor(const Options& options, Platform& platform, ModelOptions&
 OutputSink ConsoleText(Platform& platform) {
   return [&platform](std::string_view block) { return platform.WriteConsoleText(block); };
 }
+OutputSink ErrorText(Platform& platform) {
+  return [&platform](std::string_view block) { return platform.WriteErrorText(block); };
+}
 
 bool ShowDiagnostics(Platform& platform, const DialogModel& model, const std::string& fileName,
                      bool (*keep)(const Diagnostic&)) {
@@ -217,8 +220,7 @@ bool ShowDiagnostics(Platform& platform, const DialogModel& model, const std::st
   if (diagnostics.empty()) {
     return true;
   }
-  SourceWriter text([&platform](std::string_view block) { return platform.WriteErrorText(block); },
-                    "\n");
+  SourceWriter text(ErrorText(platform), "\n");
   for (const Diagnostic& diagnostic : diagnostics.all()) {
     if (keep == nullptr || keep(diagnostic)) {
       WriteDiagnostic(text, diagnostic, fileName, model.design.sourceLines);
@@ -236,8 +238,7 @@ bool MayWriteOver(const FileStart& start) {
 }
 
 void ShowErrors(Platform& platform, const DialogModel& model, const std::string& fileName) {
-  SourceWriter text([&platform](std::string_view block) { return platform.WriteErrorText(block); },
-                    "\n");
+  SourceWriter text(ErrorText(platform), "\n");
   for (const DesignError& error : model.diagnostics().errors()) {
     WriteError(text, error, fileName, model.design.sourceLines);
   }
