@@ -363,9 +363,9 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
   }
   if (!model.diagnostics().errors().empty()) {
     if (reportAll) {
-      ShowDiagnostics(platform, model, modelOptions.designFile, nullptr);
+      ShowDiagnostics(platform, model, reported, nullptr);
     }
-    ShowErrors(platform, model, modelOptions.designFile);
+    ShowErrors(platform, model, reported);
     return kExitCannotOpen;
   }
   if (writesFile && modern) {

@@ -178,6 +178,18 @@ TEST(UserErrors, AHistoryPastId255FailsTheRunAtItsLineAndWritesNothing) {
         << result.err;
     EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"d.txt"});
   }
+  // In a build, the error names the design by its absolute path, as the
+  // warnings do.
+  {
+    TempDir dir;
+    WriteFile(dir.path() / "d.txt", design);
+    const ChildResult result =
+        Tool(dir, {"d.txt", "--extended", "--history-base=254", "--diagnostics-absolute-paths"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find(fs::canonical(dir.path()).string() + "/d.txt:3:10: error: "),
+              std::string::npos)
+        << result.err;
+  }
   // At 253 all three fit.
   TempDir dir;
   WriteFile(dir.path() / "d.txt", design);
