@@ -10,6 +10,7 @@
 #include "design/control_table.h"
 #include "design/design_grid.h"
 #include "design/diagnostics.h"
+#include "design/legend.h"
 #include "model/rect.h"
 
 namespace boxsmith {
@@ -25,6 +26,8 @@ struct Design {
   // With --extended, what each record holds beyond the table's fields, in
   // table order; empty without it.
   std::vector<ControlExtras> extras;
+  // With --extended, the legend after a "%%" line; empty without one.
+  Legend legend;
 
   // Record i's extras (1-based); the defaults for a record without any.
   const ControlExtras& Extras(int i) const {

@@ -69,6 +69,19 @@ struct Diagnostic {
 // and ends with status 1.
 enum class ErrorKind : std::uint8_t {
   HistoryPastLastId,  // DecideHistories (model/data_fields.cpp)
+  // What the legend says that cannot be read or cannot be so:
+  // ReadLegend (design/legend.cpp)
+  LegendSyntax,   // subject: what was expected there
+  BadNumber,      // subject: the text that is no number of its range
+  RangeReversed,  // subject: MIN, detail: MAX
+  BadPicture,     // subject: what is wrong with the picture
+  // ApplyLegend (model/legend_rules.cpp)
+  UnknownName,     // subject: the name; detail: the closest name, if any
+  AmbiguousName,   // subject: the name; detail: the field names it fits
+  PropertyMisfit,  // subject: the property; detail: the control's kind
+  PropertyTwice,   // subject: the property
+  TwoDefaults,     // subject: the first default button's title
+  OrderTwice,      // subject: the name
 };
 
 struct DesignError {
@@ -76,6 +89,7 @@ struct DesignError {
   int line = 0;
   int column = 0;
   std::string subject;
+  std::string detail;
 };
 
 // The analysis reports into it pass by pass, then sorts it once.
@@ -109,8 +123,9 @@ class DiagnosticList {
   }
 
   // An error is kept whether warnings are gathered or not.
-  void ReportError(ErrorKind kind, int line, int column, std::string_view subject = {}) {
-    errors_.push_back({kind, line, column, std::string(subject)});
+  void ReportError(ErrorKind kind, int line, int column, std::string_view subject = {},
+                   std::string_view detail = {}) {
+    errors_.push_back({kind, line, column, std::string(subject), std::string(detail)});
   }
   const std::vector<DesignError>& errors() const { return errors_; }
 

@@ -11,6 +11,14 @@ std::string Joined(std::string_view before, std::string_view dialog, std::string
   return name;
 }
 
+// loginHint from LoginHint: the C++ functions start in lower case.
+std::string LowerFirst(std::string name) {
+  if (!name.empty() && name.front() >= 'A' && name.front() <= 'Z') {
+    name.front() = static_cast<char>(name.front() - 'A' + 'a');
+  }
+  return name;
+}
+
 }  // namespace
 
 UnitNames UnitNamesOf(std::string_view dialog) {
@@ -20,7 +28,7 @@ UnitNames UnitNamesOf(std::string_view dialog) {
           Joined("T", dialog, "ListBox"), Joined("T", dialog, "Memo"),
           Joined("T", dialog, "MemoView"), Joined("P", dialog, "MemoView"),
           Joined("", dialog, "MemoSize"), Joined("Init", dialog, "Data"),
-          Joined("Done", dialog, "Data")};
+          Joined("Done", dialog, "Data"), Joined("", dialog, "Hint")};
 }
 
 std::string CppDataStructName(std::string_view dialog) { return Joined("", dialog, "Data"); }
@@ -28,7 +36,8 @@ std::string CppDataStructName(std::string_view dialog) { return Joined("", dialo
 CppNames CppNamesOf(std::string_view dialog) {
   return {CppDataStructName(dialog),        Joined("new", dialog, "Dialog"),
           Joined("exec", dialog, "Dialog"),  Joined("", dialog, "MemoSize"),
-          Joined("init", dialog, "Data"),    Joined("done", dialog, "Data")};
+          Joined("init", dialog, "Data"),    Joined("done", dialog, "Data"),
+          LowerFirst(Joined("", dialog, "Hint"))};
 }
 
 }  // namespace boxsmith

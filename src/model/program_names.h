@@ -31,6 +31,8 @@ struct UnitNames {
   std::string memoSize;       // LoginMemoSize
   std::string drawnFunction;  // InitLoginData
   std::string freeFunction;   // DoneLoginData
+  // With a legend's help: the function that gives a help context's hint.
+  std::string hintFunction;  // LoginHint
 };
 
 // The C++ sources': the data struct and the two functions.
@@ -43,6 +45,7 @@ struct CppNames {
   std::string memoSize;       // LoginMemoSize
   std::string drawnFunction;  // initLoginData
   std::string freeFunction;   // doneLoginData
+  std::string hintFunction;   // loginHint
 };
 
 UnitNames UnitNamesOf(std::string_view dialog);

@@ -11,6 +11,8 @@ ProgramUses DecideUses(const DialogModel& model, Language language) {
   uses.pascal.editors = plan.Has(ViewKind::Memo);
   uses.pascal.listRecord = plan.Has(ViewKind::ListBox);
   uses.pascal.scrollBars = plan.HasBoxes();
+  uses.pascal.validate = plan.validators > 0;
+  uses.pascal.hints = plan.helpContexts > 0;
   // Only the C++ sources write the set: a Pascal run makes none.
   if (language != Language::Cpp) {
     return uses;

@@ -23,6 +23,11 @@ struct PascalUses {
   bool listRecord = false;
   // A list box or a memo: the Bar variable and the scroll bar's registration.
   bool scrollBars = false;
+  // A validator: the Validate unit, and its stream registration.
+  bool validate = false;
+  // A help context: the constants, the hint function, and the test
+  // program's status line that shows the hints.
+  bool hints = false;
 };
 
 struct ProgramUses {

@@ -17,6 +17,7 @@
 #include "design/control_table.h"
 #include "model/control_bounds.h"
 #include "model/control_kinds.h"
+#include "model/control_properties.h"
 #include "model/rect.h"
 
 namespace boxsmith {
@@ -45,7 +46,9 @@ struct CaptionPart {
   std::string command;
   std::string cppCommand;
   char hotkey = 0;         // the letter marked, 0 when none
-  bool isDefault = false;  // a button titled exactly "Ok"
+  bool isDefault = false;  // a button titled exactly "Ok", or the legend's default
+  // The number the legend gave the button's command; 0: the next free one.
+  int commandNumber = 0;
 };
 
 // A data-bearing control's part: its field, and the values it was drawn
@@ -79,6 +82,9 @@ struct ViewNode {
   // What the kind of view has beyond its place: a button's and a label's
   // caption, a data-bearing control's field, a history button's id.
   std::variant<std::monostate, CaptionPart, FieldPart, HistoryPart> part;
+  // What the legend gave a control beyond its look; none for most (a
+  // crowded design's thousands of nodes stay small).
+  std::unique_ptr<ControlProperties> properties;
 
   const CaptionPart& Caption() const { return std::get<CaptionPart>(part); }
   CaptionPart& Caption() { return std::get<CaptionPart>(part); }
@@ -92,6 +98,14 @@ struct ViewNode {
     const FieldPart* field = std::get_if<FieldPart>(&part);
     return field != nullptr && field->drawn ? *field->drawn : kNone;
   }
+
+  // The legend's properties of a control; the defaults (no validator, no
+  // help) when it gave none.
+  const ControlProperties& Properties() const {
+    static const ControlProperties kNone;
+    return properties ? *properties : kNone;
+  }
+  bool HasHelp() const { return properties && properties->hasHelp; }
 
   bool IsDefault() const {
     const CaptionPart* caption = std::get_if<CaptionPart>(&part);
@@ -146,6 +160,9 @@ struct ViewPlan {
   std::vector<ViewNode> nodes;
   // Whether the drawing was read for the values the dialog opens with.
   bool valuesDrawn = false;
+  // How many controls the legend gave a validator, and a help context.
+  int validators = 0;
+  int helpContexts = 0;
 
   const ViewNode& operator[](int i) const { return nodes[static_cast<std::size_t>(i)]; }
   ViewNode& operator[](int i) { return nodes[static_cast<std::size_t>(i)]; }

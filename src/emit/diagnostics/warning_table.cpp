@@ -37,6 +37,30 @@ std::string ErrorMessage(const DesignError& error) {
              error.subject +
              " the lists before it take them all (give a lower --history-base, or draw fewer "
              "history lists)";
+    case ErrorKind::LegendSyntax:
+      return "expected " + error.subject;
+    case ErrorKind::BadNumber:
+      return "'" + error.subject +
+             "' is not a whole number from -2147483648 to 2147483647";
+    case ErrorKind::RangeReversed:
+      return "the range's least value " + error.subject + " is more than its most value " +
+             error.detail;
+    case ErrorKind::BadPicture:
+      return "this picture is malformed: " + error.subject;
+    case ErrorKind::UnknownName:
+      return "no control is called '" + error.subject + "'" +
+             (error.detail.empty() ? std::string() : "; did you mean '" + error.detail + "'?");
+    case ErrorKind::AmbiguousName:
+      return "'" + error.subject + "' names more than one control: use the field's name (" +
+             error.detail + ")";
+    case ErrorKind::PropertyMisfit:
+      return "'" + error.subject + "' does not fit " + error.detail;
+    case ErrorKind::PropertyTwice:
+      return "'" + error.subject + "' is given twice";
+    case ErrorKind::TwoDefaults:
+      return "a dialog has one default button, and '" + error.subject + "' is it already";
+    case ErrorKind::OrderTwice:
+      return "'" + error.subject + "' is named twice in the Tab order";
   }
   return {};
 }
