@@ -9,7 +9,9 @@
 # its absolute path; OPTIONS --warn=error fails the build on them. OPTIONS go
 # to every run (--title, --name, ...); a design of its own options takes a
 # call of its own. EXTENDED passes --extended. Relative designs are taken
-# from the current source directory.
+# from the current source directory. With the Ninja and Makefile
+# generators each run also writes a depfile that the build reads, naming
+# the drawing the run read.
 
 # A depfile's names are absolute; Ninja takes them as CMake 3.20 and later
 # translate them for it.
