@@ -345,8 +345,9 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
     }
     const std::optional<std::string> made = DependencyRule({&target, 1}, reported);
     if (!made) {
-      return UsageError(platform, "a name with a line end cannot go in the depfile: "
-                                  "make and ninja read none");
+      return UsageError(platform,
+                        "a name with a line end cannot go in the depfile: "
+                        "make and ninja read none");
     }
     rule = *made;
   }

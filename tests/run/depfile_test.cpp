@@ -137,11 +137,13 @@ TEST(Depfile, ARunThatFailsLeavesTheOldDepfile) {
   };
   const Case cases[] = {
       {"no design", {"missing.txt"}, kClean, 1, nullptr},
-      {"an error in the drawing", {"d.txt", "--extended", "--history-base=254"}, kBroken, 1,
+      {"an error in the drawing",
+       {"d.txt", "--extended", "--history-base=254"},
+       kBroken,
+       1,
        nullptr},
       {"--check found something", {"d.txt", "--check"}, kWarned, 1, nullptr},
-      {"--warn=error found something", {"d.txt", "--warn=error"}, kWarned, 1,
-       nullptr},
+      {"--warn=error found something", {"d.txt", "--warn=error"}, kWarned, 1, nullptr},
       {"the output cannot be created", {"d.txt", "--output=/missing/out.pas"}, kClean, 1, nullptr},
       {"writing the output fails",
        {"d.txt", "--output=out.pas"},
@@ -185,22 +187,29 @@ TEST(Depfile, ADepfileThatIsTheOutputOrTheDesignIsRefused) {
     std::string error;  // its first line
   };
   const Case cases[] = {
-      {{"d.txt", "--depfile=a", "--depfile=b"}, 2,
+      {{"d.txt", "--depfile=a", "--depfile=b"},
+       2,
        "boxsmith: --depfile given twice: a run writes one depfile"},
       {{"d.txt", "--depfile="}, 2, "boxsmith: --depfile takes a file name"},
       {{"d.txt", "--depfile=-"}, 2, "boxsmith: --depfile takes a file name"},
-      {{"d.txt", "--depfile=d.BXS"}, 2,
+      {{"d.txt", "--depfile=d.BXS"},
+       2,
        "boxsmith: --depfile=d.BXS names the output: give the depfile a name of its own"},
-      {{"d.txt", "--output=o/x.pas", "--depfile=o/../o/x.pas"}, 2,
+      {{"d.txt", "--output=o/x.pas", "--depfile=o/../o/x.pas"},
+       2,
        "boxsmith: --depfile=o/../o/x.pas names the output: give the depfile a name of its own"},
-      {{"d.txt", "-P", "--depfile=/work/TESTDIAL.PAS"}, 2,
+      {{"d.txt", "-P", "--depfile=/work/TESTDIAL.PAS"},
+       2,
        "boxsmith: --depfile=/work/TESTDIAL.PAS names the output: give the depfile a name of its "
        "own"},
-      {{"d.txt", "--output=a\nb", "--depfile=dep.d"}, 2,
+      {{"d.txt", "--output=a\nb", "--depfile=dep.d"},
+       2,
        "boxsmith: a name with a line end cannot go in the depfile: make and ninja read none"},
-      {{"d.txt", "--depfile=/work/d.txt"}, 1,
+      {{"d.txt", "--depfile=/work/d.txt"},
+       1,
        "boxsmith: error: /work/d.txt is the design file: writing it would lose the drawing"},
-      {{"d.txt", "--depfile=link.txt", "--check"}, 1,
+      {{"d.txt", "--depfile=link.txt", "--check"},
+       1,
        "boxsmith: error: link.txt is the design file: writing it would lose the drawing"},
   };
   for (const Case& c : cases) {
