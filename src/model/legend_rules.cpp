@@ -39,16 +39,23 @@ struct Candidate {
   bool staticText = false;  // named by its text only where no other control fits
 };
 
+// A label's text without its colon, or a title, without the hotkey mark
+// and the blanks around.
 std::string WithoutColon(std::string_view text) {
   std::string shown(text);
+  shown.erase(std::remove(shown.begin(), shown.end(), '~'), shown.end());
+  const auto trimEnd = [&shown] {
+    while (!shown.empty() && (shown.back() == ' ' || shown.back() == '\t')) {
+      shown.pop_back();
+    }
+  };
+  trimEnd();
   if (!shown.empty() && shown.back() == ':') {
     shown.pop_back();
+    trimEnd();
   }
-  shown.erase(std::remove(shown.begin(), shown.end(), '~'), shown.end());
-  while (!shown.empty() && shown.back() == ' ') {
-    shown.pop_back();
-  }
-  return shown;
+  const std::size_t start = shown.find_first_not_of(" \t");
+  return start == std::string::npos ? std::string() : shown.substr(start);
 }
 
 std::vector<Candidate> CandidatesOf(const ControlTable& table, const ViewPlan& plan) {
@@ -359,20 +366,27 @@ std::string LegendKey(std::string_view name) {
 }
 
 int EditDistance(std::string_view a, std::string_view b) {
-  std::vector<int> row(b.size() + 1);
-  for (std::size_t j = 0; j < row.size(); ++j) {
-    row[j] = static_cast<int>(j);
+  // Three rows of the table: the last two, for a swap, and the one made.
+  const std::size_t width = b.size() + 1;
+  std::vector<int> before(width);
+  std::vector<int> last(width);
+  std::vector<int> row(width);
+  for (std::size_t j = 0; j < width; ++j) {
+    last[j] = static_cast<int>(j);
   }
   for (std::size_t i = 1; i <= a.size(); ++i) {
-    int diagonal = row[0];
     row[0] = static_cast<int>(i);
     for (std::size_t j = 1; j <= b.size(); ++j) {
-      const int above = row[j];
-      row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      diagonal = above;
+      const int replace = last[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
+      row[j] = std::min({last[j] + 1, row[j - 1] + 1, replace});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+        row[j] = std::min(row[j], before[j - 2] + 1);
+      }
     }
+    std::swap(before, last);
+    std::swap(last, row);
   }
-  return row[b.size()];
+  return last[b.size()];
 }
 
 std::vector<int> ApplyLegend(const Legend& legend, const ControlTable& table, ViewPlan& plan,

@@ -19,7 +19,8 @@ namespace boxsmith {
 // mark left out, letters in one case ("User name:" and "username" match).
 std::string LegendKey(std::string_view name);
 
-// The number of single-character edits (insert, delete, replace) from a to b.
+// The number of edits from a to b: a character inserted, deleted or
+// replaced, or two neighbours swapped ("Hepl" is one from "Help").
 int EditDistance(std::string_view a, std::string_view b);
 
 // Binds the legend's names to the controls of a plan whose captions and
