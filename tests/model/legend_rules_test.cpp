@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "design/byte_source.h"
+#include "compile/random_design.h"
 #include "design/design_cases.h"
 #include "run/pipeline.h"
 
@@ -312,6 +316,43 @@ TEST(DecideHelpContexts, NamedAfterTheMemberOrCommandAndNumberedInInsertionOrder
   ASSERT_EQ(ErrorsOf(twice), "");
   EXPECT_EQ(Named(twice, "InpLineData1")->Properties().help.constant, "hcPrint");
   EXPECT_EQ(Named(twice, "Go")->Properties().help.constant, "hcprint2");
+}
+
+// The writers' random runs take these legends: each must be read and bound
+// without an error, and between them give every kind of property.
+TEST(RandomLegend, IsReadWithoutAnErrorAndGivesEveryKindOfProperty) {
+  std::array<int, 5> validators{};  // by ValidatorKind
+  int helps = 0;
+  int numbered = 0;
+  int defaults = 0;
+  int ordered = 0;
+  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+    const std::string design = seed % 3 == 0 ? testing::RandomDesign(seed)
+                                             : testing::RandomExtendedDesign(seed);
+    const std::string bytes = testing::WithRandomLegend(design, seed);
+    MemorySource source(bytes);
+    ModelOptions options;
+    options.extended = true;
+    const std::optional<DialogModel> model = AnalyseDesign(source, options);
+    ASSERT_TRUE(model.has_value());
+    ASSERT_EQ(ErrorsOf(*model), "") << "seed " << seed << ":\n" << bytes;
+    for (const ViewNode& node : model->plan.nodes) {
+      ++validators[static_cast<std::size_t>(node.Properties().validator.kind)];
+      helps += node.HasHelp() ? 1 : 0;
+      if (node.kind == ViewKind::Button) {
+        numbered += node.Caption().commandNumber > 0 ? 1 : 0;
+        defaults += node.IsDefault() && model->Record(node).text != "Ok" ? 1 : 0;
+      }
+    }
+    ordered += model->design.legend.order.empty() ? 0 : 1;
+  }
+  for (std::size_t kind = 1; kind < validators.size(); ++kind) {
+    EXPECT_GT(validators[kind], 10) << "validator kind " << kind;
+  }
+  EXPECT_GT(helps, 50);
+  EXPECT_GT(numbered, 10);
+  EXPECT_GT(defaults, 10);
+  EXPECT_GT(ordered, 50);
 }
 
 TEST(EditDistance, CountsSingleCharacterEdits) {
