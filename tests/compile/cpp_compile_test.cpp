@@ -206,7 +206,9 @@ TEST(CppCompile, HeadersOfTwoDialogsWithHistoriesInOneSource) {
 // numbers, texts that trip an escaper.
 TEST(CppCompile, LegendDesignsInAllModes) {
   BOXSMITH_REQUIRE_TOOL(TvisionUnavailable());
-  ExpectAllCompile(DesignFiles(fs::path(BOXSMITH_TEST_DATA) / "legend_designs", false), true);
+  const auto designs = DesignFiles(fs::path(BOXSMITH_TEST_DATA) / "legend_designs", false);
+  ASSERT_FALSE(designs.empty());
+  ExpectAllCompile(designs, true);
 }
 
 // The headers of two dialogs whose "User name:" lines both have help: both

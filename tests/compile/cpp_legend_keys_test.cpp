@@ -106,7 +106,8 @@ std::function<bool(const Screen&)> Showing(std::u32string text) {
 }
 
 constexpr char32_t kRangeMessage[] = U"Value not in the range 0 to 150";
-constexpr char32_t kLookupMessage[] = U"Input is not in list of valid strings";
+// The message box breaks the line after "valid".
+constexpr char32_t kLookupMessage[] = U"Input is not in list of valid";
 constexpr char32_t kPictureMessage[] = U"Error in picture format";
 
 // A program of the user's that includes the header: it shows the dialog
@@ -157,38 +158,20 @@ TEST(CppLegendKeys, ValidatorsOrderAndDefaultButtonInAProgramThatGetsTheData) {
                                     "' && ./host > printed.part && mv printed.part printed");
   ASSERT_TRUE(Sees(terminal, "the dialog", Showing(U"User name:")));
 
-  // Enter presses the default button; an empty picture is refused then,
-  // and the picture's field takes the focus.
-  Press(terminal, {"Enter"});
-  ASSERT_TRUE(Sees(terminal, "the picture's message", Showing(kPictureMessage)));
-  Press(terminal, {"Enter"});
-  ASSERT_TRUE(Sees(terminal, "the message gone", [](const Screen& s) {
-    return !Shows(s, kPictureMessage) && Shows(s, U"User name:");
-  }));
-  // The picture fills in its literals.
-  TypeText(terminal, "(5551234567");
-  EXPECT_TRUE(Sees(terminal, "the phone filled in", [](const Screen& s) {
-    return FieldHolds(s, U"Phone:", U"(555) 123-4567");
-  }));
+  // The first focus is the user name, whose filter refuses "!".
+  TypeText(terminal, "bo!b");
+  EXPECT_TRUE(Sees(terminal, "bob alone",
+                   [](const Screen& s) { return FieldHolds(s, U"User name:", U"bob"); }));
 
-  // Tab goes on to Age, as the legend's order says; letters are refused as
-  // typed, and a number out of range when the dialog closes.
-  Press(terminal, {"Tab"});
+  // Tab goes on to Phone, then Age, as the legend's order says; Age
+  // refuses letters as they are typed.
+  Press(terminal, {"Tab", "Tab"});
   TypeText(terminal, "x2y00");
   EXPECT_TRUE(
       Sees(terminal, "200 alone", [](const Screen& s) { return FieldHolds(s, U"Age:", U"200"); }));
-  Press(terminal, {"Enter"});
-  ASSERT_TRUE(Sees(terminal, "the range's message", Showing(kRangeMessage)));
-  Press(terminal, {"Enter"});
-  ASSERT_TRUE(Sees(terminal, "the dialog still open", [](const Screen& s) {
-    return !Shows(s, kRangeMessage) && Shows(s, U"User name:");
-  }));
-  Press(terminal, {"BSpace", "BSpace", "BSpace"});
-  TypeText(terminal, "42");
-  EXPECT_TRUE(Sees(terminal, "42", [](const Screen& s) { return FieldHolds(s, U"Age:", U"42"); }));
 
   // Colour checks on leaving: Purple is refused, the focus stays, and
-  // what is typed next goes into it; Green is taken.
+  // what is typed next goes into it.
   Press(terminal, {"Tab"});
   TypeText(terminal, "Purple");
   Press(terminal, {"Tab"});
@@ -202,12 +185,31 @@ TEST(CppLegendKeys, ValidatorsOrderAndDefaultButtonInAProgramThatGetsTheData) {
   EXPECT_TRUE(Sees(terminal, "Green in Colour",
                    [](const Screen& s) { return FieldHolds(s, U"Colour:", U"Green"); }));
 
-  // Back through the order to the user name, whose filter refuses "!".
-  Press(terminal, {"BTab", "BTab", "BTab"});
-  TypeText(terminal, "bo!b");
-  EXPECT_TRUE(Sees(terminal, "bob alone",
-                   [](const Screen& s) { return FieldHolds(s, U"User name:", U"bob"); }));
-  EXPECT_FALSE(Shows(terminal.Capture(), kLookupMessage)) << "Green was refused";
+  // Enter presses the default button. The library checks the controls
+  // from the last inserted back: Green is taken, 200 is out of range, and
+  // the dialog stays, the focus on Age.
+  Press(terminal, {"Enter"});
+  ASSERT_TRUE(Sees(terminal, "the range's message", Showing(kRangeMessage)));
+  Press(terminal, {"Enter"});
+  ASSERT_TRUE(Sees(terminal, "the dialog still open", [](const Screen& s) {
+    return !Shows(s, kRangeMessage) && Shows(s, U"User name:");
+  }));
+  Press(terminal, {"BSpace", "BSpace", "BSpace"});
+  TypeText(terminal, "42");
+  EXPECT_TRUE(Sees(terminal, "42", [](const Screen& s) { return FieldHolds(s, U"Age:", U"42"); }));
+
+  // Now the empty picture is refused, and its field takes the focus; the
+  // picture fills in its literals.
+  Press(terminal, {"Enter"});
+  ASSERT_TRUE(Sees(terminal, "the picture's message", Showing(kPictureMessage)));
+  Press(terminal, {"Enter"});
+  ASSERT_TRUE(Sees(terminal, "the message gone", [](const Screen& s) {
+    return !Shows(s, kPictureMessage) && Shows(s, U"User name:");
+  }));
+  TypeText(terminal, "(5551234567");
+  EXPECT_TRUE(Sees(terminal, "the phone filled in", [](const Screen& s) {
+    return FieldHolds(s, U"Phone:", U"(555) 123-4567");
+  }));
 
   // Enter presses Help, the default, which closes with its number.
   Press(terminal, {"Enter"});
@@ -251,11 +253,14 @@ class LegendTestProgram : public ::testing::Test {
   std::unique_ptr<RunningProgram> program_;
 };
 
-// The status line: the screen's last row.
+// The status line: the row that shows the library's Alt-X.
 std::function<bool(const Screen&)> StatusLineShows(std::u32string text, bool shows = true) {
   return [text, shows](const Screen& s) {
-    return !s.empty() && Shows(s, U"User name:") &&
-           (s.back().find(text) != std::u32string::npos) == shows;
+    if (!Shows(s, U"User name:")) {
+      return false;
+    }
+    const std::u32string line = RowFrom(s, U"Alt-X");
+    return !line.empty() && (line.find(text) != std::u32string::npos) == shows;
   };
 }
 
@@ -321,17 +326,17 @@ TEST(CppLegendResource, ValidatorsAndHelpContextsAreStoredAndLoaded) {
       {"signin.txt",
        {"view InputLine\nvalidator Filter "
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._-\nhelp 1000\n"
-        "view Label User name:\n",
-        "view InputLine\nvalidator Picture (###) ###-#### fill\nview Label Phone:\n",
-        "view InputLine\nvalidator Range 0 150\nview Label Age:\n",
+        "view Label ~U~ser name:\n",
+        "view InputLine\nvalidator Picture (###) ###-#### fill\nview Label ~P~hone:\n",
+        "view InputLine\nvalidator Range 0 150\nview Label ~A~ge:\n",
         "view InputLine\nvalidator Lookup Red Green Blue\nvalidates on leaving\n"
-        "view Label Colour:\n",
+        "view Label ~C~olour:\n",
         "view Button ~H~elp\nhelp 1001\n"}},
       {"settings.txt",
        {"view InputLine\nvalidator Range -2147483648 2147483647\nvalidates on leaving\n"
-        "help 2000\nview Label Code:\n",
-        "view InputLine\nvalidator Lookup say \"hi\" a\\b ??=\nhelp 2001\nview Label Note:\n",
-        "view InputLine\nvalidator Picture *&\nhelp 2002\nview Label Name:\n"}},
+        "help 2000\nview Label ~C~ode:\n",
+        "view InputLine\nvalidator Lookup say \"hi\" a\\b ?\?=\nhelp 2001\nview Label N~o~te:\n",
+        "view InputLine\nvalidator Picture *&\nhelp 2002\nview Label ~N~ame:\n"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.design);
