@@ -207,9 +207,8 @@ TEST(CppLegendKeys, ValidatorsOrderAndDefaultButtonInAProgramThatGetsTheData) {
     return !Shows(s, kPictureMessage) && Shows(s, U"User name:");
   }));
   TypeText(terminal, "(5551234567");
-  EXPECT_TRUE(Sees(terminal, "the phone filled in", [](const Screen& s) {
-    return FieldHolds(s, U"Phone:", U"(555) 123-4567");
-  }));
+  EXPECT_TRUE(Sees(terminal, "the phone filled in",
+                   [](const Screen& s) { return FieldHolds(s, U"Phone:", U"(555) 123-4567"); }));
 
   // Enter presses Help, the default, which closes with its number.
   Press(terminal, {"Enter"});
@@ -286,10 +285,10 @@ TEST_F(LegendTestProgram, StatusLineShowsTheHintOfTheControlInFocus) {
 // boxes coming and going: the program never ends by itself and keeps
 // answering, in the end to F2 and Alt-X.
 TEST_F(LegendTestProgram, RandomKeysNeitherCrashNorHangTheProgram) {
-  const std::vector<std::string> keys = {"Tab", "BTab",  "Enter", "Enter", "Escape", "F2",
-                                         "Left", "Right", "Home",  "End",   "BSpace", "DC",
-                                         "Space", "a",    "G",     "7",     "(",      "-",
-                                         "4",    "!",     "M-h",   "M-a",   "M-o",    "Down"};
+  const std::vector<std::string> keys = {"Tab",   "BTab",  "Enter", "Enter", "Escape", "F2",
+                                         "Left",  "Right", "Home",  "End",   "BSpace", "DC",
+                                         "Space", "a",     "G",     "7",     "(",      "-",
+                                         "4",     "!",     "M-h",   "M-a",   "M-o",    "Down"};
   std::uint32_t state = 2024;
   for (int k = 0; k < 150; ++k) {
     state = state * 1103515245u + 12345u;

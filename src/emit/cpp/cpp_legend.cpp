@@ -87,8 +87,8 @@ void EmitPropertyStatements(SourceWriter& out, const ViewNode& node) {
       // validator looks through all of them, and a text written twice is
       // kept twice rather than lost. The validator frees the collection,
       // and the input line the validator.
-      out.Line(kIndent, "texts = new TStringCollection(",
-               static_cast<int>(validator.texts.size()), ", 1);");
+      out.Line(kIndent, "texts = new TStringCollection(", static_cast<int>(validator.texts.size()),
+               ", 1);");
       for (const std::string& text : validator.texts) {
         out.Line(kIndent, "texts->atInsert(texts->getCount(), newStr(", CppQuoted{text}, "));");
       }

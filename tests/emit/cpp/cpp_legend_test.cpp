@@ -57,20 +57,20 @@ TEST(CppLegend, EachOutputMakesTheValidatorsOnTheirInputLinesBeforeTheyAreInsert
     const auto lines = Lines(mode, model);
     EXPECT_TRUE(Holds(lines, {"    TView* control;", "    TStringCollection* texts;"}));
     EXPECT_TRUE(Holds(
-        lines,
-        {"    control = new TInputLine(TRect(13, 2, 18, 3), 4);",
-         "    static_cast<TInputLine*>(control)->setValidator(new TRangeValidator(0, 150));",
-         "    dialog->insert(control);",
-         "    dialog->insert(new TLabel(TRect(2, 2, 7, 3), \"~A~ge:\", control));"}));
+        lines, {"    control = new TInputLine(TRect(13, 2, 18, 3), 4);",
+                "    static_cast<TInputLine*>(control)->setValidator(new TRangeValidator(0, 150));",
+                "    dialog->insert(control);",
+                "    dialog->insert(new TLabel(TRect(2, 2, 7, 3), \"~A~ge:\", control));"}));
     EXPECT_TRUE(Holds(lines, {"    control = new TInputLine(TRect(13, 3, 29, 4), 15);",
                               "    static_cast<TInputLine*>(control)->setValidator(new "
                               "TPXPictureValidator(\"(###) ###-####\", True));",
                               "    dialog->insert(control);"}));
-    EXPECT_TRUE(Holds(lines, {"    control = new TInputLine(TRect(13, 1, 35, 2), 21);",
-                              "    static_cast<TInputLine*>(control)->setValidator(new "
-                              "TFilterValidator(\"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRST"
-                              "UVWXYZ0123456789._-\"));",
-                              "    control->helpCtx = hcUserName;", "    dialog->insert(control);"}));
+    EXPECT_TRUE(
+        Holds(lines, {"    control = new TInputLine(TRect(13, 1, 35, 2), 21);",
+                      "    static_cast<TInputLine*>(control)->setValidator(new "
+                      "TFilterValidator(\"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRST"
+                      "UVWXYZ0123456789._-\"));",
+                      "    control->helpCtx = hcUserName;", "    dialog->insert(control);"}));
     EXPECT_TRUE(Holds(
         lines,
         {"    control = new TInputLine(TRect(13, 4, 23, 5), 9);",
@@ -107,7 +107,8 @@ TEST(CppLegend, ValidatorArgumentsAreWrittenExactly) {
          v.max = INT32_MAX;
        },
        "new TRangeValidator(-2147483647 - 1, 2147483647)"},
-      {"a negative range", [](Validator& v) {
+      {"a negative range",
+       [](Validator& v) {
          v.kind = ValidatorKind::Range;
          v.min = -5;
          v.max = -1;
@@ -116,7 +117,8 @@ TEST(CppLegend, ValidatorArgumentsAreWrittenExactly) {
       {"a filter's quote, backslash, question marks and a byte past ASCII",
        [](Validator& v) {
          v.kind = ValidatorKind::Filter;
-         v.ranges = {{'"', '"'}, {'\\', '\\'}, {'?', '?'}, {'?', '?'}, {'x', 'z'}, {'\xe9', '\xe9'}};
+         v.ranges = {{'"', '"'}, {'\\', '\\'}, {'?', '?'},
+                     {'?', '?'}, {'x', 'z'},   {'\xe9', '\xe9'}};
        },
        "new TFilterValidator(\"\\\"\\\\?\\?xyz\\351\")"},
       {"a picture without fill, a quote in it",
@@ -162,11 +164,10 @@ std::vector<std::string> Joined(std::vector<std::string> head,
 
 TEST(CppLegend, HeaderDeclaresTheHelpContextsAndAnInlineHintFunction) {
   const auto lines = Lines(RunMode::Fragment, LegendModel());
-  EXPECT_TRUE(Holds(lines, {"#ifndef BOXSMITH_DECLARED_hcUserName",
-                            "#define BOXSMITH_DECLARED_hcUserName",
-                            "const ushort hcUserName = 1000;", "#endif",
-                            "#ifndef BOXSMITH_DECLARED_hcHelp", "#define BOXSMITH_DECLARED_hcHelp",
-                            "const ushort hcHelp = 1001;", "#endif", ""}));
+  EXPECT_TRUE(Holds(
+      lines, {"#ifndef BOXSMITH_DECLARED_hcUserName", "#define BOXSMITH_DECLARED_hcUserName",
+              "const ushort hcUserName = 1000;", "#endif", "#ifndef BOXSMITH_DECLARED_hcHelp",
+              "#define BOXSMITH_DECLARED_hcHelp", "const ushort hcHelp = 1001;", "#endif", ""}));
   EXPECT_TRUE(
       Holds(lines, Joined({"inline const char* loginHint(ushort ctx)"}, kHintFunctionBody)));
   EXPECT_EQ(Count(lines, "#define Uses_TStatusLine"), 0) << "the user's program has its own";
@@ -177,8 +178,10 @@ TEST(CppLegend, TestProgramsStatusLineShowsTheHints) {
   EXPECT_TRUE(Holds(lines, {"const ushort hcUserName = 1000;", "const ushort hcHelp = 1001;"}));
   EXPECT_TRUE(
       Holds(lines, Joined({"static const char* loginHint(ushort ctx)"}, kHintFunctionBody)));
-  EXPECT_TRUE(Holds(lines, {"    const char* hint(ushort ctx) override { return loginHint(ctx); }"}));
-  EXPECT_TRUE(Holds(lines, {"    TTestApp();", "    static TStatusLine* initStatusLine(TRect r);"}));
+  EXPECT_TRUE(
+      Holds(lines, {"    const char* hint(ushort ctx) override { return loginHint(ctx); }"}));
+  EXPECT_TRUE(
+      Holds(lines, {"    TTestApp();", "    static TStatusLine* initStatusLine(TRect r);"}));
   EXPECT_TRUE(Holds(lines, {"    TProgInit(&TTestApp::initStatusLine, &TTestApp::initMenuBar,"}));
   EXPECT_TRUE(Holds(lines, {"TStatusLine* TTestApp::initStatusLine(TRect r)", "{",
                             "    r.a.y = r.b.y - 1;", "    return new TTestStatusLine(r,"}));
@@ -206,11 +209,11 @@ TEST(CppLegend, WithoutHelpTheTestProgramKeepsTheLibrarysStatusLine) {
 
 TEST(CppLegend, ResourceBuilderStoresTheContextsAndLinksTheValidators) {
   const auto lines = Lines(RunMode::ResourceBuilder, LegendModel());
-  EXPECT_TRUE(Holds(lines, {"__link(RButton)", "__link(RDialog)", "__link(RFilterValidator)",
-                            "__link(RFrame)", "__link(RInputLine)", "__link(RLabel)",
-                            "__link(RPXPictureValidator)", "__link(RRangeValidator)",
-                            "__link(RResourceCollection)", "__link(RStringCollection)",
-                            "__link(RStringLookupValidator)", ""}));
+  EXPECT_TRUE(Holds(
+      lines, {"__link(RButton)", "__link(RDialog)", "__link(RFilterValidator)", "__link(RFrame)",
+              "__link(RInputLine)", "__link(RLabel)", "__link(RPXPictureValidator)",
+              "__link(RRangeValidator)", "__link(RResourceCollection)", "__link(RStringCollection)",
+              "__link(RStringLookupValidator)", ""}));
   EXPECT_TRUE(Holds(lines, {"const ushort hcUserName = 1000;", "const ushort hcHelp = 1001;", ""}));
   EXPECT_EQ(Count(lines, "    control->helpCtx = hcHelp;"), 1);
   EXPECT_EQ(Count(lines, "static const char* loginHint(ushort ctx)"), 0)
