@@ -41,6 +41,9 @@ struct MenuBox {
   int bottom = 0;  // the bottom edge's line
   int titleColumn = 0;
   std::vector<MenuRow> rows;
+  // False for a box whose sides break off: bottom is then its last whole
+  // line, and it is no menu.
+  bool closed = true;
 };
 
 struct StatusEntry {

@@ -33,21 +33,23 @@ bool IsEdge(const std::vector<std::string>& lines, int y, int left, int right) {
 }
 
 // Reads the sides, rows and bottom edge of a box whose top edge is read;
-// an error and false when it is not closed.
-bool ReadBoxBody(const std::vector<std::string>& lines, MenuBox& box, DiagnosticList& notes) {
+// an error and an open box when it is not closed.
+void ReadBoxBody(const std::vector<std::string>& lines, MenuBox& box, DiagnosticList& notes) {
   const int last = static_cast<int>(lines.size());
   for (int y = box.line + 1; y <= last; ++y) {
     const char left = At(lines, y, box.left);
     const char right = At(lines, y, box.right);
     if (left == '+' && right == '+' && IsEdge(lines, y, box.left, box.right)) {
       box.bottom = y;
-      return true;
+      return;
     }
     if (left != '|' || right != '|') {
       const std::string side = left != '|' ? "left" : "right";
       notes.ReportError(ErrorKind::BrokenMenuBox, y, left != '|' ? box.left : box.right,
                         "its " + side + " side has no \"|\" on this line");
-      return false;
+      box.bottom = y - 1;
+      box.closed = false;
+      return;
     }
     const std::string& line = lines[static_cast<std::size_t>(y - 1)];
     const std::string_view inside =
@@ -58,7 +60,8 @@ bool ReadBoxBody(const std::vector<std::string>& lines, MenuBox& box, Diagnostic
     }
   }
   notes.ReportError(ErrorKind::BrokenMenuBox, box.line, box.left, "it has no bottom edge");
-  return false;
+  box.bottom = last;
+  box.closed = false;
 }
 
 }  // namespace
@@ -135,11 +138,10 @@ std::vector<MenuBox> FindMenuBoxes(const std::vector<std::string>& lines, int fi
         box.titleColumn = x + 1 + static_cast<int>(titleStart);
       }
       const int right = box.right;
-      // An untitled box is kept for what it holds, which is no text outside
-      // the menus; the model leaves it out.
-      if (ReadBoxBody(lines, box, notes)) {
-        boxes.push_back(std::move(box));
-      }
+      // An untitled or open box is kept for what it holds, which is no
+      // text outside the menus; the model leaves it out.
+      ReadBoxBody(lines, box, notes);
+      boxes.push_back(std::move(box));
       x = right;
     }
   }

@@ -13,7 +13,7 @@ namespace boxsmith {
 // The boxes whose top edges stand on lines firstLine to lastLine (1-based
 // lines of the file). A box with no title is an error at its top left
 // corner, and kept with an empty title; one not closed is an error where
-// it breaks, and left out.
+// it breaks, and kept as far as it goes, not closed.
 std::vector<MenuBox> FindMenuBoxes(const std::vector<std::string>& lines, int firstLine,
                                    int lastLine, DiagnosticList& notes);
 

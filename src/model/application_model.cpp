@@ -101,7 +101,7 @@ class Builder {
     std::vector<bool> used(drawing_.boxes.size(), false);
     for (std::size_t b = 0; b < drawing_.boxes.size(); ++b) {
       const MenuBox& box = drawing_.boxes[b];
-      if (box.title.empty()) {
+      if (box.title.empty() || !box.closed) {
         used[b] = true;  // told of as it was read
         continue;
       }
@@ -423,6 +423,11 @@ class Builder {
         entry.itemMenu = sends->menu;
         entry.item = sends->item;
         entry.command = Item(sends->menu, sends->item).command;
+        continue;
+      }
+      if (NameKey(statusWords_[s]).empty()) {
+        notes().ReportError(ErrorKind::NoCommand, entry.line, entry.column, entry.text,
+                            "status key");
         continue;
       }
       entry.command = CommandOf(nullptr, statusWords_[s], entry.line, entry.column, "status key");

@@ -98,8 +98,9 @@ std::string ErrorMessage(const DesignError& error) {
              "' is no command number of a program: use 100 to 255 or 1000 to 65535 (the "
              "libraries keep the others)";
     case ErrorKind::NoCommand:
-      return "the " + error.detail + " '" + error.subject +
-             "' gives no command: its text has no letter or digit; name one in the legend";
+      return "the " + error.detail + " '" + error.subject + "' has no " +
+             (error.detail == "item" ? "letter or digit" : "words") +
+             " to make a command of: name its command in the legend";
     case ErrorKind::HintTwice:
       return error.subject + " has a hint already, from the item '" + error.detail +
              "': a command shows one hint";
