@@ -67,6 +67,7 @@ struct AppProperty {
   std::string text;    // the command's name ("cm" added), the hint or the file
   std::optional<int> number;  // Command: the number given
   LegendPlace argumentPlace;  // where the name, hint or file stands
+  LegendPlace numberPlace;    // where the number stands
 };
 
 // "NAME: PROPERTY ...": an item's or a status key's properties.

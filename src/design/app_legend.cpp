@@ -123,6 +123,7 @@ class LineReader {
     SkipBlanks();
     if (!AtEnd() && IsAsciiDigit(line_[at_])) {
       const LegendPlace place = Place();
+      property.numberPlace = place;
       const std::string_view digits = Word();
       long number = 0;
       bool whole = digits.size() <= 6;

@@ -444,7 +444,7 @@ class Builder {
         continue;
       }
       const int number = *property.number;
-      const LegendPlace& at = property.argumentPlace;
+      const LegendPlace& at = property.numberPlace;
       if (command.library) {
         notes().ReportError(ErrorKind::LibraryCommandNumber, at.line, at.column, command.name);
       } else if (command.given && command.number != number) {
