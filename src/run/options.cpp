@@ -57,6 +57,8 @@ constexpr std::string_view kHelpTail[] = {
     "  two-marks        a second (*) in one radio-button cluster",
     "  wide-item        a list item wider than the list's columns",
     "  extended-reading a place that --extended reads differently",
+    "  empty-menu       with --app: a menu title or a submenu item with no box drawn",
+    "  outside-menu     with --app: text in no menu box, the bar or the status line",
     "",
     "Exit status: 0 when done, 1 when a file cannot be opened (or --check or",
     "--warn=error found something), 2 for a usage error, 100 when reading the",
