@@ -22,7 +22,7 @@ constexpr std::pair<std::string_view, std::string_view> kLibraryTexts[] = {
     {"sizemove", "cmResize"},
 };
 
-// A row of a box and the menu it landed in, once a menu is linked to it.
+// An item, by its menu and its place in it.
 struct Target {
   int menu = -1;
   int item = -1;
@@ -123,7 +123,13 @@ class Builder {
       menu.column = title.column;
       model_.menus.push_back(std::move(menu));
       drawn_.push_back(title.text);
-      boxOf_.push_back(boxFor(title.text));
+      // A second title of one name gets no box: the first has it.
+      const int b = boxFor(title.text);
+      const bool first = b >= 0 && !menuOfBox_.contains(b);
+      boxOf_.push_back(first ? b : -1);
+      if (first) {
+        menuOfBox_[b] = static_cast<int>(model_.menus.size() - 1);
+      }
     }
     model_.barMenus = static_cast<int>(model_.menus.size());
     // The bar's boxes are theirs before any item's.
@@ -166,14 +172,21 @@ class Builder {
     }
   }
 
-  // Adds the submenu that the last item of menu m opens, with box b (-1
-  // when none is drawn), unless the box is that of m or of a menu m lies in.
+  // Gives the last item of menu m its submenu: the menu of box b when
+  // another item opened it already, else a new one (empty when b is -1).
+  // An item that would open a menu it can be reached from is an error: the
+  // menus would never end.
   void OpenSubmenu(int m, const MenuRow& row, int b, std::vector<bool>& used) {
-    for (int up = m; up >= 0; up = model_.menus[static_cast<std::size_t>(up)].parent) {
-      if (b >= 0 && boxOf_[static_cast<std::size_t>(up)] == b) {
-        notes().ReportError(ErrorKind::SubmenuLoop, row.line, row.column, Unmarked(row.text));
-        b = -1;
-        break;
+    AppItem& item = model_.menus[static_cast<std::size_t>(m)].items.back();
+    if (b >= 0) {
+      if (const auto opened = menuOfBox_.find(b); opened != menuOfBox_.end()) {
+        if (Reaches(opened->second, m)) {
+          notes().ReportError(ErrorKind::SubmenuLoop, row.line, row.column, Unmarked(row.text));
+          b = -1;
+        } else {
+          item.submenu = opened->second;
+          return;
+        }
       }
     }
     if (b >= 0) {
@@ -185,10 +198,37 @@ class Builder {
     submenu.column = row.column;
     submenu.parent = m;
     const int index = static_cast<int>(model_.menus.size());
-    model_.menus[static_cast<std::size_t>(m)].items.back().submenu = index;
+    item.submenu = index;
     model_.menus.push_back(std::move(submenu));
     drawn_.push_back(row.text);
     boxOf_.push_back(b);
+    if (b >= 0) {
+      menuOfBox_[b] = index;
+    }
+  }
+
+  // Whether menu to is menu from or is opened from it, through the
+  // submenus linked so far.
+  bool Reaches(int from, int to) const {
+    std::vector<int> pending = {from};
+    std::vector<bool> seen(model_.menus.size(), false);
+    while (!pending.empty()) {
+      const int at = pending.back();
+      pending.pop_back();
+      if (at == to) {
+        return true;
+      }
+      if (seen[static_cast<std::size_t>(at)]) {
+        continue;
+      }
+      seen[static_cast<std::size_t>(at)] = true;
+      for (const AppItem& item : model_.menus[static_cast<std::size_t>(at)].items) {
+        if (item.submenu >= 0) {
+          pending.push_back(item.submenu);
+        }
+      }
+    }
+    return false;
   }
 
   void DecideAllHotkeys() {
@@ -236,8 +276,7 @@ class Builder {
     }
   }
 
-  // The items a name stands for, each drawn row once (a box that two items
-  // open gives its rows to both submenus).
+  // The items a name stands for, in the menus' order.
   std::vector<Target> ItemsNamed(std::string_view name) {
     std::vector<Target> targets;
     const std::string key = NameKey(name);
@@ -264,16 +303,8 @@ class Builder {
     std::map<std::pair<std::pair<int, int>, AppPropertyKind>, bool> given;
     for (const AppLegendEntry& entry : drawing_.legend) {
       const LegendPlace& place = entry.name.place;
-      std::vector<Target> targets = ItemsNamed(entry.name.text);
-      // One row drawn once may stand in two submenus: it is one item.
-      std::vector<std::pair<int, int>> rows;
-      for (const Target& t : targets) {
-        const AppItem& item = Item(t.menu, t.item);
-        if (std::find(rows.begin(), rows.end(), std::pair(item.line, item.column)) == rows.end()) {
-          rows.emplace_back(item.line, item.column);
-        }
-      }
-      if (rows.size() > 1) {
+      const std::vector<Target> targets = ItemsNamed(entry.name.text);
+      if (targets.size() > 1) {
         std::string menus;
         for (const Target& t : targets) {
           const std::string title = Unmarked(drawn_[static_cast<std::size_t>(t.menu)]);
@@ -309,9 +340,7 @@ class Builder {
         if (targets.empty()) {
           GiveStatusKey(static_cast<std::size_t>(statusKey), property);
         } else {
-          for (const Target& t : targets) {
-            GiveItem(Item(t.menu, t.item), property);
-          }
+          GiveItem(Item(targets[0].menu, targets[0].item), property);
         }
       }
     }
@@ -488,11 +517,9 @@ class Builder {
         const auto [first, added] = hinted.emplace(item.command, &item);
         if (!added) {
           const AppItem& earlier = *first->second;
-          if (earlier.line != item.line || earlier.column != item.column) {
-            if (earlier.hint != item.hint) {
-              notes().ReportError(ErrorKind::HintTwice, item.line, item.column, command.name,
-                                  Unmarked(earlier.text));
-            }
+          if (earlier.hint != item.hint) {
+            notes().ReportError(ErrorKind::HintTwice, item.line, item.column, command.name,
+                                Unmarked(earlier.text));
           }
           item.helpContext = earlier.helpContext;
           item.helpNumber = earlier.helpNumber;
@@ -508,6 +535,7 @@ class Builder {
   ApplicationModel model_;
   std::vector<std::string> drawn_;  // each menu's title as drawn
   std::vector<int> boxOf_;          // each menu's box; -1 for none
+  std::map<int, int> menuOfBox_;    // each box's menu, once made
   std::map<std::pair<int, int>, std::string> itemDrawn_;  // each item's text as drawn
   std::vector<std::string> statusWords_;
   std::map<std::pair<int, int>, AppProperty> itemCommands_;  // by the row's place

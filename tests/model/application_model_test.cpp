@@ -180,6 +180,41 @@ TEST(ApplicationModel, MenusWithoutBoxesAreEmptyAndWarnedOf) {
   EXPECT_EQ(model.diagnostics.At(1).line, 3);
 }
 
+TEST(ApplicationModel, ItemsOfOneTextShareTheirSubmenuAndNoMenuOpensItself) {
+  const ApplicationModel shared = Model(
+      " File  Edit\n"
+      "+- File ---+  +- Edit ---+  +- Recent -+\n"
+      "| Recent > |  | Recent > |  | One      |\n"
+      "+----------+  +----------+  +----------+\n");
+  ASSERT_TRUE(shared.diagnostics.errors().empty()) << Errors(shared).front();
+  ASSERT_EQ(shared.menus.size(), 3u);
+  EXPECT_EQ(ItemAt(shared, 0, 0).submenu, 2);
+  EXPECT_EQ(ItemAt(shared, 1, 0).submenu, 2);
+  EXPECT_EQ(shared.menus[2].parent, 0);  // the first item that opens it
+  EXPECT_EQ(shared.menus[2].items.size(), 1u);
+
+  // S opens T and T opens S, each from a menu of its own: a loop through
+  // two menus.
+  const ApplicationModel loop = Model(
+      " X  Y\n"
+      "+- X -+  +- Y -+  +- S -+  +- T -+\n"
+      "| S > |  | T > |  | T > |  | S > |\n"
+      "+-----+  +-----+  +-----+  +-----+\n");
+  ASSERT_EQ(Errors(loop).size(), 1u);
+  EXPECT_EQ(Errors(loop)[0], "3:30 the item 'S' opens a menu it stands in");
+
+  // Menus opened twice at each of many levels are made once each.
+  std::string deep = " A\n";
+  for (int level = 0; level < 20; ++level) {
+    const std::string title(1, static_cast<char>('A' + level));
+    const std::string next(1, static_cast<char>('A' + level + 1));
+    deep += "+- " + title + " -+\n| " + next + " > |\n|" + next + " >  |\n+-----+\n";
+  }
+  const ApplicationModel levels = Model(deep);
+  // A to T once each; U, drawn nowhere, an empty menu for each of its two items.
+  EXPECT_EQ(levels.menus.size(), 22u);
+}
+
 TEST(ApplicationModel, EachLinkingFaultIsAnErrorAtItsPlace) {
   struct Case {
     const char* name;
