@@ -29,7 +29,7 @@ struct MenuRow {
   int column = 0;       // the text's
   std::string keyText;  // after two or more blanks; empty when none
   int keyColumn = 0;
-  std::string keyCode;  // the key text's constant ("kbF3"); empty when none or unknown
+  std::string keyCode;        // the key text's constant ("kbF3"); empty when none or unknown
   bool opensSubmenu = false;  // the line ends in ">"
 };
 
@@ -47,7 +47,7 @@ struct MenuBox {
 };
 
 struct StatusEntry {
-  std::string text;     // as drawn, "~F1~ Help"
+  std::string text;  // as drawn, "~F1~ Help"
   int column = 0;
   std::string keyText;  // its first word, without "~": "F1"
   int keyColumn = 0;
@@ -63,8 +63,8 @@ enum class AppPropertyKind : std::uint8_t {
 
 struct AppProperty {
   AppPropertyKind kind = AppPropertyKind::Command;
-  LegendPlace place;   // its keyword's
-  std::string text;    // the command's name ("cm" added), the hint or the file
+  LegendPlace place;          // its keyword's
+  std::string text;           // the command's name ("cm" added), the hint or the file
   std::optional<int> number;  // Command: the number given
   LegendPlace argumentPlace;  // where the name, hint or file stands
   LegendPlace numberPlace;    // where the number stands

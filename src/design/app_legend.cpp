@@ -118,7 +118,8 @@ class LineReader {
       Expected("the command's name, an identifier");
       return false;
     }
-    const bool prefixed = name.size() > 2 && AsciiLower(name[0]) == 'c' && AsciiLower(name[1]) == 'm';
+    const bool prefixed =
+        name.size() > 2 && AsciiLower(name[0]) == 'c' && AsciiLower(name[1]) == 'm';
     property.text = prefixed ? std::string(name) : "cm" + std::string(name);
     SkipBlanks();
     if (!AtEnd() && IsAsciiDigit(line_[at_])) {

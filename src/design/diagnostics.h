@@ -93,13 +93,13 @@ enum class ErrorKind : std::uint8_t {
   NumberTaken,           // subject: the number; detail: the command that has it
   LibraryCommandNumber,  // subject: the library's command given a number
   // What the application drawing (--app) cannot be read or linked as:
-  UnknownKeyText,      // subject: the key text; ReadMenuRows, ReadStatusLine
+  UnknownKeyText,      // subject: the key text; ReadMenuRow, ReadStatusLine
   UntitledMenuBox,     // FindMenuBoxes (design/menu_boxes.cpp)
   BrokenMenuBox,       // subject: what is wrong with it; FindMenuBoxes
   UnknownMenuBox,      // subject: the title; LinkMenus (model/application_model.cpp)
   MenuBoxTwice,        // subject: the title; LinkMenus
   SubmenuLoop,         // subject: the item; LinkMenus
-  UnknownAppName,      // subject: the name; ApplyAppLegend
+  UnknownAppName,      // subject: the name; ApplyLegend (model/application_model.cpp)
   AmbiguousAppName,    // subject: the name; detail: the menus it names items of
   AppPropertyMisfit,   // subject: the property; detail: what it was given to
   CommandNumberRange,  // subject: the number as written; ReadAppLegend

@@ -38,8 +38,10 @@ std::string KeyCodeOf(std::string_view text) {
     return FunctionKeyCode("", *n);
   }
   // The keys of their own; the libraries bind no Ctrl-Del or Alt-Ins alike.
-  for (const auto& [named, code] : {std::pair{"Ins", "kbIns"}, {"Del", "kbDel"},
-                                    {"Ctrl-Ins", "kbCtrlIns"}, {"Shift-Del", "kbShiftDel"},
+  for (const auto& [named, code] : {std::pair{"Ins", "kbIns"},
+                                    {"Del", "kbDel"},
+                                    {"Ctrl-Ins", "kbCtrlIns"},
+                                    {"Shift-Del", "kbShiftDel"},
                                     {"Shift-Ins", "kbShiftIns"}}) {
     if (SameLetters(text, named)) {
       return code;

@@ -52,8 +52,7 @@ void ReadBoxBody(const std::vector<std::string>& lines, MenuBox& box, Diagnostic
       return;
     }
     const std::string& line = lines[static_cast<std::size_t>(y - 1)];
-    const std::string_view inside =
-        Columns(line, box.left + 1, box.right - 1);
+    const std::string_view inside = Columns(line, box.left + 1, box.right - 1);
     MenuRow row;
     if (ReadMenuRow(inside, y, box.left + 1, row, notes)) {
       box.rows.push_back(std::move(row));

@@ -98,8 +98,7 @@ std::optional<AppDrawing> ReadAppDrawing(ByteSource& source, bool gatherWarnings
     app.statusLine = last;
     app.status = ReadStatusLine(lines[static_cast<std::size_t>(last - 1)], last, app.diagnostics);
   }
-  NoteTextOutsideMenus(lines, 2, app.statusLine > 0 ? last - 1 : last, app.boxes,
-                       app.diagnostics);
+  NoteTextOutsideMenus(lines, 2, app.statusLine > 0 ? last - 1 : last, app.boxes, app.diagnostics);
   return read;
 }
 

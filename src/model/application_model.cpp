@@ -235,8 +235,8 @@ class Builder {
     std::vector<HotkeyPlace> bar;
     for (int m = 0; m < model_.barMenus; ++m) {
       AppMenu& menu = model_.menus[static_cast<std::size_t>(m)];
-      bar.push_back({drawn_[static_cast<std::size_t>(m)], &menu.title, &menu.hotkey,
-                     &menu.hotkeyDrawn});
+      bar.push_back(
+          {drawn_[static_cast<std::size_t>(m)], &menu.title, &menu.hotkey, &menu.hotkeyDrawn});
     }
     DecideHotkeys(bar);
     for (std::size_t m = 0; m < model_.menus.size(); ++m) {
@@ -312,8 +312,8 @@ class Builder {
             menus += (menus.empty() ? "'" : ", '") + title + "'";
           }
         }
-        notes().ReportError(ErrorKind::AmbiguousAppName, place.line, place.column,
-                            entry.name.text, menus);
+        notes().ReportError(ErrorKind::AmbiguousAppName, place.line, place.column, entry.name.text,
+                            menus);
         continue;
       }
       int statusKey = -1;
@@ -324,14 +324,14 @@ class Builder {
           }
         }
         if (statusKey < 0) {
-          notes().ReportError(ErrorKind::UnknownAppName, place.line, place.column,
-                              entry.name.text);
+          notes().ReportError(ErrorKind::UnknownAppName, place.line, place.column, entry.name.text);
           continue;
         }
       }
       for (const AppProperty& property : entry.properties) {
-        const std::pair<int, int> whom =
-            targets.empty() ? std::pair(-1, statusKey) : std::pair(targets[0].menu, targets[0].item);
+        const std::pair<int, int> whom = targets.empty()
+                                             ? std::pair(-1, statusKey)
+                                             : std::pair(targets[0].menu, targets[0].item);
         if (!given.emplace(std::pair(whom, property.kind), true).second) {
           notes().ReportError(ErrorKind::PropertyTwice, property.place.line, property.place.column,
                               KeywordOf(property.kind));
@@ -360,8 +360,8 @@ class Builder {
 
   void GiveStatusKey(std::size_t s, const AppProperty& property) {
     if (property.kind != AppPropertyKind::Command) {
-      notes().ReportError(ErrorKind::AppPropertyMisfit, property.place.line,
-                          property.place.column, KeywordOf(property.kind), "a status key");
+      notes().ReportError(ErrorKind::AppPropertyMisfit, property.place.line, property.place.column,
+                          KeywordOf(property.kind), "a status key");
       return;
     }
     statusCommands_[s] = property;
@@ -369,9 +369,8 @@ class Builder {
 
   void GiveItem(AppItem& item, const AppProperty& property) {
     if (item.submenu >= 0) {
-      notes().ReportError(ErrorKind::AppPropertyMisfit, property.place.line,
-                          property.place.column, KeywordOf(property.kind),
-                          "an item that opens a submenu");
+      notes().ReportError(ErrorKind::AppPropertyMisfit, property.place.line, property.place.column,
+                          KeywordOf(property.kind), "an item that opens a submenu");
       return;
     }
     switch (property.kind) {
@@ -533,9 +532,9 @@ class Builder {
 
   AppDrawing& drawing_;
   ApplicationModel model_;
-  std::vector<std::string> drawn_;  // each menu's title as drawn
-  std::vector<int> boxOf_;          // each menu's box; -1 for none
-  std::map<int, int> menuOfBox_;    // each box's menu, once made
+  std::vector<std::string> drawn_;                        // each menu's title as drawn
+  std::vector<int> boxOf_;                                // each menu's box; -1 for none
+  std::map<int, int> menuOfBox_;                          // each box's menu, once made
   std::map<std::pair<int, int>, std::string> itemDrawn_;  // each item's text as drawn
   std::vector<std::string> statusWords_;
   std::map<std::pair<int, int>, AppProperty> itemCommands_;  // by the row's place
@@ -565,8 +564,6 @@ std::string DefaultAppCommand(std::string_view text) {
   return CommandName(Unmarked(text));
 }
 
-ApplicationModel BuildApplicationModel(AppDrawing drawing) {
-  return Builder(drawing).Build();
-}
+ApplicationModel BuildApplicationModel(AppDrawing drawing) { return Builder(drawing).Build(); }
 
 }  // namespace boxsmith

@@ -23,16 +23,16 @@ struct AppCommand {
 
 struct AppItem {
   bool separator = false;
-  std::string text;  // hotkey marked, as the libraries take it: "~O~pen..."
-  char hotkey = 0;   // 0 when no letter was free
-  bool hotkeyDrawn = false;  // marked in the drawing
-  std::string keyText;  // as drawn, "F3"; empty when none
-  std::string keyCode;  // "kbF3"
-  int command = -1;     // an index of commands; -1 for a separator or a submenu
+  std::string text;           // hotkey marked, as the libraries take it: "~O~pen..."
+  char hotkey = 0;            // 0 when no letter was free
+  bool hotkeyDrawn = false;   // marked in the drawing
+  std::string keyText;        // as drawn, "F3"; empty when none
+  std::string keyCode;        // "kbF3"
+  int command = -1;           // an index of commands; -1 for a separator or a submenu
   bool commandGiven = false;  // by the legend
-  int submenu = -1;  // an index of menus
-  std::string hint;  // empty when the legend gives none
-  std::string helpContext;  // "hcOpenFile" with a hint; empty without one
+  int submenu = -1;           // an index of menus
+  std::string hint;           // empty when the legend gives none
+  std::string helpContext;    // "hcOpenFile" with a hint; empty without one
   int helpNumber = 0;
   std::string dialogFile;  // the dialog it shows, as the legend names it
   LegendPlace dialogPlace;

@@ -15,8 +15,8 @@ namespace {
 
 // A linked dialog's file is named from the application drawing's directory.
 std::string BesideTheDrawing(const std::string& drawing, const std::string& file) {
-  const bool absolute = file.starts_with('/') || file.starts_with('\\') ||
-                        (file.size() > 1 && file[1] == ':');
+  const bool absolute =
+      file.starts_with('/') || file.starts_with('\\') || (file.size() > 1 && file[1] == ':');
   const std::size_t separator = drawing.find_last_of("/\\");
   if (absolute || separator == std::string::npos) {
     return file;

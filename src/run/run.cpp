@@ -296,9 +296,9 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
     return Watch(parameters, options, platform);
   }
   if (options.app) {
-    return RunApplication(options, platform,
-                          options.absolutePaths ? platform.AbsoluteName(options.ordinary[0])
-                                                : options.ordinary[0]);
+    return RunApplication(
+        options, platform,
+        options.absolutePaths ? platform.AbsoluteName(options.ordinary[0]) : options.ordinary[0]);
   }
 
   ModelOptions modelOptions;

@@ -229,8 +229,7 @@ TEST(ApplicationModel, EachLinkingFaultIsAnErrorAtItsPlace) {
       {"two boxes of one title",
        " File\n+- File -+  +- file -+\n| Open   |  | Item   |\n+--------+  +--------+\n",
        "2:16 a second menu box is titled 'file'"},
-      {"an item opening its own menu",
-       " File\n+- File -+\n| File > |\n+--------+\n",
+      {"an item opening its own menu", " File\n+- File -+\n| File > |\n+--------+\n",
        "3:3 the item 'File' opens a menu it stands in"},
       {"a submenu opening the menu it stands in",
        " File\n+- File -+  +- More -+\n| More > |  | More > |\n+--------+  +--------+\n",
@@ -258,8 +257,8 @@ TEST(ApplicationModel, EachLinkingFaultIsAnErrorAtItsPlace) {
       {"a number for a library command",
        " File\n+- File -+\n| Open   |\n+--------+\n%%\nOpen: command cmQuit 200\n",
        "6:22 cmQuit is the library's own command"},
-      {"an item without a letter",
-       " File\n+- File -+\n| ...    |\n+--------+\n", "3:3 the item '...' has no letter or digit"},
+      {"an item without a letter", " File\n+- File -+\n| ...    |\n+--------+\n",
+       "3:3 the item '...' has no letter or digit"},
       {"a status key without words", " File\n ~F1~  ~F2~ Two\n",
        "2:2 the status key '~F1~' has no words"},
       {"two hints for one command",
@@ -270,7 +269,8 @@ TEST(ApplicationModel, EachLinkingFaultIsAnErrorAtItsPlace) {
   for (const Case& c : cases) {
     const std::vector<std::string> errors = Errors(Model(c.drawing));
     ASSERT_FALSE(errors.empty()) << c.name;
-    EXPECT_EQ(errors.front().substr(0, c.error.size()), c.error) << c.name << ": " << errors.front();
+    EXPECT_EQ(errors.front().substr(0, c.error.size()), c.error)
+        << c.name << ": " << errors.front();
   }
 }
 

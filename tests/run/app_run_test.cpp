@@ -41,8 +41,8 @@ TEST(AppRun, OnlyCheckAndExplainGoWithApp) {
   }
   Fixture f;
   f.Run({"d/app.txt", "--app"});
-  EXPECT_TRUE(f.platform.errors.starts_with(
-      "boxsmith: --app writes only --check and --explain so far"));
+  EXPECT_TRUE(
+      f.platform.errors.starts_with("boxsmith: --app writes only --check and --explain so far"));
 }
 
 TEST(AppRun, CheckReportsTheWarningsAndFailsOnThem) {

@@ -127,8 +127,8 @@ void WriteMenu(SourceWriter& out, const ApplicationModel& model, int m) {
     out.Line(Padded{m + 1, 4}, ' ', Quoted{menu.title}, ", column ", menu.column,
              Hotkey{menu.hotkey, menu.hotkeyDrawn});
   } else {
-    out.Line(Padded{m + 1, 4}, ' ', Quoted{menu.title}, ", opened from the menu ",
-             menu.parent + 1, " by the item on line ", menu.line);
+    out.Line(Padded{m + 1, 4}, ' ', Quoted{menu.title}, ", opened from the menu ", menu.parent + 1,
+             " by the item on line ", menu.line);
   }
   if (menu.boxLine == 0) {
     out.Line(kIndent, "no box drawn: an empty menu");
