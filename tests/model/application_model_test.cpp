@@ -249,14 +249,14 @@ TEST(ApplicationModel, EachLinkingFaultIsAnErrorAtItsPlace) {
       {"one command given two numbers",
        " File\n+- File -+\n| Open   |\n| Save   |\n+--------+\n%%\n"
        "Open: command cmGo 200\nSave: command cmGo 201\n",
-       "8:20 cmGo has the number 200 already"},
+       "8:20 the command 'cmGo' has the number 200 already"},
       {"one number given two commands",
        " File\n+- File -+\n| Open   |\n| Save   |\n+--------+\n%%\n"
        "Open: command cmGo 200\nSave: command cmStop 200\n",
-       "8:22 the number 200 is cmGo's already"},
+       "8:22 the number 200 is given to the command 'cmGo' already"},
       {"a number for a library command",
        " File\n+- File -+\n| Open   |\n+--------+\n%%\nOpen: command cmQuit 200\n",
-       "6:22 cmQuit is the library's own command"},
+       "6:22 'cmQuit' is the library's own command"},
       {"an item without a letter", " File\n+- File -+\n| ...    |\n+--------+\n",
        "3:3 the item '...' has no letter or digit"},
       {"a status key without words", " File\n ~F1~  ~F2~ Two\n",
