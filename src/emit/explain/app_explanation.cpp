@@ -144,7 +144,7 @@ void WriteMenu(SourceWriter& out, const ApplicationModel& model, int m) {
 
 void WriteStatus(SourceWriter& out, const ApplicationModel& model) {
   if (model.statusLine == 0) {
-    out.Line("No status line: the last line drawn is a menu box's.");
+    out.Line("No status line: the last line drawn is the bar or a menu box's bottom edge.");
     return;
   }
   const int count = static_cast<int>(model.status.size());
