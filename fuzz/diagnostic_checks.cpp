@@ -69,6 +69,8 @@ constexpr std::pair<Warning, std::string_view> kWarningNames[] = {
     {Warning::TwoMarks, "two-marks"},
     {Warning::WideItem, "wide-item"},
     {Warning::ExtendedReading, "extended-reading"},
+    {Warning::EmptyMenu, "empty-menu"},
+    {Warning::OutsideMenu, "outside-menu"},
 };
 
 std::string_view NameOf(Warning warning) {

@@ -42,6 +42,9 @@ enum class Warning : std::uint8_t {
   TwoMarks,         // AddExtendedControls
   WideItem,         // AddExtendedControls
   ExtendedReading,  // NoteExtendedReadings, without --extended
+  // What --app reads:
+  EmptyMenu,    // LinkMenus (model/application_model.cpp)
+  OutsideMenu,  // NoteTextOutsideMenus (design/menu_boxes.cpp)
 };
 
 // Every warning, in the order the manual lists them.
@@ -55,6 +58,7 @@ inline constexpr Warning kAllWarnings[] = {
     Warning::OddMarker,   Warning::ReadTwice,    Warning::Overlap,
     Warning::NoControls,  Warning::BrokenBox,    Warning::CoveredHistory,
     Warning::TwoMarks,    Warning::WideItem,     Warning::ExtendedReading,
+    Warning::EmptyMenu,   Warning::OutsideMenu,
 };
 
 struct Diagnostic {
@@ -83,10 +87,25 @@ enum class ErrorKind : std::uint8_t {
   PropertyTwice,   // subject: the property
   TwoDefaults,     // subject: the first default button's title
   OrderTwice,      // subject: the name
-  // A button's command and its number (ApplyLegend):
+  // A command and its number (ApplyLegend; for --app, NumberCommands in
+  // model/application_model.cpp):
   CommandTwoNumbers,     // subject: the command; detail: the number it has already
   NumberTaken,           // subject: the number; detail: the command that has it
   LibraryCommandNumber,  // subject: the library's command given a number
+  // What the application drawing (--app) cannot be read or linked as:
+  UnknownKeyText,      // subject: the key text; ReadMenuRow, ReadStatusLine
+  UntitledMenuBox,     // FindMenuBoxes (design/menu_boxes.cpp)
+  BrokenMenuBox,       // subject: what is wrong with it; FindMenuBoxes
+  UnknownMenuBox,      // subject: the title; LinkMenus (model/application_model.cpp)
+  MenuBoxTwice,        // subject: the title; LinkMenus
+  SubmenuLoop,         // subject: the item; LinkMenus
+  UnknownAppName,      // subject: the name; ApplyLegend (model/application_model.cpp)
+  AmbiguousAppName,    // subject: the name; detail: the menus it names items of
+  AppPropertyMisfit,   // subject: the property; detail: what it was given to
+  CommandNumberRange,  // subject: the number as written; ReadAppLegend
+  NoCommand,           // subject: the text; detail: "item" or "status key"
+  HintTwice,           // subject: the command; detail: the item that gave its hint
+  DialogUnreadable,    // subject: the file; detail: the system's reason (run/app_run.cpp)
 };
 
 struct DesignError {

@@ -57,6 +57,8 @@ constexpr std::string_view kHelpTail[] = {
     "  two-marks        a second (*) in one radio-button cluster",
     "  wide-item        a list item wider than the list's columns",
     "  extended-reading a place that --extended reads differently",
+    "  empty-menu       with --app: a menu title or a submenu item with no box drawn",
+    "  outside-menu     with --app: text in no menu box, the bar or the status line",
     "",
     "Exit status: 0 when done, 1 when a file cannot be opened (or --check or",
     "--warn=error found something), 2 for a usage error, 100 when reading the",
@@ -270,6 +272,11 @@ constexpr LongOption kLongOptions[] = {
      Set<&Options::extended>},
     {"history-base", "N", "N", UsageGroup::WithExtended,
      "the first history list's id (1 to 255; the default 1)", ApplyHistoryBase},
+    {"app", "", "", UsageGroup::Alone,
+     "read DESIGN as an application drawing: the menu bar, its menus\n"
+     "and the status line; for now it goes only with --check and\n"
+     "--explain, and writes no source",
+     Set<&Options::app>},
     {"diagnostics-absolute-paths", "", "", UsageGroup::Alone,
      "name the design by its absolute path in diagnostics, so that\n"
      "an IDE reading a build's log finds it",
@@ -487,6 +494,13 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
   } else if (options.output && (options.check || options.explain)) {
     parsed.error = std::string("--output names the file a run writes: ") +
                    (options.check ? "--check" : "--explain") + " writes none";
+  }
+  const bool writesSource = options.mode != RunMode::Fragment || options.unit || options.warnings;
+  if (parsed.error.empty() && options.app &&
+      (!(options.check || options.explain) || writesSource || options.watch)) {
+    parsed.error = options.watch ? "--app does not go with --watch yet"
+                                 : "--app writes only --check and --explain so far: add one "
+                                   "of them, and no other mode";
   }
   if (parsed.error.empty() && options.historyBase && !options.extended) {
     parsed.error = "--history-base goes with --extended";

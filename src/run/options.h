@@ -66,6 +66,8 @@ struct Options {
   std::vector<std::size_t> depfileParameters;  // the parameters that say --depfile and its value
   std::vector<std::size_t> watchParameters;  // the parameters that say --watch
   bool extended = false;
+  // The design is an application drawing: menus and a status line.
+  bool app = false;
   std::optional<int> historyBase;  // the model's own when not given
   // Diagnostics name the design by its absolute path, for a build that runs
   // the tool elsewhere than the IDE that reads its log.

@@ -8,6 +8,7 @@
 #include "emit/explain/explanation.h"
 #include "emit/generated_mark.h"
 #include "emit/preview/preview.h"
+#include "run/app_run.h"
 #include "run/banner.h"
 #include "run/depfile.h"
 #include "run/options.h"
@@ -293,6 +294,11 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
   }
   if (options.watch) {
     return Watch(parameters, options, platform);
+  }
+  if (options.app) {
+    return RunApplication(
+        options, platform,
+        options.absolutePaths ? platform.AbsoluteName(options.ordinary[0]) : options.ordinary[0]);
   }
 
   ModelOptions modelOptions;

@@ -38,6 +38,19 @@ std::string_view Columns(std::string_view s, int first, int last) {
   return s.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
 }
 
+std::vector<TextRun> RunsBetweenGaps(std::string_view line) {
+  std::vector<TextRun> runs;
+  std::size_t at = line.find_first_not_of(' ');
+  while (at != std::string_view::npos) {
+    std::size_t end = line.find("  ", at);
+    end = end == std::string_view::npos ? line.size() : end;
+    const std::string_view run = TrimEnd(line.substr(at, end - at));
+    runs.push_back({run, static_cast<int>(at) + 1});
+    at = line.find_first_not_of(' ', end);
+  }
+  return runs;
+}
+
 std::vector<std::string> LinesOf(std::string_view text) {
   std::vector<std::string> lines;
   while (!text.empty()) {

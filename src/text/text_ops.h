@@ -22,6 +22,16 @@ std::string_view TrimEnd(std::string_view s);
 // The characters of s from 1-based position first through last, clipped to s.
 std::string_view Columns(std::string_view s, int first, int last);
 
+// A piece of a line and the 1-based column it starts at.
+struct TextRun {
+  std::string_view text;
+  int column = 0;
+};
+
+// The pieces of line between runs of two or more blanks, each without the
+// blanks around it; a single blank stays inside a piece.
+std::vector<TextRun> RunsBetweenGaps(std::string_view line);
+
 // The lines of a text, each without the "\n" that ends it; a last line
 // without one counts too.
 std::vector<std::string> LinesOf(std::string_view text);

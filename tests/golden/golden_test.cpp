@@ -343,5 +343,48 @@ TEST_P(ConsoleGolden, ConsoleMatchesTheExpectedText) {
 INSTANTIATE_TEST_SUITE_P(golden, ConsoleGolden, ::testing::ValuesIn(kConsoleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The application drawing as --explain shows it and --check reports it,
+// with the dialog files it links beside it (app_faults.txt links one that
+// is not there).
+struct AppGoldenCase {
+  const char* name;
+  const char* design;
+  std::vector<std::string> linked;
+  std::vector<std::string> options;
+  int status;
+  const char* expected;
+};
+
+const AppGoldenCase kAppCases[] = {
+    {"AccountsExplained", "app.txt", {"login.txt", "personal.txt"}, {"--app", "--explain"}, 0,
+     "app.explain"},
+    {"ApplicationFaults", "app_faults.txt", {}, {"--app", "--check"}, 1, "app_faults.check"},
+};
+
+void PrintTo(const AppGoldenCase& c, std::ostream* out) { *out << c.name; }
+
+class AppGolden : public ::testing::TestWithParam<AppGoldenCase> {};
+
+TEST_P(AppGolden, ConsoleMatchesTheExpectedText) {
+  const AppGoldenCase& c = GetParam();
+  const fs::path data = BOXSMITH_TEST_DATA;
+  TempDir dir;
+  for (const std::string& linked : c.linked) {
+    fs::copy_file(data / linked, dir.path() / linked);
+  }
+  const auto result = RunOnCopy(dir, c.design, c.options);
+
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.status, c.status);
+  const std::string difference = FirstDifference(ReadFile(data / c.expected), result.console);
+  EXPECT_TRUE(difference.empty()) << c.expected << ": " << difference;
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()),
+            static_cast<std::ptrdiff_t>(c.linked.size() + 1))
+      << "the run wrote a file";
+}
+
+INSTANTIATE_TEST_SUITE_P(golden, AppGolden, ::testing::ValuesIn(kAppCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace boxsmith

@@ -71,6 +71,42 @@ std::string ErrorMessage(const DesignError& error) {
       return "'" + error.subject +
              "' is the library's own command, with the library's number: only the program's "
              "own commands take one";
+    case ErrorKind::UnknownKeyText:
+      return "'" + error.subject +
+             "' is no key text: use F1 to F12, Alt-, Ctrl- or Shift- and a function key, Alt- or "
+             "Ctrl- and a letter, Ins, Del, Ctrl-Ins, Shift-Ins or Shift-Del";
+    case ErrorKind::UntitledMenuBox:
+      return "this menu box has no title in its top edge: write the menu's title there, as in "
+             "\"+- File ---+\"";
+    case ErrorKind::BrokenMenuBox:
+      return "this menu box is not closed: " + error.subject;
+    case ErrorKind::UnknownMenuBox:
+      return "no title of the bar and no item ending in '>' is called '" + error.subject + "'";
+    case ErrorKind::MenuBoxTwice:
+      return "a second menu box is titled '" + error.subject + "'";
+    case ErrorKind::SubmenuLoop:
+      return "the item '" + error.subject + "' opens a menu it stands in";
+    case ErrorKind::UnknownAppName:
+      return "no menu item and no status key is called '" + error.subject + "'";
+    case ErrorKind::AmbiguousAppName:
+      return "'" + error.subject + "' names items of the menus " + error.detail +
+             ": rename one of them";
+    case ErrorKind::AppPropertyMisfit:
+      return "'" + error.subject + "' does not fit " + error.detail;
+    case ErrorKind::CommandNumberRange:
+      return "'" + error.subject +
+             "' is no command number of a program: use 100 to 255 or 1000 to 65535 (the "
+             "libraries keep the others)";
+    case ErrorKind::NoCommand:
+      return "the " + error.detail + " '" + error.subject + "' has no " +
+             (error.detail == "item" ? "letter or digit" : "words") +
+             " to make a command of: name its command in the legend";
+    case ErrorKind::HintTwice:
+      return error.subject + " has a hint already, from the item '" + error.detail +
+             "': a command shows one hint";
+    case ErrorKind::DialogUnreadable:
+      return "cannot read the dialog " + error.subject +
+             (error.detail.empty() ? std::string() : ": " + error.detail);
   }
   return {};
 }

@@ -77,6 +77,10 @@ inline constexpr WarningWording kWarningTable[] = {
      "the item \"$subject$\" is wider than the list's columns, which show $detail$ characters of "
      "it"},
     {Warning::ExtendedReading, "extended-reading", "$subject$ with --extended"},
+    {Warning::EmptyMenu, "empty-menu",
+     "no box below the bar is titled \"$subject$\": the menu is shown, and empty"},
+    {Warning::OutsideMenu, "outside-menu",
+     "\"$subject$\" stands in no menu box, the bar or the status line: it is left out"},
 };
 
 // The holes the message writer fills.
