@@ -13,6 +13,14 @@ ProgramUses DecideUses(const DialogModel& model, Language language) {
   uses.pascal.scrollBars = plan.HasBoxes();
   uses.pascal.validate = plan.validators > 0;
   uses.pascal.hints = plan.helpContexts > 0;
+  // Only a legend gives validators: a plain run's many fields are not walked.
+  if (uses.pascal.validate) {
+    for (const ViewNode& node : plan.Fields()) {
+      uses.pascal.lookups =
+          uses.pascal.lookups || node.Properties().validator.kind == ValidatorKind::Lookup;
+    }
+  }
+  uses.pascal.endingDialog = model.design.legend.line > 0 && !model.commands.empty();
   // Only the C++ sources write the set: a Pascal run makes none.
   if (language != Language::Cpp) {
     return uses;

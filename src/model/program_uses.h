@@ -28,6 +28,12 @@ struct PascalUses {
   // A help context: the constants, the hint function, and the test
   // program's status line that shows the hints.
   bool hints = false;
+  // A lookup validator: the variable its texts are collected in, and the
+  // string collection's stream registration.
+  bool lookups = false;
+  // A legend, and buttons with commands of their own: the test program's
+  // dialog is of a type of its own that ends on them, as the unit's does.
+  bool endingDialog = false;
 };
 
 struct ProgramUses {

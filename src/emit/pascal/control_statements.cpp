@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "emit/pascal/legend_pieces.h"
 #include "emit/pascal/pascal_text.h"
 #include "model/cluster_items.h"
 #include "model/control_bounds.h"
@@ -66,9 +67,16 @@ void EmitView(SourceWriter& out, const DialogModel& model, const ViewNode& node,
       }
       return;
     case ViewKind::Button:
-      out.Line(kIndent, "Insert(New(", type, ",Init(R,", PascalQuoted{node.Caption().text}, ',',
-               node.Caption().command, ',', node.IsDefault() ? "bfDefault" : "bfNormal", ")));");
-      return;
+      if (!node.HasHelp()) {
+        out.Line(kIndent, "Insert(New(", type, ",Init(R,", PascalQuoted{node.Caption().text}, ',',
+                 node.Caption().command, ',', node.IsDefault() ? "bfDefault" : "bfNormal",
+                 ")));");
+        return;
+      }
+      // Made as B, for its help context.
+      out.Line(kIndent, "B:= New(", type, ",Init(R,", PascalQuoted{node.Caption().text}, ',',
+               node.Caption().command, ',', node.IsDefault() ? "bfDefault" : "bfNormal", "));");
+      break;
     case ViewKind::InputLine:
       // The length its data field was given, so that the two always agree.
       out.Line(kIndent, "B:= New(", type, ",Init(R,", node.Field().length, "));");
@@ -91,6 +99,9 @@ void EmitView(SourceWriter& out, const DialogModel& model, const ViewNode& node,
       break;
   }
   out.Line(kIndent, "Insert(B);");
+  if (node.properties) {
+    out.Indented(kIndent, [&] { EmitPropertyStatements(out, node); });
+  }
 }
 
 }  // namespace

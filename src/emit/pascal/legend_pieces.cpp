@@ -1,0 +1,210 @@
+#include "emit/pascal/legend_pieces.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "emit/pascal/pascal_text.h"
+#include "emit/template.h"
+
+namespace boxsmith {
+
+namespace {
+
+// The validators, each given to the input line just made as B. The input
+// line frees its validator when it is freed.
+constexpr Template kRange = R"(
+PInputLine(B)^.SetValidator(New(PRangeValidator, Init($min$,$max$)));
+)";
+
+constexpr Template kFilter = R"(
+PInputLine(B)^.SetValidator(New(PFilterValidator, Init([$characters$])));
+)";
+
+constexpr Template kPicture = R"(
+PInputLine(B)^.SetValidator(New(PPXPictureValidator, Init($picture$,$fill$)));
+)";
+
+// A string collection sorts its texts, which the lookup searches by halves.
+// The validator frees the collection with itself: nothing else may.
+constexpr Template kLookupHead = R"(
+Texts:= New(PStringCollection, Init($count$,1));
+)";
+
+constexpr Template kLookupTail = R"(
+PInputLine(B)^.SetValidator(New(PStringLookupValidator, Init(Texts)));
+)";
+
+constexpr Template kOnLeave = R"(
+B^.Options:= B^.Options or ofValidate;
+)";
+
+constexpr Template kHelp = R"(
+B^.HelpCtx:= $constant$;
+)";
+
+constexpr Template kHintDeclaration = R"(
+{ The hint of a help context, for a status line's Hint to show while the
+  control has the focus; '' for any other context. }
+function $hintFunction$(Ctx: Word): String;
+
+)";
+
+constexpr Template kHintHead = R"(
+
+function $hintFunction$(Ctx: Word): String;
+   begin
+     case Ctx of
+)";
+
+constexpr Template kHintTail = R"(
+     else
+       $hintFunction$:= '';
+     end;
+   end; {$hintFunction$}
+)";
+
+constexpr Template kStatusLineType = R"(
+{ A status line that shows the hint of the control in focus. }
+PHintStatusLine = ^THintStatusLine;
+THintStatusLine = object(TStatusLine)
+          function Hint(AHelpCtx: Word): String; virtual;
+        end;
+
+)";
+
+constexpr Template kStatusLineMethod = R"(
+
+function THintStatusLine.Hint(AHelpCtx: Word): String;
+  begin
+    Hint:= $hintFunction$(AHelpCtx);
+  end;
+)";
+
+constexpr Template kInitStatusLineDeclaration = R"(
+procedure InitStatusLine; virtual;
+)";
+
+// The keys the library's own status line has.
+constexpr Template kInitStatusLine = R"(
+
+procedure Ttest.InitStatusLine;
+  var R:TRect;
+  begin
+    GetExtent(R);
+    R.A.Y := R.B.Y - 1;
+    StatusLine:= New(PHintStatusLine, Init(R,
+      NewStatusDef(0, $$FFFF,
+        NewStatusKey('~Alt-X~ Exit', kbAltX, cmQuit,
+        StdStatusKeys(nil)), nil)));
+  end;
+)";
+
+// A filter's characters as a set's elements: 'a'..'z','.'.
+std::string SetElements(const Validator& validator) {
+  TextBuffer text;
+  for (const auto& [first, last] : validator.ranges) {
+    if (text.size() != 0) {
+      text.push_back(',');
+    }
+    AppendPiece(text, PascalChar{first});
+    if (last != first) {
+      text.append("..");
+      AppendPiece(text, PascalChar{last});
+    }
+  }
+  return std::string(text.view());
+}
+
+void EmitValidator(SourceWriter& out, const Validator& validator) {
+  switch (validator.kind) {
+    case ValidatorKind::None:
+      return;
+    case ValidatorKind::Range:
+      kRange.Write(out, {{"min", Decimal(validator.min)}, {"max", Decimal(validator.max)}});
+      break;
+    case ValidatorKind::Filter:
+      kFilter.Write(out, {{"characters", SetElements(validator)}});
+      break;
+    case ValidatorKind::Picture:
+      kPicture.Write(out, {{"picture", Quoted(PascalQuoted{validator.picture})},
+                           {"fill", validator.fill ? "True" : "False"}});
+      break;
+    case ValidatorKind::Lookup: {
+      kLookupHead.Write(out, {{"count", Decimal(static_cast<int>(validator.texts.size()))}});
+      // A sorted collection keeps no text twice: one written twice would
+      // be dropped by Insert and never freed.
+      std::vector<std::string_view> inserted;
+      for (const std::string& text : validator.texts) {
+        if (std::find(inserted.begin(), inserted.end(), text) != inserted.end()) {
+          continue;
+        }
+        inserted.emplace_back(text);
+        out.Line("Texts^.Insert(NewStr(", PascalQuoted{text}, "));");
+      }
+      kLookupTail.Write(out);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+void EmitPropertyStatements(SourceWriter& out, const ViewNode& node) {
+  if (!node.properties) {
+    return;
+  }
+  const ControlProperties& properties = *node.properties;
+  EmitValidator(out, properties.validator);
+  if (properties.validator.onLeave) {
+    kOnLeave.Write(out);
+  }
+  if (properties.hasHelp) {
+    kHelp.Write(out, {{"constant", properties.help.constant}});
+  }
+}
+
+void EmitLookupVariable(SourceWriter& out, const DialogModel& model) {
+  if (model.uses.pascal.lookups) {
+    out.Line("       Texts: PStringCollection;");
+  }
+}
+
+void EmitHelpConstants(SourceWriter& out, const DialogModel& model, std::string_view indent) {
+  if (!model.uses.pascal.hints) {
+    return;
+  }
+  for (const ViewNode& node : model.plan.nodes) {
+    if (node.HasHelp()) {
+      out.Line(indent, node.properties->help.constant, " = ", node.properties->help.value, ';');
+    }
+  }
+}
+
+void EmitHintDeclaration(SourceWriter& out, const DialogModel& model) {
+  kHintDeclaration.Write(out, {{"hintFunction", model.names.unit.hintFunction}});
+}
+
+void EmitHintFunction(SourceWriter& out, const DialogModel& model) {
+  const std::string_view name = model.names.unit.hintFunction;
+  kHintHead.Write(out, {{"hintFunction", name}});
+  for (const ViewNode& node : model.plan.nodes) {
+    if (node.HasHelp()) {
+      const HelpContext& help = node.properties->help;
+      out.Line("       ", help.constant, ": ", name, ":= ", PascalQuoted{help.hint}, ';');
+    }
+  }
+  kHintTail.Write(out, {{"hintFunction", name}});
+}
+
+void EmitHintStatusLineType(SourceWriter& out) { kStatusLineType.Write(out); }
+
+void EmitHintStatusLineMethod(SourceWriter& out, const DialogModel& model) {
+  kStatusLineMethod.Write(out, {{"hintFunction", model.names.unit.hintFunction}});
+}
+
+void EmitInitStatusLineDeclaration(SourceWriter& out) { kInitStatusLineDeclaration.Write(out); }
+
+void EmitInitStatusLine(SourceWriter& out) { kInitStatusLine.Write(out); }
+
+}  // namespace boxsmith

@@ -1,0 +1,40 @@
+// What a dialog's legend adds to the Pascal outputs: an input line's
+// validator, a control's help context and the constants that name them, the
+// function that gives a help context's hint, and the test program's status
+// line that shows it.
+#pragma once
+
+#include <string_view>
+
+#include "emit/source_writer.h"
+#include "model/dialog_model.h"
+
+namespace boxsmith {
+
+// The statements after a control's Insert(B): its validator (an input
+// line's), ofValidate for one that checks as the focus leaves, and its help
+// context. Nothing for a control the legend gave nothing.
+void EmitPropertyStatements(SourceWriter& out, const ViewNode& node);
+
+// "Texts: PStringCollection;" among a procedure's variables, for a dialog
+// with a lookup validator: the validator's texts are collected in it.
+void EmitLookupVariable(SourceWriter& out, const DialogModel& model);
+
+// A line "hcUserName = 1000;" for each control with help, after indent.
+void EmitHelpConstants(SourceWriter& out, const DialogModel& model, std::string_view indent);
+
+// The hint function's declaration for a unit's interface, with its comment.
+void EmitHintDeclaration(SourceWriter& out, const DialogModel& model);
+// The hint function: a case on the help constants, '' for any other.
+void EmitHintFunction(SourceWriter& out, const DialogModel& model);
+
+// The test program's status line, which shows the focused control's hint:
+// its type (in the program's type section), its Hint method (after the
+// hint function), the application's InitStatusLine in the application's
+// type, and its body, which makes it with the library's usual keys.
+void EmitHintStatusLineType(SourceWriter& out);
+void EmitHintStatusLineMethod(SourceWriter& out, const DialogModel& model);
+void EmitInitStatusLineDeclaration(SourceWriter& out);
+void EmitInitStatusLine(SourceWriter& out);
+
+}  // namespace boxsmith
