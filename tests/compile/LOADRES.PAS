@@ -8,11 +8,18 @@
                                an input line with its text, a cluster with
                                its value, a list box with its items, a memo
                                with its text's length, when not empty
+    validator <kind> <what>    after an input line with a validator: range
+                               with its bounds, filter with its characters,
+                               picture with its picture (and fill), lookup
+                               with its texts
+    on-leave                   after a view that validates as it loses the
+                               focus
+    help <number>              after a view with a help context
   Usage: LOADRES <resource file> <resource name>. Exit status 1 when the
   file or the resource cannot be read. }
 program LoadResource;
 
-uses Objects, Drivers, Views, Dialogs, Editors, FVConsts;
+uses Objects, Drivers, Views, Dialogs, Editors, FVConsts, Validate;
 
 const
   MaxViews = 400;
@@ -75,6 +82,37 @@ begin
   if P = nil then Text := '' else Text := P^;
 end;
 
+procedure ListValidator(P: PValidator);
+var Line: String;
+    C: Char;
+    I: Integer;
+begin
+  if TypeOf(P^) = TypeOf(TRangeValidator) then
+    WriteLn('validator range ', PRangeValidator(P)^.Min, ' ', PRangeValidator(P)^.Max)
+  else if TypeOf(P^) = TypeOf(TFilterValidator) then
+  begin
+    Line := '';
+    for C := #0 to #255 do
+      if C in PFilterValidator(P)^.ValidChars then Line := Line + C;
+    WriteLn('validator filter ', Line);
+  end
+  else if TypeOf(P^) = TypeOf(TPXPictureValidator) then
+  begin
+    Line := 'validator picture ' + Text(PPXPictureValidator(P)^.Pic);
+    if P^.Options and voFill <> 0 then Line := Line + ' fill';
+    WriteLn(Line);
+  end
+  else if TypeOf(P^) = TypeOf(TStringLookupValidator) then
+  begin
+    Line := 'validator lookup';
+    for I := 0 to PStringLookupValidator(P)^.Strings^.Count - 1 do
+      Line := Line + ' ' + Text(PStringLookupValidator(P)^.Strings^.At(I));
+    WriteLn(Line);
+  end
+  else
+    WriteLn('validator unknown');
+end;
+
 procedure ListView(V: PView);
 var Line, Items: String;
     I: Integer;
@@ -116,6 +154,10 @@ begin
     Line := Line + ' ' + Items;
   end;
   WriteLn('view ', Line);
+  if (TypeOf(V^) = TypeOf(TInputLine)) and (PInputLine(V)^.Validator <> nil) then
+    ListValidator(PInputLine(V)^.Validator);
+  if V^.Options and ofValidate <> 0 then WriteLn('on-leave');
+  if V^.HelpCtx <> hcNoContext then WriteLn('help ', V^.HelpCtx);
 end;
 
 var
@@ -137,6 +179,7 @@ begin
   RegisterType(RHistory);
   RegisterType(RMemo);
   RegisterType(RStringCollection);
+  RegisterValidate;
   Resources.Init(New(PBufStream, Init(ParamStr(1), stOpenRead, 1024)));
   if Resources.Stream^.Status <> stOk then
   begin
