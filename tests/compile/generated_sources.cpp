@@ -96,7 +96,8 @@ std::optional<Rectangle> FrameInSource(std::string_view source) {
   const std::vector<std::string> lines = Lines(source);
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
     const auto rectangle = AssignedRectangle(lines[i]);
-    if (rectangle && lines[i + 1].find("New(PDialog, Init(R,") != std::string::npos) {
+    // A TDialog, or the dialog's own type (PLoginDialog) that ends on its commands.
+    if (rectangle && lines[i + 1].find("Dialog, Init(R,") != std::string::npos) {
       return rectangle;
     }
   }
