@@ -8,13 +8,11 @@
                                an input line with its text, a cluster with
                                its value, a list box with its items, a memo
                                with its text's length, when not empty
-    validator <kind> <what>    after an input line with a validator: range
-                               with its bounds, filter with its characters,
-                               picture with its picture (and fill), lookup
-                               with its texts
-    on-leave                   after a view that validates as it loses the
-                               focus
-    help <number>              after a view with a help context
+    validator <kind> <what>    after an input line with a validator: Range
+                               min max, Filter chars (in code order),
+                               Picture picture [fill], Lookup texts
+    validates on leaving       after a view with ofValidate
+    help <context>             after a view with a help context
   Usage: LOADRES <resource file> <resource name>. Exit status 1 when the
   file or the resource cannot be read. }
 program LoadResource;
@@ -88,29 +86,29 @@ var Line: String;
     I: Integer;
 begin
   if TypeOf(P^) = TypeOf(TRangeValidator) then
-    WriteLn('validator range ', PRangeValidator(P)^.Min, ' ', PRangeValidator(P)^.Max)
+    WriteLn('validator Range ', PRangeValidator(P)^.Min, ' ', PRangeValidator(P)^.Max)
   else if TypeOf(P^) = TypeOf(TFilterValidator) then
   begin
     Line := '';
     for C := #0 to #255 do
       if C in PFilterValidator(P)^.ValidChars then Line := Line + C;
-    WriteLn('validator filter ', Line);
+    WriteLn('validator Filter ', Line);
   end
   else if TypeOf(P^) = TypeOf(TPXPictureValidator) then
   begin
-    Line := 'validator picture ' + Text(PPXPictureValidator(P)^.Pic);
+    Line := 'validator Picture ' + Text(PPXPictureValidator(P)^.Pic);
     if P^.Options and voFill <> 0 then Line := Line + ' fill';
     WriteLn(Line);
   end
   else if TypeOf(P^) = TypeOf(TStringLookupValidator) then
   begin
-    Line := 'validator lookup';
+    Line := 'validator Lookup';
     for I := 0 to PStringLookupValidator(P)^.Strings^.Count - 1 do
       Line := Line + ' ' + Text(PStringLookupValidator(P)^.Strings^.At(I));
     WriteLn(Line);
   end
   else
-    WriteLn('validator unknown');
+    WriteLn('validator Unknown');
 end;
 
 procedure ListView(V: PView);
@@ -156,7 +154,7 @@ begin
   WriteLn('view ', Line);
   if (TypeOf(V^) = TypeOf(TInputLine)) and (PInputLine(V)^.Validator <> nil) then
     ListValidator(PInputLine(V)^.Validator);
-  if V^.Options and ofValidate <> 0 then WriteLn('on-leave');
+  if V^.Options and ofValidate <> 0 then WriteLn('validates on leaving');
   if V^.HelpCtx <> hcNoContext then WriteLn('help ', V^.HelpCtx);
 end;
 

@@ -264,7 +264,8 @@ std::string CommandOfButton(std::string_view line, std::size_t at) {
 }  // namespace
 
 std::vector<std::string> UserCommands(std::string_view source) {
-  static constexpr std::string_view kButton = "Insert(New(PButton,Init(R,";
+  // Inserted at once, or made as B first (a button with a help context).
+  static constexpr std::string_view kButton = "New(PButton,Init(R,";
   std::vector<std::string> commands;
   std::set<std::string> seen = {"CMOK", "CMCANCEL", "CMYES", "CMNO", "CMNOW"};
   for (std::size_t at = source.find(kButton); at != std::string_view::npos;
@@ -289,9 +290,11 @@ std::string CommandConstants(std::string_view fragment) {
 }
 
 std::string FragmentWrapper(std::string_view fragment, std::string_view includeName) {
-  return "program FragmentCheck;\r\n\r\nuses objects,views,app,drivers,menus,dialogs;\r\n\r\n" +
-         CommandConstants(fragment) + "\r\n{$I " + std::string(includeName) +
-         "}\r\n\r\nbegin\r\nend.\r\n";
+  // A fragment with validators needs their unit.
+  const bool validators = fragment.find("SetValidator(") != std::string_view::npos;
+  return "program FragmentCheck;\r\n\r\nuses objects,views,app,drivers,menus,dialogs" +
+         std::string(validators ? ",validate" : "") + ";\r\n\r\n" + CommandConstants(fragment) +
+         "\r\n{$I " + std::string(includeName) + "}\r\n\r\nbegin\r\nend.\r\n";
 }
 
 }  // namespace boxsmith::testing
