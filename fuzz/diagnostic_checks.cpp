@@ -11,6 +11,7 @@
 
 #include "check.h"
 #include "design/diagnostics.h"
+#include "emit/diagnostics/warning_table.h"
 
 namespace boxsmith::fuzz {
 namespace {
@@ -98,6 +99,22 @@ void CheckDiagnostics(std::string_view bytes, const DialogModel& model) {
     const std::size_t length = firstOfEmptyFile ? 0 : lengths[static_cast<std::size_t>(d.line - 1)];
     Check(d.column >= 1 && static_cast<std::size_t>(d.column) <= std::max<std::size_t>(length, 1),
           "a warning past its line's end", name);
+  }
+  // An error stands on a line of the file, at most just past its end (what
+  // was expected there), and a legend's line is shown whole.
+  const std::vector<std::string>& shown = model.design.sourceLines;
+  for (const DesignError& e : model.diagnostics().errors()) {
+    const std::string message = ErrorMessage(e);
+    Check(e.line >= 1 && static_cast<std::size_t>(e.line) <= lengths.size() &&
+              static_cast<std::size_t>(e.line) <= shown.size(),
+          "an error on a line the file does not have", message);
+    const std::size_t length = lengths[static_cast<std::size_t>(e.line - 1)];
+    Check(e.column >= 1 && static_cast<std::size_t>(e.column) <= length + 1,
+          "an error past its line's end", message);
+    if (model.design.legend.line != 0 && e.line > model.design.legend.line) {
+      Check(shown[static_cast<std::size_t>(e.line - 1)].size() == length,
+            "a legend's line not shown whole", message);
+    }
   }
 }
 

@@ -97,6 +97,7 @@ DialogModel Analyse(std::string_view bytes, std::uint64_t hash, bool diagnostics
   std::optional<DialogModel> model = AnalyseDesign(source, options);
   Check(model.has_value(), "a memory design failed to read");
   CheckModel(model->design);
+  CheckPlan(*model);
   return std::move(*model);
 }
 
@@ -119,6 +120,11 @@ bool Sampled(std::uint64_t hash) { return hash % kSample == 0; }
 void FuzzWriter(std::string_view bytes) {
   const std::uint64_t hash = HashOf(bytes);
   const DialogModel model = Analyse(bytes, hash, false);
+  // A design with an error (a legend's, a history past id 255) is never
+  // written.
+  if (!model.diagnostics().errors().empty()) {
+    return;
+  }
   SourceWriter whole(LineEndOf(kChoice.language));
   WriteOutput(kChoice, model, whole);
   const std::string text = whole.Text();

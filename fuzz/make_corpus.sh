@@ -27,4 +27,22 @@ printf 'Name: <    >\rNext line\n\032after Ctrl-Z' >"$out/line-ends"
 # Characters each output escapes in its own way: quotes, apostrophes, the
 # ampersand and the angle brackets of the picture, a backslash for C++.
 { line "Tom & Jerry's \"best\" \\ <  > A < B"; line " { Say \"Hi\" }  {O'K}"; } >"$out/escapes"
+# Designs with a legend, read as one when the input's hash asks for
+# --extended (half of them do): each variant has a hash of its own.
+for variant in 1 2 3 4 5 6 7 8; do
+  {
+    line " User name: <          >v"
+    line " Age: <   >    [ ] Keep"
+    line " Phone: <              >"
+    line "   { Ok }  { Cancel }  { Help }"
+    line "%% legend $variant"
+    line "Age: range 0 150 on-leave"
+    line "Phone: picture \"(###) ###-####\" fill   # a comment"
+    line "User name: filter \"a-zA-Z0-9._-\" help \"Your \"\"sign-in\"\" name\""
+    line "CBoxData1: help \"Keep it\""
+    line "Help: command ShowHelp 300 default"
+    line "%order Phone, User name, age"
+    line "%help-base 2000"
+  } >"$out/legend-$variant"
+done
 echo "$(ls "$out" | wc -l) seeds in $out"

@@ -17,6 +17,8 @@ echo "-- the CMake package"
 bash tests/build/cmake_package.sh "$build"
 echo "-- the make rule"
 bash tests/build/make_rule.sh "$build"
+echo "-- the depfile, followed by make and ninja"
+bash tests/build/depfile.sh "$build"
 
 echo "-- the Debian package"
 (cd "$build" && cpack -G DEB >/dev/null)

@@ -9,7 +9,16 @@
 # its absolute path; OPTIONS --warn=error fails the build on them. OPTIONS go
 # to every run (--title, --name, ...); a design of its own options takes a
 # call of its own. EXTENDED passes --extended. Relative designs are taken
-# from the current source directory.
+# from the current source directory. With the Ninja and Makefile
+# generators each run also writes a depfile that the build reads, naming
+# the drawing the run read.
+
+# A depfile's names are absolute; Ninja takes them as CMake 3.20 and later
+# translate them for it.
+if(POLICY CMP0116)
+  cmake_policy(SET CMP0116 NEW)
+endif()
+
 function(boxsmith_add_dialogs target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "EXTENDED" "LANG" "DESIGNS;OPTIONS")
   if(arg_UNPARSED_ARGUMENTS)
@@ -28,6 +37,13 @@ function(boxsmith_add_dialogs target)
   set(options ${arg_OPTIONS})
   if(arg_EXTENDED)
     list(APPEND options --extended)
+  endif()
+
+  # Where the generator reads a depfile, the run names in one the drawing it
+  # read, so that the build follows what the run itself read.
+  set(use_depfile FALSE)
+  if(CMAKE_GENERATOR MATCHES "Ninja|Makefiles" AND CMAKE_VERSION VERSION_GREATER_EQUAL 3.20)
+    set(use_depfile TRUE)
   endif()
 
   set(directory "${CMAKE_CURRENT_BINARY_DIR}/boxsmith/${target}")
@@ -49,15 +65,22 @@ function(boxsmith_add_dialogs target)
     if(header IN_LIST headers)
       message(FATAL_ERROR "boxsmith_add_dialogs: two designs give ${name}.hpp for ${target}")
     endif()
+    set(depfile_option "")
+    set(depfile_keyword "")
+    if(use_depfile)
+      set(depfile_option "--depfile=${header}.d")
+      set(depfile_keyword DEPFILE "${header}.d")
+    endif()
     # Run beside the design and named by its file name alone, the tool
     # writes the same header wherever the project is built; its diagnostics
     # still give the absolute path, as CMake gives compilers theirs.
     add_custom_command(
       OUTPUT "${header}"
       COMMAND boxsmith::boxsmith "${design_file}" --lang=cpp --warnings --diagnostics-absolute-paths
-              ${options} "--output=${header}"
+              ${options} "--output=${header}" ${depfile_option}
       WORKING_DIRECTORY "${design_directory}"
       DEPENDS "${design_path}" "$<TARGET_FILE:boxsmith::boxsmith>"
+      ${depfile_keyword}
       COMMENT "boxsmith: ${name}.hpp from ${design}"
       VERBATIM)
     list(APPEND headers "${header}")

@@ -20,7 +20,8 @@ struct Design {
   Rect frame;  // the dialog's rectangle on the desktop
   ControlTable table;
   // The design file's lines as they are (up to 160 characters each), the
-  // line after the 25th included, for showing where a diagnostic points.
+  // line after the 25th included, for showing where a diagnostic points;
+  // with a legend, its "%%" line and every line after it, whole.
   std::vector<std::string> sourceLines;
   DiagnosticList diagnostics;
   // With --extended, what each record holds beyond the table's fields, in

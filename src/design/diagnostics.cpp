@@ -41,6 +41,9 @@ void DiagnosticList::SortByPlace() {
     }
   }
   diagnostics_ = std::move(sorted);
+  std::stable_sort(errors_.begin(), errors_.end(), [](const DesignError& a, const DesignError& b) {
+    return std::pair(a.line, a.column) < std::pair(b.line, b.column);
+  });
 }
 
 }  // namespace boxsmith

@@ -72,16 +72,21 @@ enum class ErrorKind : std::uint8_t {
   // What the legend says that cannot be read or cannot be so:
   // ReadLegend (design/legend.cpp)
   LegendSyntax,   // subject: what was expected there
-  BadNumber,      // subject: the text that is no number of its range
+  BadNumber,      // subject: the text that is no number of its range; detail: the
+                  // range ("from 2 to 65279"), empty for a range's values
   RangeReversed,  // subject: MIN, detail: MAX
   BadPicture,     // subject: what is wrong with the picture
   // ApplyLegend (model/legend_rules.cpp)
   UnknownName,     // subject: the name; detail: the closest name, if any
-  AmbiguousName,   // subject: the name; detail: the field names it fits
+  AmbiguousName,   // subject: the name; detail: the field names it fits (none: buttons alike)
   PropertyMisfit,  // subject: the property; detail: the control's kind
   PropertyTwice,   // subject: the property
   TwoDefaults,     // subject: the first default button's title
   OrderTwice,      // subject: the name
+  // A button's command and its number (ApplyLegend):
+  CommandTwoNumbers,     // subject: the command; detail: the number it has already
+  NumberTaken,           // subject: the number; detail: the command that has it
+  LibraryCommandNumber,  // subject: the library's command given a number
 };
 
 struct DesignError {
@@ -113,7 +118,8 @@ class DiagnosticList {
 
   // Orders the warnings by place in the file, the command line's first;
   // equal places keep the order in which they were found. A warning
-  // reported again at its place is dropped: the first report stands.
+  // reported again at its place is dropped: the first report stands. The
+  // errors are ordered by place too.
   void SortByPlace();
 
   // Leaves out the diagnostics that keep turns down; the others keep their order.

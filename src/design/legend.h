@@ -52,6 +52,7 @@ struct LegendProperty {
   bool fill = false;               // Picture
   std::vector<std::string> texts;  // Lookup
   std::optional<int> number;       // Command: the number given
+  LegendPlace numberPlace;         // Command: the number's, when one is given
 };
 
 // "NAME: PROPERTY ...": a control's properties.

@@ -1,8 +1,10 @@
 #include "design/read_design.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "design/byte_order_mark.h"
 
@@ -37,10 +39,10 @@ struct ReadLineResult {
   bool longer = false;  // more than 80 characters
 };
 
-// Reads one line's characters, keeping the first 160, and steps over its
-// line end. A Ctrl-Z is left unread so that it ends the text.
-ReadLineResult ReadLine(ByteSource& source) {
-  constexpr std::size_t kKept = kShownLength;
+// Reads one line's characters, keeping the first kKept (160 unless told),
+// and steps over its line end. A Ctrl-Z is left unread so that it ends the
+// text.
+ReadLineResult ReadLine(ByteSource& source, std::size_t kKept = kShownLength) {
   ReadLineResult result;
   std::string& line = result.shown;
   std::size_t total = 0;
@@ -100,28 +102,80 @@ void NoteOddBytes(std::string_view line, int y, DiagnosticList& notes) {
   }
 }
 
+bool StartsLegend(std::string_view line) { return line.starts_with("%%"); }
+
+// Without --extended a "%%" line is drawn like any other; the first of the
+// lines read is worth a word.
+class LegendLineNote {
+ public:
+  void Note(std::string_view line, int y, DiagnosticList& notes) {
+    if (!noted_ && StartsLegend(line)) {
+      noted_ = true;
+      notes.Report(Warning::ExtendedReading, y, 1,
+                   "this line ends the drawing, and the lines after it are the dialog's legend,");
+    }
+  }
+
+ private:
+  bool noted_ = false;
+};
+
+// The lines after the "%%" line, whole (a legend line may be long), to the
+// end of the text; each is kept for the diagnostics too.
+void ReadLegendLines(ByteSource& source, Design& design) {
+  std::vector<std::string> lines;
+  while (!AtEndOfText(source)) {
+    lines.push_back(ReadLine(source, std::string::npos).shown);
+  }
+  const int first = static_cast<int>(design.sourceLines.size()) + 1;
+  design.legend = ReadLegend(lines, first, design.diagnostics);
+  design.sourceLines.insert(design.sourceLines.end(), std::make_move_iterator(lines.begin()),
+                            std::make_move_iterator(lines.end()));
+}
+
 }  // namespace
 
-bool ReadDesign(ByteSource& file, Design& design) {
+bool ReadDesign(ByteSource& file, Design& design, bool extended) {
   SkipByteOrderMark source(file);
+  LegendLineNote legendNote;
+  bool legend = false;
   while (design.grid.lineCount() < kMaxDesignLines && !AtEndOfText(source)) {
     if (design.sourceLines.empty()) {
       // Room for every line at once, for a design that has any.
       design.sourceLines.reserve(kMaxDesignLines + 1);
     }
     ReadLineResult line = ReadLine(source);
+    const int y = design.grid.lineCount() + 1;
+    if (extended && StartsLegend(line.shown)) {
+      design.sourceLines.push_back(std::move(line.shown));
+      legend = true;
+      break;
+    }
+    if (!extended) {
+      legendNote.Note(line.shown, y, design.diagnostics);
+    }
     design.grid.AddLine(line.shown);
-    const int y = design.grid.lineCount();
     NoteOddBytes(design.grid.Line(y), y, design.diagnostics);
     if (line.longer) {
       design.diagnostics.Report(Warning::PastColumn80, y, kMaxLineLength + 1);
     }
     design.sourceLines.push_back(std::move(line.shown));
   }
-  if (!AtEndOfText(source)) {
-    // Only the first unread line is kept, to show where reading stopped.
+  if (!legend && !AtEndOfText(source)) {
+    // Only the first unread line is kept, to show where reading stopped,
+    // unless it starts the legend of a drawing of 25 lines.
     design.sourceLines.push_back(ReadLine(source).shown);
-    design.diagnostics.Report(Warning::PastLine25, kMaxDesignLines + 1, 1);
+    const std::string& unread = design.sourceLines.back();
+    legend = extended && StartsLegend(unread);
+    if (!extended) {
+      legendNote.Note(unread, kMaxDesignLines + 1, design.diagnostics);
+    }
+    if (!legend) {
+      design.diagnostics.Report(Warning::PastLine25, kMaxDesignLines + 1, 1);
+    }
+  }
+  if (legend) {
+    ReadLegendLines(source, design);
   }
   if (source.Failed()) {
     return false;

@@ -12,6 +12,7 @@
 #include "model/dialog_model.h"
 #include "model/hotkeys.h"
 #include "model/identifiers.h"
+#include "model/legend_rules.h"
 #include "text/ascii.h"
 
 namespace boxsmith {
@@ -67,6 +68,16 @@ void Decide(DialogModel& model, const ModelOptions& options, HotkeySet& hotkeys)
   model.plan = LayOutPlan(table, model.design.extras, options.historyBase, cutHistory);
   model.plan.valuesDrawn = options.extended;
   DecideCaptions(table, model.plan, hotkeys, notes);
+  model.names.dialog = DialogNameFor(options);
+  DecideFields(model, model.names.dialog);
+  DecideHistories(model, options.historyBase, cutHistory);
+  // The legend names the fields; its commands are numbered with the others.
+  const Legend& legend = model.design.legend;
+  const bool hasLegend = legend.line != 0;
+  std::vector<int> tabOrder;
+  if (hasLegend) {
+    tabOrder = ApplyLegend(legend, table, model.plan, notes);
+  }
   model.commands = DecideCommands(table, model.plan, notes.gathering() ? &notes : nullptr);
   model.unitCommands = DecideUnitCommands(model.plan, model.commands);
   // Only the C++ sources read them: a Pascal run of 96 buttons looked up
@@ -74,9 +85,12 @@ void Decide(DialogModel& model, const ModelOptions& options, HotkeySet& hotkeys)
   if (options.language == Language::Cpp) {
     model.cppCommands = DecideCppCommands(model.plan, model.commands, model.unitCommands);
   }
-  model.names.dialog = DialogNameFor(options);
-  DecideFields(model, model.names.dialog);
-  DecideHistories(model, options.historyBase, cutHistory);
+  // Everything named and numbered in table order is decided: the Tab order
+  // may move the views, and the help contexts follow it.
+  if (hasLegend) {
+    OrderPlan(model.plan, tabOrder);
+    DecideHelpContexts(legend, model.plan, notes);
+  }
 
   model.names.title = options.title;
   // Free Vision's TDialog.Init takes the title as a TTitleStr, a string[80],

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <map>
+#include <set>
 #include <utility>
 
 #include "model/identifiers.h"
@@ -159,11 +161,36 @@ bool IsPredeclaredCommand(std::string_view command) {
                      [&](std::string_view name) { return SameLetters(command, name); });
 }
 
+bool IsLibraryCommand(std::string_view command) {
+  return IsPredeclaredCommand(command) || FindLibraryCommand(command) != nullptr;
+}
+
 std::vector<UserCommand> DecideCommands(const ControlTable& table, const ViewPlan& plan,
                                         DiagnosticList* notes) {
   std::vector<UserCommand> commands;
   CaseBlindNames sent;
+  // The numbers the legend gave, by command upper-cased; the others take
+  // the free ones.
+  std::map<std::string, int> given;
+  std::set<int> taken;
+  for (const ViewNode& node : plan.nodes) {
+    if (node.kind == ViewKind::Button && node.Caption().commandNumber > 0) {
+      given.emplace(UpperCase(node.Caption().command), node.Caption().commandNumber);
+      taken.insert(node.Caption().commandNumber);
+    }
+  }
   int next = kMenuCommand + 1;
+  const auto numberOf = [&](const std::string& name) {
+    if (!given.empty()) {
+      if (const auto number = given.find(UpperCase(name)); number != given.end()) {
+        return number->second;
+      }
+      while (taken.contains(next)) {
+        ++next;
+      }
+    }
+    return next++;
+  };
   for (const ViewNode& node : plan.nodes) {
     if (node.kind != ViewKind::Button) {
       continue;
@@ -178,12 +205,12 @@ std::vector<UserCommand> DecideCommands(const ControlTable& table, const ViewPla
       if (name.size() == 2) {
         notes->Report(Warning::EmptyCommand, record.ay, record.ax, record.text);
       }
-      if (record.text != "Ok" && SameLetters(record.text, "OK")) {
+      if (record.text != "Ok" && SameLetters(record.text, "OK") && !node.Caption().isDefault) {
         notes->Report(Warning::NotDefault, record.ay, record.ax, record.text);
       }
     }
     if (first && !IsPredeclaredCommand(name)) {
-      commands.push_back({name, next++});
+      commands.push_back({name, numberOf(name)});
     }
   }
   return commands;

@@ -20,8 +20,13 @@ std::string CommandName(std::string_view title);
 // program's menu already declares?
 bool IsPredeclaredCommand(std::string_view command);
 
-// The user commands, each once (letter case ignored), numbered from 101 in
-// table order, from each button's decided command; a button sending a
+// Is this command, in any letter case, the library's own or the test
+// program's menu command, whose number is not the program's to choose?
+bool IsLibraryCommand(std::string_view command);
+
+// The user commands, each once (letter case ignored), in table order, from
+// each button's decided command: a command the legend numbered takes its
+// number, the others the free numbers from 101 up. A button sending a
 // command that is already taken is told about, as is one whose title leaves
 // the command "cm" alone.
 std::vector<UserCommand> DecideCommands(const ControlTable& table, const ViewPlan& plan,

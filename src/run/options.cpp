@@ -186,6 +186,17 @@ std::string ApplyOutput(const std::string& value, Options& options) {
   return {};
 }
 
+std::string ApplyDepfile(const std::string& value, Options& options) {
+  if (options.depfile) {
+    return "--depfile given twice: a run writes one depfile";
+  }
+  if (value.empty() || value == kStandardOutput) {
+    return "--depfile takes a file name";
+  }
+  options.depfile = value;
+  return {};
+}
+
 // A flag's whole meaning: it is set.
 template <bool Options::*flag>
 std::string Set(const std::string&, Options& options) {
@@ -219,6 +230,10 @@ constexpr LongOption kLongOptions[] = {
      "place of its default name and place, whole or not at all;\n"
      "--output=- writes it to standard output",
      ApplyOutput},
+    {"depfile", "PATH", "PATH", UsageGroup::Alone,
+     "also write to PATH, when the run succeeds, the rule for make\n"
+     "and ninja that the files it writes depend on DESIGN",
+     ApplyDepfile},
     {"check", "", "", UsageGroup::Mode,
      "read the design, report what may not come out as drawn, write\n"
      "no file; exit status 1 when there is something to report",
@@ -420,6 +435,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
       parsed.error = "unknown option --" + std::string(name);
       return parsed;
     }
+    const std::size_t optionAt = i;  // the value may follow as a parameter of its own
     std::string value;
     if (!option->value.empty()) {
       if (equals != std::string_view::npos) {
@@ -436,6 +452,10 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
     }
     if (name == "output") {
       options.outputParameter = i;
+    } else if (name == "depfile") {
+      for (std::size_t at = optionAt; at <= i; ++at) {
+        options.depfileParameters.push_back(at);
+      }
     } else if (name == "watch") {
       options.watchParameters.push_back(i);
     }

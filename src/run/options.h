@@ -60,6 +60,10 @@ struct Options {
   // is standard output.
   std::optional<std::string> output;
   std::size_t outputParameter = 0;  // the parameter that holds output's value
+  // The file that gets the make rule naming the files written and the
+  // design they come from, for a build to follow the design.
+  std::optional<std::string> depfile;
+  std::vector<std::size_t> depfileParameters;  // the parameters that say --depfile and its value
   std::vector<std::size_t> watchParameters;  // the parameters that say --watch
   bool extended = false;
   std::optional<int> historyBase;  // the model's own when not given

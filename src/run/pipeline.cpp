@@ -18,7 +18,7 @@ std::optional<Design> ReadDesignFor(ByteSource& source, const ModelOptions& opti
   } else if (options.onlyWarning) {
     design->diagnostics.GatherOnly(*options.onlyWarning);
   }
-  if (!ReadDesign(source, *design)) {
+  if (!ReadDesign(source, *design, options.extended)) {
     return std::nullopt;
   }
   return design;

@@ -1,5 +1,6 @@
 #include "run/run.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "emit/generated_mark.h"
 #include "emit/preview/preview.h"
 #include "run/banner.h"
+#include "run/depfile.h"
 #include "run/options.h"
 #include "run/pipeline.h"
 #include "run/version.h"
@@ -157,10 +159,15 @@ std::string ShellWord(const std::string& parameter) {
 // The command line that writes the same output again. The file that
 // --output names shows as its base name: a build passes a path of the build
 // tree, and the same sources must give the same bytes wherever they are
-// built. Run beside the design, the command writes the same bytes.
+// built. Run beside the design, the command writes the same bytes. The
+// depfile is the build's business, not the output's: it is left out.
 std::string RegenerateCommand(std::span<const std::string> parameters, const Options& options) {
   std::string command = "boxsmith";
   for (std::size_t i = 0; i < parameters.size(); ++i) {
+    if (std::find(options.depfileParameters.begin(), options.depfileParameters.end(), i) !=
+        options.depfileParameters.end()) {
+      continue;
+    }
     std::string parameter = parameters[i];
     if (options.output && i == options.outputParameter) {
       const std::size_t value = parameter.starts_with("--output=") ? 9 : 0;
@@ -176,13 +183,16 @@ std::string RegenerateCommand(std::span<const std::string> parameters, const Opt
 struct FileNames {
   std::string input;
   std::string output;
+  // The output as the user's names give it, for a build that reads the
+  // depfile: a name beside the design starts as the design's name does.
+  std::string given;
   // The output's name is one BOXSMITH chose for a form of its own (a unit,
   // a C++ source): a file there is written over only if BOXSMITH wrote it.
   bool guarded = false;
 };
 
 FileNames FileNamesFor(const Options& options, Platform& platform, ModelOptions& names) {
-  FileNames files{options.ordinary[0], {}};
+  FileNames files{options.ordinary[0], {}, {}};
   std::string expanded = files.input;
   const std::string stem = platform.ChangeExtension(expanded, "");
   names.designBaseName = BaseName(stem);
@@ -198,11 +208,23 @@ FileNames FileNamesFor(const Options& options, Platform& platform, ModelOptions&
     files.output = cpp ? "genres.cpp" : "GENRES.PAS";
   }
   files.guarded = options.unit || cpp;
+  const std::size_t separator = options.ordinary[0].find_last_of("/\\:");
+  files.given = options.mode == RunMode::Fragment
+                    ? options.ordinary[0].substr(0, separator + 1) + BaseName(files.output)
+                    : files.output;
   if (options.output) {
     files.output = *options.output == kStandardOutput ? std::string(kConsole) : *options.output;
+    files.given = files.output;
     files.guarded = false;
   }
   return files;
+}
+
+// Do two names lead to one file by this system's rule of names?
+bool SameName(Platform& platform, std::string first, std::string second) {
+  platform.ChangeExtension(first, "");
+  platform.ChangeExtension(second, "");
+  return first == second;
 }
 
 // Long texts for the console and standard error go out a block at a time:
@@ -310,6 +332,25 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
   // A watched run answers to a command line that said --watch.
   const bool modern = options.anyLongOption || report != nullptr;
   Failures fail(platform, modern);
+  // The depfile's rule: what the run writes depends on the design, named
+  // as the diagnostics name it. A run that writes no file names the
+  // depfile itself, so that the build still follows the design.
+  std::string rule;
+  if (options.depfile) {
+    const bool writesNamedFile = writesFile && !toStandardOutput;
+    const std::string target = writesNamedFile ? files.given : *options.depfile;
+    if (writesNamedFile && SameName(platform, *options.depfile, files.output)) {
+      return UsageError(platform, "--depfile=" + *options.depfile +
+                                      " names the output: give the depfile a name of its own");
+    }
+    const std::optional<std::string> made = DependencyRule({&target, 1}, reported);
+    if (!made) {
+      return UsageError(platform,
+                        "a name with a line end cannot go in the depfile: "
+                        "make and ninja read none");
+    }
+    rule = *made;
+  }
 
   const std::unique_ptr<InputFile> input = platform.OpenInput(files.input);
   if (!input) {
@@ -341,6 +382,9 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
       return fail.NotOurs(files.output);
     }
   }
+  if (options.depfile && platform.IsSameFile(*input, *options.depfile)) {
+    return fail.IsTheDesign(*options.depfile);
+  }
   if (writesFile && !modern) {
     if (const int status = openOutput(); status != kExitOk) {
       return status;
@@ -371,6 +415,14 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
   if (writesFile && modern) {
     if (const int status = openOutput(); status != kExitOk) {
       return status;
+    }
+  }
+  // Replaced as --output's file is: a run that fails keeps the old one.
+  std::unique_ptr<OutputFile> depfile;
+  if (options.depfile) {
+    depfile = platform.OpenReplacement(*options.depfile);
+    if (!depfile) {
+      return fail.CannotCreate(*options.depfile);
     }
   }
   const std::string& outputName = toStandardOutput ? std::string(kConsole) : files.output;
@@ -428,6 +480,9 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
   }
   if ((options.check || options.warn.error) && !model.diagnostics().empty()) {
     return kExitFindings;
+  }
+  if (depfile && (!depfile->Write(rule) || !depfile->Close())) {
+    return fail.CannotWrite(*options.depfile);
   }
   return kExitOk;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <array>
@@ -11,6 +12,10 @@
 #include <random>
 #include <string_view>
 #include <vector>
+
+#include "design/byte_source.h"
+#include "model/legend_rules.h"
+#include "run/pipeline.h"
 
 namespace boxsmith::testing {
 
@@ -289,6 +294,159 @@ std::string RandomExtendedDesign(std::uint32_t seed) {
     design += line + "\n";
   }
   return design;
+}
+
+namespace {
+
+// A text in the legend's quotes, its quotes doubled.
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  }
+  return quoted + "\"";
+}
+
+// A control the legend can name without a doubt, and what it is.
+struct Nameable {
+  std::string name;
+  ViewKind kind;
+};
+
+std::vector<Nameable> NameableControls(const std::string& design) {
+  std::vector<Nameable> controls;
+  ModelOptions options;
+  options.extended = true;
+  options.gatherDiagnostics = false;
+  MemorySource source(design);
+  const std::optional<DialogModel> model = AnalyseDesign(source, options);
+  if (!model || model->design.grid.lineCount() > 25 || model->design.sourceLines.size() > 25) {
+    return controls;
+  }
+  // A title names its button only when no other control has that name.
+  std::vector<std::string> keys;
+  for (const ViewNode& node : model->plan.Controls()) {
+    const ControlRecord& record = model->Record(node);
+    if (record.kind == ControlKind::Button || record.HasLabel()) {
+      keys.push_back(LegendKey(record.text));
+    }
+    if (node.HasField()) {
+      keys.push_back(LegendKey(node.Field().name));
+    }
+  }
+  for (const ViewNode& node : model->plan.Controls()) {
+    const ControlRecord& record = model->Record(node);
+    if (node.HasField()) {
+      controls.push_back({node.Field().name, node.kind});
+    } else if (record.kind == ControlKind::Button) {
+      const std::string key = LegendKey(record.text);
+      const bool once = !key.empty() && key.find_first_of(":#,\"") == std::string::npos &&
+                        std::count(keys.begin(), keys.end(), key) == 1;
+      if (once && record.text.front() != '%') {
+        controls.push_back({record.text, node.kind});
+      }
+    }
+  }
+  return controls;
+}
+
+}  // namespace
+
+std::string RandomLegend(const std::string& design, std::uint32_t seed) {
+  Dice dice(seed);
+  std::string legend = "%% a random legend\n";
+  std::vector<Nameable> controls = NameableControls(design);
+  if (controls.empty()) {
+    return legend + "# nothing to name\n";
+  }
+  constexpr std::array<std::string_view, 9> kPictures = {
+      "###", "(###) ###-####", "&&&-###", "*#", "[#][#]#", "{Yes,No}", "#;*#", "*3{#}", "!@'?"};
+  constexpr std::array<std::string_view, 6> kFilters = {"0-9", "a-zA-Z", "-0-9.", "A-Z_'\"",
+                                                        "abc-", "\\/"};
+  constexpr std::array<std::string_view, 6> kHints = {
+      "Type a name", "It's \"quoted\"", "A back\\slash", "100% sure", "{braces} and 'quotes'",
+      "Tab away"};
+  constexpr std::array<std::string_view, 5> kWords = {"Red", "Green", "O'Neil", "Say \"hi\"", ""};
+  bool defaultGiven = false;
+  int commands = 0;
+  for (const Nameable& control : controls) {
+    if (dice.Chance(30)) {
+      continue;
+    }
+    std::string line = control.name + ":";
+    const std::size_t bare = line.size();
+    if (control.kind == ViewKind::InputLine && dice.Chance(70)) {
+      switch (dice.Below(4)) {
+        case 0: {
+          const int min = dice.Below(2000) - 1000;
+          line += " range ";
+          line += std::to_string(min);
+          line += ' ';
+          line += std::to_string(min + dice.Below(5000));
+          break;
+        }
+        case 1:
+          line += " filter " + Quoted(dice.Pick(kFilters));
+          break;
+        case 2:
+          line += " picture " + Quoted(dice.Pick(kPictures)) + (dice.Chance(50) ? " fill" : "");
+          break;
+        default:
+          line += " lookup";
+          for (int k = 0, n = 1 + dice.Below(3); k < n; ++k) {
+            line += ' ';
+            line += Quoted(dice.Pick(kWords));
+          }
+      }
+      if (dice.Chance(30)) {
+        line += " on-leave";
+      }
+    }
+    if (control.kind == ViewKind::Button) {
+      if (dice.Chance(50)) {
+        line += " command Legend";
+        line += std::to_string(++commands);
+        if (dice.Chance(50)) {
+          line += ' ';
+          line += std::to_string(1000 + commands);
+        }
+      }
+      if (!defaultGiven && dice.Chance(25)) {
+        line += " default";
+        defaultGiven = true;
+      }
+    }
+    if (control.kind != ViewKind::StaticText && dice.Chance(50)) {
+      line += " help " + Quoted(dice.Pick(kHints));
+    }
+    if (line.size() > bare) {
+      legend += line + (dice.Chance(20) ? "  # a comment\n" : "\n");
+    }
+  }
+  if (dice.Chance(50)) {
+    std::vector<Nameable> order = controls;
+    std::shuffle(order.begin(), order.end(), std::mt19937(seed));
+    order.resize(static_cast<std::size_t>(1 + dice.Below(static_cast<int>(order.size()))));
+    legend += "%order ";
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      legend += (i == 0 ? "" : ", ") + order[i].name;
+    }
+    legend += "\n";
+  }
+  if (dice.Chance(30)) {
+    legend += "%help-base ";
+    legend += std::to_string(2 + dice.Below(60000));
+    legend += '\n';
+  }
+  return legend;
+}
+
+std::string WithRandomLegend(const std::string& design, std::uint32_t seed) {
+  std::string bytes = design;
+  if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') {
+    bytes += '\n';
+  }
+  return bytes + RandomLegend(design, seed);
 }
 
 }  // namespace boxsmith::testing

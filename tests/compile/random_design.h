@@ -22,6 +22,18 @@ std::string RandomDesign(std::uint32_t seed);
 // then a box is drawn broken or a history button covered. Lines end in LF.
 std::string RandomExtendedDesign(std::uint32_t seed);
 
+// A legend that --extended reads from the design without an error, after
+// a "%%" line appended to it: for its controls, by their field names or
+// titles, a validator (range, filter, picture or lookup, now and then
+// on-leave), a hint with quotes, apostrophes and backslashes to escape, a
+// button's command (some numbered), at most one default, now and then a
+// Tab order of some of them and a help base. A design of more than 25
+// lines, or with no control to name, gets a legend of comments only.
+std::string RandomLegend(const std::string& design, std::uint32_t seed);
+
+// The design and its random legend.
+std::string WithRandomLegend(const std::string& design, std::uint32_t seed);
+
 // The number in the environment variable name, or fallback when it is unset
 // or empty: how the sweeps are told their seed and size.
 std::uint32_t EnvironmentNumber(const char* name, std::uint32_t fallback);

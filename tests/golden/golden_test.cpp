@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(golden, CppGolden, ::testing::ValuesIn(kCppCases),
 // design; no such run writes a file.
 // - What --check reports, each warning as editors read it: one warning of
 //   each kind about labels, markers and shared cells, and the words that
-//   explain it.
+//   explain it; and each error a legend can hold, at its line and column.
 // - The C++ previews: compared with the screen of the tvision test program
 //   itself, as tmux showed it once F2 had opened the dialog (captured plain;
 //   for --crop, the frame's rows and columns of it, each line without its
@@ -298,6 +298,7 @@ struct ConsoleGoldenCase {
 
 const ConsoleGoldenCase kConsoleCases[] = {
     {"DrawingFaults", "faults.txt", {"--check"}, 1, "faults.check"},
+    {"LegendFaults", "legend_errors.txt", {"--check", "--extended"}, 1, "legend_errors.check"},
     {"LoginBoxCppScreen", "login.txt", {"--preview", "--color=never", "--lang=cpp"}, 0,
      "login.cpp.preview"},
     {"ExtendedListBoxCppDialog",

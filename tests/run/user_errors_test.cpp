@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../faults/child_run.h"
@@ -195,6 +196,45 @@ TEST(UserErrors, AHistoryPastId255FailsTheRunAtItsLineAndWritesNothing) {
   WriteFile(dir.path() / "d.txt", design);
   EXPECT_EQ(Tool(dir, {"d.txt", "--extended", "--history-base=253"}).status, 0);
   EXPECT_NE(ReadFile(dir.path() / "d.BXS").find("255"), std::string::npos);
+}
+
+// A legend's fault, as read or as decided, fails the run in every mode at
+// its line and column, and nothing is written; without --extended the same
+// file is a drawing and gives a dialog.
+TEST(UserErrors, ALegendsFaultFailsTheRunAtItsPlaceAndWritesNothing) {
+  const std::string read = " Age: <    >\n   { Ok }\n%%\nAge: range 9 1\n";
+  const std::string decided = " Age: <    >\n   { Ok }\n%%\n# a comment\nAeg: range 1 9\n";
+  for (const std::vector<std::string>& mode : {std::vector<std::string>{},
+                                               {"-P"},
+                                               {"-R"},
+                                               {"--unit"},
+                                               {"--lang=cpp"},
+                                               {"--lang=cpp", "-R"},
+                                               {"--check"},
+                                               {"--warnings"},
+                                               {"--preview"},
+                                               {"--explain"}}) {
+    for (const auto& [design, error] :
+         {std::pair{read, "d.txt:4:12: error: the range's least value 9 is more than its most value 1\n"
+                          "Age: range 9 1\n           ^\n"},
+          std::pair{decided, "d.txt:5:1: error: no control is called 'Aeg'; did you mean 'Age'?\n"
+                             "Aeg: range 1 9\n^\n"}}) {
+      TempDir dir;
+      WriteFile(dir.path() / "d.txt", design);
+      std::vector<std::string> args = {"d.txt", "--extended"};
+      args.insert(args.end(), mode.begin(), mode.end());
+      const ChildResult result = Tool(dir, args);
+      SCOPED_TRACE(args.back() + " " + error);
+      EXPECT_EQ(result.status, 1);
+      EXPECT_EQ(result.out, "");
+      EXPECT_TRUE(result.err.ends_with(error)) << result.err;
+      EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"d.txt"});
+    }
+  }
+  TempDir dir;
+  WriteFile(dir.path() / "d.txt", read);
+  EXPECT_EQ(Tool(dir, {"d.txt"}).status, 0);
+  EXPECT_NE(ReadFile(dir.path() / "d.BXS").find("ShowDialogBox"), std::string::npos);
 }
 
 TEST(UserErrors, AByteOrderMarkChangesNothingOfWhatIsWritten) {

@@ -321,6 +321,24 @@ win "$w" 'forms\login.txt' --output=x --check
 [ "$status" = 2 ] && grep -q "^boxsmith: --output names the file a run writes" "$scratch/wine.err" &&
   ok "--output with --check: status 2" || fail "--output with --check: status $status"
 
+echo "-- --depfile"
+# The output's name as Windows chose it, beside the design as named; LF
+# ends the rule, as make and ninja read it on any system.
+printf 'forms\\LOGIN.BXS: forms\\login.txt\n' >"$scratch/rule"
+win "$w" 'forms\login.txt' '--depfile=gen\login.d'
+[ "$status" = 0 ] && cmp -s "$w/gen/login.d" "$scratch/rule" &&
+  ok "--depfile: the rule names the output and the design" ||
+  fail "--depfile: status $status, the depfile: $(cat -A "$w/gen/login.d" 2>&1)"
+win "$w" 'forms\login.txt' '--depfile=gen\login.d' '--output=nowhere\x.pas'
+[ "$status" = 1 ] && cmp -s "$w/gen/login.d" "$scratch/rule" &&
+  [ "$(ls "$w/gen" | tr '\n' ' ')" = "login.d login.pas " ] &&
+  ok "--depfile: a failed run keeps the old depfile, nothing beside it" ||
+  fail "--depfile after a failed run: status $status, gen holds $(ls "$w/gen")"
+win "$w" 'forms\login.txt' '--depfile=Forms\login.bxs'
+[ "$status" = 2 ] && grep -q "names the output" "$scratch/wine.err" &&
+  ok "--depfile naming the output in another letter case: status 2" ||
+  fail "--depfile naming the output: status $status"
+
 echo "-- failures told where a user looks, no file of theirs taken"
 win "$w" 'forms\nosuch.txt' --preview --format=svg
 [ "$status" = 1 ] && [ ! -s "$out" ] &&

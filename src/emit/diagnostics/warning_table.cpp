@@ -40,8 +40,8 @@ std::string ErrorMessage(const DesignError& error) {
     case ErrorKind::LegendSyntax:
       return "expected " + error.subject;
     case ErrorKind::BadNumber:
-      return "'" + error.subject +
-             "' is not a whole number from -2147483648 to 2147483647";
+      return "'" + error.subject + "' is not a whole number " +
+             (error.detail.empty() ? std::string("from -2147483648 to 2147483647") : error.detail);
     case ErrorKind::RangeReversed:
       return "the range's least value " + error.subject + " is more than its most value " +
              error.detail;
@@ -51,8 +51,9 @@ std::string ErrorMessage(const DesignError& error) {
       return "no control is called '" + error.subject + "'" +
              (error.detail.empty() ? std::string() : "; did you mean '" + error.detail + "'?");
     case ErrorKind::AmbiguousName:
-      return "'" + error.subject + "' names more than one control: use the field's name (" +
-             error.detail + ")";
+      return "'" + error.subject + "' names more than one control: " +
+             (error.detail.empty() ? std::string("draw them with titles of their own")
+                                   : "use the field's name (" + error.detail + ")");
     case ErrorKind::PropertyMisfit:
       return "'" + error.subject + "' does not fit " + error.detail;
     case ErrorKind::PropertyTwice:
@@ -61,6 +62,15 @@ std::string ErrorMessage(const DesignError& error) {
       return "a dialog has one default button, and '" + error.subject + "' is it already";
     case ErrorKind::OrderTwice:
       return "'" + error.subject + "' is named twice in the Tab order";
+    case ErrorKind::CommandTwoNumbers:
+      return "the command '" + error.subject + "' has the number " + error.detail + " already";
+    case ErrorKind::NumberTaken:
+      return "the number " + error.subject + " is given to the command '" + error.detail +
+             "' already";
+    case ErrorKind::LibraryCommandNumber:
+      return "'" + error.subject +
+             "' is the library's own command, with the library's number: only the program's "
+             "own commands take one";
   }
   return {};
 }

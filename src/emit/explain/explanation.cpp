@@ -221,6 +221,65 @@ void WriteExtras(SourceWriter& out, const DialogModel& model, const ViewNode& no
   }
 }
 
+// A filter's characters as the legend writes them: "a-z" for a range.
+struct FilterChars {
+  const std::vector<std::pair<char, char>>& ranges;
+};
+
+void AppendPiece(TextBuffer& out, FilterChars f) {
+  out.push_back('"');
+  for (const auto& [first, last] : f.ranges) {
+    out.push_back(first);
+    if (last != first) {
+      out.push_back('-');
+      out.push_back(last);
+    }
+  }
+  out.push_back('"');
+}
+
+// What the legend gave a control: its validator and its help context.
+void WriteProperties(SourceWriter& out, const ViewNode& node) {
+  const ControlProperties& p = node.Properties();
+  const Validator& v = p.validator;
+  const std::string_view leave = v.onLeave ? "; checked also when the focus leaves it" : "";
+  switch (v.kind) {
+    case ValidatorKind::None:
+      break;
+    case ValidatorKind::Range:
+      out.Line(kIndent, "valid   whole numbers from ", v.min, " to ", v.max, " (a range validator)",
+               leave);
+      break;
+    case ValidatorKind::Filter:
+      out.Line(kIndent, "valid   only the characters ", FilterChars{v.ranges},
+               " (a filter validator)", leave);
+      break;
+    case ValidatorKind::Picture:
+      out.Line(kIndent, "valid   the picture ", Quoted{v.picture},
+               v.fill ? ", its literals filled in as typed" : "", " (a picture validator)", leave);
+      break;
+    case ValidatorKind::Lookup:
+      out.Line(kIndent, "valid   one of ", QuotedList{v.texts}, " (a lookup validator)", leave);
+      break;
+  }
+  if (p.hasHelp) {
+    out.Line(kIndent, "help    ", p.help.constant, " = ", p.help.value, ", hint ",
+             Quoted{p.help.hint});
+  }
+}
+
+// Whether the legend's Tab order put a control before one drawn before it.
+bool Reordered(const ViewPlan& plan) {
+  int last = 0;
+  for (const ViewNode& node : plan.Controls()) {
+    if (node.record < last) {
+      return true;
+    }
+    last = node.record;
+  }
+  return false;
+}
+
 void WriteRecord(SourceWriter& out, const DialogModel& model, const ViewNode& node) {
   const int i = node.record;
   const ControlRecord& r = model.Record(i);
@@ -269,6 +328,9 @@ void WriteRecord(SourceWriter& out, const DialogModel& model, const ViewNode& no
       out.Line(kIndent, "label   none");
     }
   }
+  if (node.properties) {
+    WriteProperties(out, node);
+  }
   if (node.HasField()) {
     const DataField& field = node.Field();
     if (field.transfers == Transfer::Text) {
@@ -313,7 +375,8 @@ void WriteExplanation(SourceWriter& out, const DialogModel& model, std::string_v
   out.Line("");
   const int count = model.table().controlCount();
   out.Line(count, count == 1 ? " record" : " records",
-           ", in table order (the order of the statements and of the data fields):");
+           Reordered(model.plan) ? ", in the Tab order the legend gives" : ", in table order",
+           " (the order of the statements and of the data fields):");
   for (const ViewNode& node : model.plan.Controls()) {
     WriteRecord(out, model, node);
   }
