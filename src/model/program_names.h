@@ -33,6 +33,9 @@ struct UnitNames {
   std::string freeFunction;   // DoneLoginData
   // With a legend's help: the function that gives a help context's hint.
   std::string hintFunction;  // LoginHint
+  // With a legend's picture: the picture validator whose message shows.
+  std::string picturePointer;  // PLoginPicture
+  std::string pictureType;     // TLoginPicture
 };
 
 // The C++ sources': the data struct and the two functions.

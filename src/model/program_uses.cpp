@@ -16,8 +16,9 @@ ProgramUses DecideUses(const DialogModel& model, Language language) {
   // Only a legend gives validators: a plain run's many fields are not walked.
   if (uses.pascal.validate) {
     for (const ViewNode& node : plan.Fields()) {
-      uses.pascal.lookups =
-          uses.pascal.lookups || node.Properties().validator.kind == ValidatorKind::Lookup;
+      const ValidatorKind kind = node.Properties().validator.kind;
+      uses.pascal.lookups = uses.pascal.lookups || kind == ValidatorKind::Lookup;
+      uses.pascal.pictures = uses.pascal.pictures || kind == ValidatorKind::Picture;
     }
   }
   uses.pascal.endingDialog = model.design.legend.line > 0 && !model.commands.empty();

@@ -31,6 +31,9 @@ struct PascalUses {
   // A lookup validator: the variable its texts are collected in, and the
   // string collection's stream registration.
   bool lookups = false;
+  // A picture validator: the validator type of the program's own whose
+  // message shows the picture, and the MsgBox unit it shows it with.
+  bool pictures = false;
   // A legend, and buttons with commands of their own: the test program's
   // dialog is of a type of its own that ends on them, as the unit's does.
   bool endingDialog = false;

@@ -5,7 +5,7 @@
 // picture act as the user types, a bad value keeps the dialog open with the
 // library's message, Enter presses the legend's default button, which ends
 // the dialog with its own command's number; the lookup checks as the focus
-// leaves. The print design's test program shows each control's hint on its
+// leaves, a picture that does not fit shows its message. The print design's test program shows each control's hint on its
 // status line, and ends its dialog on the default button's own command.
 #include <gtest/gtest.h>
 
@@ -142,12 +142,26 @@ TEST(PascalLegendScreen, UnitsDialogValidatesAsTypedAndOnClosingAndEndsOnItsOwnC
   EXPECT_EQ(WaitForLines(results, 1),
             "command=300 UserName=bob Phone=(555) 123-4567 Age=42 Colour=Green\n");
 
-  // The second run: Purple is not one of the colours, and Tab away from it
-  // shows the message; the focus stays on Colour (its hint shows), where
-  // Green is taken. The empty phone passes: Free Vision takes an empty
-  // picture. Alt-O presses Ok.
+  // The second run: a phone cut short does not fit the picture, and Ok
+  // shows the message with the picture (the library's own message ends the
+  // program); erased, the empty phone passes: Free Vision takes an empty
+  // picture.
   ASSERT_TRUE(shows(text(kColourRow, U"Red"))) << "the dialog did not come back:\n" << shown();
-  terminal.Keys({"Tab", "Tab", "Tab"});
+  terminal.Keys({"Tab"});
+  terminal.Type("(55");
+  ASSERT_TRUE(shows(text(kPhoneRow, U"(55"))) << shown();
+  terminal.Keys({"M-o"});
+  ASSERT_TRUE(shows([](const Screen& s) {
+    return testing::Shows(s, U"Input does not conform to picture:") &&
+           testing::Shows(s, U"(###) ###-####");
+  })) << shown();
+  terminal.Keys({"Enter"});
+  terminal.Keys({"End", "BSpace", "BSpace", "BSpace"});
+  ASSERT_TRUE(shows(text(kPhoneRow, U""))) << shown();
+  // Purple is not one of the colours, and Tab away from it shows the
+  // message; the focus stays on Colour (its hint shows), where Green is
+  // taken. Alt-O presses Ok.
+  terminal.Keys({"Tab", "Tab"});
   terminal.Type("Purple");
   ASSERT_TRUE(shows(text(kColourRow, U"Purple"))) << shown();
   terminal.Keys({"Tab"});

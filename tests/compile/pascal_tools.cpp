@@ -289,11 +289,20 @@ std::string CommandConstants(std::string_view fragment) {
   return text;
 }
 
+std::string LegendUnits(std::string_view fragment) {
+  std::string units;
+  if (fragment.find("SetValidator(") != std::string_view::npos) {
+    units += ",validate";
+  }
+  if (fragment.find("object(TPXPictureValidator)") != std::string_view::npos) {
+    units += ",msgbox";
+  }
+  return units;
+}
+
 std::string FragmentWrapper(std::string_view fragment, std::string_view includeName) {
-  // A fragment with validators needs their unit.
-  const bool validators = fragment.find("SetValidator(") != std::string_view::npos;
   return "program FragmentCheck;\r\n\r\nuses objects,views,app,drivers,menus,dialogs" +
-         std::string(validators ? ",validate" : "") + ";\r\n\r\n" + CommandConstants(fragment) +
+         LegendUnits(fragment) + ";\r\n\r\n" + CommandConstants(fragment) +
          "\r\n{$I " + std::string(includeName) + "}\r\n\r\nbegin\r\nend.\r\n";
 }
 

@@ -418,6 +418,11 @@ std::vector<KeyCase> ExtendedCases() {
     cases.push_back({"extended design seed " + std::to_string(s),
                      testing::RandomExtendedDesign(s), s, true});
   }
+  // Random legends: validators that refuse keys and show messages.
+  for (std::uint32_t s = seed; s < seed + 6; ++s) {
+    cases.push_back({"extended design with a legend, seed " + std::to_string(s),
+                     testing::WithRandomLegend(testing::RandomExtendedDesign(s), s), s, true});
+  }
   return cases;
 }
 

@@ -46,7 +46,7 @@ void EmitCluster(SourceWriter& out, const ControlRecord& record, std::string_vie
 // box's, a history button's and a label's statements after it can link to
 // it; a box's scroll bar comes first, as Bar.
 void EmitView(SourceWriter& out, const DialogModel& model, const ViewNode& node, HistoryIds ids,
-              MemoType memo) {
+              ViewTypes types) {
   const ControlRecord& record = model.Record(node);
   const std::string_view type = FactsOf(record.kind).pascalType;
   out.Line(kIndent, "R.Assign(", Corners{node.bounds}, ");");
@@ -94,21 +94,24 @@ void EmitView(SourceWriter& out, const DialogModel& model, const ViewNode& node,
     case ViewKind::Memo:
       out.Line(
           kIndent, "B:= New(",
-          memo == MemoType::OwnView ? std::string_view(model.names.unit.memoViewPointer) : type,
+          types == ViewTypes::Own ? std::string_view(model.names.unit.memoViewPointer) : type,
           ",Init(R,nil,Bar,nil,", model.names.unit.memoSize, "));");
       break;
   }
   out.Line(kIndent, "Insert(B);");
   if (node.properties) {
-    out.Indented(kIndent, [&] { EmitPropertyStatements(out, node); });
+    const std::string_view picture = types == ViewTypes::Own
+                                         ? std::string_view(model.names.unit.picturePointer)
+                                         : std::string_view("PPXPictureValidator");
+    out.Indented(kIndent, [&] { EmitPropertyStatements(out, node, picture); });
   }
 }
 
 }  // namespace
 
-void EmitControls(SourceWriter& out, const DialogModel& model, HistoryIds ids, MemoType memo) {
+void EmitControls(SourceWriter& out, const DialogModel& model, HistoryIds ids, ViewTypes types) {
   for (const ViewNode& node : model.plan.nodes) {
-    EmitView(out, model, node, ids, memo);
+    EmitView(out, model, node, ids, types);
   }
 }
 

@@ -135,6 +135,10 @@ void EmitShowDialogHeader(SourceWriter& out, const DialogModel& model, HelpConst
     out.Line("");
     EmitMemoView(out, model);
   }
+  if (model.uses.pascal.pictures) {
+    out.Line("");
+    EmitPictureType(out, model);
+  }
   kHead.Write(out, {{"procedure", model.names.procedure}});
   EmitLocalTypes(out, model, help);
   kVariables.Write(out);

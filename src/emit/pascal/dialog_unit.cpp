@@ -169,11 +169,17 @@ void WritePascalUnit(const DialogModel& model, SourceWriter& out) {
     EmitHintDeclaration(out, model);
   }
   kImplementation.Write(out, {{"editors", model.uses.pascal.editors ? ", Editors" : ""},
-                              {"validate", model.uses.pascal.validate ? ", Validate" : ""}});
+                              {"validate", model.uses.pascal.pictures   ? ", Validate, MsgBox"
+                                           : model.uses.pascal.validate ? ", Validate"
+                                                                        : ""}});
   if (model.uses.pascal.editors) {
     EmitMemoView(out, model);
     out.Line("");
     EmitAddMemoText(out, model, "");
+    out.Line("");
+  }
+  if (model.uses.pascal.pictures) {
+    EmitPictureType(out, model);
     out.Line("");
   }
   // Without commands of its own the dialog is a plain TDialog.

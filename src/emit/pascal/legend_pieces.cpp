@@ -22,7 +22,23 @@ PInputLine(B)^.SetValidator(New(PFilterValidator, Init([$characters$])));
 )";
 
 constexpr Template kPicture = R"(
-PInputLine(B)^.SetValidator(New(PPXPictureValidator, Init($picture$,$fill$)));
+PInputLine(B)^.SetValidator(New($picturePointer$, Init($picture$,$fill$)));
+)";
+
+// The library's message, with the picture passed as FormatStr takes a
+// string: a pointer to a PString.
+constexpr Template kPictureType = R"(
+type
+   { A picture validator whose message shows the picture. }
+   $picturePointer$ = ^$pictureType$;
+   $pictureType$ = object(TPXPictureValidator)
+      procedure Error; virtual;
+   end;
+
+procedure $pictureType$.Error;
+   begin
+     MessageBox('Input does not conform to picture:'#13' %s', @Pic, mfError or mfOKButton);
+   end;
 )";
 
 // A string collection sorts its texts, which the lookup searches by halves.
@@ -116,7 +132,8 @@ std::string SetElements(const Validator& validator) {
   return std::string(text.view());
 }
 
-void EmitValidator(SourceWriter& out, const Validator& validator) {
+void EmitValidator(SourceWriter& out, const Validator& validator,
+                   std::string_view picturePointer) {
   switch (validator.kind) {
     case ValidatorKind::None:
       return;
@@ -127,7 +144,8 @@ void EmitValidator(SourceWriter& out, const Validator& validator) {
       kFilter.Write(out, {{"characters", SetElements(validator)}});
       break;
     case ValidatorKind::Picture:
-      kPicture.Write(out, {{"picture", Quoted(PascalQuoted{validator.picture})},
+      kPicture.Write(out, {{"picturePointer", picturePointer},
+                           {"picture", Quoted(PascalQuoted{validator.picture})},
                            {"fill", validator.fill ? "True" : "False"}});
       break;
     case ValidatorKind::Lookup: {
@@ -150,18 +168,24 @@ void EmitValidator(SourceWriter& out, const Validator& validator) {
 
 }  // namespace
 
-void EmitPropertyStatements(SourceWriter& out, const ViewNode& node) {
+void EmitPropertyStatements(SourceWriter& out, const ViewNode& node,
+                            std::string_view picturePointer) {
   if (!node.properties) {
     return;
   }
   const ControlProperties& properties = *node.properties;
-  EmitValidator(out, properties.validator);
+  EmitValidator(out, properties.validator, picturePointer);
   if (properties.validator.onLeave) {
     kOnLeave.Write(out);
   }
   if (properties.hasHelp) {
     kHelp.Write(out, {{"constant", properties.help.constant}});
   }
+}
+
+void EmitPictureType(SourceWriter& out, const DialogModel& model) {
+  kPictureType.Write(out, {{"picturePointer", model.names.unit.picturePointer},
+                           {"pictureType", model.names.unit.pictureType}});
 }
 
 void EmitLookupVariable(SourceWriter& out, const DialogModel& model) {

@@ -13,8 +13,16 @@ namespace boxsmith {
 
 // The statements after a control's Insert(B): its validator (an input
 // line's), ofValidate for one that checks as the focus leaves, and its help
-// context. Nothing for a control the legend gave nothing.
-void EmitPropertyStatements(SourceWriter& out, const ViewNode& node);
+// context. Nothing for a control the legend gave nothing. A picture
+// validator is made as picturePointer, the program's own or the library's.
+void EmitPropertyStatements(SourceWriter& out, const ViewNode& node,
+                            std::string_view picturePointer);
+
+// For a dialog with a picture validator, the program's own picture type.
+// Free Vision's message of a picture that does not fit passes the picture
+// itself where a pointer to it belongs: it ends the program with a runtime
+// error. Its Error shows the message with the pointer.
+void EmitPictureType(SourceWriter& out, const DialogModel& model);
 
 // "Texts: PStringCollection;" among a procedure's variables, for a dialog
 // with a lookup validator: the validator's texts are collected in it.

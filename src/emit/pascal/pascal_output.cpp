@@ -40,7 +40,7 @@ void WritePascal(RunMode mode, const DialogModel& model, SourceWriter& out) {
   }
 
   EmitControls(out, model, HistoryIds::Numbers,
-               mode == RunMode::ResourceBuilder ? MemoType::Library : MemoType::OwnView);
+               mode == RunMode::ResourceBuilder ? ViewTypes::Library : ViewTypes::Own);
 
   if (mode == RunMode::ResourceBuilder) {
     EmitCreateDialogTail(out, model);

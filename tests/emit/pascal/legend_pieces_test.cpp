@@ -140,7 +140,7 @@ TEST(LegendPieces, EachControlsStatementsFollowItsInsert) {
             "          PInputLine(B)^.SetValidator(New(PRangeValidator, "
             "Init(-2147483648,150)));");
   EXPECT_EQ(LinesFrom(text, "          B:= New(PInputLine,Init(R,10));", 3)[2],
-            "          PInputLine(B)^.SetValidator(New(PPXPictureValidator, "
+            "          PInputLine(B)^.SetValidator(New(PAskPicture, "
             "Init('''#''###',True)));");
   EXPECT_EQ(LinesFrom(text, "          Texts:= New(PStringCollection, Init(3,1));", 4),
             (std::vector<std::string>{
@@ -169,7 +169,20 @@ TEST(LegendPieces, UnitDeclaresTheConstantsAndTheHintFunction) {
   EXPECT_EQ(LinesFrom(unit, "function AskHint(Ctx: Word): String;", 3),
             (std::vector<std::string>{"function AskHint(Ctx: Word): String;", "",
                                       "implementation"}));
-  EXPECT_TRUE(HasLine(unit, "uses Drivers, Views, App, Validate;"));
+  EXPECT_TRUE(HasLine(unit, "uses Drivers, Views, App, Validate, MsgBox;"));
+  EXPECT_EQ(LinesFrom(unit, "   TAskPicture = object(TPXPictureValidator)", 9),
+            (std::vector<std::string>{
+                "   TAskPicture = object(TPXPictureValidator)",
+                "      procedure Error; virtual;",
+                "   end;",
+                "",
+                "procedure TAskPicture.Error;",
+                "   begin",
+                "     MessageBox('Input does not conform to picture:'#13' %s', @Pic, mfError or "
+                "mfOKButton);",
+                "   end;",
+                "",
+            }));
   const std::string body = unit.substr(unit.rfind("function AskHint"));
   ExpectWritten(body, {
                           "function AskHint(Ctx: Word): String;",
@@ -194,7 +207,8 @@ TEST(LegendPieces, UnitDeclaresTheConstantsAndTheHintFunction) {
 TEST(LegendPieces, TestProgramShowsTheHintsAndTheFragmentDeclaresItsOwnConstants) {
   const DialogModel model = LegendModel();
   const std::string program = Written(RunMode::TestApp, model);
-  EXPECT_TRUE(HasLine(program, "uses objects,views,app,drivers,menus,dialogs,validate;"));
+  EXPECT_TRUE(HasLine(program, "uses objects,views,app,drivers,menus,dialogs,validate,msgbox;"));
+  EXPECT_TRUE(HasLine(program, "   TAskPicture = object(TPXPictureValidator)"));
   EXPECT_EQ(LinesFrom(program, "  PHintStatusLine = ^THintStatusLine;", 4),
             (std::vector<std::string>{
                 "  PHintStatusLine = ^THintStatusLine;",
@@ -220,6 +234,7 @@ TEST(LegendPieces, TestProgramShowsTheHintsAndTheFragmentDeclaresItsOwnConstants
                                       "     hcName = 2000;", "     hcPrint = 2001;"}));
   EXPECT_TRUE(HasLine(fragment, "     Dialog:= New(PDialog, Init(R,'Made by BOXSMITH'));"));
   EXPECT_EQ(fragment.find("AskHint"), std::string::npos);
+  EXPECT_TRUE(HasLine(fragment, "   TAskPicture = object(TPXPictureValidator)"));
 }
 
 // The resource builder registers the validators, and the string collection
@@ -232,6 +247,9 @@ TEST(LegendPieces, ResourceBuilderRegistersTheValidatorsAndTheCollectionOnce) {
                                       "  RegisterValidate;", "  RegisterType(RStringCollection);"}));
   EXPECT_TRUE(HasLine(builder, "   hcName = 2000;"));
   EXPECT_TRUE(HasLine(builder, "     Dialog:= New(PDialog, Init(R,ResName));"));
+  // A stored picture is the library's, which a loading program knows.
+  EXPECT_NE(builder.find("SetValidator(New(PPXPictureValidator, "), std::string::npos);
+  EXPECT_EQ(builder.find("TAskPicture"), std::string::npos);
 }
 
 // Without a legend the test program keeps the library's dialog and status
