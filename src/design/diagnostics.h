@@ -142,6 +142,8 @@ class DiagnosticList {
   std::size_t size() const { return diagnostics_.size(); }
 
  private:
+  static constexpr std::size_t kRoom = 4096;
+
   std::vector<Diagnostic> diagnostics_;
   std::vector<DesignError> errors_;
   bool gathering_ = true;

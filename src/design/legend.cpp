@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <cstddef>
-#include <string_view>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -116,8 +116,8 @@ class LineReader {
   }
 
   // A whole number from least to most; range tells them in the error.
-  bool Number(std::int64_t least, std::int64_t most, std::string_view range,
-              std::string_view what, std::int64_t& value) {
+  bool Number(std::int64_t least, std::int64_t most, std::string_view range, std::string_view what,
+              std::int64_t& value) {
     if (AtEnd()) {
       return Expected(what);
     }
@@ -132,8 +132,8 @@ class LineReader {
     std::int64_t n = 0;
     const char* const end = digits.data() + digits.size();
     const auto [ptr, ec] = std::from_chars(digits.data(), end, n);
-    const bool whole = !digits.empty() && !(plus && digits.front() == '-') && ec == std::errc() &&
-                       ptr == end;
+    const bool whole =
+        !digits.empty() && !(plus && digits.front() == '-') && ec == std::errc() && ptr == end;
     if (!whole || n < least || n > most) {
       return Fail(ErrorKind::BadNumber, column, word, range);
     }
@@ -149,7 +149,9 @@ class LineReader {
   bool failed_ = false;
 };
 
-bool SameWord(std::string_view word, std::string_view keyword) { return SameLetters(word, keyword); }
+bool SameWord(std::string_view word, std::string_view keyword) {
+  return SameLetters(word, keyword);
+}
 
 // What is wrong with a picture, and where (its index), or nothing.
 struct PictureFault {
@@ -196,8 +198,8 @@ std::optional<PictureFault> CheckPicture(std::string_view picture) {
           return PictureFault{std::string("this '") + c + "' closes no '" + opening + "'", i};
         }
         if (open.back().first != opening) {
-          return PictureFault{std::string("this '") + c + "' closes no '" + opening +
-                                  "': the '" + open.back().first + "' before it is still open",
+          return PictureFault{std::string("this '") + c + "' closes no '" + opening + "': the '" +
+                                  open.back().first + "' before it is still open",
                               i};
         }
         if (open.back().second + 1 == i) {
@@ -253,7 +255,8 @@ bool ReadCommand(LineReader& reader, LegendProperty& property) {
     return reader.Fail(ErrorKind::LegendSyntax, column,
                        "a command's name of letters, digits and '_'");
   }
-  property.text = SameLetters(name.substr(0, 2), "cm") ? std::string(name) : "cm" + std::string(name);
+  property.text =
+      SameLetters(name.substr(0, 2), "cm") ? std::string(name) : "cm" + std::string(name);
   if (property.text.size() == 2) {
     return reader.Fail(ErrorKind::LegendSyntax, column, "a command's name after 'cm'");
   }
@@ -281,7 +284,8 @@ bool ReadProperty(LineReader& reader, std::string_view keyword, LegendProperty& 
     std::int64_t max = 0;
     constexpr std::int64_t kLeast = INT32_MIN;
     constexpr std::int64_t kMost = INT32_MAX;
-    const int minColumn = (reader.SkipBlanks(), reader.Column());
+    reader.SkipBlanks();
+    const int minColumn = reader.Column();
     if (!reader.Number(kLeast, kMost, {}, "the range's least value (range MIN MAX)", min) ||
         !reader.Number(kLeast, kMost, {}, "the range's most value (range MIN MAX)", max)) {
       return false;

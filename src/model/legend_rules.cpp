@@ -24,17 +24,17 @@ constexpr int kLastHelpContext = 65279;
 // would clash with it in the C++ sources (Pascal's units would only hide
 // one another's).
 constexpr std::array<std::string_view, 25> kLibraryHelpContexts = {
-    "hcCascade", "hcChangeDir", "hcClear",  "hcClose",     "hcCloseAll", "hcCopy",  "hcCut",
-    "hcDosShell", "hcDragging", "hcExit",   "hcNew",       "hcNext",     "hcNoContext",
-    "hcOpen",    "hcPaste",     "hcPrev",   "hcResize",    "hcSave",     "hcSaveAll",
-    "hcSaveAs",  "hcTile",      "hcUndo",   "hcZoom",      "hcOk",       "hcCancel"};
+    "hcCascade",  "hcChangeDir", "hcClear",  "hcClose", "hcCloseAll", "hcCopy",      "hcCut",
+    "hcDosShell", "hcDragging",  "hcExit",   "hcNew",   "hcNext",     "hcNoContext", "hcOpen",
+    "hcPaste",    "hcPrev",      "hcResize", "hcSave",  "hcSaveAll",  "hcSaveAs",    "hcTile",
+    "hcUndo",     "hcZoom",      "hcOk",     "hcCancel"};
 
 // A control's names, as the legend may call it.
 struct Candidate {
-  int node = 0;            // the control's plan index
-  std::string shown;       // a label's text without its colon, or a button's title
-  std::string key;         // shown as matched
-  std::string field;       // a data control's field name (InpLineData1), empty otherwise
+  int node = 0;       // the control's plan index
+  std::string shown;  // a label's text without its colon, or a button's title
+  std::string key;    // shown as matched
+  std::string field;  // a data control's field name (InpLineData1), empty otherwise
   std::string fieldKey;
   bool staticText = false;  // named by its text only where no other control fits
 };
@@ -89,7 +89,8 @@ std::string KindPhrase(ControlKind kind) {
   if (kind == ControlKind::StaticText) {
     return std::string(name);
   }
-  const bool vowel = !name.empty() && std::string_view("aeiou").find(name.front()) != std::string_view::npos;
+  const bool vowel =
+      !name.empty() && std::string_view("aeiou").find(name.front()) != std::string_view::npos;
   return (vowel ? "an " : "a ") + std::string(name);
 }
 
@@ -308,8 +309,8 @@ class Binder {
       Error(ErrorKind::CommandTwoNumbers, place, property.text, std::to_string(had->second));
       return;
     }
-    if (const auto owner = owners_.find(number); owner != owners_.end() &&
-                                                 !SameLetters(owner->second, property.text)) {
+    if (const auto owner = owners_.find(number);
+        owner != owners_.end() && !SameLetters(owner->second, property.text)) {
       Error(ErrorKind::NumberTaken, place, std::to_string(number), owner->second);
       return;
     }
@@ -470,8 +471,8 @@ void DecideHelpContexts(const Legend& legend, ViewPlan& plan, DiagnosticList& no
   }
   const int base = legend.helpBase.value_or(kDefaultHelpBase);
   if (base + plan.helpContexts - 1 > kLastHelpContext) {
-    notes.ReportError(ErrorKind::BadNumber, legend.helpBasePlace.line,
-                      legend.helpBasePlace.column, std::to_string(base),
+    notes.ReportError(ErrorKind::BadNumber, legend.helpBasePlace.line, legend.helpBasePlace.column,
+                      std::to_string(base),
                       "from 2 to " + std::to_string(kLastHelpContext - plan.helpContexts + 1) +
                           " for " + std::to_string(plan.helpContexts) + " help contexts");
   }

@@ -41,6 +41,25 @@ ProgramUses DecideUses(const DialogModel& model, Language language) {
   if (plan.Has(ViewKind::History)) {
     uses.cpp.insert("THistory");
   }
+  for (const ViewNode& node : plan.Controls()) {
+    switch (node.Properties().validator.kind) {
+      case ValidatorKind::None:
+        break;
+      case ValidatorKind::Range:
+        uses.cpp.insert("TRangeValidator");
+        break;
+      case ValidatorKind::Filter:
+        uses.cpp.insert("TFilterValidator");
+        break;
+      case ValidatorKind::Picture:
+        uses.cpp.insert("TPXPictureValidator");
+        break;
+      case ValidatorKind::Lookup:
+        // The program makes the collection of the texts.
+        uses.cpp.insert({"TStringLookupValidator", "TStringCollection"});
+        break;
+    }
+  }
   return uses;
 }
 

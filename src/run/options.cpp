@@ -265,7 +265,8 @@ constexpr LongOption kLongOptions[] = {
      Set<&Options::watch>},
     {"extended", "", "", UsageGroup::Alone,
      "also read list boxes, memos, history lists and the values the\n"
-     "dialog opens with",
+     "dialog opens with, and the legend after a line that begins\n"
+     "with %%: validators, help hints, a Tab order and commands",
      Set<&Options::extended>},
     {"history-base", "N", "N", UsageGroup::WithExtended,
      "the first history list's id (1 to 255; the default 1)", ApplyHistoryBase},

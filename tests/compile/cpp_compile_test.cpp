@@ -4,7 +4,8 @@
 // is the dialog's data, byte for byte: its size is dataSize(), and distinct
 // values come back through setData and getData. A header goes into several
 // sources of one program, twice into one source, and beside the headers of
-// other dialogs, among them ones that declare the same history constant.
+// other dialogs, among them ones that declare the same history constant or
+// the same help context.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -198,6 +199,55 @@ TEST(CppCompile, HeadersOfTwoDialogsWithHistoriesInOneSource) {
   const ProgramResult run = RunProgram(dir.path(), {(dir.path() / "host").string()});
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output, "hiName 1, hiText 2\n");
+}
+
+// Designs with a legend: each validator, help contexts and their hints, a
+// Tab order that reorders the data struct, commands with and without
+// numbers, texts that trip an escaper.
+TEST(CppCompile, LegendDesignsInAllModes) {
+  BOXSMITH_REQUIRE_TOOL(TvisionUnavailable());
+  const auto designs = DesignFiles(fs::path(BOXSMITH_TEST_DATA) / "legend_designs", false);
+  ASSERT_FALSE(designs.empty());
+  ExpectAllCompile(designs, true);
+}
+
+// The headers of two dialogs whose "User name:" lines both have help: both
+// declare hcUserName as 1000, the second header's declaration gives way,
+// and each dialog's hint function gives its own hint.
+TEST(CppCompile, HeadersOfTwoDialogsWithHintsInOneSource) {
+  BOXSMITH_REQUIRE_TOOL(TvisionUnavailable());
+  TempDir dir;
+  const std::vector<std::pair<std::string, std::string>> designs = {
+      {"ask.txt", " User name: <        >\n\n   { Ok }\n%%\nUser name: help \"Who\"\n"},
+      {"find.txt",
+       " User name: <      >\n Text: <      >\n\n   { Ok }  { Cancel }\n%%\n"
+       "User name: help \"Whose\"\nText: help \"What\"\n"},
+  };
+  std::string includes;
+  std::string checks;
+  std::string calls;
+  for (const auto& [file, drawing] : designs) {
+    WriteFile(dir.path() / file, drawing);
+    ASSERT_EQ(RunTool(dir.path(), {file, "--lang=cpp", "--extended"}).status, 0);
+    ModelOptions options = OptionsFor(file);
+    options.extended = true;
+    const DialogModel model = ModelOf(drawing, options);
+    ASSERT_GT(model.plan.helpContexts, 0);
+    includes += "#include \"" + HeaderOf(file).string() + "\"\n";
+    checks += HeaderCheckFunction(model) + "\n";
+    calls += "    failures += check" + model.names.dialog + "();\n";
+  }
+  WriteFile(dir.path() / "host.cpp",
+            includes + "\n#include <cstdio>\n#include <cstring>\n\n" + checks +
+                "int main()\n{\n    int failures = 0;\n" + calls +
+                "    std::printf(\"%d %s, %s, %s, [%s]\\n\", hcUserName, askHint(hcUserName),\n"
+                "                findHint(hcUserName), findHint(hcText), askHint(hcText));\n"
+                "    return failures;\n}\n");
+  const auto compiled = CompileCpp({dir.path() / "host.cpp"}, dir.path() / "host");
+  ASSERT_TRUE(compiled.ok) << compiled.messages;
+  const ProgramResult run = RunProgram(dir.path(), {(dir.path() / "host").string()});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output, "1000 Who, Whose, What, []\n");
 }
 
 // Every byte but the null, in the neighbourhoods that trip an escaper: after

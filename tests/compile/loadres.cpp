@@ -9,23 +9,32 @@
 //                              an input line with its text, a cluster with
 //                              its value, a list box with its items, a memo
 //                              with its text's length, when not empty
+//   validator <kind> <what>    after an input line with a validator: Range
+//                              min max, Filter chars, Picture picture
+//                              [fill], Lookup texts
+//   validates on leaving       after a control with ofValidate
+//   help <context>             after a control with a help context
 // Usage: loadres <resource file> <resource name>. Exit status 1 when the
 // file or the resource cannot be read.
 #define Uses_TButton
 #define Uses_TCheckBoxes
 #define Uses_TDialog
+#define Uses_TFilterValidator
 #define Uses_TFrame
 #define Uses_THistory
 #define Uses_TInputLine
 #define Uses_TLabel
 #define Uses_TListBox
 #define Uses_TMemo
+#define Uses_TPXPictureValidator
 #define Uses_TRadioButtons
+#define Uses_TRangeValidator
 #define Uses_TResourceFile
 #define Uses_TScrollBar
 #define Uses_TStaticText
 #define Uses_TStreamableClass
 #define Uses_TStringCollection
+#define Uses_TStringLookupValidator
 #define Uses_fpstream
 #include <tvision/tv.h>
 
@@ -35,17 +44,21 @@
 __link(RButton)
 __link(RCheckBoxes)
 __link(RDialog)
+__link(RFilterValidator)
 __link(RFrame)
 __link(RHistory)
 __link(RInputLine)
 __link(RLabel)
 __link(RListBox)
 __link(RMemo)
+__link(RPXPictureValidator)
 __link(RRadioButtons)
+__link(RRangeValidator)
 __link(RResourceCollection)
 __link(RScrollBar)
 __link(RStaticText)
 __link(RStringCollection)
+__link(RStringLookupValidator)
 
 // A cluster's items are its own: reached through a pointer to the member.
 struct ClusterItems : TCluster
@@ -66,6 +79,76 @@ struct MemoLength : TMemo
 {
     static uint of(TMemo* memo) { return memo->*(&MemoLength::bufLen); }
 };
+
+// An input line's validator is private: an explicit instantiation may name
+// it, and hands the member's pointer out through a friend.
+TValidator* TInputLine::*validatorMember();
+
+template <TValidator* TInputLine::*Member>
+struct ValidatorAccess
+{
+    friend TValidator* TInputLine::*validatorMember() { return Member; }
+};
+
+template struct ValidatorAccess<&TInputLine::validator>;
+
+// The validators' own fields are protected.
+struct RangeOf : TRangeValidator
+{
+    static int32_t minOf(TRangeValidator* v) { return v->*(&RangeOf::min); }
+    static int32_t maxOf(TRangeValidator* v) { return v->*(&RangeOf::max); }
+};
+
+struct FilterOf : TFilterValidator
+{
+    static const char* of(TFilterValidator* v) { return v->*(&FilterOf::validChars); }
+};
+
+struct PictureOf : TPXPictureValidator
+{
+    static const char* of(TPXPictureValidator* v) { return v->*(&PictureOf::pic); }
+};
+
+struct LookupOf : TStringLookupValidator
+{
+    static TStringCollection* of(TStringLookupValidator* v) { return v->*(&LookupOf::strings); }
+};
+
+static void printValidator(TInputLine* input)
+{
+    TValidator* validator = input->*validatorMember();
+    if (!validator)
+        return;
+    // A range validator is a filter too: asked first.
+    if (TRangeValidator* range = dynamic_cast<TRangeValidator*>(validator))
+        std::printf("validator Range %ld %ld\n", long(RangeOf::minOf(range)),
+                    long(RangeOf::maxOf(range)));
+    else if (TFilterValidator* filter = dynamic_cast<TFilterValidator*>(validator))
+        std::printf("validator Filter %s\n", FilterOf::of(filter));
+    else if (TPXPictureValidator* picture = dynamic_cast<TPXPictureValidator*>(validator))
+        std::printf("validator Picture %s%s\n", PictureOf::of(picture),
+                    (picture->options & voFill) != 0 ? " fill" : "");
+    else if (TStringLookupValidator* lookup = dynamic_cast<TStringLookupValidator*>(validator))
+    {
+        std::printf("validator Lookup");
+        TStringCollection* texts = LookupOf::of(lookup);
+        for (short i = 0; texts && i < texts->getCount(); ++i)
+            std::printf(" %s", static_cast<const char*>(texts->at(i)));
+        std::printf("\n");
+    }
+    else
+        std::printf("validator Unknown\n");
+}
+
+static void printProperties(TView* view)
+{
+    if (TInputLine* input = dynamic_cast<TInputLine*>(view))
+        printValidator(input);
+    if ((view->options & ofValidate) != 0)
+        std::printf("validates on leaving\n");
+    if (view->helpCtx != hcNoContext)
+        std::printf("help %u\n", unsigned(view->helpCtx));
+}
 
 static void printValue(TCluster* cluster)
 {
@@ -123,6 +206,7 @@ static void listView(TView* view, void*)
     }
     else
         std::printf("view Unknown\n");
+    printProperties(view);
 }
 
 int main(int argc, char** argv)

@@ -248,11 +248,16 @@ std::vector<PreviewCase> DesignCases() {
                    {"--title=A title much longer than the room that the frame leaves for it"}});
   cases.push_back({"focus_ok.txt", narrow, {"--title=~T~ilde"}});
   cases.push_back({"login.txt", login, {"--title="}});
-  // List boxes, memos, histories and the drawn values.
-  for (const fs::path& design :
-       testing::DesignFiles(tests / "compile" / "extended_designs", false)) {
-    cases.push_back({("extended_designs" / design.filename()).string(), testing::ReadFile(design),
-                     {"--extended"}});
+  // List boxes, memos, histories and the drawn values; legends, whose Tab
+  // order moves the first focus and whose hints show on the status line.
+  for (const fs::path& folder : {tests / "compile" / "extended_designs",
+                                 tests / "compile" / "legend_designs",
+                                 fs::path(BOXSMITH_EXAMPLES) / "extended"}) {
+    for (const fs::path& design : testing::DesignFiles(folder, false)) {
+      cases.push_back({(folder.filename() / design.filename()).string(),
+                       testing::ReadFile(design),
+                       {"--extended"}});
+    }
   }
   return cases;
 }
@@ -294,6 +299,9 @@ TEST_P(PreviewIdentity, RandomExtendedDesignsPreviewAsTheProgramShowsThem) {
   for (std::uint32_t s = seed; s < seed + count; ++s) {
     cases.push_back({"random extended design, seed " + std::to_string(s),
                      testing::RandomExtendedDesign(s),
+                     {"--extended"}});
+    cases.push_back({"random design with a legend, seed " + std::to_string(s),
+                     testing::WithRandomLegend(testing::RandomDesign(s), s),
                      {"--extended"}});
   }
   Check(cases);

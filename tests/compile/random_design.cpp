@@ -361,11 +361,11 @@ std::string RandomLegend(const std::string& design, std::uint32_t seed) {
   }
   constexpr std::array<std::string_view, 9> kPictures = {
       "###", "(###) ###-####", "&&&-###", "*#", "[#][#]#", "{Yes,No}", "#;*#", "*3{#}", "!@'?"};
-  constexpr std::array<std::string_view, 6> kFilters = {"0-9", "a-zA-Z", "-0-9.", "A-Z_'\"",
-                                                        "abc-", "\\/"};
-  constexpr std::array<std::string_view, 6> kHints = {
-      "Type a name", "It's \"quoted\"", "A back\\slash", "100% sure", "{braces} and 'quotes'",
-      "Tab away"};
+  constexpr std::array<std::string_view, 6> kFilters = {"0-9",     "a-zA-Z", "-0-9.",
+                                                        "A-Z_'\"", "abc-",   "\\/"};
+  constexpr std::array<std::string_view, 6> kHints = {"Type a name",           "It's \"quoted\"",
+                                                      "A back\\slash",         "100% sure",
+                                                      "{braces} and 'quotes'", "Tab away"};
   constexpr std::array<std::string_view, 5> kWords = {"Red", "Green", "O'Neil", "Say \"hi\"", ""};
   bool defaultGiven = false;
   int commands = 0;

@@ -90,7 +90,8 @@ TEST(ReadLegend, ReadsEachPropertyOfALine) {
       {"X: filter \"a-\"", "X@1: filter a-"},
       {"Phone: picture \"(###) ###-####\" fill", "Phone@1: picture (###) ###-#### fill"},
       {"Code: picture \"{#,?}*3[;*]\"", "Code@1: picture {#,?}*3[;*]"},
-      {"Colour: lookup \"Red\" \"Green\" \"\" on-leave", "Colour@1: lookup <Red> <Green> <>; on-leave"},
+      {"Colour: lookup \"Red\" \"Green\" \"\" on-leave",
+       "Colour@1: lookup <Red> <Green> <>; on-leave"},
       {"Q: help \"Say \"\"hi\"\" # not a comment\" # a comment",
        "Q@1: help <Say \"hi\" # not a comment>"},
       {"Help: command cmShowHelp 300", "Help@1: command cmShowHelp 300"},
@@ -119,7 +120,8 @@ TEST(ReadLegend, EachFaultIsAnErrorAtItsColumnAndEndsItsLine) {
   };
   const Case cases[] = {
       {"Age: range 150 0", "5:12: the range's least value 150 is more than its most value 0"},
-      {"Age: range 0 2147483648", "5:14: '2147483648' is not a whole number from -2147483648 to 2147483647"},
+      {"Age: range 0 2147483648",
+       "5:14: '2147483648' is not a whole number from -2147483648 to 2147483647"},
       {"Age: range 0x10 20", "5:12: '0x10' is not a whole number from -2147483648 to 2147483647"},
       {"Age: range +-1 2", "5:12: '+-1' is not a whole number from -2147483648 to 2147483647"},
       {"Age: range 1", "5:13: expected the range's most value (range MIN MAX)"},
@@ -128,10 +130,14 @@ TEST(ReadLegend, EachFaultIsAnErrorAtItsColumnAndEndsItsLine) {
       {"X: filter \"\"", "5:11: expected at least one character"},
       {"X: filter \"az-a\"", "5:13: expected a range from a character to one after it, as in a-z"},
       {"X: picture \"\"", "5:12: this picture is malformed: it is empty"},
-      {"X: picture \"##;\"", "5:15: this picture is malformed: ';' at its end makes nothing literal"},
-      {"X: picture \"{#,*}\"", "5:16: this picture is malformed: '*' repeats nothing: a character or a group follows it"},
-      {"X: picture \"#*12\"", "5:14: this picture is malformed: '*' repeats nothing: a character or a group follows it"},
-      {"X: picture \"[#}\"", "5:15: this picture is malformed: this '}' closes no '{': the '[' before it is still open"},
+      {"X: picture \"##;\"",
+       "5:15: this picture is malformed: ';' at its end makes nothing literal"},
+      {"X: picture \"{#,*}\"",
+       "5:16: this picture is malformed: '*' repeats nothing: a character or a group follows it"},
+      {"X: picture \"#*12\"",
+       "5:14: this picture is malformed: '*' repeats nothing: a character or a group follows it"},
+      {"X: picture \"[#}\"",
+       "5:15: this picture is malformed: this '}' closes no '{': the '[' before it is still open"},
       {"X: picture \"a\"\"#]\"", "5:17: this picture is malformed: this ']' closes no '['"},
       {"X: picture \"#{[#]\"", "5:14: this picture is malformed: this '{' is never closed"},
       {"X: picture \"#{}\"", "5:15: this picture is malformed: the group '{}' is empty"},
@@ -143,7 +149,9 @@ TEST(ReadLegend, EachFaultIsAnErrorAtItsColumnAndEndsItsLine) {
       {"X: command cm", "5:12: expected a command's name after 'cm'"},
       {"X: command Go 100", "5:15: '100' is not a whole number from 101 to 65535"},
       {"X: command Go 65536", "5:15: '65536' is not a whole number from 101 to 65535"},
-      {"X: range 1 2 colour", "5:14: expected a property: range, filter, picture, lookup, on-leave, help, command or default"},
+      {"X: range 1 2 colour",
+       "5:14: expected a property: range, filter, picture, lookup, on-leave, help, command or "
+       "default"},
       {"X range 1 2", "5:12: expected ':' after the control's name"},
       {" : help \"x\"", "5:2: expected a control's name before ':'"},
       {"%order A,, B", "5:10: expected a control's name"},
@@ -165,9 +173,10 @@ TEST(ReadLegend, EachFaultIsAnErrorAtItsColumnAndEndsItsLine) {
 
 TEST(ReadLegend, KeepsWhatCameBeforeAFaultAndReadsTheNextLines) {
   DiagnosticList notes;
-  const Legend legend = ReadLegend({"Age: help \"a\" range 9 1 default", "%order Age", "%order Name",
-                                    "%help-base 10", "%help-base 20", "Name: default"},
-                                   2, notes);
+  const Legend legend =
+      ReadLegend({"Age: help \"a\" range 9 1 default", "%order Age", "%order Name", "%help-base 10",
+                  "%help-base 20", "Name: default"},
+                 2, notes);
   EXPECT_EQ(Described(legend), "Age@1: help <a> / Name@1: default %order <Age>@8 %help-base 10");
   EXPECT_EQ(ErrorsOf(notes),
             "2:21: the range's least value 9 is more than its most value 1\n"
@@ -179,14 +188,17 @@ TEST(ReadLegend, KeepsWhatCameBeforeAFaultAndReadsTheNextLines) {
 // are kept for the diagnostics, whole.
 TEST(ReadDesignWithALegend, EndsTheDrawingAtTheLegendLine) {
   const std::string longHint = "Q: help \"" + std::string(200, 'h') + "\"";
-  const std::string bytes = JoinLines({"Name: <    >", "%% the legend", "Name: range 1 2", longHint});
+  const std::string bytes =
+      JoinLines({"Name: <    >", "%% the legend", "Name: range 1 2", longHint});
   Design design;
   MemorySource source(bytes);
   ASSERT_TRUE(ReadDesign(source, design, true));
   EXPECT_EQ(GridLines(design.grid), Lines{"Name: <    >"});
   EXPECT_EQ(design.legend.line, 2);
-  EXPECT_EQ(Described(design.legend), "Name@1: range 1 2 / Q@1: help <" + std::string(200, 'h') + ">");
-  EXPECT_EQ(design.sourceLines, (Lines{"Name: <    >", "%% the legend", "Name: range 1 2", longHint}));
+  EXPECT_EQ(Described(design.legend),
+            "Name@1: range 1 2 / Q@1: help <" + std::string(200, 'h') + ">");
+  EXPECT_EQ(design.sourceLines,
+            (Lines{"Name: <    >", "%% the legend", "Name: range 1 2", longHint}));
   EXPECT_TRUE(design.diagnostics.empty());
 }
 

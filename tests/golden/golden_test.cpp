@@ -258,6 +258,15 @@ const CppGoldenCase kCppCases[] = {
     {"ExtendedDrawnValuesAndHistoryTestProgram", "ext_values.txt", {"--extended", "-P", "--lang=cpp"}, "testdial.cpp", "ext_values.testdial.cpp"},
     {"ExtendedDrawnValuesAndHistoryResourceBuilder", "ext_values.txt", {"--extended", "-R", "--lang=cpp"}, "genres.cpp", "ext_values.genres.cpp"},
     {"ExtendedDetachedLabelsHeader", "detached.txt", {"--extended", "--lang=cpp"}, "detached.hpp", "detached.hpp"},
+    // A legend: each validator on its input line, on-leave, help contexts
+    // and the hint function, a command with its number that is the
+    // default, and a Tab order that reorders the inserts and the struct.
+    {"LegendHeader", "signin.txt", {"--extended", "--lang=cpp"}, "signin.hpp", "signin.hpp"},
+    {"LegendTestProgram", "signin.txt", {"--extended", "-P", "--lang=cpp"}, "testdial.cpp", "signin.testdial.cpp"},
+    {"LegendResourceBuilder", "signin.txt", {"--extended", "-R", "--lang=cpp"}, "genres.cpp", "signin.genres.cpp"},
+    // The widest range, quotes, backslashes and "??" in the texts, a help
+    // base, a command numbered next, clusters moved behind the named controls.
+    {"LegendTextsAndOrderHeader", "settings.txt", {"--extended", "--lang=cpp"}, "settings.hpp", "settings.hpp"},
 };
 
 void PrintTo(const CppGoldenCase& c, std::ostream* out) { *out << c.name; }

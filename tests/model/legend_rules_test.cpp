@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "design/byte_source.h"
 #include "compile/random_design.h"
+#include "design/byte_source.h"
 #include "design/design_cases.h"
 #include "run/pipeline.h"
 
@@ -124,10 +124,17 @@ TEST(ApplyLegend, BindsALabelTitleOrFieldNameBlanksAndCaseIgnored) {
     const char* control;
   };
   const Case cases[] = {
-      {"User name", "InpLineData1"},   {"username", "InpLineData1"}, {"USER NAME:", "InpLineData1"},
-      {"U s e r N a m e", "InpLineData1"}, {"InpLineData1", "InpLineData1"},
-      {"inplinedata2", "InpLineData2"}, {"Age", "InpLineData2"},     {"Fonts", "ListBoxData1"},
-      {"RButtonData1", "RButtonData1"}, {"Help", "Help"},            {"cancel", "Cancel"},
+      {"User name", "InpLineData1"},
+      {"username", "InpLineData1"},
+      {"USER NAME:", "InpLineData1"},
+      {"U s e r N a m e", "InpLineData1"},
+      {"InpLineData1", "InpLineData1"},
+      {"inplinedata2", "InpLineData2"},
+      {"Age", "InpLineData2"},
+      {"Fonts", "ListBoxData1"},
+      {"RButtonData1", "RButtonData1"},
+      {"Help", "Help"},
+      {"cancel", "Cancel"},
   };
   for (const Case& c : cases) {
     const DialogModel model = Decided({std::string(c.name) + ": help \"hint\""});
@@ -146,9 +153,11 @@ TEST(ApplyLegend, EveryErrorAtItsPlace) {
     std::string errors;  // the legend's first line is the design's 13th
   };
   const Case cases[] = {
-      {{"User nmae: help \"x\""}, "13:1: no control is called 'User nmae'; did you mean 'User name'?\n"},
+      {{"User nmae: help \"x\""},
+       "13:1: no control is called 'User nmae'; did you mean 'User name'?\n"},
       {{"Hepl: default"}, "13:1: no control is called 'Hepl'; did you mean 'Help'?\n"},
-      {{"InpLineData3: range 1 2"}, "13:1: no control is called 'InpLineData3'; did you mean 'InpLineData1'?\n"},
+      {{"InpLineData3: range 1 2"},
+       "13:1: no control is called 'InpLineData3'; did you mean 'InpLineData1'?\n"},
       {{"Zebra: help \"x\""}, "13:1: no control is called 'Zebra'\n"},
       {{"Ok: range 1 2"}, "13:5: 'range' does not fit a button\n"},
       {{"Age: default"}, "13:6: 'default' does not fit an input line\n"},
@@ -158,23 +167,36 @@ TEST(ApplyLegend, EveryErrorAtItsPlace) {
       {{"Age: range 1 2", "Age: range 3 4"}, "14:6: 'range' is given twice\n"},
       {{"Ok: default default"}, "13:13: 'default' is given twice\n"},
       {{"Help: help \"a\" command Go help \"b\""}, "13:27: 'help' is given twice\n"},
-      {{"Age: range 1 2 filter \"0-9\""}, "13:16: 'filter' does not fit an input line given a range already\n"},
+      {{"Age: range 1 2 filter \"0-9\""},
+       "13:16: 'filter' does not fit an input line given a range already\n"},
       {{"Age: on-leave"}, "13:6: 'on-leave' does not fit an input line without a validator\n"},
       {{"Age: on-leave", "Age: lookup \"1\""}, ""},
-      {{"Cancel: default", "Help: default"}, "14:7: a dialog has one default button, and 'Cancel' is it already\n"},
+      {{"Cancel: default", "Help: default"},
+       "14:7: a dialog has one default button, and 'Cancel' is it already\n"},
       {{"%order Age, User name, age"}, "13:24: 'age' is named twice in the Tab order\n"},
       {{"%order Age, InpLineData2"}, "13:13: 'InpLineData2' is named twice in the Tab order\n"},
       {{"%order Age, Agee"}, "13:13: no control is called 'Agee'; did you mean 'Age'?\n"},
-      {{"Help: command Go 300", "Cancel: command cmgo 301"}, "14:22: the command 'cmgo' has the number 300 already\n"},
+      {{"Help: command Go 300", "Cancel: command cmgo 301"},
+       "14:22: the command 'cmgo' has the number 300 already\n"},
       {{"Help: command Go 300", "Cancel: command cmGo 300"}, ""},
-      {{"Help: command Go 300", "Cancel: command Stop 300"}, "14:22: the number 300 is given to the command 'cmGo' already\n"},
-      {{"Help: command cmHelp 300"}, "13:22: 'cmHelp' is the library's own command, with the library's number: only the program's own commands take one\n"},
-      {{"Help: command OK 300"}, "13:18: 'cmOK' is the library's own command, with the library's number: only the program's own commands take one\n"},
-      {{"Help: command Now 300"}, "13:19: 'cmNow' is the library's own command, with the library's number: only the program's own commands take one\n"},
+      {{"Help: command Go 300", "Cancel: command Stop 300"},
+       "14:22: the number 300 is given to the command 'cmGo' already\n"},
+      {{"Help: command cmHelp 300"},
+       "13:22: 'cmHelp' is the library's own command, with the library's number: only the "
+       "program's own commands take one\n"},
+      {{"Help: command OK 300"},
+       "13:18: 'cmOK' is the library's own command, with the library's number: only the program's "
+       "own commands take one\n"},
+      {{"Help: command Now 300"},
+       "13:19: 'cmNow' is the library's own command, with the library's number: only the program's "
+       "own commands take one\n"},
       {{"Help: command Help"}, ""},
-      {{"%help-base 65279", "Age: help \"a\"", "Ok: help \"b\""}, "13:1: '65279' is not a whole number from 2 to 65278 for 2 help contexts\n"},
+      {{"%help-base 65279", "Age: help \"a\"", "Ok: help \"b\""},
+       "13:1: '65279' is not a whole number from 2 to 65278 for 2 help contexts\n"},
       // Reading and binding errors come in the order of their places.
-      {{"Agee: range 2 1"}, "13:1: no control is called 'Agee'; did you mean 'Age'?\n13:13: the range's least value 2 is more than its most value 1\n"},
+      {{"Agee: range 2 1"},
+       "13:1: no control is called 'Agee'; did you mean 'Age'?\n13:13: the range's least value 2 "
+       "is more than its most value 1\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ErrorsOf(Decided(c.legend)), c.errors) << c.legend.front();
@@ -216,7 +238,8 @@ TEST(ApplyLegend, GivesInputLinesTheirValidatorsAndCountsThem) {
   EXPECT_EQ(model.plan.helpContexts, 1);
   EXPECT_FALSE(Named(model, "Ok")->properties) << "no properties where the legend gives none";
 
-  const DialogModel others = Decided({"Age: picture \"#[#][#]\" fill", "User name: lookup \"a\" \"b\""});
+  const DialogModel others =
+      Decided({"Age: picture \"#[#][#]\" fill", "User name: lookup \"a\" \"b\""});
   const Validator& picture = Named(others, "InpLineData2")->Properties().validator;
   EXPECT_EQ(picture.kind, ValidatorKind::Picture);
   EXPECT_EQ(picture.picture, "#[#][#]");
@@ -251,8 +274,9 @@ TEST(DecideCommands, ANumberedCommandKeepsItsNumberAndTheOthersTakeTheFreeOnes) 
     commands.emplace_back(c.name, c.value);
   }
   // Print takes the first free number, 103; Again sends Print's command.
-  EXPECT_EQ(commands, (std::vector<std::pair<std::string, int>>{
-                          {"cmPrint", 103}, {"cmSetup", 102}, {"cmShowHelp", 101}, {"cmSave", 104}}));
+  EXPECT_EQ(commands,
+            (std::vector<std::pair<std::string, int>>{
+                {"cmPrint", 103}, {"cmSetup", 102}, {"cmShowHelp", 101}, {"cmSave", 104}}));
   EXPECT_EQ(Named(model, "Again")->Caption().command, "cmPrint");
   EXPECT_EQ(Named(model, "Help")->Caption().commandNumber, 101);
   // A number the title's command shares with a numbered one.
@@ -293,8 +317,9 @@ TEST(OrderPlan, MovesTheNamedGroupsFirstKeepingTheirLinksAndTheTableOrdersNames)
 }
 
 TEST(DecideHelpContexts, NamedAfterTheMemberOrCommandAndNumberedInInsertionOrder) {
-  const DialogModel model = Decided({"%order Age", "User name: help \"Who\"", "Age: help \"How old\"",
-                                     "Help: command ShowHelp help \"More\"", "Ok: help \"Done\""});
+  const DialogModel model =
+      Decided({"%order Age", "User name: help \"Who\"", "Age: help \"How old\"",
+               "Help: command ShowHelp help \"More\"", "Ok: help \"Done\""});
   ASSERT_EQ(ErrorsOf(model), "");
   std::vector<std::pair<std::string, int>> contexts;
   for (const ViewNode& node : model.plan.nodes) {
@@ -303,16 +328,17 @@ TEST(DecideHelpContexts, NamedAfterTheMemberOrCommandAndNumberedInInsertionOrder
     }
   }
   // Age is inserted first; tvision declares hcOk itself.
-  EXPECT_EQ(contexts, (std::vector<std::pair<std::string, int>>{
-                          {"hcAge", 1000}, {"hcUserName", 1001}, {"hcOk2", 1002}, {"hcShowHelp", 1003}}));
+  EXPECT_EQ(contexts,
+            (std::vector<std::pair<std::string, int>>{
+                {"hcAge", 1000}, {"hcUserName", 1001}, {"hcOk2", 1002}, {"hcShowHelp", 1003}}));
   const DialogModel based = Decided({"%help-base 2000", "Cancel: help \"x\"", "Help: help \"y\""});
   EXPECT_EQ(Named(based, "Cancel")->Properties().help.constant, "hcCancel2");
   EXPECT_EQ(Named(based, "Cancel")->Properties().help.value, 2000);
   EXPECT_EQ(Named(based, "Help")->Properties().help.constant, "hcHelp");
   EXPECT_EQ(Named(based, "Help")->Properties().help.value, 2001);
   // Two constants alike are told apart, letter case ignored.
-  const DialogModel twice =
-      Decided({"Print: help \"a\"", "Go: command print help \"b\""}, {" Print: <   >", "   { Go }"});
+  const DialogModel twice = Decided({"Print: help \"a\"", "Go: command print help \"b\""},
+                                    {" Print: <   >", "   { Go }"});
   ASSERT_EQ(ErrorsOf(twice), "");
   EXPECT_EQ(Named(twice, "InpLineData1")->Properties().help.constant, "hcPrint");
   EXPECT_EQ(Named(twice, "Go")->Properties().help.constant, "hcprint2");
@@ -327,8 +353,8 @@ TEST(RandomLegend, IsReadWithoutAnErrorAndGivesEveryKindOfProperty) {
   int defaults = 0;
   int ordered = 0;
   for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-    const std::string design = seed % 3 == 0 ? testing::RandomDesign(seed)
-                                             : testing::RandomExtendedDesign(seed);
+    const std::string design =
+        seed % 3 == 0 ? testing::RandomDesign(seed) : testing::RandomExtendedDesign(seed);
     const std::string bytes = testing::WithRandomLegend(design, seed);
     MemorySource source(bytes);
     ModelOptions options;

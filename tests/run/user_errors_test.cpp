@@ -215,10 +215,12 @@ TEST(UserErrors, ALegendsFaultFailsTheRunAtItsPlaceAndWritesNothing) {
                                                {"--preview"},
                                                {"--explain"}}) {
     for (const auto& [design, error] :
-         {std::pair{read, "d.txt:4:12: error: the range's least value 9 is more than its most value 1\n"
-                          "Age: range 9 1\n           ^\n"},
-          std::pair{decided, "d.txt:5:1: error: no control is called 'Aeg'; did you mean 'Age'?\n"
-                             "Aeg: range 1 9\n^\n"}}) {
+         {std::pair{read,
+                    "d.txt:4:12: error: the range's least value 9 is more than its most value 1\n"
+                    "Age: range 9 1\n           ^\n"},
+          std::pair{decided,
+                    "d.txt:5:1: error: no control is called 'Aeg'; did you mean 'Age'?\n"
+                    "Aeg: range 1 9\n^\n"}}) {
       TempDir dir;
       WriteFile(dir.path() / "d.txt", design);
       std::vector<std::string> args = {"d.txt", "--extended"};

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "emit/cpp/cpp_legend.h"
 #include "emit/cpp/cpp_text.h"
 #include "emit/template.h"
 #include "model/control_bounds.h"
@@ -118,10 +119,12 @@ $prefix$ushort $execFunction$($dataStruct$& data)
 )";
 
 // Whether the control is kept in "control" before it is inserted: for its
-// label or history button, or to keep the focus off a cluster without
-// items (tvision's arrow keys look for an item to move to there for ever).
+// label or history button, to keep the focus off a cluster without items
+// (tvision's arrow keys look for an item to move to there for ever), or for
+// its validator and help context.
 bool KeptInControl(const DialogModel& model, const ViewNode& node) {
-  return node.label >= 0 || node.history >= 0 || IsEmptyCluster(model.Record(node));
+  return node.label >= 0 || node.history >= 0 || IsEmptyCluster(model.Record(node)) ||
+         HasPropertyStatements(node);
 }
 
 void EmitView(SourceWriter& out, const DialogModel& model, const ViewNode& node) {
@@ -149,10 +152,9 @@ void EmitView(SourceWriter& out, const DialogModel& model, const ViewNode& node)
                "));");
       return;
     case ViewKind::Button:
-      out.Line(kIndent, "dialog->insert(new ", type, '(', bounds, ", ",
-               CppQuoted{node.Caption().text}, ", ", node.Caption().cppCommand, ", ",
-               node.IsDefault() ? "bfDefault" : "bfNormal", "));");
-      return;
+      out.Line(kIndent, start, type, '(', bounds, ", ", CppQuoted{node.Caption().text}, ", ",
+               node.Caption().cppCommand, ", ", node.IsDefault() ? "bfDefault" : "bfNormal", end);
+      break;
     case ViewKind::InputLine:
       // The limit counts the terminating null: the user types up to length characters.
       out.Line(kIndent, start, type, '(', bounds, ", ", node.Field().length + 1, end);
@@ -179,6 +181,7 @@ void EmitView(SourceWriter& out, const DialogModel& model, const ViewNode& node)
       break;
   }
   if (kept) {
+    EmitPropertyStatements(out, node);
     out.Line(kIndent, "dialog->insert(control);");
   }
 }
@@ -260,6 +263,9 @@ void EmitNewDialog(SourceWriter& out, const DialogModel& model, std::string_view
   }
   if (model.uses.cpp.contains("TScrollBar")) {
     out.Line(kIndent, "TScrollBar* bar;");
+  }
+  if (MakesLookupTexts(model)) {
+    out.Line(kIndent, "TStringCollection* texts;");
   }
   for (const ViewNode& node : model.plan.nodes) {
     EmitView(out, model, node);

@@ -5,6 +5,7 @@
 
 #include "emit/cpp/cpp_dialog.h"
 #include "emit/cpp/cpp_drawn.h"
+#include "emit/cpp/cpp_legend.h"
 #include "emit/cpp/cpp_text.h"
 #include "emit/template.h"
 #include "model/program_names.h"
@@ -52,6 +53,8 @@ void EmitHeader(SourceWriter& out, const DialogModel& model) {
   out.Line("");
   EmitCommands(out, model, model.cppCommands.sendsMenuCommand, true);
   EmitExtendedConstants(out, model, true);
+  EmitHelpConstants(out, model, true);
+  EmitHintFunction(out, model, "inline ");
   EmitItemsClass(out, model);
   EmitDataStruct(out, model);
   out.Line("");
@@ -73,21 +76,60 @@ constexpr Template kTestProgramComment = R"(
 // run "$regenerate$".
 )";
 
-constexpr Template kTestProgram = R"(
+constexpr Template kTestProgramHead = R"(
 
 class TTestApp : public TApplication
 {
 public:
     TTestApp();
+)";
+
+// With help, the status line shows the hint of the control in focus.
+constexpr Template kHintStatusLine = R"(
+
+// The library's status line, which also shows the hint of the control in
+// focus.
+class TTestStatusLine : public TStatusLine
+{
+public:
+    TTestStatusLine(const TRect& bounds, TStatusDef& defs) : TStatusLine(bounds, defs) {}
+    const char* hint(ushort ctx) override { return $hintFunction$(ctx); }
+};
+)";
+
+constexpr Template kStatusLineDeclaration = R"(
+    static TStatusLine* initStatusLine(TRect r);
+)";
+
+constexpr Template kTestProgramBody = R"(
     static TMenuBar* initMenuBar(TRect r);
     void handleEvent(TEvent& event) override;
 };
 
 TTestApp::TTestApp() :
-    TProgInit(&TApplication::initStatusLine, &TTestApp::initMenuBar,
+    TProgInit(&$statusLineClass$::initStatusLine, &TTestApp::initMenuBar,
               &TApplication::initDeskTop)
 {
 }
+)";
+
+// The library's own keys on the status line.
+constexpr Template kStatusLineDefinition = R"(
+
+TStatusLine* TTestApp::initStatusLine(TRect r)
+{
+    r.a.y = r.b.y - 1;
+    return new TTestStatusLine(r,
+        *new TStatusDef(0, 0xFFFF) +
+            *new TStatusItem("~Alt-X~ Exit", kbAltX, cmQuit) +
+            *new TStatusItem(0, kbF10, cmMenu) +
+            *new TStatusItem(0, kbAltF3, cmClose) +
+            *new TStatusItem(0, kbF5, cmZoom) +
+            *new TStatusItem(0, kbCtrlF5, cmResize));
+}
+)";
+
+constexpr Template kTestProgram = R"(
 
 TMenuBar* TTestApp::initMenuBar(TRect r)
 {
@@ -139,10 +181,16 @@ void EmitTestProgram(SourceWriter& out, const DialogModel& model) {
   UsesSet uses = model.uses.cpp;
   uses.insert({"TApplication", "TDeskTop", "TEvent", "TKeys", "TMenuBar", "TMenuItem", "TProgram",
                "TSubMenu"});
+  const bool hints = model.plan.helpContexts > 0;
+  if (hints) {
+    uses.insert({"TStatusDef", "TStatusItem", "TStatusLine"});
+  }
   EmitUses(out, uses);
   out.Line("");
   EmitCommands(out, model, true, false);
   EmitExtendedConstants(out, model, false);
+  EmitHelpConstants(out, model, false);
+  EmitHintFunction(out, model, "static ");
   EmitItemsClass(out, model);
   EmitDataStruct(out, model);
   out.Line("");
@@ -154,6 +202,17 @@ void EmitTestProgram(SourceWriter& out, const DialogModel& model) {
     EmitDrawnFunctions(out, model, "static ", false);
   }
   const CppNames& names = model.names.cpp;
+  if (hints) {
+    kHintStatusLine.Write(out, {{"hintFunction", names.hintFunction}});
+  }
+  kTestProgramHead.Write(out);
+  if (hints) {
+    kStatusLineDeclaration.Write(out);
+  }
+  kTestProgramBody.Write(out, {{"statusLineClass", hints ? "TTestApp" : "TApplication"}});
+  if (hints) {
+    kStatusLineDefinition.Write(out);
+  }
   kTestProgram.Write(out, {{"menuCommand", kMenuCommandName}, {"dataStruct", names.dataStruct}});
   if (model.plan.valuesDrawn) {
     kDrawnData.Write(out, {{"drawnFunction", names.drawnFunction}});
@@ -233,8 +292,9 @@ constexpr Template kBuilderMainTail = R"(
 UsesSet StreamedClasses(const UsesSet& uses) {
   UsesSet classes = {"TDialog", "TFrame", "TResourceCollection"};
   for (std::string_view name :
-       {"TButton", "TCheckBoxes", "THistory", "TInputLine", "TLabel", "TListBox", "TMemo",
-        "TRadioButtons", "TScrollBar", "TStaticText", "TStringCollection"}) {
+       {"TButton", "TCheckBoxes", "TFilterValidator", "THistory", "TInputLine", "TLabel",
+        "TListBox", "TMemo", "TPXPictureValidator", "TRadioButtons", "TRangeValidator",
+        "TScrollBar", "TStaticText", "TStringCollection", "TStringLookupValidator"}) {
     if (uses.contains(name)) {
       classes.insert(name);
     }
@@ -262,6 +322,7 @@ void EmitResourceBuilder(SourceWriter& out, const DialogModel& model) {
   out.Line("");
   EmitCommands(out, model, model.cppCommands.sendsMenuCommand, false);
   EmitExtendedConstants(out, model, false);
+  EmitHelpConstants(out, model, false);
   if (model.plan.valuesDrawn) {
     EmitDataStruct(out, model);
     out.Line("");

@@ -94,6 +94,9 @@ DialogViews ViewsOf(const DialogModel& model, const LibraryStyle& style) {
     }
     view.selectable =
         IsSelectable(view.kind) && (style.emptyClusterSelectable || !IsEmptyCluster(r));
+    if (node.HasHelp()) {
+      view.hint = AsCompiled(node.Properties().help.hint, style);
+    }
   }
   return dialog;
 }

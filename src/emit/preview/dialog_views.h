@@ -32,6 +32,9 @@ struct DialogView {
   int link = -1;
   // Can take the focus.
   bool selectable = false;
+  // The hint the status line shows while the control has the focus, as
+  // the program holds it; empty for none.
+  std::string hint;
 };
 
 struct DialogViews {

@@ -25,6 +25,21 @@ void DrawBar(const Palette& palette, std::span<const std::uint8_t> own, std::str
   bar.PutMarked(0, 0, text, colors);
 }
 
+// The status line, and after its keys the hint of the control with the
+// focus, past a bar and a blank, as both libraries draw it.
+void DrawStatusLine(const Palette& palette, std::string_view hint, Canvas& line) {
+  DrawBar(palette, view_palette::kStatusLine, kStatusLine, line);
+  if (hint.empty()) {
+    return;
+  }
+  constexpr unsigned char kBar = 0xb3;  // │
+  const ColorPair colors =
+      ColorPairOf(palette, view_palette::kStatusLine, Owner::Application, 1, 3);
+  const int at = static_cast<int>(kStatusLine.size()) - 2;  // the keys without their marks
+  line.Fill(at, 0, kBar, colors.normal, 1);
+  line.Put(at + 2, 0, hint, colors.normal);
+}
+
 // Marks the cells that canvas shows as belonging to part.
 void MarkPart(PartMap& parts, const Canvas& canvas, std::int16_t part) {
   const Rect shown = canvas.Shown();
@@ -98,12 +113,11 @@ void DrawView(Canvas& canvas, const Palette& palette, const LibraryStyle& style,
 
 // The dialog in its frame, each view drawn over the ones inserted before it.
 void DrawDialog(Canvas& desktop, PartMap& parts, const DialogViews& dialog,
-                const Palette& palette, const LibraryStyle& style) {
+                const Palette& palette, const LibraryStyle& style, const FocusState& focus) {
   const Rect& b = dialog.bounds;
   Canvas box = desktop.Window(b.ax, b.ay, b.Width(), b.Height());
   DrawFrame(box, palette, style, dialog.title);
   MarkPart(parts, box, kPartFrame);
-  const FocusState focus = InitialFocus(dialog);
   for (std::size_t i = 0; i < dialog.views.size(); ++i) {
     const DialogView& view = dialog.views[i];
     Canvas canvas = box.Window(view.bounds.ax, view.bounds.ay, view.bounds.Width(),
@@ -124,8 +138,14 @@ DrawnScreen DrawScreen(const DialogViews& dialog, const Palette& palette,
   Canvas screen(drawn.screen, style.coding);
   Canvas menuBar = screen.Window(0, 0, kScreenWidth, 1);
   DrawBar(palette, view_palette::kMenuBar, style.menuBar, menuBar);
+  const FocusState focus = InitialFocus(dialog);
   Canvas statusLine = screen.Window(0, kScreenHeight - 1, kScreenWidth, 1);
-  DrawBar(palette, view_palette::kStatusLine, kStatusLine, statusLine);
+  DrawStatusLine(palette,
+                 focus.focused >= 0 ? std::string_view(dialog.views[static_cast<std::size_t>(
+                                                           focus.focused)]
+                                                           .hint)
+                                    : std::string_view(),
+                 statusLine);
 
   const Cell background{kDesktopPattern,
                         ColorOf(palette, view_palette::kBackground, Owner::Application, 1)};
@@ -147,7 +167,7 @@ DrawnScreen DrawScreen(const DialogViews& dialog, const Palette& palette,
     }
     MarkPart(drawn.part, shadow, kPartShadow);
   }
-  DrawDialog(desktop, drawn.part, dialog, palette, style);
+  DrawDialog(desktop, drawn.part, dialog, palette, style, focus);
   return drawn;
 }
 

@@ -119,6 +119,49 @@ TEST(Explanation, ExtendedValuesAreQuotedListsOrNone) {
               });
 }
 
+// Each control's properties from the legend, and the records listed in the
+// Tab order it gives, which is the statements' order.
+TEST(Explanation, LegendPropertiesAndTheTabOrder) {
+  const std::vector<std::string> lines = Explain(
+      " Name: <          >\n"
+      " Age:  <   >\n"
+      " Code: <        >\n"
+      " Tone: <      >\n"
+      "   { Ok }  { Info }\n"
+      "\n"
+      "%%\n"
+      "Name: filter \"a-z_\" help \"Your \"\"short\"\" name\"\n"
+      "Age:  range -5 150 on-leave\n"
+      "Code: picture \"###-##\" fill\n"
+      "Tone: lookup \"Low\" \"High\"\n"
+      "Info: command cmShowInfo 300 default\n"
+      "%order Age, Name\n",
+      true);
+  ExpectLines(lines,
+              {
+                  "6 records, in the Tab order the legend gives (the order of the statements and "
+                  "of the data fields):",
+                  "       valid   only the characters \"a-z_\" (a filter validator)",
+                  "       help    hcName = 1000, hint \"Your \"short\" name\"",
+                  "       valid   whole numbers from -5 to 150 (a range validator); checked also "
+                  "when the focus leaves it",
+                  "       valid   the picture \"###-##\", its literals filled in as typed (a "
+                  "picture validator)",
+                  "       valid   one of \"Low\", \"High\" (a lookup validator)",
+                  "       command cmShowInfo = 300 in the whole programs; the default button",
+                  "       command cmOk, declared by the library or an earlier button; a normal "
+                  "button",
+              });
+  // Age, then Name: the Tab order's records first, in its order.
+  const auto at = [&](std::string_view line) {
+    return std::find(lines.begin(), lines.end(), line) - lines.begin();
+  };
+  EXPECT_LT(at("   2 2 input line, columns 8-12, line 2"),
+            at("   1 1 input line, columns 8-19, line 1"));
+  EXPECT_LT(at("   1 1 input line, columns 8-19, line 1"),
+            at("   3 3 input line, columns 8-17, line 3"));
+}
+
 TEST(RecordMark, DigitsThenLettersThenHash) {
   EXPECT_EQ(RecordMark(1), '1');
   EXPECT_EQ(RecordMark(9), '9');
