@@ -151,10 +151,12 @@ void EmitValidator(SourceWriter& out, const Validator& validator,
     case ValidatorKind::Lookup: {
       kLookupHead.Write(out, {{"count", Decimal(static_cast<int>(validator.texts.size()))}});
       // A sorted collection keeps no text twice: one written twice would
-      // be dropped by Insert and never freed.
+      // be dropped by Insert and never freed. NewStr gives no string for an
+      // empty text, and the collection cannot compare a missing one: it is
+      // left out, and the field must hold one of the others.
       std::vector<std::string_view> inserted;
       for (const std::string& text : validator.texts) {
-        if (std::find(inserted.begin(), inserted.end(), text) != inserted.end()) {
+        if (text.empty() || std::find(inserted.begin(), inserted.end(), text) != inserted.end()) {
           continue;
         }
         inserted.emplace_back(text);

@@ -82,7 +82,7 @@ DialogModel LegendModel() {
   phone.validator.fill = true;
   ControlProperties& town = PropertiesOf(model, 4);
   town.validator.kind = ValidatorKind::Lookup;
-  town.validator.texts = {"O'Neil", "Ashby", "O'Neil"};
+  town.validator.texts = {"O'Neil", "", "Ashby", "O'Neil"};
   GiveHelp(PropertiesOf(model, 7), "hcPrint", 2001, "Prints it");
   model.plan.validators = 4;
   model.plan.helpContexts = 2;
@@ -122,7 +122,7 @@ bool HasLine(const std::string& text, std::string_view line) {
 
 // Each validator after its input line's Insert: the filter as a set, its
 // odd characters by number, the apostrophes doubled; the lookup's texts
-// once each; the button with help made as B.
+// once each, the empty one left out; the button with help made as B.
 TEST(LegendPieces, EachControlsStatementsFollowItsInsert) {
   SourceWriter out;
   EmitControls(out, LegendModel());
@@ -142,9 +142,9 @@ TEST(LegendPieces, EachControlsStatementsFollowItsInsert) {
   EXPECT_EQ(LinesFrom(text, "          B:= New(PInputLine,Init(R,10));", 3)[2],
             "          PInputLine(B)^.SetValidator(New(PAskPicture, "
             "Init('''#''###',True)));");
-  EXPECT_EQ(LinesFrom(text, "          Texts:= New(PStringCollection, Init(3,1));", 4),
+  EXPECT_EQ(LinesFrom(text, "          Texts:= New(PStringCollection, Init(4,1));", 4),
             (std::vector<std::string>{
-                "          Texts:= New(PStringCollection, Init(3,1));",
+                "          Texts:= New(PStringCollection, Init(4,1));",
                 "          Texts^.Insert(NewStr('O''Neil'));",
                 "          Texts^.Insert(NewStr('Ashby'));",
                 "          PInputLine(B)^.SetValidator(New(PStringLookupValidator, Init(Texts)));",
