@@ -36,6 +36,9 @@ struct UnitNames {
   // With a legend's picture: the picture validator whose message shows.
   std::string picturePointer;  // PLoginPicture
   std::string pictureType;     // TLoginPicture
+  // With a range from -2147483648: the range validator whose message shows it.
+  std::string rangePointer;  // PLoginRange
+  std::string rangeType;     // TLoginRange
 };
 
 // The C++ sources': the data struct and the two functions.

@@ -19,6 +19,9 @@ ProgramUses DecideUses(const DialogModel& model, Language language) {
       const ValidatorKind kind = node.Properties().validator.kind;
       uses.pascal.lookups = uses.pascal.lookups || kind == ValidatorKind::Lookup;
       uses.pascal.pictures = uses.pascal.pictures || kind == ValidatorKind::Picture;
+      uses.pascal.lowestRange =
+          uses.pascal.lowestRange ||
+          (kind == ValidatorKind::Range && node.Properties().validator.min == kLowestRange);
     }
   }
   uses.pascal.endingDialog = model.design.legend.line > 0 && !model.commands.empty();

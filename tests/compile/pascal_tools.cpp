@@ -294,7 +294,8 @@ std::string LegendUnits(std::string_view fragment) {
   if (fragment.find("SetValidator(") != std::string_view::npos) {
     units += ",validate";
   }
-  if (fragment.find("object(TPXPictureValidator)") != std::string_view::npos) {
+  if (fragment.find("object(TPXPictureValidator)") != std::string_view::npos ||
+      fragment.find("object(TRangeValidator)") != std::string_view::npos) {
     units += ",msgbox";
   }
   return units;

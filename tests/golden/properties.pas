@@ -63,6 +63,21 @@ procedure TPropertiesPicture.Error;
      MessageBox('Input does not conform to picture:'#13' %s', @Pic, mfError or mfOKButton);
    end;
 
+type
+   { A range validator whose message shows the lowest bound. }
+   PPropertiesRange = ^TPropertiesRange;
+   TPropertiesRange = object(TRangeValidator)
+      procedure Error; virtual;
+   end;
+
+procedure TPropertiesRange.Error;
+   var MinText, MaxText: String[11];
+   begin
+     Str(Min, MinText);
+     Str(Max, MaxText);
+     MessageBox('Value not in the range ' + MinText + ' to ' + MaxText, nil, mfError or mfOKButton);
+   end;
+
 { The buttons' own commands end the dialog, as cmOk does. }
 type
    PPropertiesDialog = ^TPropertiesDialog;
@@ -96,7 +111,7 @@ function NewPropertiesDialog: PDialog;
           R.Assign(34,2,42,3);
           B:= New(PInputLine,Init(R,6));
           Insert(B);
-          PInputLine(B)^.SetValidator(New(PRangeValidator, Init(-2147483648,2147483647)));
+          PInputLine(B)^.SetValidator(New(PPropertiesRange, Init(-2147483648,2147483647)));
           B^.HelpCtx:= hcCode;
           R.Assign(28,2,34,3);
           Insert(New(PLabel,Init(R,'~C~ode:',B)));

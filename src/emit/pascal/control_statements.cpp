@@ -100,10 +100,11 @@ void EmitView(SourceWriter& out, const DialogModel& model, const ViewNode& node,
   }
   out.Line(kIndent, "Insert(B);");
   if (node.properties) {
-    const std::string_view picture = types == ViewTypes::Own
-                                         ? std::string_view(model.names.unit.picturePointer)
-                                         : std::string_view("PPXPictureValidator");
-    out.Indented(kIndent, [&] { EmitPropertyStatements(out, node, picture); });
+    const bool own = types == ViewTypes::Own;
+    const ValidatorTypes validators{
+        own ? std::string_view(model.names.unit.picturePointer) : "PPXPictureValidator",
+        own ? std::string_view(model.names.unit.rangePointer) : "PRangeValidator"};
+    out.Indented(kIndent, [&] { EmitPropertyStatements(out, node, validators); });
   }
 }
 

@@ -139,6 +139,10 @@ void EmitShowDialogHeader(SourceWriter& out, const DialogModel& model, HelpConst
     out.Line("");
     EmitPictureType(out, model);
   }
+  if (model.uses.pascal.lowestRange) {
+    out.Line("");
+    EmitRangeType(out, model);
+  }
   kHead.Write(out, {{"procedure", model.names.procedure}});
   EmitLocalTypes(out, model, help);
   kVariables.Write(out);

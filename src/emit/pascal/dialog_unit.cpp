@@ -169,7 +169,8 @@ void WritePascalUnit(const DialogModel& model, SourceWriter& out) {
     EmitHintDeclaration(out, model);
   }
   kImplementation.Write(out, {{"editors", model.uses.pascal.editors ? ", Editors" : ""},
-                              {"validate", model.uses.pascal.pictures   ? ", Validate, MsgBox"
+                              {"validate", model.uses.pascal.pictures || model.uses.pascal.lowestRange
+                                               ? ", Validate, MsgBox"
                                            : model.uses.pascal.validate ? ", Validate"
                                                                         : ""}});
   if (model.uses.pascal.editors) {
@@ -180,6 +181,10 @@ void WritePascalUnit(const DialogModel& model, SourceWriter& out) {
   }
   if (model.uses.pascal.pictures) {
     EmitPictureType(out, model);
+    out.Line("");
+  }
+  if (model.uses.pascal.lowestRange) {
+    EmitRangeType(out, model);
     out.Line("");
   }
   // Without commands of its own the dialog is a plain TDialog.

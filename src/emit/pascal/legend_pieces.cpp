@@ -14,7 +14,27 @@ namespace {
 // The validators, each given to the input line just made as B. The input
 // line frees its validator when it is freed.
 constexpr Template kRange = R"(
-PInputLine(B)^.SetValidator(New(PRangeValidator, Init($min$,$max$)));
+PInputLine(B)^.SetValidator(New($rangePointer$, Init($min$,$max$)));
+)";
+
+// Free Vision's range message formats its bounds with FormatStr, which
+// cannot show -2147483648 and ends the program with a runtime error: the
+// bounds are written with Str.
+constexpr Template kRangeType = R"(
+type
+   { A range validator whose message shows the lowest bound. }
+   $rangePointer$ = ^$rangeType$;
+   $rangeType$ = object(TRangeValidator)
+      procedure Error; virtual;
+   end;
+
+procedure $rangeType$.Error;
+   var MinText, MaxText: String[11];
+   begin
+     Str(Min, MinText);
+     Str(Max, MaxText);
+     MessageBox('Value not in the range ' + MinText + ' to ' + MaxText, nil, mfError or mfOKButton);
+   end;
 )";
 
 constexpr Template kFilter = R"(
@@ -133,18 +153,21 @@ std::string SetElements(const Validator& validator) {
 }
 
 void EmitValidator(SourceWriter& out, const Validator& validator,
-                   std::string_view picturePointer) {
+                   const ValidatorTypes& types) {
   switch (validator.kind) {
     case ValidatorKind::None:
       return;
     case ValidatorKind::Range:
-      kRange.Write(out, {{"min", Decimal(validator.min)}, {"max", Decimal(validator.max)}});
+      kRange.Write(out, {{"rangePointer", validator.min == kLowestRange ? types.lowestRange
+                                                                       : "PRangeValidator"},
+                         {"min", Decimal(validator.min)},
+                         {"max", Decimal(validator.max)}});
       break;
     case ValidatorKind::Filter:
       kFilter.Write(out, {{"characters", SetElements(validator)}});
       break;
     case ValidatorKind::Picture:
-      kPicture.Write(out, {{"picturePointer", picturePointer},
+      kPicture.Write(out, {{"picturePointer", types.picture},
                            {"picture", Quoted(PascalQuoted{validator.picture})},
                            {"fill", validator.fill ? "True" : "False"}});
       break;
@@ -171,12 +194,12 @@ void EmitValidator(SourceWriter& out, const Validator& validator,
 }  // namespace
 
 void EmitPropertyStatements(SourceWriter& out, const ViewNode& node,
-                            std::string_view picturePointer) {
+                            const ValidatorTypes& types) {
   if (!node.properties) {
     return;
   }
   const ControlProperties& properties = *node.properties;
-  EmitValidator(out, properties.validator, picturePointer);
+  EmitValidator(out, properties.validator, types);
   if (properties.validator.onLeave) {
     kOnLeave.Write(out);
   }
@@ -188,6 +211,11 @@ void EmitPropertyStatements(SourceWriter& out, const ViewNode& node,
 void EmitPictureType(SourceWriter& out, const DialogModel& model) {
   kPictureType.Write(out, {{"picturePointer", model.names.unit.picturePointer},
                            {"pictureType", model.names.unit.pictureType}});
+}
+
+void EmitRangeType(SourceWriter& out, const DialogModel& model) {
+  kRangeType.Write(out, {{"rangePointer", model.names.unit.rangePointer},
+                         {"rangeType", model.names.unit.rangeType}});
 }
 
 void EmitLookupVariable(SourceWriter& out, const DialogModel& model) {

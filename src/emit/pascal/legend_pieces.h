@@ -14,15 +14,23 @@ namespace boxsmith {
 // The statements after a control's Insert(B): its validator (an input
 // line's), ofValidate for one that checks as the focus leaves, and its help
 // context. Nothing for a control the legend gave nothing. A picture
-// validator is made as picturePointer, the program's own or the library's.
+// validator, and a range from -2147483648, are made as types has them: the
+// program's own or the library's.
+struct ValidatorTypes {
+  std::string_view picture;
+  std::string_view lowestRange;
+};
 void EmitPropertyStatements(SourceWriter& out, const ViewNode& node,
-                            std::string_view picturePointer);
+                            const ValidatorTypes& types);
 
 // For a dialog with a picture validator, the program's own picture type.
 // Free Vision's message of a picture that does not fit passes the picture
 // itself where a pointer to it belongs: it ends the program with a runtime
 // error. Its Error shows the message with the pointer.
 void EmitPictureType(SourceWriter& out, const DialogModel& model);
+// For a dialog with a range from -2147483648, the program's own range type,
+// whose message Free Vision's FormatStr cannot write.
+void EmitRangeType(SourceWriter& out, const DialogModel& model);
 
 // "Texts: PStringCollection;" among a procedure's variables, for a dialog
 // with a lookup validator: the validator's texts are collected in it.

@@ -96,7 +96,8 @@ void EmitTestProgramHeader(SourceWriter& out, const DialogModel& model) {
   // help contexts' hints show on a status line of the program's own.
   const bool hints = model.uses.pascal.hints;
   kProgramHead.Write(out, {{"editors", model.uses.pascal.editors ? ",editors" : ""},
-                           {"validate", model.uses.pascal.pictures   ? ",validate,msgbox"
+                           {"validate", model.uses.pascal.pictures || model.uses.pascal.lowestRange
+                                            ? ",validate,msgbox"
                                         : model.uses.pascal.validate ? ",validate"
                                                                      : ""},
                            {"statusLineType",

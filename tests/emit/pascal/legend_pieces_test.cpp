@@ -121,7 +121,8 @@ bool HasLine(const std::string& text, std::string_view line) {
 }
 
 // Each validator after its input line's Insert: the filter as a set, its
-// odd characters by number, the apostrophes doubled; the lookup's texts
+// odd characters by number, the apostrophes doubled; a range from the
+// lowest number of a type of its own; the lookup's texts
 // once each, the empty one left out; the button with help made as B.
 TEST(LegendPieces, EachControlsStatementsFollowItsInsert) {
   SourceWriter out;
@@ -137,7 +138,7 @@ TEST(LegendPieces, EachControlsStatementsFollowItsInsert) {
                 "          B^.HelpCtx:= hcName;",
             }));
   EXPECT_EQ(LinesFrom(text, "          B:= New(PInputLine,Init(R,6));", 3)[2],
-            "          PInputLine(B)^.SetValidator(New(PRangeValidator, "
+            "          PInputLine(B)^.SetValidator(New(PAskRange, "
             "Init(-2147483648,150)));");
   EXPECT_EQ(LinesFrom(text, "          B:= New(PInputLine,Init(R,10));", 3)[2],
             "          PInputLine(B)^.SetValidator(New(PAskPicture, "
