@@ -28,7 +28,9 @@ UnitNames UnitNamesOf(std::string_view dialog) {
           Joined("T", dialog, "ListBox"), Joined("T", dialog, "Memo"),
           Joined("T", dialog, "MemoView"), Joined("P", dialog, "MemoView"),
           Joined("", dialog, "MemoSize"), Joined("Init", dialog, "Data"),
-          Joined("Done", dialog, "Data"), Joined("", dialog, "Hint")};
+          Joined("Done", dialog, "Data"), Joined("", dialog, "Hint"),
+          Joined("P", dialog, "Picture"), Joined("T", dialog, "Picture"),
+          Joined("P", dialog, "Range"), Joined("T", dialog, "Range")};
 }
 
 std::string CppDataStructName(std::string_view dialog) { return Joined("", dialog, "Data"); }

@@ -33,6 +33,12 @@ struct UnitNames {
   std::string freeFunction;   // DoneLoginData
   // With a legend's help: the function that gives a help context's hint.
   std::string hintFunction;  // LoginHint
+  // With a legend's picture: the picture validator whose message shows.
+  std::string picturePointer;  // PLoginPicture
+  std::string pictureType;     // TLoginPicture
+  // With a range from -2147483648: the range validator whose message shows it.
+  std::string rangePointer;  // PLoginRange
+  std::string rangeType;     // TLoginRange
 };
 
 // The C++ sources': the data struct and the two functions.

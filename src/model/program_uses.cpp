@@ -13,6 +13,18 @@ ProgramUses DecideUses(const DialogModel& model, Language language) {
   uses.pascal.scrollBars = plan.HasBoxes();
   uses.pascal.validate = plan.validators > 0;
   uses.pascal.hints = plan.helpContexts > 0;
+  // Only a legend gives validators: a plain run's many fields are not walked.
+  if (uses.pascal.validate) {
+    for (const ViewNode& node : plan.Fields()) {
+      const ValidatorKind kind = node.Properties().validator.kind;
+      uses.pascal.lookups = uses.pascal.lookups || kind == ValidatorKind::Lookup;
+      uses.pascal.pictures = uses.pascal.pictures || kind == ValidatorKind::Picture;
+      uses.pascal.lowestRange =
+          uses.pascal.lowestRange ||
+          (kind == ValidatorKind::Range && node.Properties().validator.min == kLowestRange);
+    }
+  }
+  uses.pascal.endingDialog = model.design.legend.line > 0 && !model.commands.empty();
   // Only the C++ sources write the set: a Pascal run makes none.
   if (language != Language::Cpp) {
     return uses;

@@ -3,6 +3,7 @@
 // language reads it, whatever it spells it as.
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string_view>
 
@@ -14,6 +15,9 @@ struct DialogModel;
 
 // Names of tvision's "Uses_" defines, without the prefix.
 using UsesSet = std::set<std::string_view>;
+
+// The lowest number a range takes, which Free Vision's range message cannot show.
+inline constexpr std::int32_t kLowestRange = -2147483647 - 1;
 
 struct PascalUses {
   // A memo: the Editors unit, its stream registration, the memo's record
@@ -28,6 +32,18 @@ struct PascalUses {
   // A help context: the constants, the hint function, and the test
   // program's status line that shows the hints.
   bool hints = false;
+  // A lookup validator: the variable its texts are collected in, and the
+  // string collection's stream registration.
+  bool lookups = false;
+  // A picture validator: the validator type of the program's own whose
+  // message shows the picture, and the MsgBox unit it shows it with.
+  bool pictures = false;
+  // A range from -2147483648: the range validator type of the program's
+  // own whose message shows that bound.
+  bool lowestRange = false;
+  // A legend, and buttons with commands of their own: the test program's
+  // dialog is of a type of its own that ends on them, as the unit's does.
+  bool endingDialog = false;
 };
 
 struct ProgramUses {

@@ -8,11 +8,16 @@
                                an input line with its text, a cluster with
                                its value, a list box with its items, a memo
                                with its text's length, when not empty
+    validator <kind> <what>    after an input line with a validator: Range
+                               min max, Filter chars (in code order),
+                               Picture picture [fill], Lookup texts
+    validates on leaving       after a view with ofValidate
+    help <context>             after a view with a help context
   Usage: LOADRES <resource file> <resource name>. Exit status 1 when the
   file or the resource cannot be read. }
 program LoadResource;
 
-uses Objects, Drivers, Views, Dialogs, Editors, FVConsts;
+uses Objects, Drivers, Views, Dialogs, Editors, FVConsts, Validate;
 
 const
   MaxViews = 400;
@@ -75,6 +80,37 @@ begin
   if P = nil then Text := '' else Text := P^;
 end;
 
+procedure ListValidator(P: PValidator);
+var Line: String;
+    C: Char;
+    I: Integer;
+begin
+  if TypeOf(P^) = TypeOf(TRangeValidator) then
+    WriteLn('validator Range ', PRangeValidator(P)^.Min, ' ', PRangeValidator(P)^.Max)
+  else if TypeOf(P^) = TypeOf(TFilterValidator) then
+  begin
+    Line := '';
+    for C := #0 to #255 do
+      if C in PFilterValidator(P)^.ValidChars then Line := Line + C;
+    WriteLn('validator Filter ', Line);
+  end
+  else if TypeOf(P^) = TypeOf(TPXPictureValidator) then
+  begin
+    Line := 'validator Picture ' + Text(PPXPictureValidator(P)^.Pic);
+    if P^.Options and voFill <> 0 then Line := Line + ' fill';
+    WriteLn(Line);
+  end
+  else if TypeOf(P^) = TypeOf(TStringLookupValidator) then
+  begin
+    Line := 'validator Lookup';
+    for I := 0 to PStringLookupValidator(P)^.Strings^.Count - 1 do
+      Line := Line + ' ' + Text(PStringLookupValidator(P)^.Strings^.At(I));
+    WriteLn(Line);
+  end
+  else
+    WriteLn('validator Unknown');
+end;
+
 procedure ListView(V: PView);
 var Line, Items: String;
     I: Integer;
@@ -116,6 +152,10 @@ begin
     Line := Line + ' ' + Items;
   end;
   WriteLn('view ', Line);
+  if (TypeOf(V^) = TypeOf(TInputLine)) and (PInputLine(V)^.Validator <> nil) then
+    ListValidator(PInputLine(V)^.Validator);
+  if V^.Options and ofValidate <> 0 then WriteLn('validates on leaving');
+  if V^.HelpCtx <> hcNoContext then WriteLn('help ', V^.HelpCtx);
 end;
 
 var
@@ -137,6 +177,7 @@ begin
   RegisterType(RHistory);
   RegisterType(RMemo);
   RegisterType(RStringCollection);
+  RegisterValidate;
   Resources.Init(New(PBufStream, Init(ParamStr(1), stOpenRead, 1024)));
   if Resources.Stream^.Status <> stOk then
   begin

@@ -21,11 +21,12 @@ using testing::PascalUnavailable;
 using testing::TempDir;
 using testing::WriteAllOutputs;
 
-void ExpectAllCompile(const std::vector<fs::path>& designs) {
+void ExpectAllCompile(const std::vector<fs::path>& designs,
+                      const std::vector<std::string>& options = {}) {
   for (const auto& design : designs) {
     SCOPED_TRACE(design.string());
     TempDir dir;
-    const std::string written = WriteAllOutputs(design, dir.path());
+    const std::string written = WriteAllOutputs(design, dir.path(), options);
     ASSERT_EQ(written, "");
     for (const auto& failure : CompileAllOutputs(dir.path())) {
       ADD_FAILURE() << failure;
@@ -54,6 +55,16 @@ TEST(PascalCompile, RegressionDesignsInAllModes) {
   const auto designs = DesignFiles(fs::path(BOXSMITH_TEST_DATA) / "designs", false);
   ASSERT_FALSE(designs.empty());
   ExpectAllCompile(designs);
+}
+
+// Validators of every kind, help contexts, commands with numbers of their
+// own and a default, each output with its own declarations of them.
+TEST(PascalCompile, LegendDesignsInAllModes) {
+  BOXSMITH_REQUIRE_TOOL(PascalUnavailable());
+  auto designs = DesignFiles(fs::path(BOXSMITH_TEST_DATA) / "legend_designs", false);
+  ASSERT_FALSE(designs.empty());
+  designs.push_back(fs::path(BOXSMITH_TESTS_ROOT) / "golden" / "properties.txt");
+  ExpectAllCompile(designs, {"--extended"});
 }
 
 // The wrapper declares what the fragment's buttons name, and only that: a

@@ -145,6 +145,7 @@ DataCheckSource DataCheckProgram(std::string_view fragment) {
   check.text =
       "program DataCheckProgram;\r\n\r\nuses objects,views,app,drivers,menus,dialogs" +
       std::string(fragment.find("object(TMemo)") != std::string_view::npos ? ",editors" : "") +
+      LegendUnits(fragment) +
       ";\r\n\r\n" +
       std::string(kDataCheckTypes) + check.text + "begin\r\n  DataCheck;\r\nend.\r\n";
   return check;

@@ -93,6 +93,16 @@ TEST(PascalDataSize, ExtendedDesigns) {
   ExpectRecordsMatch(designs, {"--extended"});
 }
 
+// A legend's %order reorders the record's fields with the views: a field of
+// another size out of place would show here.
+TEST(PascalDataSize, LegendDesigns) {
+  BOXSMITH_REQUIRE_TOOL(PascalUnavailable());
+  auto designs = DesignFiles(fs::path(BOXSMITH_TEST_DATA) / "legend_designs", false);
+  ASSERT_FALSE(designs.empty());
+  designs.push_back(fs::path(BOXSMITH_TESTS_ROOT) / "golden" / "properties.txt");
+  ExpectRecordsMatch(designs, {"--extended"});
+}
+
 // A sweep of random designs drawn for --extended: boxes of one to three
 // columns, memos, histories and marks, some broken.
 TEST(PascalDataSize, RandomExtendedDesigns) {

@@ -10,13 +10,15 @@ namespace boxsmith::testing {
 
 namespace fs = std::filesystem;
 
-std::string WriteAllOutputs(const fs::path& design, const fs::path& directory) {
+std::string WriteAllOutputs(const fs::path& design, const fs::path& directory,
+                            const std::vector<std::string>& options) {
   fs::create_directories(directory);
   fs::copy_file(design, directory / kDesignName, fs::copy_options::overwrite_existing);
-  const std::vector<std::vector<std::string>> runs = {
+  std::vector<std::vector<std::string>> runs = {
       {kDesignName}, {kDesignName, "-P"}, {kDesignName, "-R"}};
   const char* outputs[] = {kFragmentName, "TESTDIAL.PAS", "GENRES.PAS"};
   for (std::size_t i = 0; i < runs.size(); ++i) {
+    runs[i].insert(runs[i].end(), options.begin(), options.end());
     const ToolResult result = RunTool(directory, runs[i]);
     if (result.status != 0 || !fs::exists(directory / outputs[i])) {
       return "the tool ended with status " + std::to_string(result.status) + " writing " +
@@ -96,7 +98,8 @@ std::optional<Rectangle> FrameInSource(std::string_view source) {
   const std::vector<std::string> lines = Lines(source);
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
     const auto rectangle = AssignedRectangle(lines[i]);
-    if (rectangle && lines[i + 1].find("New(PDialog, Init(R,") != std::string::npos) {
+    // A TDialog, or the dialog's own type (PLoginDialog) that ends on its commands.
+    if (rectangle && lines[i + 1].find("Dialog, Init(R,") != std::string::npos) {
       return rectangle;
     }
   }

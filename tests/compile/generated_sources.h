@@ -16,10 +16,12 @@ inline constexpr const char* kDesignName = "DESIGN.TXT";
 inline constexpr const char* kFragmentName = "DESIGN.BXS";
 
 // Copies design into directory as kDesignName and runs the tool there in all
-// three modes. Returns what went wrong, or empty when the tool wrote
-// DESIGN.BXS, TESTDIAL.PAS and GENRES.PAS with exit status 0 each time.
+// three modes, with options after the mode. Returns what went wrong, or
+// empty when the tool wrote DESIGN.BXS, TESTDIAL.PAS and GENRES.PAS with
+// exit status 0 each time.
 std::string WriteAllOutputs(const std::filesystem::path& design,
-                            const std::filesystem::path& directory);
+                            const std::filesystem::path& directory,
+                            const std::vector<std::string>& options = {});
 
 // Compiles the three outputs that WriteAllOutputs left in directory, the
 // fragment through the wrapper. Returns one entry per source that failed,

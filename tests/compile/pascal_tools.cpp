@@ -264,7 +264,8 @@ std::string CommandOfButton(std::string_view line, std::size_t at) {
 }  // namespace
 
 std::vector<std::string> UserCommands(std::string_view source) {
-  static constexpr std::string_view kButton = "Insert(New(PButton,Init(R,";
+  // Inserted at once, or made as B first (a button with a help context).
+  static constexpr std::string_view kButton = "New(PButton,Init(R,";
   std::vector<std::string> commands;
   std::set<std::string> seen = {"CMOK", "CMCANCEL", "CMYES", "CMNO", "CMNOW"};
   for (std::size_t at = source.find(kButton); at != std::string_view::npos;
@@ -288,10 +289,22 @@ std::string CommandConstants(std::string_view fragment) {
   return text;
 }
 
+std::string LegendUnits(std::string_view fragment) {
+  std::string units;
+  if (fragment.find("SetValidator(") != std::string_view::npos) {
+    units += ",validate";
+  }
+  if (fragment.find("object(TPXPictureValidator)") != std::string_view::npos ||
+      fragment.find("object(TRangeValidator)") != std::string_view::npos) {
+    units += ",msgbox";
+  }
+  return units;
+}
+
 std::string FragmentWrapper(std::string_view fragment, std::string_view includeName) {
-  return "program FragmentCheck;\r\n\r\nuses objects,views,app,drivers,menus,dialogs;\r\n\r\n" +
-         CommandConstants(fragment) + "\r\n{$I " + std::string(includeName) +
-         "}\r\n\r\nbegin\r\nend.\r\n";
+  return "program FragmentCheck;\r\n\r\nuses objects,views,app,drivers,menus,dialogs" +
+         LegendUnits(fragment) + ";\r\n\r\n" + CommandConstants(fragment) +
+         "\r\n{$I " + std::string(includeName) + "}\r\n\r\nbegin\r\nend.\r\n";
 }
 
 }  // namespace boxsmith::testing

@@ -59,8 +59,14 @@ std::vector<std::string> UserCommands(std::string_view source);
 // fragment, numbered from 101.
 std::string CommandConstants(std::string_view fragment);
 
-// A whole program around a fragment: the test program's uses clause, the
-// constants its buttons name, the fragment included, an empty main block.
+// What a fragment with validators needs in its program's uses clause: the
+// Validate unit, and MsgBox for its own picture validator's message; each
+// with its comma before it, empty for a fragment without.
+std::string LegendUnits(std::string_view fragment);
+
+// A whole program around a fragment: the test program's uses clause (and
+// LegendUnits), the constants its buttons name, the fragment included, an
+// empty main block.
 std::string FragmentWrapper(std::string_view fragment, std::string_view includeName);
 
 }  // namespace boxsmith::testing

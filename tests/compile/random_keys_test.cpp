@@ -403,18 +403,25 @@ std::vector<KeyCase> RandomCases(Language language, int shard) {
 }
 
 // The designs drawn for --extended and random ones of the kind, read with
-// it: list boxes, memos, histories and marks.
+// it: list boxes, memos, histories and marks; and the designs with legends,
+// whose validators show their message boxes.
 std::vector<KeyCase> ExtendedCases() {
   const std::uint32_t seed = testing::EnvironmentNumber("BOXSMITH_KEYS_SEED", 1);
   std::vector<KeyCase> cases;
-  for (const auto& design :
-       testing::DesignFiles(fs::path(BOXSMITH_TEST_DATA) / "extended_designs", false)) {
-    const std::string bytes = testing::ReadFile(design);
-    cases.push_back({design.string() + " --extended", bytes, seed ^ Hash(bytes), true});
+  for (const char* folder : {"extended_designs", "legend_designs"}) {
+    for (const auto& design : testing::DesignFiles(fs::path(BOXSMITH_TEST_DATA) / folder, false)) {
+      const std::string bytes = testing::ReadFile(design);
+      cases.push_back({design.string() + " --extended", bytes, seed ^ Hash(bytes), true});
+    }
   }
   for (std::uint32_t s = seed; s < seed + 12; ++s) {
     cases.push_back({"extended design seed " + std::to_string(s),
                      testing::RandomExtendedDesign(s), s, true});
+  }
+  // Random legends: validators that refuse keys and show messages.
+  for (std::uint32_t s = seed; s < seed + 6; ++s) {
+    cases.push_back({"extended design with a legend, seed " + std::to_string(s),
+                     testing::WithRandomLegend(testing::RandomExtendedDesign(s), s), s, true});
   }
   return cases;
 }

@@ -61,13 +61,17 @@ bool Extended(const fs::path& design) {
   return design.parent_path().filename() == "extended_designs";
 }
 
-fs::path PascalBuilder(const fs::path& design, const fs::path& dir) {
+fs::path PascalBuilder(const fs::path& design, const fs::path& dir, bool extended) {
   fs::copy_file(design, dir / testing::kDesignName);
   std::vector<std::string> arguments{testing::kDesignName, "-R"};
-  if (Extended(design)) {
+  if (extended) {
     arguments.emplace_back("--extended");
   }
   return testing::RunTool(dir, arguments).status == 0 ? dir / "GENRES.PAS" : fs::path();
+}
+
+fs::path PascalBuilder(const fs::path& design, const fs::path& dir) {
+  return PascalBuilder(design, dir, Extended(design));
 }
 
 fs::path CppBuilder(const fs::path& design, const fs::path& dir) {
@@ -222,6 +226,52 @@ TEST(CppResourceBuilder, UnwritableFileFails) {
       RunBuilder(builder, (dir.path() / "no/such/dir/TEST.RES").string(), "A");
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("Fail! Error No:= "), std::string::npos) << run.output;
+}
+
+// A legend's validators and help contexts are stored with their views and
+// load back with the validators' stream types registered; the views come in
+// the Tab order. Worked out from account.txt: the filter's characters in
+// code order, the lookup's texts sorted, help contexts from 1000.
+TEST(PascalResourceBuilder, ValidatorsAndHelpContextsLoadBack) {
+  const Target& target = kTargets.at(Language::Pascal);
+  BOXSMITH_REQUIRE_TOOL(target.unavailable());
+  const Loader& loader = LoaderFor(Language::Pascal);
+  ASSERT_TRUE(loader.compiled.ok) << loader.compiled.messages;
+  TempDir dir;
+  const fs::path source = PascalBuilder(
+      fs::path(BOXSMITH_TEST_DATA) / "legend_designs" / "account.txt", dir.path(), true);
+  ASSERT_FALSE(source.empty()) << "the tool failed";
+  fs::path builder;
+  const CompileResult compiled = target.compile(source, dir.path(), builder);
+  ASSERT_TRUE(compiled.ok) << compiled.messages;
+  EXPECT_EQ(RunBuilder(builder, "TEST.RES", "Account").status, 0);
+  const ProgramResult loaded =
+      RunProgram(builder.parent_path(), {loader.program.string(), "TEST.RES", "Account"});
+  EXPECT_EQ(loaded.status, 0);
+  EXPECT_EQ(loaded.output,
+            "resources 1\n"
+            "resource Account\n"
+            "title Account\n"
+            "bounds 23 7 60 15\n"
+            "view Frame\n"
+            "view InputLine\n"
+            "validator Filter -.0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz\n"
+            "help 1000\n"
+            "view Label ~U~ser name:\n"
+            "view InputLine\n"
+            "validator Picture (###) ###-#### fill\n"
+            "view Label ~P~hone:\n"
+            "view InputLine\n"
+            "validator Range 0 150\n"
+            "view Label ~A~ge:\n"
+            "view InputLine\n"
+            "validator Lookup Blue Green Red\n"
+            "validates on leaving\n"
+            "help 1001\n"
+            "view Label ~C~olour:\n"
+            "view Button ~O~k\n"
+            "view Button Cancel\n"
+            "view Button ~H~elp\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, Resource,

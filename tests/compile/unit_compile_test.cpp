@@ -77,6 +77,17 @@ TEST(PascalUnit, ExtendedDesignsCompileAndTheirDrawnValuesComeBack) {
   ExpectUnitsCompile(designs, true);
 }
 
+// With a legend: the help constants and the hint function in the
+// interface, the validators in the implementation, the record's fields in
+// the Tab order, which is the order SetData and GetData go.
+TEST(PascalUnit, LegendDesignsCompileAndTheirReorderedRecordsFitTheDialog) {
+  BOXSMITH_REQUIRE_TOOL(PascalUnavailable());
+  auto designs = DesignFiles(fs::path(BOXSMITH_TEST_DATA) / "legend_designs", false);
+  ASSERT_FALSE(designs.empty());
+  designs.push_back(fs::path(BOXSMITH_TESTS_ROOT) / "golden" / "properties.txt");
+  ExpectUnitsCompile(designs, true);
+}
+
 // A program that fills the memo of the unit Memofull one character short of
 // full, then inserts two characters, one, and one more, and prints what
 // each insertion gave, the buffer's size, the text's length, its first

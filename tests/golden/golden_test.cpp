@@ -103,6 +103,13 @@ const GoldenCase kCases[] = {
     {"ExtendedDrawnValuesAndHistoryTestProgram", "ext_values.txt", {"--extended", "-P"}, "TESTDIAL.PAS", "ext_values.TESTDIAL.PAS"},
     {"ExtendedDrawnValuesAndHistoryResourceBuilder", "ext_values.txt", {"--extended", "-R"}, "GENRES.PAS", "ext_values.GENRES.PAS"},
     {"ExtendedDrawnValuesAndHistoryUnit", "ext_values.txt", {"--extended", "--unit"}, "extvalues.pas", "extvalues.pas"},
+    // A legend: each kind of validator, on-leave, help on input lines and
+    // buttons from a help base, a numbered command of its own that is the
+    // default, and a Tab order that reorders the record.
+    {"LegendProperties", "properties.txt", {"--extended"}, "properties.BXS", "properties.BXS"},
+    {"LegendPropertiesTestProgram", "properties.txt", {"--extended", "-P"}, "TESTDIAL.PAS", "properties.TESTDIAL.PAS"},
+    {"LegendPropertiesResourceBuilder", "properties.txt", {"--extended", "-R"}, "GENRES.PAS", "properties.GENRES.PAS"},
+    {"LegendPropertiesUnit", "properties.txt", {"--extended", "--unit"}, "properties.pas", "properties.pas"},
     // Labels drawn apart from their controls, an "(" in a label and after an
     // input line, an input line on a button's second line: read as drawn, the
     // texts static, the "(" radio buttons (faults.check tells of each).

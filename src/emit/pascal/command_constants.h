@@ -6,6 +6,7 @@
 
 #include "emit/source_writer.h"
 #include "model/dialog_model.h"
+#include "model/program_names.h"
 
 namespace boxsmith {
 
@@ -14,5 +15,11 @@ void EmitCommandConstants(SourceWriter& out, const std::vector<UserCommand>& com
 
 // A line "   cmPrint = 101;" for each command.
 void EmitCommandLines(SourceWriter& out, const std::vector<UserCommand>& commands);
+
+// A TDialog ends only on the library's commands (cmOk, cmCancel, cmYes and
+// cmNo): the dialog's own type (TLoginDialog) ends on commands too, so that
+// the one who runs it learns which button closed it. commands is not empty.
+void EmitEndingDialogType(SourceWriter& out, const UnitNames& names,
+                          const std::vector<UserCommand>& commands);
 
 }  // namespace boxsmith

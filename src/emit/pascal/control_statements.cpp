@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "emit/pascal/legend_pieces.h"
 #include "emit/pascal/pascal_text.h"
 #include "model/cluster_items.h"
 #include "model/control_bounds.h"
@@ -45,7 +46,7 @@ void EmitCluster(SourceWriter& out, const ControlRecord& record, std::string_vie
 // box's, a history button's and a label's statements after it can link to
 // it; a box's scroll bar comes first, as Bar.
 void EmitView(SourceWriter& out, const DialogModel& model, const ViewNode& node, HistoryIds ids,
-              MemoType memo) {
+              ViewTypes types) {
   const ControlRecord& record = model.Record(node);
   const std::string_view type = FactsOf(record.kind).pascalType;
   out.Line(kIndent, "R.Assign(", Corners{node.bounds}, ");");
@@ -66,9 +67,16 @@ void EmitView(SourceWriter& out, const DialogModel& model, const ViewNode& node,
       }
       return;
     case ViewKind::Button:
-      out.Line(kIndent, "Insert(New(", type, ",Init(R,", PascalQuoted{node.Caption().text}, ',',
-               node.Caption().command, ',', node.IsDefault() ? "bfDefault" : "bfNormal", ")));");
-      return;
+      if (!node.HasHelp()) {
+        out.Line(kIndent, "Insert(New(", type, ",Init(R,", PascalQuoted{node.Caption().text}, ',',
+                 node.Caption().command, ',', node.IsDefault() ? "bfDefault" : "bfNormal",
+                 ")));");
+        return;
+      }
+      // Made as B, for its help context.
+      out.Line(kIndent, "B:= New(", type, ",Init(R,", PascalQuoted{node.Caption().text}, ',',
+               node.Caption().command, ',', node.IsDefault() ? "bfDefault" : "bfNormal", "));");
+      break;
     case ViewKind::InputLine:
       // The length its data field was given, so that the two always agree.
       out.Line(kIndent, "B:= New(", type, ",Init(R,", node.Field().length, "));");
@@ -86,18 +94,25 @@ void EmitView(SourceWriter& out, const DialogModel& model, const ViewNode& node,
     case ViewKind::Memo:
       out.Line(
           kIndent, "B:= New(",
-          memo == MemoType::OwnView ? std::string_view(model.names.unit.memoViewPointer) : type,
+          types == ViewTypes::Own ? std::string_view(model.names.unit.memoViewPointer) : type,
           ",Init(R,nil,Bar,nil,", model.names.unit.memoSize, "));");
       break;
   }
   out.Line(kIndent, "Insert(B);");
+  if (node.properties) {
+    const bool own = types == ViewTypes::Own;
+    const ValidatorTypes validators{
+        own ? std::string_view(model.names.unit.picturePointer) : "PPXPictureValidator",
+        own ? std::string_view(model.names.unit.rangePointer) : "PRangeValidator"};
+    out.Indented(kIndent, [&] { EmitPropertyStatements(out, node, validators); });
+  }
 }
 
 }  // namespace
 
-void EmitControls(SourceWriter& out, const DialogModel& model, HistoryIds ids, MemoType memo) {
+void EmitControls(SourceWriter& out, const DialogModel& model, HistoryIds ids, ViewTypes types) {
   for (const ViewNode& node : model.plan.nodes) {
-    EmitView(out, model, node, ids, memo);
+    EmitView(out, model, node, ids, types);
   }
 }
 

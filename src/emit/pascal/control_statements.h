@@ -9,10 +9,11 @@ namespace boxsmith {
 // A history button's id as its number, or as the constant a unit declares.
 enum class HistoryIds { Numbers, Constants };
 
-// A memo is the output's own memo view, or, stored in a resource, the
-// library's memo, which loads without a stream record of ours.
-enum class MemoType { OwnView, Library };
+// A memo and a picture validator are the output's own types (a memo that
+// keeps its buffer, a picture whose message shows), or, stored in a
+// resource, the library's, which load without stream records of ours.
+enum class ViewTypes { Own, Library };
 void EmitControls(SourceWriter& out, const DialogModel& model,
-                  HistoryIds ids = HistoryIds::Numbers, MemoType memo = MemoType::OwnView);
+                  HistoryIds ids = HistoryIds::Numbers, ViewTypes types = ViewTypes::Own);
 
 }  // namespace boxsmith

@@ -1,6 +1,7 @@
 #include "emit/pascal/dialog_procedure.h"
 
 #include "emit/pascal/drawn_values.h"
+#include "emit/pascal/legend_pieces.h"
 #include "emit/pascal/pascal_text.h"
 #include "emit/template.h"
 
@@ -41,7 +42,7 @@ constexpr Template kAfterInitialValues = R"(
 )";
 
 constexpr Template kDialog = R"(
-     Dialog:= New(PDialog, Init(R,$title$));
+     Dialog:= New($dialogPointer$, Init(R,$title$));
      with Dialog^ do
        begin
 )";
@@ -88,11 +89,17 @@ void EmitRecordFields(SourceWriter& out, const DialogModel& model, std::string_v
   }
 }
 
-void EmitLocalTypes(SourceWriter& out, const DialogModel& model) {
+void EmitLocalTypes(SourceWriter& out, const DialogModel& model, HelpConstants help) {
   // The types of a list box's and a memo's fields are the procedure's own.
-  if (model.uses.pascal.editors) {
+  const bool localHelp = help == HelpConstants::Local && model.uses.pascal.hints;
+  if (model.uses.pascal.editors || localHelp) {
     out.Line("   const");
-    EmitMemoSizeConstant(out, model, "     ");
+    if (model.uses.pascal.editors) {
+      EmitMemoSizeConstant(out, model, "     ");
+    }
+    if (localHelp) {
+      EmitHelpConstants(out, model, "     ");
+    }
   }
   if (model.uses.pascal.scrollBars) {
     out.Line("   type");
@@ -100,10 +107,11 @@ void EmitLocalTypes(SourceWriter& out, const DialogModel& model) {
   }
 }
 
-void EmitScrollBarVariable(SourceWriter& out, const DialogModel& model) {
+void EmitViewVariables(SourceWriter& out, const DialogModel& model) {
   if (model.uses.pascal.scrollBars) {
     out.Line("       Bar: PScrollBar;");
   }
+  EmitLookupVariable(out, model);
 }
 
 void EmitDataRecordHead(SourceWriter& out) { kRecordHead.Write(out); }
@@ -122,24 +130,35 @@ void EmitInitialValues(SourceWriter& out, const DialogModel& model, ItemCollecti
   kAfterInitialValues.Write(out);
 }
 
-void EmitShowDialogHeader(SourceWriter& out, const DialogModel& model) {
+void EmitShowDialogHeader(SourceWriter& out, const DialogModel& model, HelpConstants help) {
   if (model.uses.pascal.editors) {
     out.Line("");
     EmitMemoView(out, model);
   }
+  if (model.uses.pascal.pictures) {
+    out.Line("");
+    EmitPictureType(out, model);
+  }
+  if (model.uses.pascal.lowestRange) {
+    out.Line("");
+    EmitRangeType(out, model);
+  }
   kHead.Write(out, {{"procedure", model.names.procedure}});
-  EmitLocalTypes(out, model);
+  EmitLocalTypes(out, model, help);
   kVariables.Write(out);
-  EmitScrollBarVariable(out, model);
+  EmitViewVariables(out, model);
   EmitDataRecordHead(out);
 }
 
-void EmitDataRecordAndFrame(SourceWriter& out, const DialogModel& model) {
+void EmitDataRecordAndFrame(SourceWriter& out, const DialogModel& model, DialogType type) {
   EmitDataRecordFields(out, model);
   kBody.Write(out);
   EmitInitialValues(out, model, ItemCollection::Unsorted);
   EmitFrameLine(out, model.frame());
-  kDialog.Write(out, {{"title", Quoted(PascalQuoted{model.names.title})}});
+  kDialog.Write(out, {{"dialogPointer", type == DialogType::Ending
+                                            ? std::string_view(model.names.unit.dialogPointer)
+                                            : std::string_view("PDialog")},
+                      {"title", Quoted(PascalQuoted{model.names.title})}});
 }
 
 void EmitShowDialogTail(SourceWriter& out, const DialogModel& model) {

@@ -9,16 +9,28 @@
 
 namespace boxsmith {
 
-void EmitShowDialogHeader(SourceWriter& out, const DialogModel& model);
-void EmitDataRecordAndFrame(SourceWriter& out, const DialogModel& model);
+// The help constants the controls' help contexts name: the fragment's are
+// its procedure's own, a whole program's stand in its const section.
+enum class HelpConstants { Global, Local };
+
+void EmitShowDialogHeader(SourceWriter& out, const DialogModel& model,
+                          HelpConstants help = HelpConstants::Global);
+// The dialog is a TDialog, or of the type that ends on the buttons' own
+// commands (EmitEndingDialogType).
+enum class DialogType { Library, Ending };
+void EmitDataRecordAndFrame(SourceWriter& out, const DialogModel& model,
+                            DialogType type = DialogType::Library);
 void EmitShowDialogTail(SourceWriter& out, const DialogModel& model);
 
 // The pieces that the resource builder's procedure shares with the dialog
 // procedure: the field types of list boxes and memos, the Bar variable
 // they need, the data record with its helper, and the with-block that sets
 // the record's initial values.
-void EmitLocalTypes(SourceWriter& out, const DialogModel& model);
-void EmitScrollBarVariable(SourceWriter& out, const DialogModel& model);
+void EmitLocalTypes(SourceWriter& out, const DialogModel& model,
+                    HelpConstants help = HelpConstants::Global);
+// The variables that some views need: a box's Bar, and the lookup
+// validators' Texts.
+void EmitViewVariables(SourceWriter& out, const DialogModel& model);
 void EmitDataRecordHead(SourceWriter& out);
 void EmitDataRecordFields(SourceWriter& out, const DialogModel& model);
 // A list box's items go into an unsorted string collection, or, for a

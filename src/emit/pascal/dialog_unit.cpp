@@ -7,6 +7,7 @@
 #include "emit/pascal/control_statements.h"
 #include "emit/pascal/dialog_procedure.h"
 #include "emit/pascal/drawn_values.h"
+#include "emit/pascal/legend_pieces.h"
 #include "emit/pascal/pascal_text.h"
 #include "emit/template.h"
 
@@ -59,7 +60,7 @@ function $execFunction$(var Data: $dataType$): Word;
 constexpr Template kImplementation = R"(
 implementation
 
-uses Drivers, Views, App$editors$;
+uses Drivers, Views, App$editors$$validate$;
 
 )";
 
@@ -88,34 +89,6 @@ procedure $freeFunction$(var Data: $dataType$);
 
 constexpr Template kFreeTail = R"(
    end; {$freeFunction$}
-)";
-
-// A TDialog ends only on the library's commands: a dialog whose buttons send
-// commands of their own has a type that ends on those too, so that
-// the exec function can return them. The commands' labels follow.
-constexpr Template kDialogTypeHead = R"(
-{ The buttons' own commands end the dialog, as cmOk does. }
-type
-   $dialogPointer$ = ^$dialogType$;
-   $dialogType$ = object(TDialog)
-      procedure HandleEvent(var Event: TEvent); virtual;
-   end;
-
-procedure $dialogType$.HandleEvent(var Event: TEvent);
-   begin
-     inherited HandleEvent(Event);
-     if (Event.What = evCommand) and (State and sfModal <> 0) then
-       case Event.Command of
-)";
-
-constexpr Template kDialogTypeTail = R"(
-           begin
-             EndModal(Event.Command);
-             ClearEvent(Event);
-           end;
-       end;
-   end; {$dialogType$.HandleEvent}
-
 )";
 
 // The frame follows.
@@ -158,17 +131,6 @@ constexpr Template kEnd = R"(
 end.
 )";
 
-void EmitDialogType(SourceWriter& out, const DialogModel& model) {
-  const UnitNames& names = model.names.unit;
-  kDialogTypeHead.Write(
-      out, {{"dialogPointer", names.dialogPointer}, {"dialogType", names.dialogType}});
-  const std::vector<UserCommand>& commands = model.unitCommands;
-  for (std::size_t i = 0; i < commands.size(); ++i) {
-    out.Line("         ", commands[i].name, i + 1 < commands.size() ? ',' : ':');
-  }
-  kDialogTypeTail.Write(out, {{"dialogType", names.dialogType}});
-}
-
 }  // namespace
 
 void WritePascalUnit(const DialogModel& model, SourceWriter& out) {
@@ -176,8 +138,8 @@ void WritePascalUnit(const DialogModel& model, SourceWriter& out) {
   kHead.Write(out, {{"dialog", model.names.dialog},
                     {"designFile", Commented(PascalCommentText{model.names.designFile})},
                     {"regenerate", Commented(PascalCommentText{model.names.regenerate})}});
-  const bool constants =
-      !model.unitCommands.empty() || model.plan.Has(ViewKind::History) || model.uses.pascal.editors;
+  const bool constants = !model.unitCommands.empty() || model.plan.Has(ViewKind::History) ||
+                         model.uses.pascal.editors || model.uses.pascal.hints;
   if (constants) {
     out.Line("const");
     EmitCommandLines(out, model.unitCommands);
@@ -187,6 +149,7 @@ void WritePascalUnit(const DialogModel& model, SourceWriter& out) {
     if (model.uses.pascal.editors) {
       EmitMemoSizeConstant(out, model, "   ");
     }
+    EmitHelpConstants(out, model, "   ");
     out.Line("");
   }
   out.Line("type");
@@ -202,20 +165,35 @@ void WritePascalUnit(const DialogModel& model, SourceWriter& out) {
                                    {"freeFunction", names.freeFunction},
                                    {"dataType", names.dataType}});
   }
-  kImplementation.Write(out, {{"editors", model.uses.pascal.editors ? ", Editors" : ""}});
+  if (model.uses.pascal.hints) {
+    EmitHintDeclaration(out, model);
+  }
+  kImplementation.Write(out, {{"editors", model.uses.pascal.editors ? ", Editors" : ""},
+                              {"validate", model.uses.pascal.pictures || model.uses.pascal.lowestRange
+                                               ? ", Validate, MsgBox"
+                                           : model.uses.pascal.validate ? ", Validate"
+                                                                        : ""}});
   if (model.uses.pascal.editors) {
     EmitMemoView(out, model);
     out.Line("");
     EmitAddMemoText(out, model, "");
     out.Line("");
   }
+  if (model.uses.pascal.pictures) {
+    EmitPictureType(out, model);
+    out.Line("");
+  }
+  if (model.uses.pascal.lowestRange) {
+    EmitRangeType(out, model);
+    out.Line("");
+  }
   // Without commands of its own the dialog is a plain TDialog.
   const bool ownType = !model.unitCommands.empty();
   if (ownType) {
-    EmitDialogType(out, model);
+    EmitEndingDialogType(out, model.names.unit, model.unitCommands);
   }
   kNewHead.Write(out, {{"newFunction", names.newFunction}});
-  EmitScrollBarVariable(out, model);
+  EmitViewVariables(out, model);
   out.Line("   begin");
   EmitFrameLine(out, model.frame());
   kNewDialog.Write(out, {{"dialogPointer", ownType ? names.dialogPointer : "PDialog"},
@@ -232,6 +210,9 @@ void WritePascalUnit(const DialogModel& model, SourceWriter& out) {
                           {"dataType", names.dataType}});
     EmitFreeDrawnValues(out, model, FieldNames::Member, "Data.", "     ");
     kFreeTail.Write(out, {{"freeFunction", names.freeFunction}});
+  }
+  if (model.uses.pascal.hints) {
+    EmitHintFunction(out, model);
   }
   kEnd.Write(out);
 }

@@ -32,6 +32,16 @@ void AppendPiece(TextBuffer& out, PascalQuoted quoted) {
 
 std::string Quoted(PascalQuoted quoted) { return PieceText(quoted); }
 
+void AppendPiece(TextBuffer& out, PascalChar character) {
+  const auto code = static_cast<unsigned char>(character.c);
+  if (code < 32 || code > 126) {
+    out.push_back('#');
+    AppendPiece(out, static_cast<int>(code));
+    return;
+  }
+  AppendPiece(out, PascalQuoted{std::string_view(&character.c, 1)});
+}
+
 void AppendPiece(TextBuffer& out, PascalCommentText comment) {
   for (char c : comment.text) {
     if (c == '{') {

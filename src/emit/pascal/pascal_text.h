@@ -22,6 +22,14 @@ void AppendPiece(TextBuffer& out, PascalQuoted quoted);
 // The quoted text as a template's value.
 std::string Quoted(PascalQuoted quoted);
 
+// One character as a Pascal character constant, for a set of them: a
+// printable one quoted ('a', ''''), any other as its number (#9, #195).
+struct PascalChar {
+  char c;
+};
+
+void AppendPiece(TextBuffer& out, PascalChar character);
+
 // A text inside a { } comment: a brace would end the comment, or in Free
 // Pascal's own modes open a nested one, so braces become parentheses;
 // control characters become '?'.

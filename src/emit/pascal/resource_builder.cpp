@@ -14,7 +14,7 @@ constexpr Template kBuilderHead = R"(
 {$$R+}
 program BuildResource;
 
-uses Drivers,Objects,Views,App,Menus,Dialogs$editors$;
+uses Drivers,Objects,Views,App,Menus,Dialogs$editors$$validate$;
 
 var 
    MyRez: TResourceFile;
@@ -107,7 +107,8 @@ end.
 
 void EmitBuilderHeader(SourceWriter& out, const DialogModel& model) {
   // The memo is the Editors unit's.
-  kBuilderHead.Write(out, {{"editors", model.uses.pascal.editors ? ",Editors" : ""}});
+  kBuilderHead.Write(out, {{"editors", model.uses.pascal.editors ? ",Editors" : ""},
+                           {"validate", model.uses.pascal.validate ? ",Validate" : ""}});
 }
 
 void EmitCreateDialogHeader(SourceWriter& out, const DialogModel& model) {
@@ -121,7 +122,7 @@ void EmitCreateDialogHeader(SourceWriter& out, const DialogModel& model) {
   // dialog procedure sets them.
   EmitLocalTypes(out, model);
   kCreateDialogVariables.Write(out);
-  EmitScrollBarVariable(out, model);
+  EmitViewVariables(out, model);
   EmitDataRecordHead(out);
   EmitDataRecordFields(out, model);
   out.Line("   begin");
@@ -148,14 +149,18 @@ void EmitCreateDialogTail(SourceWriter& out, const DialogModel& model) {
 void EmitBuilderBody(SourceWriter& out, const DialogModel& model) {
   kBuilderBody.Write(out);
   // What the stream needs beyond the dialogs: the scroll bars, the memo,
-  // and the list boxes' collections that SetData gave them.
+  // the validators, and the string collections of the list boxes (that
+  // SetData gave them) and of the lookup validators.
   if (model.uses.pascal.scrollBars) {
     out.Line("  RegisterType(RScrollBar);");
   }
   if (model.uses.pascal.editors) {
     out.Line("  RegisterEditors;");
   }
-  if (model.uses.pascal.listRecord) {
+  if (model.uses.pascal.validate) {
+    out.Line("  RegisterValidate;");
+  }
+  if (model.uses.pascal.listRecord || model.uses.pascal.lookups) {
     out.Line("  RegisterType(RStringCollection);");
   }
   kBuilderBodyRest.Write(out);

@@ -1,5 +1,6 @@
 #include "emit/pascal/test_program.h"
 
+#include "emit/pascal/legend_pieces.h"
 #include "emit/template.h"
 #include "model/program_names.h"
 
@@ -12,14 +13,16 @@ constexpr Template kProgramHead = R"(
 
 program test_dialog;
 
-uses objects,views,app,drivers,menus,dialogs$editors$;
+uses objects,views,app,drivers,menus,dialogs$editors$$validate$;
 
 type
+  $statusLineType$
   Ttest = object(TApplication)
             {}
             constructor init;
             destructor done; virtual;
             procedure InitMenuBar; virtual;
+            $initStatusLineDeclaration$
             procedure ShowDialog;
             procedure HandleEvent(var Event:TEvent); virtual;
           end;
@@ -54,6 +57,7 @@ procedure Ttest.InitMenuBar;
         nil)
       )));
   end;
+$initStatusLine$
 
 procedure Ttest.ShowDialog;
    begin
@@ -88,12 +92,36 @@ end.
 }  // namespace
 
 void EmitTestProgramHeader(SourceWriter& out, const DialogModel& model) {
-  // The memo is the Editors unit's.
-  kProgramHead.Write(out, {{"editors", model.uses.pascal.editors ? ",editors" : ""}});
+  // The memo is the Editors unit's, the validators the Validate unit's. The
+  // help contexts' hints show on a status line of the program's own.
+  const bool hints = model.uses.pascal.hints;
+  kProgramHead.Write(out, {{"editors", model.uses.pascal.editors ? ",editors" : ""},
+                           {"validate", model.uses.pascal.pictures || model.uses.pascal.lowestRange
+                                            ? ",validate,msgbox"
+                                        : model.uses.pascal.validate ? ",validate"
+                                                                     : ""},
+                           {"statusLineType",
+                            [&] {
+                              if (hints) {
+                                EmitHintStatusLineType(out);
+                              }
+                            }},
+                           {"initStatusLineDeclaration", [&] {
+                              if (hints) {
+                                EmitInitStatusLineDeclaration(out);
+                              }
+                            }}});
 }
 
-void EmitTestProgramBody(SourceWriter& out, const DialogNames& names) {
-  kProgramBody.Write(out, {{"menuCommand", kMenuCommandName}, {"procedure", names.procedure}});
+void EmitTestProgramBody(SourceWriter& out, const DialogModel& model) {
+  kProgramBody.Write(out, {{"menuCommand", kMenuCommandName},
+                           {"initStatusLine",
+                            [&] {
+                              if (model.uses.pascal.hints) {
+                                EmitInitStatusLine(out);
+                              }
+                            }},
+                           {"procedure", model.names.procedure}});
 }
 
 }  // namespace boxsmith

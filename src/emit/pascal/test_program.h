@@ -8,6 +8,6 @@ namespace boxsmith {
 
 void EmitTestProgramHeader(SourceWriter& out, const DialogModel& model);
 // The body calls the dialog procedure by its name.
-void EmitTestProgramBody(SourceWriter& out, const DialogNames& names);
+void EmitTestProgramBody(SourceWriter& out, const DialogModel& model);
 
 }  // namespace boxsmith

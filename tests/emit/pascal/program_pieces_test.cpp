@@ -56,9 +56,9 @@ TEST(TestProgram, Head) {
 
 TEST(TestProgram, Body) {
   SourceWriter out;
-  DialogNames names;
-  names.procedure = "ShowDialogBox";
-  EmitTestProgramBody(out, names);
+  DialogModel model;
+  model.names.procedure = "ShowDialogBox";
+  EmitTestProgramBody(out, model);
   ExpectWritten(out.Text(),
                 ListedLines({
                     {1, kEmptyLine, ""},
@@ -218,9 +218,9 @@ TEST(ResourceBuilder, MainBlock) {
 // The body calls the dialog procedure by its name, in both places.
 TEST(TestProgram, BodyCallsTheNamedProcedure) {
   SourceWriter out;
-  DialogNames names;
-  names.procedure = "AskLogin";
-  EmitTestProgramBody(out, names);
+  DialogModel model;
+  model.names.procedure = "AskLogin";
+  EmitTestProgramBody(out, model);
   const std::vector<std::string> lines = SplitLines(out.Text());
   ASSERT_EQ(lines.size(), 53u);
   EXPECT_EQ(lines[27], "     AskLogin;");
