@@ -3,41 +3,17 @@
 #include <algorithm>
 
 #include "emit/diagnostics/diagnostic_text.h"
+#include "emit/explain/explain_pieces.h"
 #include "text/text_ops.h"
 
 namespace boxsmith {
 
 namespace {
 
-constexpr std::string_view kRuler =
-    "....+....1....+....2....+....3....+....4....+....5....+....6....+....7....+....8";
 constexpr std::string_view kIndent = "       ";
 constexpr std::string_view kMore = "                 ";  // under an item's text
 
 using boxsmith::AppendPiece;
-
-struct Quoted {
-  std::string_view text;
-};
-
-void AppendPiece(TextBuffer& out, Quoted q) {
-  out.push_back('"');
-  out.append(q.text);
-  out.push_back('"');
-}
-
-struct Padded {
-  int n;
-  int width;
-};
-
-void AppendPiece(TextBuffer& out, Padded p) {
-  const std::string digits = std::to_string(p.n);
-  if (static_cast<int>(digits.size()) < p.width) {
-    out.append(static_cast<std::size_t>(p.width) - digits.size(), ' ');
-  }
-  out.append(digits);
-}
 
 // ", hotkey F as drawn", ", hotkey S" or ", no hotkey".
 struct Hotkey {
@@ -85,7 +61,7 @@ void WriteDrawing(SourceWriter& out, const ApplicationModel& model) {
   for (int y = 1; y <= end; ++y) {
     width = std::max(width, lines[static_cast<std::size_t>(y - 1)].size());
   }
-  out.Line("    ", ' ', kRuler.substr(0, std::min(width, kRuler.size())));
+  out.Line("    ", ' ', kExplainRuler.substr(0, std::min(width, kExplainRuler.size())));
   for (int y = 1; y <= end; ++y) {
     out.Line(Padded{y, 4}, '|', lines[static_cast<std::size_t>(y - 1)]);
   }

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "emit/diagnostics/diagnostic_text.h"
+#include "emit/explain/explain_pieces.h"
 #include "model/control_bounds.h"
 #include "text/text_ops.h"
 
@@ -11,38 +12,11 @@ namespace boxsmith {
 
 namespace {
 
-constexpr std::string_view kRuler =
-    "....+....1....+....2....+....3....+....4....+....5....+....6....+....7....+....8";
 constexpr std::string_view kGutter = "    ";
 constexpr std::string_view kIndent = "       ";
 
 // The pieces of the explanation's lines, made of the writer's own pieces.
 using boxsmith::AppendPiece;
-
-// n right-aligned in width columns.
-struct Padded {
-  int n;
-  int width;
-};
-
-void AppendPiece(TextBuffer& out, Padded p) {
-  const std::string digits = std::to_string(p.n);
-  if (static_cast<int>(digits.size()) < p.width) {
-    out.append(static_cast<std::size_t>(p.width) - digits.size(), ' ');
-  }
-  out.append(digits);
-}
-
-// A text between double quotes, as it is.
-struct Quoted {
-  std::string_view text;
-};
-
-void AppendPiece(TextBuffer& out, Quoted q) {
-  out.push_back('"');
-  out.append(q.text);
-  out.push_back('"');
-}
 
 // Texts, each between double quotes, with commas between them; "none"
 // when there are none.
@@ -108,7 +82,7 @@ void AppendPiece(TextBuffer& out, Hotkey h) {
 }
 
 std::string_view Ruler(int width) {
-  return kRuler.substr(0, static_cast<std::size_t>(std::max(width, 1)));
+  return kExplainRuler.substr(0, static_cast<std::size_t>(std::max(width, 1)));
 }
 
 void WriteDrawing(SourceWriter& out, const DesignGrid& drawing) {
