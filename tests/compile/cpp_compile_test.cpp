@@ -164,41 +164,51 @@ TEST(CppCompile, HeadersOfSeveralDialogsInOneSource) {
   EXPECT_EQ(run.output, "checked\n");
 }
 
-// The headers of two dialogs with history lists in one source: both name
-// the history of their "Name:" line hiName, with the id 1, and the second
-// header's declaration gives way to the first's.
-TEST(CppCompile, HeadersOfTwoDialogsWithHistoriesInOneSource) {
-  BOXSMITH_REQUIRE_TOOL(TvisionUnavailable());
+// The headers of designs (each read with --extended) included in one
+// source whose main runs each header's data check, then prints with the
+// statements of report; what the program writes, after it ran with status 0.
+std::string RunHeadersInOneSource(const std::vector<std::pair<std::string, std::string>>& designs,
+                                  const std::string& report) {
   TempDir dir;
-  const std::vector<std::pair<std::string, std::string>> designs = {
-      {"ask.txt", " Name: <        >v\n\n   { Ok }\n"},
-      {"find.txt", " Name: <      >v\n Text: <      >v\n\n   { Ok }  { Cancel }\n"},
-  };
   std::string includes;
   std::string checks;
   std::string calls;
   for (const auto& [file, drawing] : designs) {
     WriteFile(dir.path() / file, drawing);
-    ASSERT_EQ(RunTool(dir.path(), {file, "--lang=cpp", "--extended"}).status, 0);
+    EXPECT_EQ(RunTool(dir.path(), {file, "--lang=cpp", "--extended"}).status, 0);
     ModelOptions options = OptionsFor(file);
     options.extended = true;
     const DialogModel model = ModelOf(drawing, options);
-    ASSERT_TRUE(model.plan.Has(ViewKind::History));
-    EXPECT_EQ(model.plan.Histories().front().History().constant, "hiName");
     includes += "#include \"" + HeaderOf(file).string() + "\"\n";
     checks += HeaderCheckFunction(model) + "\n";
     calls += "    failures += check" + model.names.dialog + "();\n";
   }
   WriteFile(dir.path() / "host.cpp",
             includes + "\n#include <cstdio>\n#include <cstring>\n\n" + checks +
-                "int main()\n{\n    int failures = 0;\n" + calls +
-                "    std::printf(\"hiName %d, hiText %d\\n\", hiName, hiText);\n"
+                "int main()\n{\n    int failures = 0;\n" + calls + report +
                 "    return failures;\n}\n");
   const auto compiled = CompileCpp({dir.path() / "host.cpp"}, dir.path() / "host");
-  ASSERT_TRUE(compiled.ok) << compiled.messages;
+  EXPECT_TRUE(compiled.ok) << compiled.messages;
+  if (!compiled.ok) {
+    return {};
+  }
   const ProgramResult run = RunProgram(dir.path(), {(dir.path() / "host").string()});
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(run.output, "hiName 1, hiText 2\n");
+  return run.output;
+}
+
+// The headers of two dialogs with history lists in one source: both name
+// the history of their "Name:" line hiName, with the id 1, and the second
+// header's declaration gives way to the first's.
+TEST(CppCompile, HeadersOfTwoDialogsWithHistoriesInOneSource) {
+  BOXSMITH_REQUIRE_TOOL(TvisionUnavailable());
+  EXPECT_EQ(RunHeadersInOneSource(
+                {
+                    {"ask.txt", " Name: <        >v\n\n   { Ok }\n"},
+                    {"find.txt", " Name: <      >v\n Text: <      >v\n\n   { Ok }  { Cancel }\n"},
+                },
+                "    std::printf(\"hiName %d, hiText %d\\n\", hiName, hiText);\n"),
+            "hiName 1, hiText 2\n");
 }
 
 // Designs with a legend: each validator, help contexts and their hints, a
@@ -216,38 +226,17 @@ TEST(CppCompile, LegendDesignsInAllModes) {
 // and each dialog's hint function gives its own hint.
 TEST(CppCompile, HeadersOfTwoDialogsWithHintsInOneSource) {
   BOXSMITH_REQUIRE_TOOL(TvisionUnavailable());
-  TempDir dir;
-  const std::vector<std::pair<std::string, std::string>> designs = {
-      {"ask.txt", " User name: <        >\n\n   { Ok }\n%%\nUser name: help \"Who\"\n"},
-      {"find.txt",
-       " User name: <      >\n Text: <      >\n\n   { Ok }  { Cancel }\n%%\n"
-       "User name: help \"Whose\"\nText: help \"What\"\n"},
-  };
-  std::string includes;
-  std::string checks;
-  std::string calls;
-  for (const auto& [file, drawing] : designs) {
-    WriteFile(dir.path() / file, drawing);
-    ASSERT_EQ(RunTool(dir.path(), {file, "--lang=cpp", "--extended"}).status, 0);
-    ModelOptions options = OptionsFor(file);
-    options.extended = true;
-    const DialogModel model = ModelOf(drawing, options);
-    ASSERT_GT(model.plan.helpContexts, 0);
-    includes += "#include \"" + HeaderOf(file).string() + "\"\n";
-    checks += HeaderCheckFunction(model) + "\n";
-    calls += "    failures += check" + model.names.dialog + "();\n";
-  }
-  WriteFile(dir.path() / "host.cpp",
-            includes + "\n#include <cstdio>\n#include <cstring>\n\n" + checks +
-                "int main()\n{\n    int failures = 0;\n" + calls +
-                "    std::printf(\"%d %s, %s, %s, [%s]\\n\", hcUserName, askHint(hcUserName),\n"
-                "                findHint(hcUserName), findHint(hcText), askHint(hcText));\n"
-                "    return failures;\n}\n");
-  const auto compiled = CompileCpp({dir.path() / "host.cpp"}, dir.path() / "host");
-  ASSERT_TRUE(compiled.ok) << compiled.messages;
-  const ProgramResult run = RunProgram(dir.path(), {(dir.path() / "host").string()});
-  EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(run.output, "1000 Who, Whose, What, []\n");
+  EXPECT_EQ(
+      RunHeadersInOneSource(
+          {
+              {"ask.txt", " User name: <        >\n\n   { Ok }\n%%\nUser name: help \"Who\"\n"},
+              {"find.txt",
+               " User name: <      >\n Text: <      >\n\n   { Ok }  { Cancel }\n%%\n"
+               "User name: help \"Whose\"\nText: help \"What\"\n"},
+          },
+          "    std::printf(\"%d %s, %s, %s, [%s]\\n\", hcUserName, askHint(hcUserName),\n"
+          "                findHint(hcUserName), findHint(hcText), askHint(hcText));\n"),
+      "1000 Who, Whose, What, []\n");
 }
 
 // Every byte but the null, in the neighbourhoods that trip an escaper: after
