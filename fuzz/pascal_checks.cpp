@@ -34,12 +34,23 @@ void ForEachLine(std::string_view text, Take take) {
 // comment, which may run over lines (comment is whether one is open),
 // holds ordinary prose.
 void CheckQuotedTexts(std::string_view line, bool& comment) {
+  // A filter's set holds characters and ranges: ['a'..'z','.'].
   const auto before = [](char c) {
-    return c == '(' || c == ',' || c == ' ' || c == '+' || c == '=' || c == ':';
+    return c == '(' || c == ',' || c == ' ' || c == '+' || c == '=' || c == ':' || c == '[' ||
+           c == '.';
   };
   // A memo's line ends follow its text as numbers: 'text'#13#10.
   const auto after = [](char c) {
-    return c == ',' || c == ')' || c == '+' || c == ';' || c == ' ' || c == '#';
+    return c == ',' || c == ')' || c == '+' || c == ';' || c == ' ' || c == '#' || c == ']' ||
+           c == '.';
+  };
+  // A character given by its number ends where a text may open: 'a'#13'b'.
+  const auto afterNumber = [&line](std::size_t i) {
+    std::size_t k = i;
+    while (k > 0 && IsDigit(line[k - 1])) {
+      --k;
+    }
+    return k < i && k > 0 && line[k - 1] == '#';
   };
   bool inside = false;
   for (std::size_t i = 0; i < line.size(); ++i) {
@@ -53,7 +64,7 @@ void CheckQuotedTexts(std::string_view line, bool& comment) {
     } else if (line[i] != '\'') {
       continue;
     } else if (!inside) {
-      Check(i > 0 && before(line[i - 1]),
+      Check(i > 0 && (before(line[i - 1]) || afterNumber(i)),
             "quoted text opens after a non-separator", line);
       inside = true;
     } else if (i + 1 < line.size() && line[i + 1] == '\'') {

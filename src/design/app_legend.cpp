@@ -120,7 +120,8 @@ class LineReader {
     }
     const bool prefixed =
         name.size() > 2 && AsciiLower(name[0]) == 'c' && AsciiLower(name[1]) == 'm';
-    property.text = prefixed ? std::string(name) : "cm" + std::string(name);
+    // The prefix in the one letter case C++ tells apart: CmOpen is cmOpen.
+    property.text = "cm" + std::string(prefixed ? name.substr(2) : name);
     SkipBlanks();
     if (!AtEnd() && IsAsciiDigit(line_[at_])) {
       const LegendPlace place = Place();

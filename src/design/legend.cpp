@@ -242,7 +242,8 @@ bool ReadFilter(LineReader& reader, const QuotedText& chars, LegendProperty& pro
   return true;
 }
 
-// "cm" and the name, unless it starts with it.
+// "cm" and the name, unless it starts with it; then in that letter case, so
+// that CmHelp is the C++ sources' cmHelp too.
 bool ReadCommand(LineReader& reader, LegendProperty& property) {
   if (reader.AtEnd()) {
     return reader.Expected("a command's name");
@@ -255,8 +256,7 @@ bool ReadCommand(LineReader& reader, LegendProperty& property) {
     return reader.Fail(ErrorKind::LegendSyntax, column,
                        "a command's name of letters, digits and '_'");
   }
-  property.text =
-      SameLetters(name.substr(0, 2), "cm") ? std::string(name) : "cm" + std::string(name);
+  property.text = "cm" + std::string(SameLetters(name.substr(0, 2), "cm") ? name.substr(2) : name);
   if (property.text.size() == 2) {
     return reader.Fail(ErrorKind::LegendSyntax, column, "a command's name after 'cm'");
   }

@@ -171,7 +171,7 @@ TEST(AppDrawing, LegendReadsQuotesCommentsAndNumbers) {
       "\n"
       "Save as...:  command SaveCopy 1200  help \"Say \"\"when\"\"\"  # a comment\n"
       "Ratio 1:2:   dialog \"my dialog.txt\"\n"
-      "F1:          command cmHelpIndex\n");
+      "F1:          command CMHelpIndex\n");
   EXPECT_TRUE(app.diagnostics.errors().empty()) << Errors(app).front();
   ASSERT_EQ(app.legend.size(), 3u);
   const AppLegendEntry& save = app.legend[0];
@@ -183,6 +183,7 @@ TEST(AppDrawing, LegendReadsQuotesCommentsAndNumbers) {
   EXPECT_EQ(save.properties[1].text, "Say \"when\"");
   EXPECT_EQ(app.legend[1].name.text, "Ratio 1:2");
   EXPECT_EQ(app.legend[1].properties[0].text, "my dialog.txt");
+  // The prefix in any case is the one "cm" that C++ tells apart.
   EXPECT_EQ(app.legend[2].properties[0].text, "cmHelpIndex");
   EXPECT_FALSE(app.legend[2].properties[0].number);
 }

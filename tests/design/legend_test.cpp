@@ -96,7 +96,7 @@ TEST(ReadLegend, ReadsEachPropertyOfALine) {
        "Q@1: help <Say \"hi\" # not a comment>"},
       {"Help: command cmShowHelp 300", "Help@1: command cmShowHelp 300"},
       {"Help: command ShowHelp default", "Help@1: command cmShowHelp; default"},
-      {"Go: COMMAND CMgo HELP \"x\"", "Go@1: command CMgo; help <x>"},
+      {"Go: COMMAND CMgo HELP \"x\"", "Go@1: command cmgo; help <x>"},
       {"Time (hh:mm): help \"t\"", "Time (hh:mm)@1: help <t>"},
       {"Lone:", "Lone@1:"},
       {"%order User name, Phone ,Age", " %order <User name>@8 <Phone>@19 <Age>@26"},
