@@ -124,7 +124,7 @@ inline const CaptionPart& CaptionOf(const DialogModel& model, int i) {
   const ViewNode& control = ControlNode(model, i);
   const ViewNode& shown = control.label >= 0 ? model.plan[control.label] : control;
   static const CaptionPart kNone;
-  const CaptionPart* caption = std::get_if<CaptionPart>(&shown.part);
+  const CaptionPart* caption = shown.HasCaption() ? &shown.Caption() : nullptr;
   return caption != nullptr ? *caption : kNone;
 }
 
