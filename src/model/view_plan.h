@@ -86,9 +86,11 @@ inline NodeLink LinkTo(int index) {
 }
 
 // A crowded design has thousands of nodes: its densest, 2000 input lines,
-// touched 78 pages for nodes of 160 bytes. A node now takes 104: its
-// caption, the member name and the legend's properties are kept out of
-// line, and the links take two bytes each.
+// touched 78 pages for nodes of 160 bytes. A node now takes 104 (51
+// pages): its caption, the member name and the legend's properties are
+// kept out of line, and the links take two bytes each. With the records'
+// narrowing (control_table.h) the densest -P went from 193 page faults to
+// 142, and from 1.64 to 1.46 times the copy program.
 struct ViewNode {
   ViewKind kind = ViewKind::StaticText;
 
