@@ -1,9 +1,13 @@
 // The recognised controls, in order of creation.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace boxsmith {
@@ -23,22 +27,84 @@ constexpr int kMaxItems = 25;
 // A cluster item keeps its first 40 characters; a longer one is cut.
 constexpr std::size_t kMaxItemLength = 40;
 
+// A cluster's items, kept out of line: most records have none, and a
+// vector in place took 24 bytes of every record of a crowded design.
+class ItemList {
+ public:
+  ItemList() = default;
+  ItemList(const ItemList& other)
+      : items_(other.items_ ? std::make_unique<std::vector<std::string>>(*other.items_) : nullptr) {
+  }
+  ItemList& operator=(const ItemList& other) {
+    if (this != &other) {
+      ItemList copy(other);
+      items_ = std::move(copy.items_);
+    }
+    return *this;
+  }
+  ItemList(ItemList&&) noexcept = default;
+  ItemList& operator=(ItemList&&) noexcept = default;
+  ~ItemList() = default;
+
+  void emplace_back(std::string_view item) {
+    if (!items_) {
+      items_ = std::make_unique<std::vector<std::string>>();
+    }
+    items_->emplace_back(item);
+  }
+  std::size_t size() const { return items_ ? items_->size() : 0; }
+  bool empty() const { return size() == 0; }
+  const std::string& operator[](std::size_t i) const { return (*items_)[i]; }
+  const std::string* data() const { return items_ ? items_->data() : nullptr; }
+  const std::string* begin() const { return data(); }
+  const std::string* end() const { return data() + size(); }
+
+ private:
+  std::unique_ptr<std::vector<std::string>> items_;
+};
+
+// A place of a record: a 1-based column or line, or 0 for none.
+using Place = std::uint8_t;
+
+// The place a column or line number is kept as; every place fits (below).
+inline Place PlaceOf(int n) {
+  assert(n >= 0 && n <= 255);
+  return static_cast<Place>(n);
+}
+
 // Places are 1-based columns and lines of the design. Nothing reaches past
 // column 126 (a cluster of items of 40 characters at column 80) or line 27
-// (a button on line 25).
+// (a button on line 25), so a byte holds each: a record of a crowded
+// design's 2000 takes 56 bytes, where with int places and the items in
+// place it took 96. With the plan's smaller nodes (view_plan.h) the densest
+// design's -P went from 193 page faults to 142, and from 1.64 to 1.46 times
+// the copy program (bench/interleave.py, 1500 rounds).
 struct ControlRecord {
-  std::string text;                // StaticText: the text; Button: the title; others: the label
-  std::vector<std::string> items;  // items 1..itemCount are items[0..itemCount-1]
-  int ax = 0;
-  int ay = 0;
-  int bx = 0;
-  int by = 0;
-  int labelAx = 0;
-  int labelAy = 0;
-  int labelBx = 0;
-  int labelBy = 0;
-  int itemCount = 0;
+  std::string text;  // StaticText: the text; Button: the title; others: the label
+  ItemList items;    // items 1..itemCount are items[0..itemCount-1]
+  Place ax = 0;
+  Place ay = 0;
+  Place bx = 0;
+  Place by = 0;
+  Place labelAx = 0;
+  Place labelAy = 0;
+  Place labelBx = 0;
+  Place labelBy = 0;
+  std::uint8_t itemCount = 0;
   ControlKind kind = ControlKind::None;
+
+  void SetPlace(int left, int top, int right, int bottom) {
+    ax = PlaceOf(left);
+    ay = PlaceOf(top);
+    bx = PlaceOf(right);
+    by = PlaceOf(bottom);
+  }
+  void SetLabelPlace(int left, int top, int right, int bottom) {
+    labelAx = PlaceOf(left);
+    labelAy = PlaceOf(top);
+    labelBx = PlaceOf(right);
+    labelBy = PlaceOf(bottom);
+  }
 
   // A list box or a memo: a box with a scroll bar down its right column.
   bool IsBox() const { return kind == ControlKind::ListBox || kind == ControlKind::Memo; }

@@ -231,10 +231,7 @@ void AddExtendedControls(const DesignGrid& drawing, const std::vector<DrawnBox>&
   const auto addBox = [&](const DrawnBox& b) {
     ControlRecord& record = merged.Add();
     record.kind = b.kind;
-    record.ax = b.ax;
-    record.ay = b.ay;
-    record.bx = b.bx;
-    record.by = b.by;
+    record.SetPlace(b.ax, b.ay, b.bx, b.by);
     AttachLabel(design.grid, b.ax, b.ay, record);
     ControlExtras& extra = extras.emplace_back();
     if (b.kind == ControlKind::ListBox) {

@@ -36,10 +36,7 @@ bool AttachLabelOnLeft(const DesignGrid& grid, int column, int y, ControlRecord&
   while (!IsLabelStart(grid, p, y)) {
     --p;
   }
-  record.labelAx = p;
-  record.labelAy = y;
-  record.labelBx = m + 2;
-  record.labelBy = y + 1;
+  record.SetLabelPlace(p, y, m + 2, y + 1);
   record.text = Columns(grid.Line(y), p, m);
   return true;
 }
@@ -52,10 +49,7 @@ void AttachLabelAbove(const DesignGrid& grid, int column, int y, ControlRecord& 
   }
   const int p = static_cast<int>(mark) + 1;
   record.text = Columns(grid.Line(r), column, p);
-  record.labelAx = column;
-  record.labelAy = r;
-  record.labelBx = p + 2;
-  record.labelBy = r + 1;
+  record.SetLabelPlace(column, r, p + 2, r + 1);
 }
 
 void NoteSharedLabels(const ControlTable& table, DiagnosticList& notes) {
@@ -192,10 +186,7 @@ void AttachDetachedLabels(const DesignGrid& drawing, ControlTable& table) {
       // character to one past its LabelMark.
       const ControlRecord& text = table.Record(t);
       record.text = text.text;
-      record.labelAx = text.ax;
-      record.labelAy = text.ay;
-      record.labelBx = text.bx + 1;
-      record.labelBy = text.ay + 1;
+      record.SetLabelPlace(text.ax, text.ay, text.bx + 1, text.ay + 1);
     }
   }
   table = std::move(kept);

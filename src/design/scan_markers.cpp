@@ -97,10 +97,7 @@ int AddInputLines(LineMarks& marks, const LineLabels& labels, int x, int y, Cont
   do {
     ControlRecord& record = table.Add();
     record.kind = ControlKind::InputLine;
-    record.ax = x;
-    record.ay = y;
-    record.bx = close + 1;
-    record.by = y + 1;
+    record.SetPlace(x, y, close + 1, y + 1);
     if (notes != nullptr && unclosed) {
       notes->Report(Warning::Unclosed, y, x, "<", ">");
     }
@@ -113,11 +110,8 @@ int AddInputLines(LineMarks& marks, const LineLabels& labels, int x, int y, Cont
 void AddButton(LineMarks& marks, int x, int y, ControlTable& table, DiagnosticList* notes) {
   ControlRecord& record = table.Add();
   record.kind = ControlKind::Button;
-  record.ax = x;
-  record.ay = y;
-  record.by = y + 2;
   const int close = marks.FindClose(ButtonClose, x);
-  record.bx = close + 1;
+  record.SetPlace(x, y, close + 1, y + 2);
   if (notes != nullptr && marks.At(close) != ButtonClose) {
     notes->Report(Warning::Unclosed, y, x, "{", "}");
   }
@@ -129,16 +123,13 @@ void AddCluster(const DesignGrid& grid, const LineLabels& labels, ControlKind ki
                 int x, int y, ControlTable& table, DiagnosticList* notes) {
   ControlRecord& record = table.Add();
   record.kind = kind;
-  record.ax = x;
-  record.ay = y;
   int j = y;
   while (j <= grid.lineCount() && grid.Length(j) > x && grid.At(x, j) == marker) {
     ++j;
   }
-  record.by = j;
-  record.itemCount = record.by - record.ay;
+  record.itemCount = static_cast<std::uint8_t>(j - y);
   int longest = 0;
-  for (int r = y; r < record.by; ++r) {
+  for (int r = y; r < j; ++r) {
     // An item's text begins behind its box, as in "( ) " or "[X] ".
     const int s = x + 4;
     std::string_view item;
@@ -170,7 +161,7 @@ void AddCluster(const DesignGrid& grid, const LineLabels& labels, ControlKind ki
     longest = std::max(longest, static_cast<int>(item.size()));
     record.items.emplace_back(item);
   }
-  record.bx = record.ax + longest + 6;
+  record.SetPlace(x, y, x + longest + 6, j);
   labels.Attach(x, record);
 }
 

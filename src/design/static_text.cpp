@@ -93,14 +93,12 @@ void AddStaticTexts(DesignGrid& grid, ControlTable& table, DiagnosticList* notes
       if (k < length && IsAsciiUpper(c)) {
         ControlRecord& record = table.Add();
         record.kind = ControlKind::StaticText;
-        record.ax = k;
-        record.ay = j;
-        record.by = j + 1;
+        const int start = k;
         while (!IsItemEnd(grid, k, j)) {
           ++k;
         }
-        record.bx = k + 1;
-        record.text = Columns(line, record.ax, k);
+        record.SetPlace(start, j, k + 1, j + 1);
+        record.text = Columns(line, start, k);
         inIgnoredText = false;
         if (notes != nullptr) {
           if (!starts) {

@@ -109,8 +109,8 @@ void Decide(DialogModel& model, const ModelOptions& options, HotkeySet& hotkeys)
   model.uses = DecideUses(model, options.language);
 }
 
-DialogModel BuildModel(Design design, const ModelOptions& options) {
-  DialogModel model;
+void BuildModel(DialogModel& model, const ModelOptions& options) {
+  Design& design = model.design;
   model.drawing = design.grid;
   DiagnosticList& notes = design.diagnostics;
   DiagnosticList* const gathered = notes.gathering() ? &notes : nullptr;
@@ -152,11 +152,9 @@ DialogModel BuildModel(Design design, const ModelOptions& options) {
       notes.Report(Warning::NoControls, 1, 1);
     }
   }
-  model.design = std::move(design);
   HotkeySet hotkeys;
   Decide(model, options, hotkeys);
   model.design.diagnostics.SortByPlace();
-  return model;
 }
 
 }  // namespace boxsmith

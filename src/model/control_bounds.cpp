@@ -49,8 +49,8 @@ void NoteOverlaps(const DesignGrid& drawing, const ControlTable& table, Diagnost
   int lines = drawing.lineCount() + 1;
   for (const ControlRecord& record : table) {
     const Rect b = WrittenBounds(record);
-    columns = std::max({columns, b.bx, record.labelBx});
-    lines = std::max({lines, b.by, record.labelBy});
+    columns = std::max({columns, b.bx, int{record.labelBx}});
+    lines = std::max({lines, b.by, int{record.labelBy}});
   }
   // The first part written on each cell, as its number; 0 for none.
   std::vector<std::uint16_t> writer(static_cast<std::size_t>(lines * columns), 0);

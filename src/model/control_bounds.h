@@ -29,9 +29,9 @@ inline bool IsEmptyCluster(const ControlRecord& record) {
 inline Rect WrittenBounds(const ControlRecord& record) {
   Rect bounds{record.ax, record.ay, record.bx, record.by};
   if (record.kind == ControlKind::InputLine) {
-    bounds.bx = std::max(record.bx, record.ax + kMinInputLineWidth);
+    bounds.bx = std::max<int>(record.bx, record.ax + kMinInputLineWidth);
   } else if (IsEmptyCluster(record)) {
-    bounds.by = std::max(record.by, record.ay + 1);
+    bounds.by = std::max<int>(record.by, record.ay + 1);
   }
   return bounds;
 }

@@ -75,7 +75,7 @@ void DecideMemberName(const ControlRecord& record, DataField& field, TakenNames&
   }
   name = taken.TakeNumbered(name);
   if (name != field.name) {
-    field.memberName = std::move(name);
+    field.SetMemberName(std::move(name));
   }
 }
 

@@ -104,10 +104,10 @@ struct ModelOptions {
 // base name ("login" gives Login).
 std::string DialogNameFor(const ModelOptions& options);
 
-// Runs the recognition passes on a design that ReadDesign has filled and
-// decides everything else. The design's grid is blanked on the way; the
+// Runs the recognition passes on model.design, which ReadDesign has filled,
+// and decides everything else. The design's grid is blanked on the way; the
 // model keeps a copy as it was drawn.
-DialogModel BuildModel(Design design, const ModelOptions& options);
+void BuildModel(DialogModel& model, const ModelOptions& options);
 
 // The decisions alone, for a model whose table is already filled: captions
 // take their hotkeys from what hotkeys does not hold yet, in table order.

@@ -420,7 +420,7 @@ void OrderPlan(ViewPlan& plan, const std::vector<int>& first) {
   const auto groupOf = [&plan](int control) {
     const ViewNode& node = plan[control];
     std::vector<int> group;
-    for (const int at : {node.bar, control, node.history, node.label}) {
+    for (const int at : {int{node.bar}, control, int{node.history}, int{node.label}}) {
       if (at >= 0) {
         group.push_back(at);
       }
@@ -448,9 +448,9 @@ void OrderPlan(ViewPlan& plan, const std::vector<int>& first) {
   for (std::size_t i = 0; i < order.size(); ++i) {
     moved[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
   }
-  const auto remap = [&moved](int& link) {
+  const auto remap = [&moved](NodeLink& link) {
     if (link >= 0) {
-      link = moved[static_cast<std::size_t>(link)];
+      link = LinkTo(moved[static_cast<std::size_t>(link)]);
     }
   };
   std::vector<ViewNode> nodes;

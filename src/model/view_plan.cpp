@@ -38,9 +38,9 @@ ViewPlan LayOutPlan(const ControlTable& table, std::vector<ControlExtras>& drawn
     const int control = plan.Add(facts.view, i, r.IsBox() ? BoxBounds(r) : WrittenBounds(r));
     // The room reserved keeps every node in place as this record's are added.
     ViewNode& node = plan[control];
-    node.bar = bar;
+    node.bar = LinkTo(bar);
     if (bar >= 0) {
-      plan[bar].control = control;
+      plan[bar].control = LinkTo(control);
     }
     const auto at = static_cast<std::size_t>(i - 1);
     if (facts.transfers != Transfer::Nothing) {
@@ -49,7 +49,7 @@ ViewPlan LayOutPlan(const ControlTable& table, std::vector<ControlExtras>& drawn
         field.drawn = std::make_unique<DrawnValues>(std::move(drawn[at]));
       }
     } else if (r.kind == ControlKind::Button) {
-      node.part.emplace<CaptionPart>();
+      node.AddCaption();
     }
     if (at < drawn.size() && drawn[at].history && cutHistory == 0) {
       const int id = historyBase + histories;
@@ -57,17 +57,17 @@ ViewPlan LayOutPlan(const ControlTable& table, std::vector<ControlExtras>& drawn
         cutHistory = i;
       } else {
         ++histories;
-        node.history = plan.Add(ViewKind::History, i, HistoryButtonBounds(r));
+        node.history = LinkTo(plan.Add(ViewKind::History, i, HistoryButtonBounds(r)));
         ViewNode& button = plan[node.history];
         button.part.emplace<HistoryPart>().id = id;
-        button.control = control;
+        button.control = LinkTo(control);
       }
     }
     if (r.HasLabel()) {
-      node.label = plan.Add(ViewKind::Label, i, LabelBounds(r));
+      node.label = LinkTo(plan.Add(ViewKind::Label, i, LabelBounds(r)));
       ViewNode& label = plan[node.label];
-      label.part.emplace<CaptionPart>();
-      label.control = control;
+      label.AddCaption();
+      label.control = LinkTo(control);
     }
   }
   drawn.clear();

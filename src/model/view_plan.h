@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -27,15 +28,24 @@ namespace boxsmith {
 struct DataField {
   // The data record's own: RButtonData1, CBoxData1, InpLineData1.
   std::string name;
-  // The name in a program's own record when it is not name: one named after
-  // the label (UserName), or one that had to be told apart. Empty otherwise.
-  std::string memberName;
   int length = 0;  // an input line's maximum text length, a memo's buffer; 0 otherwise
   Transfer transfers = Transfer::Nothing;
 
   // The field's name in a program's own record: after its label (UserName)
   // or the data record's name.
-  std::string_view MemberName() const { return memberName.empty() ? name : memberName; }
+  std::string_view MemberName() const { return memberName_ ? *memberName_ : name; }
+  // Whether the member is named otherwise than the data record's field.
+  bool HasOwnMemberName() const { return memberName_ != nullptr; }
+  void SetMemberName(std::string member) {
+    memberName_ = std::make_unique<std::string>(std::move(member));
+  }
+
+ private:
+  // The name in a program's own record when it is not name: one named after
+  // the label (UserName), or one that had to be told apart; none otherwise.
+  // Out of line, as most fields have none: in place it took 32 bytes of each
+  // of a crowded design's thousands of nodes.
+  std::unique_ptr<std::string> memberName_;
 };
 
 // A button's or a label's part: its caption, and a button's command.
@@ -66,28 +76,51 @@ struct HistoryPart {
   std::string constant;
 };
 
+// A link between nodes: an index into the plan, which holds at most three
+// nodes for each of at most 2000 records; -1 for none.
+using NodeLink = std::int16_t;
+
+inline NodeLink LinkTo(int index) {
+  assert(index >= -1 && index <= INT16_MAX);
+  return static_cast<NodeLink>(index);
+}
+
+// A crowded design has thousands of nodes: its densest, 2000 input lines,
+// touched 78 pages for nodes of 160 bytes. A node now takes 104 (51
+// pages): its caption, the member name and the legend's properties are
+// kept out of line, and the links take two bytes each. With the records'
+// narrowing (control_table.h) the densest -P went from 193 page faults to
+// 142, and from 1.64 to 1.46 times the copy program.
 struct ViewNode {
   ViewKind kind = ViewKind::StaticText;
+
+  // Links between the nodes of one control; -1 when there is none. A
+  // label's and a history button's control; a control's label, history
+  // button and (a box's) scroll bar.
+  NodeLink control = -1;
+  NodeLink label = -1;
+  NodeLink history = -1;
+  NodeLink bar = -1;
+
   int record = 0;  // the table's record (1-based) the view was drawn as
   Rect bounds;     // as every program writes it
 
-  // Links between the nodes of one control, as indexes into the plan; -1
-  // when there is none. A label's and a history button's control; a
-  // control's label, history button and (a box's) scroll bar.
-  int control = -1;
-  int label = -1;
-  int history = -1;
-  int bar = -1;
-
   // What the kind of view has beyond its place: a button's and a label's
-  // caption, a data-bearing control's field, a history button's id.
-  std::variant<std::monostate, CaptionPart, FieldPart, HistoryPart> part;
+  // caption (out of line: a few nodes have one, and its three texts were
+  // most of every node), a data-bearing control's field, a history
+  // button's id.
+  std::variant<std::monostate, std::unique_ptr<CaptionPart>, FieldPart, HistoryPart> part;
   // What the legend gave a control beyond its look; none for most (a
   // crowded design's thousands of nodes stay small).
   std::unique_ptr<ControlProperties> properties;
 
-  const CaptionPart& Caption() const { return std::get<CaptionPart>(part); }
-  CaptionPart& Caption() { return std::get<CaptionPart>(part); }
+  // Gives the node an empty caption.
+  CaptionPart& AddCaption() {
+    return *part.emplace<std::unique_ptr<CaptionPart>>(std::make_unique<CaptionPart>());
+  }
+  bool HasCaption() const { return std::holds_alternative<std::unique_ptr<CaptionPart>>(part); }
+  const CaptionPart& Caption() const { return *std::get<std::unique_ptr<CaptionPart>>(part); }
+  CaptionPart& Caption() { return *std::get<std::unique_ptr<CaptionPart>>(part); }
   const DataField& Field() const { return std::get<FieldPart>(part).field; }
   DataField& Field() { return std::get<FieldPart>(part).field; }
   const HistoryPart& History() const { return std::get<HistoryPart>(part); }
@@ -107,10 +140,7 @@ struct ViewNode {
   }
   bool HasHelp() const { return properties && properties->hasHelp; }
 
-  bool IsDefault() const {
-    const CaptionPart* caption = std::get_if<CaptionPart>(&part);
-    return caption != nullptr && caption->isDefault;
-  }
+  bool IsDefault() const { return HasCaption() && Caption().isDefault; }
   bool HasField() const { return std::holds_alternative<FieldPart>(part); }
   bool IsHistory() const { return kind == ViewKind::History; }
   bool IsControl() const {

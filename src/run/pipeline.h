@@ -12,10 +12,6 @@
 
 namespace boxsmith {
 
-// Reads the design from source, gathering its warnings when options asks
-// for them; empty when the source failed to read.
-std::optional<Design> ReadDesignFor(ByteSource& source, const ModelOptions& options);
-
 // Reads the design from source and decides everything about it; empty when
 // the source failed to read.
 std::optional<DialogModel> AnalyseDesign(ByteSource& source, const ModelOptions& options);

@@ -166,7 +166,7 @@ TEST(ExtendedReading, DetachedLabelsAreTheLabelsOfTheirControls) {
     EXPECT_EQ(model_test::CaptionOf(*model, i).hotkey, e.hotkey) << i;
     const ViewNode& node = model_test::ControlNode(*model, i);
     ASSERT_TRUE(node.HasField()) << i;
-    EXPECT_EQ(node.Field().memberName, e.member) << i;
+    EXPECT_EQ(node.Field().HasOwnMemberName() ? node.Field().MemberName() : "", e.member) << i;
   }
   EXPECT_EQ(control, expected.size());
   EXPECT_EQ(Joined(statics), "[Notes:][Size:]");

@@ -106,10 +106,7 @@ TEST(AttachLabel, ChangesNothingWithoutALabel) {
   ControlRecord record;
   record.kind = kInput;
   record.text = "keep";
-  record.labelAx = 7;
-  record.labelAy = 8;
-  record.labelBx = 9;
-  record.labelBy = 10;
+  record.SetLabelPlace(7, 8, 9, 10);
   AttachLabel(design.grid, 1, 2, record);
   EXPECT_EQ(record.text, "keep");
   EXPECT_EQ((Rect{record.labelAx, record.labelAy, record.labelBx, record.labelBy}),

@@ -192,15 +192,9 @@ struct BlankCase {
 ControlRecord MakeRecord(ControlKind kind, Rect area, std::string_view text, Rect label) {
   ControlRecord record;
   record.kind = kind;
-  record.ax = area.ax;
-  record.ay = area.ay;
-  record.bx = area.bx;
-  record.by = area.by;
+  record.SetPlace(area.ax, area.ay, area.bx, area.by);
   record.text = text;
-  record.labelAx = label.ax;
-  record.labelAy = label.ay;
-  record.labelBx = label.bx;
-  record.labelBy = label.by;
+  record.SetLabelPlace(label.ax, label.ay, label.bx, label.by);
   return record;
 }
 

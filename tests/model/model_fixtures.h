@@ -35,10 +35,7 @@ inline HotkeySet HotkeysOf(std::string_view used) {
 inline ControlRecord StaticTextRecord(int ax, int ay, int bx, int by, std::string_view text) {
   ControlRecord r;
   r.kind = ControlKind::StaticText;
-  r.ax = ax;
-  r.ay = ay;
-  r.bx = bx;
-  r.by = by;
+  r.SetPlace(ax, ay, bx, by);
   r.text = text;
   return r;
 }
@@ -60,10 +57,7 @@ inline ControlRecord InputLineRecord(int ax, int ay, int bx, int by, std::string
                                      LabelPlace place = {}) {
   ControlRecord r = StaticTextRecord(ax, ay, bx, by, label);
   r.kind = ControlKind::InputLine;
-  r.labelAx = place.ax;
-  r.labelAy = place.ay;
-  r.labelBx = place.bx;
-  r.labelBy = place.by;
+  r.SetLabelPlace(place.ax, place.ay, place.bx, place.by);
   return r;
 }
 
@@ -75,7 +69,7 @@ inline ControlRecord ClusterRecord(ControlKind kind, int ax, int ay, int bx, int
   for (const std::string& item : items) {
     r.items.emplace_back(item);
   }
-  r.itemCount = static_cast<int>(items.size());
+  r.itemCount = static_cast<std::uint8_t>(items.size());
   return r;
 }
 
@@ -130,7 +124,7 @@ inline const CaptionPart& CaptionOf(const DialogModel& model, int i) {
   const ViewNode& control = ControlNode(model, i);
   const ViewNode& shown = control.label >= 0 ? model.plan[control.label] : control;
   static const CaptionPart kNone;
-  const CaptionPart* caption = std::get_if<CaptionPart>(&shown.part);
+  const CaptionPart* caption = shown.HasCaption() ? &shown.Caption() : nullptr;
   return caption != nullptr ? *caption : kNone;
 }
 

@@ -29,15 +29,9 @@ std::string KindsOf(const ViewPlan& plan) {
 ControlRecord ListBoxRecord(int ax, int ay, int bx, int by, std::string_view label) {
   ControlRecord r;
   r.kind = ControlKind::ListBox;
-  r.ax = ax;
-  r.ay = ay;
-  r.bx = bx;
-  r.by = by;
+  r.SetPlace(ax, ay, bx, by);
   r.text = label;
-  r.labelAx = ax;
-  r.labelAy = ay - 1;
-  r.labelBx = ax + static_cast<int>(label.size());
-  r.labelBy = ay;
+  r.SetLabelPlace(ax, ay - 1, ax + static_cast<int>(label.size()), ay);
   return r;
 }
 
