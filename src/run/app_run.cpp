@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "design/app_drawing.h"
+#include "emit/app_pascal/app_program.h"
 #include "emit/diagnostics/diagnostic_text.h"
 #include "emit/explain/app_explanation.h"
+#include "emit/generated_mark.h"
 #include "model/application_model.h"
 #include "run/run.h"
 
@@ -53,9 +55,57 @@ int Failed(Platform& platform, const std::string& message, int status) {
   return status;
 }
 
+// The program -P writes: TESTAPP.PAS in the current directory, written over
+// only when BOXSMITH wrote it, or the file --output names.
+std::string ProgramFile(const Options& options) {
+  return options.output ? *options.output : std::string(kAppProgramFile);
+}
+
+// isDesign: the file is the drawing itself, which writing it would lose.
+int WriteProgram(const Options& options, Platform& platform, bool isDesign,
+                 const ApplicationModel& model, const AppProgramNames& names) {
+  const auto reason = [&platform] {
+    const std::string text = platform.FailureReason();
+    return text.empty() ? text : ": " + text;
+  };
+  const bool toStandardOutput = options.output == kStandardOutput;
+  const std::string file = ProgramFile(options);
+  std::unique_ptr<OutputFile> output;
+  if (toStandardOutput) {
+    output = platform.OpenStandardOutput();
+  } else {
+    if (isDesign) {
+      return Failed(platform, file + " is the design file: writing it would lose the drawing",
+                    kExitCannotOpen);
+    }
+    if (!options.output) {
+      const FileStart start = platform.ReadFileStart(file, kGeneratedMarkReach);
+      if (start.exists && !(start.read && (start.bytes.empty() ||
+                                           CarriesGeneratedMark(start.bytes)))) {
+        return Failed(platform,
+                      file + " is not a file that boxsmith wrote, so it is left as it is: name "
+                             "another file with --output=FILE, or remove it",
+                      kExitCannotOpen);
+      }
+    }
+    output = platform.OpenReplacement(file);
+    if (!output) {
+      return Failed(platform, "cannot write " + file + reason(), kExitCannotOpen);
+    }
+  }
+  SourceWriter out([&output](std::string_view bytes) { return output->Write(bytes); }, "\r\n");
+  WriteAppProgram(out, model, names);
+  const std::string shown = toStandardOutput ? std::string("standard output") : file;
+  if (!out.Finish() || !output->Close()) {
+    return Failed(platform, "cannot write " + shown + reason(), kWriteError);
+  }
+  return kExitOk;
+}
+
 }  // namespace
 
-int RunApplication(const Options& options, Platform& platform, const std::string& reported) {
+int RunApplication(const Options& options, Platform& platform, const std::string& reported,
+                   const std::string& regenerate) {
   const std::string& name = options.ordinary[0];
   const auto reason = [&platform] {
     const std::string text = platform.FailureReason();
@@ -65,6 +115,10 @@ int RunApplication(const Options& options, Platform& platform, const std::string
   if (!input) {
     return Failed(platform, name + reason(), kExitCannotOpen);
   }
+  const bool writesProgram = options.mode == RunMode::TestApp;
+  // Asked of the open drawing, before it is read.
+  const bool isDesign = writesProgram && options.output != kStandardOutput &&
+                        platform.IsSameFile(*input, ProgramFile(options));
   std::optional<AppDrawing> drawing = ReadAppDrawing(*input, true);
   if (!drawing || !input->Close()) {
     return Failed(platform, "cannot read " + name + reason(), kReadError);
@@ -73,7 +127,8 @@ int RunApplication(const Options& options, Platform& platform, const std::string
   CheckDialogFiles(model, name, platform);
   model.diagnostics.KeepIf([&](const Diagnostic& d) { return options.warn.Reports(d.warning); });
   model.diagnostics.SortByPlace();
-  const bool reportAll = options.check || options.warn.error;
+  // A program's run tells of the warnings when asked, as a dialog's does.
+  const bool reportAll = options.check || options.warn.error || options.warnings;
 
   SourceWriter err([&platform](std::string_view block) { return platform.WriteErrorText(block); },
                    "\n");
@@ -103,11 +158,18 @@ int RunApplication(const Options& options, Platform& platform, const std::string
     if (!text.Finish() || !platform.FlushConsole()) {
       return Failed(platform, "cannot write standard output" + reason(), kWriteError);
     }
-  } else {
+  } else if (!writesProgram || reportAll) {
     writeWarnings();
   }
   if (!err.Finish()) {
     return kWriteError;
+  }
+  if (writesProgram) {
+    if (const int status = WriteProgram(options, platform, isDesign, model, {name, regenerate});
+        status != kExitOk) {
+      return status;
+    }
+    return options.warn.error && !model.diagnostics.empty() ? kExitFindings : kExitOk;
   }
   return reportAll && !model.diagnostics.empty() ? kExitFindings : kExitOk;
 }
