@@ -507,8 +507,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
       parsed.error = std::string("--app -P does not go with ") +
                      (options.watch ? "--watch" : "--depfile") + " yet";
     } else if (options.title || options.name || options.extended || options.historyBase) {
-      parsed.error = "--title, --name, --extended and --history-base are a dialog's: --app "
-                     "takes none of them";
+      parsed.error = "--app takes none of --title, --name, --extended and --history-base: "
+                     "they are a dialog's";
     }
   } else if (parsed.error.empty() && options.app &&
              (!(options.check || options.explain) || writesSource || options.watch)) {
