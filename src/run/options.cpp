@@ -274,8 +274,9 @@ constexpr LongOption kLongOptions[] = {
      "the first history list's id (1 to 255; the default 1)", ApplyHistoryBase},
     {"app", "", "", UsageGroup::Alone,
      "read DESIGN as an application drawing: the menu bar, its menus\n"
-     "and the status line; for now it goes only with --check and\n"
-     "--explain, and writes no source",
+     "and the status line; it goes with --check, --explain and -P,\n"
+     "which writes the whole Free Vision program TESTAPP.PAS (an\n"
+     "item's dialog is not shown yet: a message names its file)",
      Set<&Options::app>},
     {"diagnostics-absolute-paths", "", "", UsageGroup::Alone,
      "name the design by its absolute path in diagnostics, so that\n"
