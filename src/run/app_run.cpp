@@ -80,11 +80,12 @@ int WriteProgram(const Options& options, Platform& platform, bool isDesign,
     }
     if (!options.output) {
       const FileStart start = platform.ReadFileStart(file, kGeneratedMarkReach);
-      if (start.exists && !(start.read && (start.bytes.empty() ||
-                                           CarriesGeneratedMark(start.bytes)))) {
+      if (start.exists &&
+          !(start.read && (start.bytes.empty() || CarriesGeneratedMark(start.bytes)))) {
         return Failed(platform,
-                      file + " is not a file that boxsmith wrote, so it is left as it is: name "
-                             "another file with --output=FILE, or remove it",
+                      file +
+                          " is not a file that boxsmith wrote, so it is left as it is: name "
+                          "another file with --output=FILE, or remove it",
                       kExitCannotOpen);
       }
     }

@@ -508,8 +508,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
       parsed.error = std::string("--app -P does not go with ") +
                      (options.watch ? "--watch" : "--depfile") + " yet";
     } else if (options.title || options.name || options.extended || options.historyBase) {
-      parsed.error = "--app takes none of --title, --name, --extended and --history-base: "
-                     "they are a dialog's";
+      parsed.error =
+          "--app takes none of --title, --name, --extended and --history-base: "
+          "they are a dialog's";
     }
   } else if (parsed.error.empty() && options.app &&
              (!(options.check || options.explain) || writesSource || options.watch)) {

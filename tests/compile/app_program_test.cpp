@@ -32,9 +32,9 @@ using testing::Shows;
 // The File menu as Free Vision draws it dropped, from row 1, column 1: the
 // items, separators and key texts of the drawing.
 const std::u32string kFileMenu[] = {
-    U"┌───────────────┐", U"│ Open...    F3 │", U"│ Save       F2 │", U"│ Save as...    │",
-    U"├───────────────┤", U"│ Recent files► │", U"├───────────────┤", U"│ Exit    Alt-X │",
-    U"└───────────────┘",
+    U"┌───────────────┐", U"│ Open...    F3 │", U"│ Save       F2 │",
+    U"│ Save as...    │", U"├───────────────┤", U"│ Recent files► │",
+    U"├───────────────┤", U"│ Exit    Alt-X │", U"└───────────────┘",
 };
 
 bool BarShown(const Screen& s) { return At(s, 0, 0, 20) == U" File  Account  Help"; }
@@ -53,11 +53,12 @@ class AppProgram : public ::testing::Test {
     }
     const auto written = testing::RunTool(dir_->path(), {"app.txt", "--app", "-P"});
     if (written.status != 0) {
-      *problem_ = "the tool ended with status " + std::to_string(written.status) + ": " +
-                  written.console;
+      *problem_ =
+          "the tool ended with status " + std::to_string(written.status) + ": " + written.console;
       return;
     }
-    const auto compiled = testing::CompilePascal(dir_->path() / "TESTAPP.PAS", dir_->path() / "out");
+    const auto compiled =
+        testing::CompilePascal(dir_->path() / "TESTAPP.PAS", dir_->path() / "out");
     if (!compiled.ok) {
       *problem_ = "TESTAPP.PAS does not compile:\n" + compiled.messages;
     }
@@ -106,8 +107,7 @@ testing::TempDir* AppProgram::dir_ = nullptr;
 std::string* AppProgram::problem_ = new std::string;
 
 TEST_F(AppProgram, BarShowsTheTitlesWithTheirHotkeysHighlighted) {
-  const testing::TerminalRows cells =
-      testing::ParseTerminalText(program_->terminal().Colored());
+  const testing::TerminalRows cells = testing::ParseTerminalText(program_->terminal().Colored());
   ASSERT_FALSE(cells.empty());
   const auto& bar = cells[0];
   // " File  Account  Help": each title's first letter is its hotkey.
@@ -171,12 +171,11 @@ TEST_F(AppProgram, StatusKeyAndAltKeyReachTheProgram) {
   })));
   // Alt-A drops the Account menu; its first item is to show a dialog.
   Keys({"M-a"});
-  ASSERT_TRUE(
-      Done(WaitFor("the Account menu", [](const Screen& s) { return Shows(s, U"Sign in...    F5"); })));
+  ASSERT_TRUE(Done(
+      WaitFor("the Account menu", [](const Screen& s) { return Shows(s, U"Sign in...    F5"); })));
   Keys({"Enter"});
-  EXPECT_TRUE(Done(WaitFor("the message naming login.txt", [](const Screen& s) {
-    return Shows(s, U"login.txt");
-  })));
+  EXPECT_TRUE(Done(WaitFor("the message naming login.txt",
+                           [](const Screen& s) { return Shows(s, U"login.txt"); })));
   Keys({"Enter"});
   ExpectQuitByAltX();
 }
@@ -186,10 +185,9 @@ TEST_F(AppProgram, StatusKeyAndAltKeyReachTheProgram) {
 // menu), so that the program must still run when they are done.
 std::vector<std::string> RandomKeys(std::uint32_t seed, std::size_t count) {
   static const char* const kKeys[] = {
-      "Up",  "Down", "Left", "Right", "Up",  "Down", "Left", "Right", "Enter",  "Enter",
-      "Tab", "BTab", "Home", "End",   "F1",  "F2",   "F3",   "F5",    "F10",    "F10",
-      "M-f", "M-a",  "M-h",  "Space", "o",   "s",    "a",    "r",     "e",      "p",
-      "1",   "q",    "BSpace"};
+      "Up",   "Down",  "Left", "Right", "Up", "Down", "Left", "Right", "Enter", "Enter", "Tab",
+      "BTab", "Home",  "End",  "F1",    "F2", "F3",   "F5",   "F10",   "F10",   "M-f",   "M-a",
+      "M-h",  "Space", "o",    "s",     "a",  "r",    "e",    "p",     "1",     "q",     "BSpace"};
   std::mt19937 engine(seed);
   std::vector<std::string> keys;
   for (std::size_t i = 0; i < count; ++i) {
@@ -218,6 +216,36 @@ TEST_F(AppProgram, RandomKeysLeaveItAnsweringAndAltXEndsIt) {
     std::this_thread::sleep_for(100ms);
   }
   ExpectQuitByAltX();
+}
+
+// Drawings that take the program's other paths, compiled: the library's
+// commands that only FVConsts declares (cmFind), every kind of key text,
+// apostrophes, braces and a dollar in the texts, a legend's number; and
+// a program with no status line drawn, no hint and no command of its own.
+TEST(AppProgramSources, OtherDrawingsCompile) {
+  BOXSMITH_REQUIRE_TOOL(testing::PascalUnavailable());
+  const char* const drawings[] = {
+      " ~E~dit  Bob's\n\n"
+      "+- Edit ---------------+  +- Bob's ------------+\n"
+      "| Cu~t~     Shift-Del  |  | Bob's thing  Ins   |\n"
+      "| ~C~opy    Ctrl-Ins   |  | Other   Ctrl-F5    |\n"
+      "| ~P~aste   Shift-Ins  |  | Third   Alt-F1     |\n"
+      "| Clear     Del        |  | Fourth  Shift-F2   |\n"
+      "| Find      Ctrl-Q     |  | Fifth   Alt-Q      |\n"
+      "+----------------------+  +--------------------+\n\n"
+      " ~Del~ Clear  ~Ins~ Bob's thing  ~F12~ Zap\n"
+      "%%\n"
+      "Other: help \"It's {odd} $x\"  command cmOther 1000\n",
+      " ~F~ile\n\n+- File ---+\n| E~x~it   |\n+----------+\n",
+  };
+  for (const char* drawing : drawings) {
+    testing::TempDir dir;
+    testing::WriteFile(dir.path() / "app.txt", drawing);
+    const auto written = testing::RunTool(dir.path(), {"app.txt", "--app", "-P"});
+    ASSERT_EQ(written.status, 0) << written.console;
+    const auto compiled = testing::CompilePascal(dir.path() / "TESTAPP.PAS", dir.path() / "out");
+    EXPECT_TRUE(compiled.ok) << drawing << compiled.messages;
+  }
 }
 
 }  // namespace
