@@ -5,7 +5,7 @@
 
 program test_app;
 
-uses FVConsts, Objects, Drivers, Views, Menus, Dialogs, App, MsgBox;
+uses FVConsts, Objects, Drivers, Views, Menus, Dialogs, App, MsgBox, Login, Personal;
 
 const
    cmOpenFile = 101;
@@ -27,6 +27,10 @@ type
       procedure InitStatusLine; virtual;
       procedure HandleEvent(var Event: TEvent); virtual;
    end;
+
+var
+   LoginData: TLoginData;
+   PersonalData: TPersonalData;
 
 { The hint of the item whose help context is AHelpCtx; empty for none. }
 function AppHint(AHelpCtx: Word): String;
@@ -93,8 +97,8 @@ procedure TTestApp.HandleEvent(var Event: TEvent);
        begin
          case Event.Command of
            cmOpenFile: MessageBox('The program received cmOpenFile.', nil, mfInformation + mfOKButton);
-           cmSignin: MessageBox('cmSignin: the dialog drawn in login.txt is not shown yet.', nil, mfInformation + mfOKButton);
-           cmPreferences: MessageBox('cmPreferences: the dialog drawn in personal.txt is not shown yet.', nil, mfInformation + mfOKButton);
+           cmSignin: ExecLoginDialog(LoginData);
+           cmPreferences: ExecPersonalDialog(PersonalData);
            cmReport1: MessageBox('The program received cmReport1.', nil, mfInformation + mfOKButton);
            cmReport2: MessageBox('The program received cmReport2.', nil, mfInformation + mfOKButton);
          else
@@ -108,7 +112,11 @@ var
   TestApp: TTestApp;
 
 begin
+  InitLoginData(LoginData);
+  InitPersonalData(PersonalData);
   TestApp.Init;
   TestApp.Run;
   TestApp.Done;
+  DoneLoginData(LoginData);
+  DonePersonalData(PersonalData);
 end.

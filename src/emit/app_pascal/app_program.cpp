@@ -21,7 +21,7 @@ constexpr Template kHead = R"(
 
 program test_app;
 
-uses FVConsts, Objects, Drivers, Views, Menus, Dialogs, App, MsgBox;
+uses FVConsts, Objects, Drivers, Views, Menus, Dialogs, App, MsgBox$units$;
 
 )";
 
@@ -30,7 +30,6 @@ const
 )";
 
 constexpr Template kTypes = R"(
-
 type
    PAppStatusLine = ^TAppStatusLine;
    { The status line that shows the hint of the highlighted item. }
@@ -44,6 +43,15 @@ type
       procedure HandleEvent(var Event: TEvent); virtual;
    end;
 
+)";
+
+// What each dialog was last closed with, other than by Cancel: the next
+// time it opens with that.
+constexpr Template kRecordsHead = R"(
+var
+)";
+
+constexpr Template kHintHead = R"(
 { The hint of the item whose help context is AHelpCtx; empty for none. }
 function AppHint(AHelpCtx: Word): String;
    begin
@@ -128,9 +136,11 @@ var
   TestApp: TTestApp;
 
 begin
+  $initRecords$
   TestApp.Init;
   TestApp.Run;
   TestApp.Done;
+  $doneRecords$
 end.
 )";
 
@@ -171,26 +181,38 @@ void WriteBar(SourceWriter& out, const ApplicationModel& model) {
   out.Line("nil", std::string(static_cast<std::size_t>(model.barMenus), ')'), ")));");
 }
 
-// What the program shows when one of its commands arrives: the dialog an
-// item was to show is named, as it is not shown yet.
-std::string MessageFor(const ApplicationModel& model, int command) {
-  const std::string& name = model.Command(command).name;
+// The dialog unit an item of the command shows, or nullptr.
+const AppDialogUnit* DialogFor(const ApplicationModel& model, const AppProgramNames& names,
+                               int command) {
   for (const AppMenu& menu : model.menus) {
     for (const AppItem& item : menu.items) {
-      if (item.command == command && !item.dialogFile.empty()) {
-        return name + ": the dialog drawn in " + item.dialogFile + " is not shown yet.";
+      if (item.command != command || item.dialogFile.empty()) {
+        continue;
+      }
+      for (const AppDialogUnit& dialog : names.dialogs) {
+        if (dialog.file == item.dialogFile) {
+          return &dialog;
+        }
       }
     }
   }
-  return "The program received " + name + ".";
+  return nullptr;
 }
+
+// The record a dialog keeps between its showings.
+std::string RecordOf(const AppDialogUnit& dialog) { return dialog.unit + "Data"; }
 
 }  // namespace
 
 void WriteAppProgram(SourceWriter& out, const ApplicationModel& model,
                      const AppProgramNames& names) {
+  std::string units;
+  for (const AppDialogUnit& dialog : names.dialogs) {
+    units += ", " + dialog.unit;
+  }
   kHead.Write(out, {{"design", Commented(PascalCommentText{names.design})},
-                    {"regenerate", Commented(PascalCommentText{names.regenerate})}});
+                    {"regenerate", Commented(PascalCommentText{names.regenerate})},
+                    {"units", units}});
 
   // The program's commands, then a help context for each hint, in the
   // menus' order.
@@ -218,10 +240,20 @@ void WriteAppProgram(SourceWriter& out, const ApplicationModel& model,
       for (const AppItem* item : hints) {
         out.Line(item->helpContext, " = ", item->helpNumber, ";");
       }
-    });
+    });  out.Line("");
   }
 
   kTypes.Write(out);
+  if (!names.dialogs.empty()) {
+    kRecordsHead.Write(out);
+    out.Indented("   ", [&] {
+      for (const AppDialogUnit& dialog : names.dialogs) {
+        out.Line(RecordOf(dialog), ": ", dialog.dataType, ";");
+      }
+    });
+    out.Line("");
+  }
+  kHintHead.Write(out);
   if (hints.empty()) {
     kNoHints.Write(out);
   } else {
@@ -251,16 +283,38 @@ void WriteAppProgram(SourceWriter& out, const ApplicationModel& model,
     out.Indented("           ", [&] {
       for (std::size_t c = 0; c < model.commands.size(); ++c) {
         const AppCommand& command = model.commands[c];
-        if (!command.library) {
+        if (command.library) {
+          continue;
+        }
+        if (const AppDialogUnit* dialog = DialogFor(model, names, static_cast<int>(c))) {
+          out.Line(command.name, ": ", dialog->execFunction, "(", RecordOf(*dialog), ");");
+        } else {
           out.Line(command.name, ": MessageBox(",
-                   PascalQuoted{MessageFor(model, static_cast<int>(c))},
+                   PascalQuoted{"The program received " + command.name + "."},
                    ", nil, mfInformation + mfOKButton);");
         }
       }
     });
     kCommandCaseTail.Write(out);
   }
-  kTail.Write(out);
+  // A record starts with the values its dialog is drawn with.
+  const auto initRecords = [&] {
+    for (const AppDialogUnit& dialog : names.dialogs) {
+      if (dialog.drawnFunction.empty()) {
+        out.Line("FillChar(", RecordOf(dialog), ", SizeOf(", RecordOf(dialog), "), 0);");
+      } else {
+        out.Line(dialog.drawnFunction, "(", RecordOf(dialog), ");");
+      }
+    }
+  };
+  const auto doneRecords = [&] {
+    for (const AppDialogUnit& dialog : names.dialogs) {
+      if (!dialog.freeFunction.empty()) {
+        out.Line(dialog.freeFunction, "(", RecordOf(dialog), ");");
+      }
+    }
+  };
+  kTail.Write(out, {{"initRecords", initRecords}, {"doneRecords", doneRecords}});
 }
 
 }  // namespace boxsmith
