@@ -80,10 +80,13 @@ struct LinkedDialog {
   AppDialogUnit unit;
 };
 
-// The units the program itself uses: a dialog's unit of one of these names
-// would hide it.
-constexpr std::string_view kProgramUnits[] = {"FVConsts", "Objects", "Drivers", "Views", "Menus",
-                                              "Dialogs",  "App",     "MsgBox",  "test_app"};
+// The units the program uses, and its own name: a dialog's unit of one of
+// these names would hide the unit, or (TestApp) its file would be the
+// program's where letter case does not tell names apart. The model renames
+// most of the library's names already.
+constexpr std::string_view kProgramUnits[] = {"FVConsts", "Objects", "Drivers", "Views",
+                                              "Menus",    "Dialogs", "App",     "MsgBox",
+                                              "test_app", "TestApp"};
 
 // Reads every dialog the items show, each once; the status of a run that
 // must stop, or kExitOk. showWarnings: tell of each dialog's warnings.
@@ -142,7 +145,7 @@ int ReadDialogs(const ApplicationModel& app, const std::string& drawing, Platfor
         if (SameLetters(taken, dialog.unit.unit)) {
           return Failed(platform,
                         path + " would be the unit " + dialog.unit.unit +
-                            ", a unit the program uses already: give the file another name",
+                            ", a name the program uses already: give the file another name",
                         kExitCannotOpen);
         }
       }
@@ -164,7 +167,12 @@ int ReadDialogs(const ApplicationModel& app, const std::string& drawing, Platfor
 int WriteUnits(Platform& platform, const std::vector<LinkedDialog>& dialogs) {
   for (const LinkedDialog& dialog : dialogs) {
     if (!MayWriteOver(platform, dialog.unitFile)) {
-      return Failed(platform, NotOurs(dialog.unitFile), kExitCannotOpen);
+      return Failed(platform,
+                    dialog.unitFile +
+                        " is not a file that boxsmith wrote, so it is left as it is: remove it, "
+                        "or give " +
+                        dialog.path + " another name",
+                    kExitCannotOpen);
     }
   }
   for (const LinkedDialog& dialog : dialogs) {

@@ -1,8 +1,8 @@
 // The program that --app -P writes for the accounts drawing
 // (tests/golden/app.txt), compiled with Free Pascal and run in a terminal:
-// the menus drop as drawn, a hint shows, a status key and a title's Alt
-// key reach the program, random keys leave it answering, and Alt-X ends it
-// with status 0.
+// the menus drop as drawn, a hint shows, a status key reaches the program,
+// a title's Alt key and an item show a dialog that keeps what Ok took,
+// random keys leave it answering, and Alt-X ends it with status 0.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -160,7 +160,7 @@ TEST_F(AppProgram, F10AndEnterDropTheFirstMenuAsDrawnWithItsHintAndSubmenu) {
   ExpectQuitByAltX();
 }
 
-TEST_F(AppProgram, StatusKeyAndAltKeyReachTheProgram) {
+TEST_F(AppProgram, StatusKeyReachesTheProgram) {
   Keys({"F3"});
   ASSERT_TRUE(Done(WaitFor("the message of cmOpenFile", [](const Screen& s) {
     return Shows(s, U"The program received cmOpenFile.");
@@ -169,14 +169,61 @@ TEST_F(AppProgram, StatusKeyAndAltKeyReachTheProgram) {
   ASSERT_TRUE(Done(WaitFor("the message closed", [](const Screen& s) {
     return BarShown(s) && !Shows(s, U"cmOpenFile");
   })));
-  // Alt-A drops the Account menu; its first item is to show a dialog.
+  ExpectQuitByAltX();
+}
+
+// The login dialog (tests/golden/login.txt) is up.
+bool LoginShown(const Screen& s) { return Shows(s, U"Please sign in to continue."); }
+
+// The first n cells of its first input line's text, which starts right
+// after its label and a blank; empty when the dialog is not there.
+std::u32string UserName(const Screen& s, std::size_t n) {
+  constexpr std::u32string_view kLabel = U"User name: ";
+  for (const std::u32string& row : s) {
+    if (const std::size_t at = row.find(kLabel); at != std::u32string::npos) {
+      return row.substr(at + kLabel.size(), n);
+    }
+  }
+  return {};
+}
+
+TEST_F(AppProgram, ADialogItemShowsItsDialogWhichKeepsWhatOkTook) {
+  // Alt-A drops the Account menu; Sign in... shows the login dialog.
   Keys({"M-a"});
   ASSERT_TRUE(Done(
       WaitFor("the Account menu", [](const Screen& s) { return Shows(s, U"Sign in...    F5"); })));
   Keys({"Enter"});
-  EXPECT_TRUE(Done(WaitFor("the message naming login.txt",
-                           [](const Screen& s) { return Shows(s, U"login.txt"); })));
+  ASSERT_TRUE(Done(WaitFor("the login dialog", LoginShown)));
+  program_->terminal().Type("bob");
+  ASSERT_TRUE(
+      Done(WaitFor("bob typed", [](const Screen& s) { return UserName(s, 4) == U"bob "; })));
+  // Enter presses Ok: the record keeps bob, and the dialog opens with it
+  // (F5, the status key of the same command, opens it too).
   Keys({"Enter"});
+  ASSERT_TRUE(Done(WaitFor("the dialog closed", [](const Screen& s) {
+    return BarShown(s) && !Shows(s, U"Please sign in");
+  })));
+  Keys({"F5"});
+  ASSERT_TRUE(Done(WaitFor("the dialog again, with bob", [](const Screen& s) {
+    return LoginShown(s) && UserName(s, 4) == U"bob ";
+  })));
+  // What Esc leaves is not kept.
+  Keys({"End"});
+  program_->terminal().Type("xy");
+  ASSERT_TRUE(
+      Done(WaitFor("bobxy typed", [](const Screen& s) { return UserName(s, 6) == U"bobxy "; })));
+  Keys({"Escape", "Escape"});
+  ASSERT_TRUE(Done(WaitFor("the dialog closed by Esc", [](const Screen& s) {
+    return BarShown(s) && !Shows(s, U"Please sign in");
+  })));
+  Keys({"F5"});
+  EXPECT_TRUE(Done(WaitFor("the dialog with bob alone", [](const Screen& s) {
+    return LoginShown(s) && UserName(s, 4) == U"bob ";
+  })));
+  Keys({"Escape", "Escape"});
+  ASSERT_TRUE(Done(WaitFor("the dialog closed", [](const Screen& s) {
+    return BarShown(s) && !Shows(s, U"Please sign in");
+  })));
   ExpectQuitByAltX();
 }
 

@@ -146,6 +146,54 @@ TEST(AppRun, AProgramIsNotWrittenOverTheDrawingNorWithErrors) {
   EXPECT_FALSE(f.files.contents.contains("TESTAPP.PAS"));
 }
 
+TEST(AppRun, ProgramWritesEachDialogsUnitAsUnitAndExtendedDo) {
+  Fixture f;
+  ASSERT_EQ(f.Run({"d/app.txt", "--app", "-P"}), kExitOk);
+  for (const char* dialog : {"login", "prefs"}) {
+    const std::string design = std::string("d/") + dialog + ".txt";
+    Fixture alone;
+    ASSERT_EQ(alone.Run({design, "--unit", "--extended"}), kExitOk);
+    const std::string unit = std::string("/work/d/") + dialog + ".pas";
+    EXPECT_FALSE(f.files.contents[unit].empty()) << unit;
+    EXPECT_EQ(f.files.contents[unit], alone.files.contents[unit]) << unit;
+  }
+  const std::string& program = f.files.contents["TESTAPP.PAS"];
+  EXPECT_NE(program.find(", MsgBox, Login, Prefs;\r\n"), std::string::npos);
+  EXPECT_NE(program.find("cmSignin: ExecLoginDialog(LoginData);"), std::string::npos);
+}
+
+TEST(AppRun, ProgramStopsBeforeWritingOnADialogItCannotUse) {
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string bytes;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"a unit that is the user's", "/work/d/login.pas", "unit Login; { mine }",
+       "boxsmith: error: /work/d/login.pas is not a file that boxsmith wrote"},
+      {"a dialog with an error", "/work/d/prefs.txt", " [ ] Sound\n%%\nNoise: default 1\n",
+       "d/prefs.txt:3:1: error:"},
+      {"a unit of the program's own name", "/work/d/app.txt", "",
+       "boxsmith: error: d/fvconsts.txt would be the unit Fvconsts"},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    if (c.file == "/work/d/app.txt") {
+      // A dialog named as a unit the program uses.
+      std::string drawing(kAccountsApp);
+      drawing.replace(drawing.find("dialog prefs.txt"), 16, "dialog fvconsts.txt");
+      f.files.contents[c.file] = drawing;
+      f.files.contents["/work/d/fvconsts.txt"] = " [ ] Sound\n";
+    } else {
+      f.files.contents[c.file] = c.bytes;
+    }
+    EXPECT_EQ(f.Run({"d/app.txt", "--app", "-P"}), kExitCannotOpen) << c.what;
+    EXPECT_NE(f.platform.errors.find(c.error), std::string::npos) << c.what << f.platform.errors;
+    EXPECT_FALSE(f.files.contents.contains("TESTAPP.PAS")) << c.what;
+  }
+}
+
 TEST(AppRun, AMissingDrawingIsToldAsFilesAre) {
   Fixture f;
   EXPECT_EQ(f.Run({"d/none.txt", "--app", "--check"}), kExitCannotOpen);
