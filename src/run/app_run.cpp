@@ -302,7 +302,16 @@ int RunApplication(const Options& options, Platform& platform, const std::string
     for (const LinkedDialog& dialog : dialogs) {
       names.dialogs.push_back(dialog.unit);
     }
-    // The program is written last: the units it uses are there first.
+    // The program is written last, the units it uses first, and nothing
+    // when the program's file is not to be written over.
+    if (isDesign) {
+      return Failed(platform,
+                    ProgramFile(options) + " is the design file: writing it would lose the drawing",
+                    kExitCannotOpen);
+    }
+    if (!options.output && !MayWriteOver(platform, ProgramFile(options))) {
+      return Failed(platform, NotOurs(ProgramFile(options)), kExitCannotOpen);
+    }
     if (const int status = WriteUnits(platform, dialogs); status != kExitOk) {
       return status;
     }

@@ -275,8 +275,8 @@ constexpr LongOption kLongOptions[] = {
     {"app", "", "", UsageGroup::Alone,
      "read DESIGN as an application drawing: the menu bar, its menus\n"
      "and the status line; it goes with --check, --explain and -P,\n"
-     "which writes the whole Free Vision program TESTAPP.PAS (an\n"
-     "item's dialog is not shown yet: a message names its file)",
+     "which writes the whole Free Vision program TESTAPP.PAS and the\n"
+     "units of the dialogs its items show",
      Set<&Options::app>},
     {"diagnostics-absolute-paths", "", "", UsageGroup::Alone,
      "name the design by its absolute path in diagnostics, so that\n"

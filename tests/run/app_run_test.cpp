@@ -122,6 +122,7 @@ TEST(AppRun, ProgramWritesOverOnlyATestAppThatBoxsmithWrote) {
   f.files.contents["TESTAPP.PAS"] = "program mine;\r\nbegin end.\r\n";
   EXPECT_EQ(f.Run({"d/app.txt", "--app", "-P"}), kExitCannotOpen);
   EXPECT_EQ(f.files.contents["TESTAPP.PAS"], "program mine;\r\nbegin end.\r\n");
+  EXPECT_FALSE(f.files.contents.contains("/work/d/login.pas")) << "a unit was written";
   EXPECT_TRUE(f.platform.errors.starts_with(
       "boxsmith: error: TESTAPP.PAS is not a file that boxsmith wrote"))
       << f.platform.errors;
@@ -141,6 +142,7 @@ TEST(AppRun, AProgramIsNotWrittenOverTheDrawingNorWithErrors) {
   Fixture f;
   EXPECT_EQ(f.Run({"d/app.txt", "--app", "-P", "--output=/work/d/app.txt"}), kExitCannotOpen);
   EXPECT_EQ(f.files.contents["/work/d/app.txt"], std::string(kAccountsApp));
+  EXPECT_FALSE(f.files.contents.contains("/work/d/login.pas")) << "a unit was written";
   f.files.contents.erase("/work/d/prefs.txt");
   EXPECT_EQ(f.Run({"d/app.txt", "--app", "-P"}), kExitCannotOpen);
   EXPECT_FALSE(f.files.contents.contains("TESTAPP.PAS"));
