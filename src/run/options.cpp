@@ -274,8 +274,9 @@ constexpr LongOption kLongOptions[] = {
      "the first history list's id (1 to 255; the default 1)", ApplyHistoryBase},
     {"app", "", "", UsageGroup::Alone,
      "read DESIGN as an application drawing: the menu bar, its menus\n"
-     "and the status line; for now it goes only with --check and\n"
-     "--explain, and writes no source",
+     "and the status line; it goes with --check, --explain and -P,\n"
+     "which writes the whole Free Vision program TESTAPP.PAS and the\n"
+     "units of the dialogs its items show",
      Set<&Options::app>},
     {"diagnostics-absolute-paths", "", "", UsageGroup::Alone,
      "name the design by its absolute path in diagnostics, so that\n"
@@ -496,11 +497,26 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
                    (options.check ? "--check" : "--explain") + " writes none";
   }
   const bool writesSource = options.mode != RunMode::Fragment || options.unit || options.warnings;
-  if (parsed.error.empty() && options.app &&
-      (!(options.check || options.explain) || writesSource || options.watch)) {
+  // With --app, -P writes the whole program in Pascal; the other outputs
+  // are to come.
+  const bool appProgram = options.mode == RunMode::TestApp && !options.unit && !options.check &&
+                          !options.explain && !options.preview;
+  if (parsed.error.empty() && options.app && appProgram) {
+    if (options.language == Language::Cpp) {
+      parsed.error = "--app -P writes Pascal only so far: leave out --lang=cpp";
+    } else if (options.watch || options.depfile) {
+      parsed.error = std::string("--app -P does not go with ") +
+                     (options.watch ? "--watch" : "--depfile") + " yet";
+    } else if (options.title || options.name || options.extended || options.historyBase) {
+      parsed.error =
+          "--app takes none of --title, --name, --extended and --history-base: "
+          "they are a dialog's";
+    }
+  } else if (parsed.error.empty() && options.app &&
+             (!(options.check || options.explain) || writesSource || options.watch)) {
     parsed.error = options.watch ? "--app does not go with --watch yet"
-                                 : "--app writes only --check and --explain so far: add one "
-                                   "of them, and no other mode";
+                                 : "--app writes only -P (Pascal), --check and --explain so "
+                                   "far: add one of them, and no other mode";
   }
   if (parsed.error.empty() && options.historyBase && !options.extended) {
     parsed.error = "--history-base goes with --extended";

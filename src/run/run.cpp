@@ -298,7 +298,8 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
   if (options.app) {
     return RunApplication(
         options, platform,
-        options.absolutePaths ? platform.AbsoluteName(options.ordinary[0]) : options.ordinary[0]);
+        options.absolutePaths ? platform.AbsoluteName(options.ordinary[0]) : options.ordinary[0],
+        RegenerateCommand(parameters, options));
   }
 
   ModelOptions modelOptions;

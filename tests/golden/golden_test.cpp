@@ -393,5 +393,27 @@ TEST_P(AppGolden, ConsoleMatchesTheExpectedText) {
 INSTANTIATE_TEST_SUITE_P(golden, AppGolden, ::testing::ValuesIn(kAppCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The whole program of the application drawing: its menus nested as drawn,
+// the status line with the hidden F10, the commands and the help context
+// declared once, and a message for each of the program's commands. The
+// empty Help menu's warning is not shown without --warnings.
+TEST(AppGoldenProgram, WrittenProgramMatchesTheExpectedFile) {
+  const fs::path data = BOXSMITH_TEST_DATA;
+  TempDir dir;
+  for (const char* linked : {"login.txt", "personal.txt"}) {
+    fs::copy_file(data / linked, dir.path() / linked);
+  }
+  const auto result = RunOnCopy(dir, "app.txt", {"--app", "-P"});
+
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.console, "");
+  const std::string expected = ReadFile(data / "app.TESTAPP.PAS");
+  ASSERT_TRUE(EndsEveryLineWithCrLf(expected)) << "app.TESTAPP.PAS is not a CR LF file";
+  const std::string difference =
+      FirstDifference(expected, ReadFile(dir.path() / "TESTAPP.PAS"));
+  EXPECT_TRUE(difference.empty()) << "app.TESTAPP.PAS: " << difference;
+}
+
 }  // namespace
 }  // namespace boxsmith

@@ -23,10 +23,14 @@ struct Fixture {
   int Run(std::vector<std::string> parameters) { return boxsmith::Run(parameters, platform); }
 };
 
-TEST(AppRun, OnlyCheckAndExplainGoWithApp) {
+TEST(AppRun, OnlyCheckExplainAndPascalProgramGoWithApp) {
   const std::vector<std::vector<std::string>> refused = {
       {"d/app.txt", "--app"},
-      {"d/app.txt", "--app", "-P"},
+      {"d/app.txt", "--app", "-P", "--lang=cpp"},
+      {"d/app.txt", "--app", "-P", "--depfile=app.d"},
+      {"d/app.txt", "--app", "-P", "--title=T"},
+      {"d/app.txt", "--app", "-P", "--extended"},
+      {"d/app.txt", "--app", "-P", "--check"},
       {"d/app.txt", "--app", "--check", "-R"},
       {"d/app.txt", "--app", "--explain", "--unit"},
       {"d/app.txt", "--app", "--warnings"},
@@ -42,7 +46,8 @@ TEST(AppRun, OnlyCheckAndExplainGoWithApp) {
   Fixture f;
   f.Run({"d/app.txt", "--app"});
   EXPECT_TRUE(
-      f.platform.errors.starts_with("boxsmith: --app writes only --check and --explain so far"));
+      f.platform.errors.starts_with("boxsmith: --app writes only -P (Pascal), --check and "
+                                    "--explain so far"));
 }
 
 TEST(AppRun, CheckReportsTheWarningsAndFailsOnThem) {
@@ -91,6 +96,104 @@ TEST(AppRun, ExplainShowsTheReadingOnStandardOutput) {
             std::string::npos);
   EXPECT_TRUE(f.platform.console.ends_with("                    ^\n"));
   EXPECT_TRUE(f.platform.errors.empty());
+}
+
+TEST(AppRun, ProgramGoesToTestAppInTheCurrentDirectory) {
+  Fixture f;
+  EXPECT_EQ(f.Run({"d/app.txt", "--app", "-P"}), kExitOk);
+  const std::string& program = f.files.contents["TESTAPP.PAS"];
+  EXPECT_TRUE(program.starts_with("{ The application drawn in d/app.txt, as a whole program.\r\n"))
+      << program.substr(0, 200);
+  EXPECT_NE(program.find("     boxsmith d/app.txt --app -P }\r\n"), std::string::npos);
+  // Warnings only when asked, as for a dialog's program.
+  EXPECT_TRUE(f.platform.errors.empty()) << f.platform.errors;
+  EXPECT_TRUE(f.platform.console.empty());
+
+  Fixture warned;
+  EXPECT_EQ(warned.Run({"d/app.txt", "--app", "-P", "--warnings"}), kExitOk);
+  EXPECT_TRUE(warned.platform.errors.starts_with("d/app.txt:1:21: warning:"));
+  EXPECT_FALSE(warned.files.contents["TESTAPP.PAS"].empty());
+  Fixture failing;
+  EXPECT_EQ(failing.Run({"d/app.txt", "--app", "-P", "--warn=error"}), kExitFindings);
+}
+
+TEST(AppRun, ProgramWritesOverOnlyATestAppThatBoxsmithWrote) {
+  Fixture f;
+  f.files.contents["TESTAPP.PAS"] = "program mine;\r\nbegin end.\r\n";
+  EXPECT_EQ(f.Run({"d/app.txt", "--app", "-P"}), kExitCannotOpen);
+  EXPECT_EQ(f.files.contents["TESTAPP.PAS"], "program mine;\r\nbegin end.\r\n");
+  EXPECT_FALSE(f.files.contents.contains("/work/d/login.pas")) << "a unit was written";
+  EXPECT_TRUE(f.platform.errors.starts_with(
+      "boxsmith: error: TESTAPP.PAS is not a file that boxsmith wrote"))
+      << f.platform.errors;
+
+  // Its own is written again; --output names any file, which is replaced.
+  Fixture again;
+  ASSERT_EQ(again.Run({"d/app.txt", "--app", "-P"}), kExitOk);
+  ASSERT_EQ(again.Run({"d/app.txt", "--app", "-P"}), kExitOk);
+  again.files.contents["mine.pas"] = "program mine;";
+  ASSERT_EQ(again.Run({"d/app.txt", "--app", "-P", "--output=mine.pas"}), kExitOk);
+  std::string expected = again.files.contents["TESTAPP.PAS"];
+  expected.replace(expected.find("-P }"), 4, "-P --output=mine.pas }");
+  EXPECT_EQ(again.files.contents["mine.pas"], expected);
+}
+
+TEST(AppRun, AProgramIsNotWrittenOverTheDrawingNorWithErrors) {
+  Fixture f;
+  EXPECT_EQ(f.Run({"d/app.txt", "--app", "-P", "--output=/work/d/app.txt"}), kExitCannotOpen);
+  EXPECT_EQ(f.files.contents["/work/d/app.txt"], std::string(kAccountsApp));
+  EXPECT_FALSE(f.files.contents.contains("/work/d/login.pas")) << "a unit was written";
+  f.files.contents.erase("/work/d/prefs.txt");
+  EXPECT_EQ(f.Run({"d/app.txt", "--app", "-P"}), kExitCannotOpen);
+  EXPECT_FALSE(f.files.contents.contains("TESTAPP.PAS"));
+}
+
+TEST(AppRun, ProgramWritesEachDialogsUnitAsUnitAndExtendedDo) {
+  Fixture f;
+  ASSERT_EQ(f.Run({"d/app.txt", "--app", "-P"}), kExitOk);
+  for (const char* dialog : {"login", "prefs"}) {
+    const std::string design = std::string("d/") + dialog + ".txt";
+    Fixture alone;
+    ASSERT_EQ(alone.Run({design, "--unit", "--extended"}), kExitOk);
+    const std::string unit = std::string("/work/d/") + dialog + ".pas";
+    EXPECT_FALSE(f.files.contents[unit].empty()) << unit;
+    EXPECT_EQ(f.files.contents[unit], alone.files.contents[unit]) << unit;
+  }
+  const std::string& program = f.files.contents["TESTAPP.PAS"];
+  EXPECT_NE(program.find(", MsgBox, Login, Prefs;\r\n"), std::string::npos);
+  EXPECT_NE(program.find("cmSignin: ExecLoginDialog(LoginData);"), std::string::npos);
+}
+
+TEST(AppRun, ProgramStopsBeforeWritingOnADialogItCannotUse) {
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string bytes;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"a unit that is the user's", "/work/d/login.pas", "unit Login; { mine }",
+       "boxsmith: error: /work/d/login.pas is not a file that boxsmith wrote"},
+      {"a dialog with an error", "/work/d/prefs.txt", " [ ] Sound\n%%\nNoise: default 1\n",
+       "d/prefs.txt:3:1: error:"},
+      {"a unit of the program's own name", "/work/d/app.txt", "",
+       "boxsmith: error: d/fvconsts.txt would be the unit Fvconsts"},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    if (c.file == "/work/d/app.txt") {
+      // A dialog named as a unit the program uses.
+      std::string drawing(kAccountsApp);
+      drawing.replace(drawing.find("dialog prefs.txt"), 16, "dialog fvconsts.txt");
+      f.files.contents[c.file] = drawing;
+      f.files.contents["/work/d/fvconsts.txt"] = " [ ] Sound\n";
+    } else {
+      f.files.contents[c.file] = c.bytes;
+    }
+    EXPECT_EQ(f.Run({"d/app.txt", "--app", "-P"}), kExitCannotOpen) << c.what;
+    EXPECT_NE(f.platform.errors.find(c.error), std::string::npos) << c.what << f.platform.errors;
+    EXPECT_FALSE(f.files.contents.contains("TESTAPP.PAS")) << c.what;
+  }
 }
 
 TEST(AppRun, AMissingDrawingIsToldAsFilesAre) {
