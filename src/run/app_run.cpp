@@ -57,20 +57,6 @@ int Failed(Platform& platform, const std::string& message, int status) {
   return status;
 }
 
-// Whether the file under a name BOXSMITH chose may be written over: there
-// is none, it is empty, or BOXSMITH wrote it.
-bool MayWriteOver(Platform& platform, const std::string& file) {
-  const FileStart start = platform.ReadFileStart(file, kGeneratedMarkReach);
-  return !start.exists ||
-         (start.read && (start.bytes.empty() || CarriesGeneratedMark(start.bytes)));
-}
-
-std::string NotOurs(const std::string& file) {
-  return file +
-         " is not a file that boxsmith wrote, so it is left as it is: name another file with "
-         "--output=FILE, or remove it";
-}
-
 // A linked dialog, read as its unit reads it (--extended), and where its
 // unit goes: beside the dialog's drawing, as --unit writes it.
 struct LinkedDialog {
@@ -214,7 +200,7 @@ int WriteProgram(const Options& options, Platform& platform, bool isDesign,
                     kExitCannotOpen);
     }
     if (!options.output && !MayWriteOver(platform, file)) {
-      return Failed(platform, NotOurs(file), kExitCannotOpen);
+      return Failed(platform, NotWrittenByUs(file), kExitCannotOpen);
     }
     output = platform.OpenReplacement(file);
     if (!output) {
@@ -310,7 +296,7 @@ int RunApplication(const Options& options, Platform& platform, const std::string
                     kExitCannotOpen);
     }
     if (!options.output && !MayWriteOver(platform, ProgramFile(options))) {
-      return Failed(platform, NotOurs(ProgramFile(options)), kExitCannotOpen);
+      return Failed(platform, NotWrittenByUs(ProgramFile(options)), kExitCannotOpen);
     }
     if (const int status = WriteUnits(platform, dialogs); status != kExitOk) {
       return status;

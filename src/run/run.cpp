@@ -72,12 +72,7 @@ class Failures {
                : ConsoleMessage(platform_, "Couldn't open " + output + " (it is the design file)",
                                 kExitCannotOpen);
   }
-  int NotOurs(const std::string& output) {
-    return Say(output +
-                   " is not a file that boxsmith wrote, so it is left as it is: name another "
-                   "file with --output=FILE, or remove it",
-               kExitCannotOpen);
-  }
+  int NotOurs(const std::string& output) { return Say(NotWrittenByUs(output), kExitCannotOpen); }
   int CannotRead(const std::string& name) {
     return modern_ ? Say("cannot read " + name + Reason(), kReadError)
                    : RuntimeError(platform_, kReadError, name);
@@ -252,13 +247,6 @@ bool ShowDiagnostics(Platform& platform, const DialogModel& model, const std::st
   return text.Finish();
 }
 
-// Whether the file under a name BOXSMITH chose may be written over: there
-// is none, it is empty (it holds nothing to lose), or it opens with the
-// comment that says BOXSMITH wrote it.
-bool MayWriteOver(const FileStart& start) {
-  return !start.exists ||
-         (start.read && (start.bytes.empty() || CarriesGeneratedMark(start.bytes)));
-}
 
 void ShowErrors(Platform& platform, const DialogModel& model, const std::string& fileName) {
   SourceWriter text(ErrorText(platform), "\n");
@@ -385,7 +373,7 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
     if (platform.IsSameFile(*input, files.output)) {
       return fail.IsTheDesign(files.output);
     }
-    if (files.guarded && !MayWriteOver(platform.ReadFileStart(files.output, kGeneratedMarkReach))) {
+    if (files.guarded && !MayWriteOver(platform, files.output)) {
       return fail.NotOurs(files.output);
     }
   }
@@ -495,6 +483,18 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
 }
 
 }  // namespace
+
+bool MayWriteOver(Platform& platform, const std::string& file) {
+  const FileStart start = platform.ReadFileStart(file, kGeneratedMarkReach);
+  return !start.exists ||
+         (start.read && (start.bytes.empty() || CarriesGeneratedMark(start.bytes)));
+}
+
+std::string NotWrittenByUs(const std::string& file) {
+  return file +
+         " is not a file that boxsmith wrote, so it is left as it is: name another file with "
+         "--output=FILE, or remove it";
+}
 
 std::string RuntimeErrorLine(int error, std::string_view location) {
   char number[8];

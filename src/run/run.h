@@ -34,6 +34,14 @@ struct RunReport {
 // and filling report in.
 int Run(std::span<const std::string> parameters, Platform& platform, RunReport& report);
 
+// Whether the file under a name BOXSMITH chose may be written over: there
+// is none, it is empty (it holds nothing to lose), or it opens with the
+// comment that says BOXSMITH wrote it.
+bool MayWriteOver(Platform& platform, const std::string& file);
+
+// Why such a file is left as it is, and what the user may do.
+std::string NotWrittenByUs(const std::string& file);
+
 // "Runtime error NNN at LOCATION."
 std::string RuntimeErrorLine(int error, std::string_view location);
 
