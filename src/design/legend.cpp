@@ -22,11 +22,8 @@ constexpr int kFirstCommandNumber = 101;
 constexpr int kLastCommandNumber = 65535;
 constexpr std::string_view kCommandNumbers = "from 101 to 65535";
 
-// Help contexts 0 and 1 are the libraries' hcNoContext and hcDragging, and
-// from 65281 on they number their own menus' contexts (hcNew...).
-constexpr int kFirstHelpBase = 2;
-constexpr int kLastHelpBase = 65279;
 constexpr std::string_view kHelpBases = "from 2 to 65279";
+static_assert(kFirstHelpContext == 2 && kLastHelpContext == 65279, "kHelpBases names them");
 
 constexpr std::string_view kProperties =
     "a property: range, filter, picture, lookup, on-leave, help, command or default";
@@ -460,8 +457,8 @@ void ReadDialogLine(LineReader& reader, Legend& legend) {
       return;
     }
     std::int64_t base = 0;
-    if (reader.Number(kFirstHelpBase, kLastHelpBase, kHelpBases, "the first help context's number",
-                      base)) {
+    if (reader.Number(kFirstHelpContext, kLastHelpContext, kHelpBases,
+                      "the first help context's number", base)) {
       legend.helpBase = static_cast<int>(base);
       legend.helpBasePlace = place;
     }

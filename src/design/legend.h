@@ -14,6 +14,11 @@
 
 namespace boxsmith {
 
+// The help contexts a legend may give: 0 and 1 are the libraries'
+// hcNoContext and hcDragging, and from 65280 on they number their own.
+inline constexpr int kFirstHelpContext = 2;
+inline constexpr int kLastHelpContext = 65279;
+
 // A piece of a legend line and where it stands in the design file.
 struct LegendPlace {
   int line = 0;    // 1-based line of the design file
@@ -41,7 +46,7 @@ enum class PropertyKind : std::uint8_t {
 // the control it is given to.
 struct LegendProperty {
   PropertyKind kind = PropertyKind::Help;
-  LegendPlace place;  // its keyword's
+  LegendPlace place;     // its keyword's
   std::int32_t min = 0;  // Range
   std::int32_t max = 0;
   // Filter: the characters allowed, as ranges of one or more ('a'..'z', '.'..'.'),
@@ -62,7 +67,7 @@ struct LegendEntry {
 };
 
 struct Legend {
-  int line = 0;  // the "%%" line; 0 when the drawing has no legend
+  int line = 0;                      // the "%%" line; 0 when the drawing has no legend
   std::vector<LegendEntry> entries;  // in the order written
   // "%order NAME, NAME, ...": the controls named, in the Tab order; the
   // place of the "%order" itself, 0 when there is none.

@@ -17,8 +17,6 @@ namespace boxsmith {
 namespace {
 
 constexpr int kDefaultHelpBase = 1000;
-// The libraries number their own menus' help contexts from 65281 on.
-constexpr int kLastHelpContext = 65279;
 
 // The help contexts tvision declares itself: a constant of the same name
 // would clash with it in the C++ sources (Pascal's units would only hide
@@ -473,8 +471,9 @@ void DecideHelpContexts(const Legend& legend, ViewPlan& plan, DiagnosticList& no
   if (base + plan.helpContexts - 1 > kLastHelpContext) {
     notes.ReportError(ErrorKind::BadNumber, legend.helpBasePlace.line, legend.helpBasePlace.column,
                       std::to_string(base),
-                      "from 2 to " + std::to_string(kLastHelpContext - plan.helpContexts + 1) +
-                          " for " + std::to_string(plan.helpContexts) + " help contexts");
+                      "from " + std::to_string(kFirstHelpContext) + " to " +
+                          std::to_string(kLastHelpContext - plan.helpContexts + 1) + " for " +
+                          std::to_string(plan.helpContexts) + " help contexts");
   }
   CaseBlindNames taken;
   for (const std::string_view name : kLibraryHelpContexts) {
