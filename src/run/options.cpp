@@ -188,6 +188,17 @@ std::string ApplyOutput(const std::string& value, Options& options) {
   return {};
 }
 
+std::string ApplyOutputDirectory(const std::string& value, Options& options) {
+  if (options.outputDirectory) {
+    return "--output-dir given twice: a run writes into one directory";
+  }
+  if (value.empty() || value == kStandardOutput) {
+    return "--output-dir takes a directory's name";
+  }
+  options.outputDirectory = value;
+  return {};
+}
+
 std::string ApplyDepfile(const std::string& value, Options& options) {
   if (options.depfile) {
     return "--depfile given twice: a run writes one depfile";
@@ -232,6 +243,10 @@ constexpr LongOption kLongOptions[] = {
      "place of its default name and place, whole or not at all;\n"
      "--output=- writes it to standard output",
      ApplyOutput},
+    {"output-dir", "DIR", "DIR", UsageGroup::Alone,
+     "write the files into the directory DIR, under the names they\n"
+     "would have beside the design or in the current directory",
+     ApplyOutputDirectory},
     {"depfile", "PATH", "PATH", UsageGroup::Alone,
      "also write to PATH, when the run succeeds, the rule for make\n"
      "and ninja that the files it writes depend on DESIGN",
@@ -461,9 +476,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
     }
     if (name == "output") {
       options.outputParameter = i;
-    } else if (name == "depfile") {
+    } else if (name == "depfile" || name == "output-dir") {
       for (std::size_t at = optionAt; at <= i; ++at) {
-        options.depfileParameters.push_back(at);
+        options.buildParameters.push_back(at);
       }
     } else if (name == "watch") {
       options.watchParameters.push_back(i);
@@ -495,6 +510,12 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
   } else if (options.output && (options.check || options.explain)) {
     parsed.error = std::string("--output names the file a run writes: ") +
                    (options.check ? "--check" : "--explain") + " writes none";
+  } else if (options.outputDirectory && options.output) {
+    parsed.error = "--output and --output-dir both say where the output goes: give one of them";
+  } else if (options.outputDirectory && (options.check || options.explain || options.preview)) {
+    parsed.error = std::string("--output-dir is where a run writes its files: ") +
+                   (options.check ? "--check" : options.explain ? "--explain" : "--preview") +
+                   " writes none";
   }
   const bool writesSource = options.mode != RunMode::Fragment || options.unit || options.warnings;
   // With --app, -P writes the whole program in Pascal; the other outputs
