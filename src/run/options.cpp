@@ -497,15 +497,18 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
                    (options.check ? "--check" : "--explain") + " writes none";
   }
   const bool writesSource = options.mode != RunMode::Fragment || options.unit || options.warnings;
-  // With --app, -P writes the whole program in Pascal; the other outputs
-  // are to come.
+  // With --app, -P writes the whole program and --unit the units, in
+  // Pascal; the other outputs are to come.
   const bool appProgram = options.mode == RunMode::TestApp && !options.unit && !options.check &&
                           !options.explain && !options.preview;
-  if (parsed.error.empty() && options.app && appProgram) {
+  const bool appUnit = options.mode == RunMode::Fragment && options.unit && !options.check &&
+                       !options.explain && !options.preview;
+  const std::string appOutput = appUnit ? "--app --unit" : "--app -P";
+  if (parsed.error.empty() && options.app && (appProgram || appUnit)) {
     if (options.language == Language::Cpp) {
-      parsed.error = "--app -P writes Pascal only so far: leave out --lang=cpp";
+      parsed.error = appOutput + " writes Pascal only so far: leave out --lang=cpp";
     } else if (options.watch || options.depfile) {
-      parsed.error = std::string("--app -P does not go with ") +
+      parsed.error = appOutput + " does not go with " +
                      (options.watch ? "--watch" : "--depfile") + " yet";
     } else if (options.title || options.name || options.extended || options.historyBase) {
       parsed.error =
@@ -515,8 +518,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
   } else if (parsed.error.empty() && options.app &&
              (!(options.check || options.explain) || writesSource || options.watch)) {
     parsed.error = options.watch ? "--app does not go with --watch yet"
-                                 : "--app writes only -P (Pascal), --check and --explain so "
-                                   "far: add one of them, and no other mode";
+                                 : "--app writes only -P and --unit (Pascal), --check and "
+                                   "--explain so far: add one of them, and no other mode";
   }
   if (parsed.error.empty() && options.historyBase && !options.extended) {
     parsed.error = "--history-base goes with --extended";
