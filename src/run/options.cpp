@@ -274,9 +274,11 @@ constexpr LongOption kLongOptions[] = {
      "the first history list's id (1 to 255; the default 1)", ApplyHistoryBase},
     {"app", "", "", UsageGroup::Alone,
      "read DESIGN as an application drawing: the menu bar, its menus\n"
-     "and the status line; it goes with --check, --explain and -P,\n"
-     "which writes the whole Free Vision program TESTAPP.PAS and the\n"
-     "units of the dialogs its items show",
+     "and the status line, its commands one set with those of the\n"
+     "dialogs its items show; it goes with --check, --explain,\n"
+     "--unit, which writes the application's unit and the dialogs'\n"
+     "units, and -P, which writes them and the Free Vision program\n"
+     "TESTAPP.PAS that uses them",
      Set<&Options::app>},
     {"diagnostics-absolute-paths", "", "", UsageGroup::Alone,
      "name the design by its absolute path in diagnostics, so that\n"
