@@ -289,9 +289,11 @@ constexpr LongOption kLongOptions[] = {
      "the first history list's id (1 to 255; the default 1)", ApplyHistoryBase},
     {"app", "", "", UsageGroup::Alone,
      "read DESIGN as an application drawing: the menu bar, its menus\n"
-     "and the status line; it goes with --check, --explain and -P,\n"
-     "which writes the whole Free Vision program TESTAPP.PAS and the\n"
-     "units of the dialogs its items show",
+     "and the status line, its commands one set with those of the\n"
+     "dialogs its items show; it goes with --check, --explain,\n"
+     "--unit, which writes the application's unit and the dialogs'\n"
+     "units, and -P, which writes them and the Free Vision program\n"
+     "TESTAPP.PAS that uses them",
      Set<&Options::app>},
     {"diagnostics-absolute-paths", "", "", UsageGroup::Alone,
      "name the design by its absolute path in diagnostics, so that\n"
@@ -518,15 +520,18 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
                    " writes none";
   }
   const bool writesSource = options.mode != RunMode::Fragment || options.unit || options.warnings;
-  // With --app, -P writes the whole program in Pascal; the other outputs
-  // are to come.
+  // With --app, -P writes the whole program and --unit the units, in
+  // Pascal; the other outputs are to come.
   const bool appProgram = options.mode == RunMode::TestApp && !options.unit && !options.check &&
                           !options.explain && !options.preview;
-  if (parsed.error.empty() && options.app && appProgram) {
+  const bool appUnit = options.mode == RunMode::Fragment && options.unit && !options.check &&
+                       !options.explain && !options.preview;
+  const std::string appOutput = appUnit ? "--app --unit" : "--app -P";
+  if (parsed.error.empty() && options.app && (appProgram || appUnit)) {
     if (options.language == Language::Cpp) {
-      parsed.error = "--app -P writes Pascal only so far: leave out --lang=cpp";
+      parsed.error = appOutput + " writes Pascal only so far: leave out --lang=cpp";
     } else if (options.watch || options.depfile) {
-      parsed.error = std::string("--app -P does not go with ") +
+      parsed.error = appOutput + " does not go with " +
                      (options.watch ? "--watch" : "--depfile") + " yet";
     } else if (options.title || options.name || options.extended || options.historyBase) {
       parsed.error =
@@ -536,8 +541,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
   } else if (parsed.error.empty() && options.app &&
              (!(options.check || options.explain) || writesSource || options.watch)) {
     parsed.error = options.watch ? "--app does not go with --watch yet"
-                                 : "--app writes only -P (Pascal), --check and --explain so "
-                                   "far: add one of them, and no other mode";
+                                 : "--app writes only -P and --unit (Pascal), --check and "
+                                   "--explain so far: add one of them, and no other mode";
   }
   if (parsed.error.empty() && options.historyBase && !options.extended) {
     parsed.error = "--history-base goes with --extended";
