@@ -9,6 +9,7 @@
 #include "emit/app_cpp/app_cpp.h"
 #include "emit/cpp/cpp_output.h"
 #include "emit/diagnostics/diagnostic_text.h"
+#include "model/app_commands.h"
 #include "run/pipeline.h"
 #include "run/run.h"
 #include "text/ascii.h"
@@ -124,7 +125,7 @@ struct Written {
 
 }  // namespace
 
-int WriteCppApplication(const Options& options, Platform& platform, const ApplicationModel& model,
+int WriteCppApplication(const Options& options, Platform& platform, ApplicationModel& model,
                         const std::string& regenerate, bool reportAll) {
   const std::string& name = options.ordinary[0];
   const auto reason = [&platform] {
@@ -135,6 +136,19 @@ int WriteCppApplication(const Options& options, Platform& platform, const Applic
   if (const int status = ReadDialogs(model, name, platform, reportAll, dialogs);
       status != kExitOk) {
     return status;
+  }
+  std::vector<JoinedDialog> joined;
+  for (const auto& dialog : dialogs) {
+    joined.push_back({dialog->file, &dialog->model});
+  }
+  if (const std::vector<JoinError> errors = JoinCommands(model, joined); !errors.empty()) {
+    SourceWriter err(
+        [&platform](std::string_view block) { return platform.WriteErrorText(block); }, "\n");
+    for (const JoinError& error : errors) {
+      const CppDialog& dialog = *dialogs[static_cast<std::size_t>(error.dialog)];
+      WriteError(err, error.error, dialog.path, dialog.model.design.sourceLines);
+    }
+    return err.Finish() ? kExitCannotOpen : kWriteError;
   }
   const std::string stem = WithExtension(name, "");
   ModelOptions naming;

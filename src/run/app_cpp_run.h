@@ -12,9 +12,10 @@
 namespace boxsmith {
 
 // Writes them for model, read from options' drawing and found without
-// errors; regenerate is the command line of this run, reportAll whether
-// the linked dialogs' warnings are told of. Returns the exit status.
-int WriteCppApplication(const Options& options, Platform& platform, const ApplicationModel& model,
+// errors, once its commands are joined with the linked dialogs';
+// regenerate is the command line of this run, reportAll whether the
+// linked dialogs' warnings are told of. Returns the exit status.
+int WriteCppApplication(const Options& options, Platform& platform, ApplicationModel& model,
                         const std::string& regenerate, bool reportAll);
 
 }  // namespace boxsmith

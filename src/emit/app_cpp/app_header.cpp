@@ -1,5 +1,4 @@
 #include <cstddef>
-#include <set>
 
 #include "emit/app_cpp/app_cpp.h"
 #include "emit/cpp/cpp_dialog.h"
@@ -229,20 +228,6 @@ const AppCppDialog* DialogFor(const ApplicationModel& model, const AppCppNames& 
   return nullptr;
 }
 
-// The items with a hint, each help context once, in the menus' order.
-std::vector<const AppItem*> HintedItems(const ApplicationModel& model) {
-  std::set<std::string> seen;
-  std::vector<const AppItem*> hinted;
-  for (const AppMenu& menu : model.menus) {
-    for (const AppItem& item : menu.items) {
-      if (!item.helpContext.empty() && seen.insert(item.helpContext).second) {
-        hinted.push_back(&item);
-      }
-    }
-  }
-  return hinted;
-}
-
 }  // namespace
 
 AppCppFunctions AppCppFunctionsOf(std::string_view identifier) {
@@ -268,16 +253,15 @@ void WriteAppHeader(SourceWriter& out, const ApplicationModel& model, const AppC
 
   // The program's commands and help contexts first: the dialogs' headers
   // declare theirs guarded, and the first declaration is the one kept.
-  const std::vector<const AppItem*> hinted = HintedItems(model);
-  bool anyConstant = !hinted.empty();
+  bool anyConstant = !model.helpContexts.empty();
   for (const AppCommand& command : model.commands) {
     if (!command.library) {
       EmitCommandConstant(out, {command.name, command.number}, true);
       anyConstant = true;
     }
   }
-  for (const AppItem* item : hinted) {
-    EmitCommandConstant(out, {item->helpContext, item->helpNumber}, true);
+  for (const AppHelpContext& help : model.helpContexts) {
+    EmitCommandConstant(out, {help.name, help.number}, true);
   }
   if (anyConstant) {
     out.Line("");
@@ -290,21 +274,10 @@ void WriteAppHeader(SourceWriter& out, const ApplicationModel& model, const AppC
   }
 
   kHintHead.Write(out, {{"hint", functions.hint}});
-  std::set<std::string> answered;
-  const auto hintLine = [&](const std::string& constant, const std::string& hint) {
-    if (answered.insert(constant).second) {
-      out.Line(kIndent, "if (ctx == ", constant, ')');
-      out.Line(kIndent, kIndent, "return ", CppQuoted{hint}, ';');
-    }
-  };
-  for (const AppItem* item : hinted) {
-    hintLine(item->helpContext, item->hint);
-  }
-  for (const AppCppDialog& dialog : names.dialogs) {
-    for (const ViewNode& node : dialog.model->plan.Controls()) {
-      if (node.HasHelp()) {
-        hintLine(node.Properties().help.constant, node.Properties().help.hint);
-      }
+  for (const AppHelpContext& help : model.helpContexts) {
+    if (!help.hint.empty()) {
+      out.Line(kIndent, "if (ctx == ", help.name, ')');
+      out.Line(kIndent, kIndent, "return ", CppQuoted{help.hint}, ';');
     }
   }
   kHintTail.Write(out, {{"hint", functions.hint},
