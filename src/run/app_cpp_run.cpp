@@ -10,6 +10,7 @@
 #include "emit/cpp/cpp_output.h"
 #include "emit/diagnostics/diagnostic_text.h"
 #include "model/app_commands.h"
+#include "model/app_cpp_commands.h"
 #include "run/pipeline.h"
 #include "run/run.h"
 #include "text/ascii.h"
@@ -99,8 +100,9 @@ int ReadDialogs(const ApplicationModel& app, const std::string& drawing, Platfor
         err.Finish();
         return kExitCannotOpen;
       }
-      auto dialog = std::make_unique<CppDialog>(
-          CppDialog{item.dialogFile, path, stem + ".hpp", std::move(*model)});
+      std::string expanded = path;
+      auto dialog = std::make_unique<CppDialog>(CppDialog{
+          item.dialogFile, path, platform.ChangeExtension(expanded, ".hpp"), std::move(*model)});
       // One program holds every dialog's struct and functions.
       for (const auto& other : dialogs) {
         if (SameLetters(other->model.names.dialog, dialog->model.names.dialog)) {
@@ -119,8 +121,10 @@ int ReadDialogs(const ApplicationModel& app, const std::string& drawing, Platfor
 // One file the run writes: its name, and what writes it.
 struct Written {
   std::string file;
-  bool guarded;  // written over only when BOXSMITH wrote it
+  bool guarded;        // written over only when BOXSMITH wrote it
+  std::string drawing;  // a header's drawing; empty for the program
   std::function<void(SourceWriter&)> write;
+  bool header = !drawing.empty();
 };
 
 }  // namespace
@@ -150,6 +154,9 @@ int WriteCppApplication(const Options& options, Platform& platform, ApplicationM
     }
     return err.Finish() ? kExitCannotOpen : kWriteError;
   }
+  for (const auto& dialog : dialogs) {
+    SpellAsTheApplication(model, dialog->model);
+  }
   const std::string stem = WithExtension(name, "");
   ModelOptions naming;
   naming.designBaseName = stem.substr(BaseStart(stem));
@@ -158,8 +165,9 @@ int WriteCppApplication(const Options& options, Platform& platform, ApplicationM
   names.regenerate = "boxsmith " + name + " --app --lang=cpp --unit";
   names.programRegenerate = regenerate;
   names.identifier = DialogNameFor(naming);
-  const std::string headerFile = stem + ".hpp";
-  names.header = headerFile;
+  std::string expanded = name;
+  const std::string headerFile = platform.ChangeExtension(expanded, ".hpp");
+  names.header = stem + ".hpp";
   for (const auto& dialog : dialogs) {
     if (dialog->headerFile == headerFile) {
       return Failed(platform,
@@ -173,18 +181,17 @@ int WriteCppApplication(const Options& options, Platform& platform, ApplicationM
 
   std::vector<Written> written;
   for (const auto& dialog : dialogs) {
-    written.push_back({dialog->headerFile, true, [&dialog](SourceWriter& out) {
+    written.push_back({dialog->headerFile, true, dialog->path, [&dialog](SourceWriter& out) {
                          WriteCpp(RunMode::Fragment, dialog->model, out);
                        }});
   }
-  written.push_back({headerFile, true,
+  written.push_back({headerFile, true, name,
                      [&](SourceWriter& out) { WriteAppHeader(out, model, names); }});
   const bool writesProgram = options.mode == RunMode::TestApp;
   const bool toStandardOutput = writesProgram && options.output == kStandardOutput;
   if (writesProgram && !toStandardOutput) {
     written.push_back({options.output ? *options.output : std::string(kAppCppProgramFile),
-                       !options.output,
-                       [&](SourceWriter& out) { WriteAppCppProgram(out, model, names); }});
+                       !options.output, "", [&](SourceWriter& out) { WriteAppCppProgram(out, model, names); }});
   }
 
   // Nothing is written before every file is known to be free to write:
@@ -201,7 +208,14 @@ int WriteCppApplication(const Options& options, Platform& platform, ApplicationM
   }
   for (const Written& file : written) {
     if (file.guarded && !MayWriteOver(platform, file.file)) {
-      return Failed(platform, NotWrittenByUs(file.file), kExitCannotOpen);
+      // A header's name is its drawing's; the program's can be chosen.
+      return Failed(platform,
+                    file.header ? file.file +
+                                      " is not a file that boxsmith wrote, so it is left as it "
+                                      "is: remove it, or give " +
+                                      file.drawing + " another name"
+                                : NotWrittenByUs(file.file),
+                    kExitCannotOpen);
     }
   }
   for (const Written& file : written) {
