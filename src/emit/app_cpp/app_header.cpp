@@ -123,6 +123,11 @@ constexpr Template kDispatchTail = R"(
 }
 )";
 
+// tvision's menus move to an item at once and cannot hold none: a menu
+// drawn without items holds one blank item, whose cmCancel the program
+// does not answer.
+constexpr std::string_view kEmptyMenuItem = "*new TMenuItem(\"\", cmCancel, kbNoKey)";
+
 const AppMenu& MenuAt(const ApplicationModel& model, int m) {
   return model.menus[static_cast<std::size_t>(m)];
 }
@@ -159,8 +164,8 @@ void WriteItem(SourceWriter& out, const ApplicationModel& model, const AppItem& 
   } else if (item.submenu >= 0) {
     const AppMenu& menu = MenuAt(model, item.submenu);
     if (menu.items.empty()) {
-      out.Line("*new TMenuItem(", CppQuoted{item.text}, ", kbNoKey, new TMenu, hcNoContext)",
-               after);
+      out.Line("*new TMenuItem(", CppQuoted{item.text}, ", kbNoKey, new TMenu(", kEmptyMenuItem,
+               "), hcNoContext)", after);
       return;
     }
     out.Line("*new TMenuItem(", CppQuoted{item.text}, ", kbNoKey, new TMenu(");
@@ -190,9 +195,14 @@ void WriteBar(SourceWriter& out, const ApplicationModel& model) {
     for (int m = 0; m < model.barMenus; ++m) {
       const AppMenu& menu = MenuAt(model, m);
       const std::string_view after = m + 1 == model.barMenus ? ");" : " +";
-      out.Line("*new TSubMenu(", CppQuoted{menu.title}, ", ", TitleKey(menu.hotkey), ")",
-               menu.items.empty() ? after : " +");
-      out.Indented(kIndent, [&] { WriteItems(out, model, menu, after); });
+      out.Line("*new TSubMenu(", CppQuoted{menu.title}, ", ", TitleKey(menu.hotkey), ") +");
+      out.Indented(kIndent, [&] {
+        if (menu.items.empty()) {
+          out.Line(kEmptyMenuItem, after);
+        } else {
+          WriteItems(out, model, menu, after);
+        }
+      });
     }
   });
 }
@@ -273,11 +283,16 @@ void WriteAppHeader(SourceWriter& out, const ApplicationModel& model, const AppC
   }
 
   kHintHead.Write(out, {{"hint", functions.hint}});
+  bool anyHint = false;
   for (const AppHelpContext& help : model.helpContexts) {
     if (!help.hint.empty()) {
       out.Line(kIndent, "if (ctx == ", help.name, ')');
       out.Line(kIndent, kIndent, "return ", CppQuoted{help.hint}, ';');
+      anyHint = true;
     }
+  }
+  if (!anyHint) {
+    out.Line(kIndent, "static_cast<void>(ctx);  // nothing has a hint");
   }
   kHintTail.Write(out, {{"hint", functions.hint},
                         {"statusClass", functions.statusClass},
