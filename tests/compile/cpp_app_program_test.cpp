@@ -366,5 +366,37 @@ TEST(CppAppCommands, TwoDialogsSendingCmHelpReachTheProgramAsOneCommand) {
   EXPECT_TRUE(Done(run.program().WaitForExit()));
 }
 
+// Drawings that take the header's other paths, compiled with -Werror: the
+// library's commands that live in headers of their own (cmFind), every
+// kind of key text, quotes, backslashes and trigraph marks in the texts, a
+// legend's number, an empty submenu, a digit's hotkey; and a program with
+// no status line drawn, no hint, no dialog and no command of its own.
+TEST(CppAppSources, OtherDrawingsCompile) {
+  BOXSMITH_REQUIRE_TOOL(testing::TvisionUnavailable());
+  const char* const drawings[] = {
+      " ~E~dit  Bob's  ~1~st\n\n"
+      "+- Edit ---------------+  +- Bob's ------------+  +- 1st ------+\n"
+      "| Cu~t~     Shift-Del  |  | Bob's \"thing\"  Ins |  | Nothing  > |\n"
+      "| ~C~opy    Ctrl-Ins   |  | Other   Ctrl-F5    |  +------------+\n"
+      "| ~P~aste   Shift-Ins  |  | Third   Alt-F1     |\n"
+      "| Clear     Del        |  | Fourth  Shift-F2   |\n"
+      "| Find      Ctrl-Q     |  | Fifth   Alt-Q      |\n"
+      "+----------------------+  | Back\\slash?? F12   |\n"
+      "                          +--------------------+\n\n"
+      " ~Del~ Clear  ~Ins~ Bob's \"thing\"  ~F11~ Zap\n"
+      "%%\n"
+      "Other: help \"It's {odd} $x \\ ??= a\\\"  command cmOther 1000\n",
+      " ~F~ile\n\n+- File ---+\n| E~x~it   |\n+----------+\n",
+  };
+  for (const char* drawing : drawings) {
+    testing::TempDir dir;
+    testing::WriteFile(dir.path() / "app.txt", drawing);
+    const auto written = testing::RunTool(dir.path(), {"app.txt", "--app", "--lang=cpp", "-P"});
+    ASSERT_EQ(written.status, 0) << drawing << written.console;
+    const auto compiled = testing::CompileCpp({dir.path() / "testapp.cpp"}, dir.path() / "out" / "testapp");
+    EXPECT_TRUE(compiled.ok) << drawing << compiled.messages;
+  }
+}
+
 }  // namespace
 }  // namespace boxsmith

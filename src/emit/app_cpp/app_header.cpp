@@ -82,6 +82,10 @@ constexpr Template kRecordsBody = R"(
     }
 )";
 
+constexpr Template kRecordsMadeEmpty = R"(
+    $records$() = default;
+)";
+
 constexpr Template kRecordsTail = R"(
     $records$(const $records$&) = delete;
     $records$& operator=(const $records$&) = delete;
@@ -334,6 +338,8 @@ void WriteAppHeader(SourceWriter& out, const ApplicationModel& model, const AppC
     kRecordsBody.Write(out, {{"records", functions.records},
                              {"initRecords", initRecords},
                              {"doneRecords", doneRecords}});
+  } else {
+    kRecordsMadeEmpty.Write(out, {{"records", functions.records}});
   }
   kRecordsTail.Write(out, {{"records", functions.records}, {"dispatch", functions.dispatch}});
   if (names.dialogs.empty()) {
