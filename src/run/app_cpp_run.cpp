@@ -61,7 +61,8 @@ struct CppDialog {
 // Reads every dialog the items show, each once; the status of a run that
 // must stop, or kExitOk.
 int ReadDialogs(const ApplicationModel& app, const std::string& drawing, Platform& platform,
-                bool showWarnings, std::vector<std::unique_ptr<CppDialog>>& dialogs) {
+                bool showWarnings, const WarningChoice& warn, const std::string& regenerate,
+                std::vector<std::unique_ptr<CppDialog>>& dialogs, int& warned) {
   SourceWriter err([&platform](std::string_view block) { return platform.WriteErrorText(block); },
                    "\n");
   for (const AppMenu& menu : app.menus) {
@@ -76,7 +77,8 @@ int ReadDialogs(const ApplicationModel& app, const std::string& drawing, Platfor
       options.language = Language::Cpp;
       options.extended = true;
       options.designFile = path;
-      options.regenerate = "boxsmith " + path + " --extended --lang=cpp";
+      // Each header is written again as the run that wrote it.
+      options.regenerate = regenerate;
       options.gatherDiagnostics = showWarnings;
       const std::string stem = WithExtension(path, "");
       options.designBaseName = stem.substr(BaseStart(stem));
@@ -90,7 +92,10 @@ int ReadDialogs(const ApplicationModel& app, const std::string& drawing, Platfor
       }
       if (showWarnings) {
         for (const Diagnostic& diagnostic : model->diagnostics().all()) {
-          WriteDiagnostic(err, diagnostic, path, model->design.sourceLines);
+          if (warn.Reports(diagnostic.warning)) {
+            WriteDiagnostic(err, diagnostic, path, model->design.sourceLines);
+            ++warned;
+          }
         }
       }
       if (!model->diagnostics().errors().empty()) {
@@ -137,7 +142,9 @@ int WriteCppApplication(const Options& options, Platform& platform, ApplicationM
     return text.empty() ? text : ": " + text;
   };
   std::vector<std::unique_ptr<CppDialog>> dialogs;
-  if (const int status = ReadDialogs(model, name, platform, reportAll, dialogs);
+  int dialogWarnings = 0;
+  if (const int status = ReadDialogs(model, name, platform, reportAll, options.warn, regenerate,
+                                     dialogs, dialogWarnings);
       status != kExitOk) {
     return status;
   }
@@ -162,8 +169,7 @@ int WriteCppApplication(const Options& options, Platform& platform, ApplicationM
   naming.designBaseName = stem.substr(BaseStart(stem));
   AppCppNames names;
   names.design = name;
-  names.regenerate = "boxsmith " + name + " --app --lang=cpp --unit";
-  names.programRegenerate = regenerate;
+  names.regenerate = regenerate;
   names.identifier = DialogNameFor(naming);
   std::string expanded = name;
   const std::string headerFile = platform.ChangeExtension(expanded, ".hpp");
@@ -239,7 +245,8 @@ int WriteCppApplication(const Options& options, Platform& platform, ApplicationM
       return Failed(platform, "cannot write standard output" + reason(), kWriteError);
     }
   }
-  return options.warn.error && !model.diagnostics.empty() ? kExitFindings : kExitOk;
+  const bool findings = !model.diagnostics.empty() || dialogWarnings > 0;
+  return options.warn.error && findings ? kExitFindings : kExitOk;
 }
 
 }  // namespace boxsmith

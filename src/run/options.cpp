@@ -274,9 +274,11 @@ constexpr LongOption kLongOptions[] = {
      "the first history list's id (1 to 255; the default 1)", ApplyHistoryBase},
     {"app", "", "", UsageGroup::Alone,
      "read DESIGN as an application drawing: the menu bar, its menus\n"
-     "and the status line; it goes with --check, --explain and -P,\n"
-     "which writes the whole Free Vision program TESTAPP.PAS and the\n"
-     "units of the dialogs its items show",
+     "and the status line, its commands one set with those of the\n"
+     "dialogs its items show; it goes with --check, --explain,\n"
+     "--unit, which writes the application's unit and the dialogs'\n"
+     "units, and -P, which writes them and the Free Vision program\n"
+     "TESTAPP.PAS that uses them",
      Set<&Options::app>},
     {"diagnostics-absolute-paths", "", "", UsageGroup::Alone,
      "name the design by its absolute path in diagnostics, so that\n"
@@ -497,21 +499,20 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
                    (options.check ? "--check" : "--explain") + " writes none";
   }
   const bool writesSource = options.mode != RunMode::Fragment || options.unit || options.warnings;
-  // With --app, -P writes the whole program, and --unit the C++ headers
-  // alone; the other outputs are to come.
+  // With --app, -P writes the whole program and --unit the units or the
+  // C++ headers; the other outputs are to come.
   const bool appProgram = options.mode == RunMode::TestApp && !options.unit && !options.check &&
                           !options.explain && !options.preview;
-  const bool appHeader = options.mode == RunMode::Fragment && options.unit &&
-                         options.language == Language::Cpp && !options.check &&
-                         !options.explain && !options.preview;
-  if (parsed.error.empty() && options.app && (appProgram || appHeader)) {
-    const std::string written = appProgram ? "--app -P" : "--app --unit";
+  const bool appUnit = options.mode == RunMode::Fragment && options.unit && !options.check &&
+                       !options.explain && !options.preview;
+  const std::string appOutput = appUnit ? "--app --unit" : "--app -P";
+  if (parsed.error.empty() && options.app && (appProgram || appUnit)) {
     if (options.watch || options.depfile) {
-      parsed.error = written + " does not go with " + (options.watch ? "--watch" : "--depfile") +
-                     " yet";
-    } else if (appHeader && options.output) {
-      parsed.error = "--app --unit writes several headers, each beside its drawing: --output "
-                     "goes with -P";
+      parsed.error = appOutput + " does not go with " +
+                     (options.watch ? "--watch" : "--depfile") + " yet";
+    } else if (appUnit && options.output) {
+      parsed.error = "--app --unit writes several files, each beside its drawing: --output goes "
+                     "with -P";
     } else if (options.title || options.name || options.extended || options.historyBase) {
       parsed.error =
           "--app takes none of --title, --name, --extended and --history-base: "
@@ -520,9 +521,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
   } else if (parsed.error.empty() && options.app &&
              (!(options.check || options.explain) || writesSource || options.watch)) {
     parsed.error = options.watch ? "--app does not go with --watch yet"
-                                 : "--app writes only -P, --check, --explain and (with "
-                                   "--lang=cpp) --unit so far: add one of them, and no other "
-                                   "mode";
+                                 : "--app writes only -P, --unit, --check and --explain so "
+                                   "far: add one of them, and no other mode";
   }
   if (parsed.error.empty() && options.historyBase && !options.extended) {
     parsed.error = "--history-base goes with --extended";

@@ -1,5 +1,5 @@
 // The program that --app --lang=cpp -P writes for the accounts drawing
-// (tests/golden/app.txt), compiled with g++ and tvision and run in a
+// (tests/golden/shop.txt), compiled with g++ and tvision and run in a
 // terminal: the menus drop as drawn, a hint shows, a status key reaches
 // the program, a dialog keeps what Ok took, two dialogs' cmHelp reach it as
 // one command, random keys leave it answering, and Alt-X ends it with 0.
@@ -41,11 +41,10 @@ const std::u32string kFileMenu[] = {
 
 bool BarShown(const Screen& s) { return At(s, 0, 0, 21) == U"  File  Account  Help"; }
 
-// Writes the program of drawing (copied with its dialogs from dir's files
-// or given as texts) into a directory and compiles it; the problem, or
-// empty with the executable in program.
+// Writes the program of dir's shop.txt and its dialogs there and compiles
+// it; the problem, or empty with the executable in program.
 std::string BuildApp(const fs::path& dir, fs::path& program) {
-  const auto written = testing::RunTool(dir, {"app.txt", "--app", "--lang=cpp", "-P"});
+  const auto written = testing::RunTool(dir, {"shop.txt", "--app", "--lang=cpp", "-P"});
   if (written.status != 0) {
     return "the tool ended with status " + std::to_string(written.status) + ": " +
            written.console;
@@ -83,7 +82,7 @@ class CppAppProgram : public ::testing::Test {
     }
     dir_ = new testing::TempDir;
     const fs::path data = fs::path(BOXSMITH_TESTS_ROOT) / "golden";
-    for (const char* file : {"app.txt", "login.txt", "personal.txt"}) {
+    for (const char* file : {"shop.txt", "login.txt", "personal.txt"}) {
       fs::copy_file(data / file, dir_->path() / file);
     }
     *problem_ = BuildApp(dir_->path(), *program_);
@@ -303,7 +302,7 @@ TEST(CppAppCommands, TwoDialogsSendingCmHelpReachTheProgramAsOneCommand) {
   BOXSMITH_REQUIRE_TOOL(testing::TvisionUnavailable());
   BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
   testing::TempDir dir;
-  testing::WriteFile(dir.path() / "app.txt",
+  testing::WriteFile(dir.path() / "shop.txt",
                      " ~F~ile\n\n"
                      "+- File --------+\n"
                      "| ~O~ne...      |\n"
@@ -385,16 +384,15 @@ TEST(CppAppSources, OtherDrawingsCompile) {
       "                          +--------------------+\n\n"
       " ~Del~ Clear  ~Ins~ Bob's \"thing\"  ~F11~ Zap\n"
       "%%\n"
-      "Other: help \"It's {odd} $x \\ ??= a\\\"  command cmOther 1000\n",
+      "Other: help \"It's {odd} $x \\ ?\?= a\\\"  command cmOther 1000\n",
       " ~F~ile\n\n+- File ---+\n| E~x~it   |\n+----------+\n",
   };
   for (const char* drawing : drawings) {
     testing::TempDir dir;
-    testing::WriteFile(dir.path() / "app.txt", drawing);
-    const auto written = testing::RunTool(dir.path(), {"app.txt", "--app", "--lang=cpp", "-P"});
-    ASSERT_EQ(written.status, 0) << drawing << written.console;
-    const auto compiled = testing::CompileCpp({dir.path() / "testapp.cpp"}, dir.path() / "out" / "testapp");
-    EXPECT_TRUE(compiled.ok) << drawing << compiled.messages;
+    testing::WriteFile(dir.path() / "shop.txt", drawing);
+    fs::path program;
+    const std::string problem = BuildApp(dir.path(), program);
+    EXPECT_TRUE(problem.empty()) << drawing << problem;
   }
 }
 

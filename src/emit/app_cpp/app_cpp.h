@@ -27,21 +27,21 @@ struct AppCppDialog {
 
 struct AppCppNames {
   std::string design;      // the drawing's file, as the opening comments name it
-  std::string regenerate;  // the command line that writes the header again
-  std::string programRegenerate;  // and the one that writes the program
+  std::string regenerate;  // the command line that writes the header and program again
   std::string identifier;  // from the drawing's stem, "Shop": names the header's functions
   std::string header;      // the header's file name, as the program includes it
   std::vector<AppCppDialog> dialogs;  // each linked dialog once
 };
 
-// The names the header gives what it defines, made from the identifier.
+// The names the header gives what it defines, made from the identifier as
+// the Pascal unit's are.
 struct AppCppFunctions {
-  std::string menuBar;      // initShopMenuBar
-  std::string statusLine;   // initShopStatusLine
+  std::string menuBar;      // newShopMenuBar
+  std::string statusLine;   // newShopStatusLine
   std::string statusClass;  // TShopStatusLine
   std::string hint;         // shopHint
   std::string records;      // ShopRecords
-  std::string dispatch;     // dispatchShopCommand
+  std::string dispatch;     // shopDispatch
 };
 
 AppCppFunctions AppCppFunctionsOf(std::string_view identifier);

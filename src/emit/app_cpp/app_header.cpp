@@ -94,21 +94,19 @@ constexpr Template kRecordsTail = R"(
 // Answers a command whose item shows a dialog: shows it with its record in
 // records, and hands the command it was closed with on to the program, as
 // if sent afresh, unless that is OK or Cancel. Returns whether it answered
-// the event, which the caller then clears.
-inline bool $dispatch$($records$& records, TEvent& event)
+// the command.
+inline bool $dispatch$($records$& records, ushort command)
 {
 )";
 
 constexpr Template kNoDialogs = R"(
     static_cast<void>(records);
-    static_cast<void>(event);
+    static_cast<void>(command);
     return false;
 }
 )";
 
 constexpr Template kDispatchHead = R"(
-    if (event.what != evCommand)
-        return false;
     ushort closed;
 )";
 
@@ -245,8 +243,8 @@ const AppCppDialog* DialogFor(const ApplicationModel& model, const AppCppNames& 
 
 AppCppFunctions AppCppFunctionsOf(std::string_view identifier) {
   const std::string name(identifier);
-  return {"init" + name + "MenuBar", "init" + name + "StatusLine", "T" + name + "StatusLine",
-          LowerFirst(name) + "Hint",  name + "Records",            "dispatch" + name + "Command"};
+  return {"new" + name + "MenuBar",  "new" + name + "StatusLine", "T" + name + "StatusLine",
+          LowerFirst(name) + "Hint", name + "Records",           LowerFirst(name) + "Dispatch"};
 }
 
 void WriteAppHeader(SourceWriter& out, const ApplicationModel& model, const AppCppNames& names) {
@@ -350,8 +348,7 @@ void WriteAppHeader(SourceWriter& out, const ApplicationModel& model, const AppC
   bool first = true;
   for (std::size_t c = 0; c < model.commands.size(); ++c) {
     if (const AppCppDialog* dialog = DialogFor(model, names, static_cast<int>(c))) {
-      out.Line(kIndent, first ? "if" : "else if", " (event.message.command == ",
-               model.commands[c].name, ')');
+      out.Line(kIndent, first ? "if" : "else if", " (command == ", model.commands[c].name, ')');
       out.Line(kIndent, kIndent, "closed = ", dialog->model->names.cpp.execFunction, "(records.",
                RecordOf(*dialog), ");");
       first = false;

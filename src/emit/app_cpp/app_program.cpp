@@ -43,7 +43,7 @@ TTestApp::TTestApp() :
 void TTestApp::handleEvent(TEvent& event)
 {
     TApplication::handleEvent(event);
-    if ($dispatch$(records, event))
+    if (event.what == evCommand && $dispatch$(records, event.message.command))
     {
         clearEvent(event);
         return;
@@ -100,7 +100,7 @@ void WriteAppCppProgram(SourceWriter& out, const ApplicationModel& model,
                         const AppCppNames& names) {
   const AppCppFunctions functions = AppCppFunctionsOf(names.identifier);
   kHead.Write(out, {{"designFile", Commented(CppCommentText{names.design})},
-                    {"regenerate", Commented(CppCommentText{names.programRegenerate})}});
+                    {"regenerate", Commented(CppCommentText{names.regenerate})}});
   EmitUses(out, {"MsgBox", "TApplication", "TDeskTop", "TEvent", "TProgram"});
   kProgram.Write(out, {{"header", names.header},
                        {"records", functions.records},
