@@ -278,7 +278,8 @@ constexpr LongOption kLongOptions[] = {
      "dialogs its items show; it goes with --check, --explain,\n"
      "--unit, which writes the application's unit and the dialogs'\n"
      "units, and -P, which writes them and the Free Vision program\n"
-     "TESTAPP.PAS that uses them",
+     "TESTAPP.PAS that uses them; with --lang=cpp the headers\n"
+     "(DESIGN.hpp and the dialogs') and testapp.cpp for tvision",
      Set<&Options::app>},
     {"diagnostics-absolute-paths", "", "", UsageGroup::Alone,
      "name the design by its absolute path in diagnostics, so that\n"
