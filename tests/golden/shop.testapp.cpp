@@ -25,8 +25,9 @@ TTestApp::TTestApp() :
 {
 }
 
-// The library's own commands do what the library does; each of the
-// program's, and each a dialog was closed with, shows that it arrived.
+// The library's own commands do what the library does first; each other
+// command, from the menus, the status line or a dialog's button, shows that
+// it arrived.
 void TTestApp::handleEvent(TEvent& event)
 {
     TApplication::handleEvent(event);
@@ -39,10 +40,16 @@ void TTestApp::handleEvent(TEvent& event)
         return;
     if (event.message.command == cmOpenFile)
         messageBox("The program received cmOpenFile.", mfInformation | mfOKButton);
+    else if (event.message.command == cmSave)
+        messageBox("The program received cmSave.", mfInformation | mfOKButton);
+    else if (event.message.command == cmSaveAs)
+        messageBox("The program received cmSaveAs.", mfInformation | mfOKButton);
     else if (event.message.command == cmReport1)
         messageBox("The program received cmReport1.", mfInformation | mfOKButton);
     else if (event.message.command == cmReport2)
         messageBox("The program received cmReport2.", mfInformation | mfOKButton);
+    else if (event.message.command == cmHelp)
+        messageBox("The program received cmHelp.", mfInformation | mfOKButton);
     else
         return;
     clearEvent(event);

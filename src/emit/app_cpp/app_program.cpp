@@ -38,8 +38,9 @@ TTestApp::TTestApp() :
 {
 }
 
-// The library's own commands do what the library does; each of the
-// program's, and each a dialog was closed with, shows that it arrived.
+// The library's own commands do what the library does first; each other
+// command, from the menus, the status line or a dialog's button, shows that
+// it arrived.
 void TTestApp::handleEvent(TEvent& event)
 {
     TApplication::handleEvent(event);
@@ -85,15 +86,6 @@ bool ShowsADialog(const ApplicationModel& model, int command) {
   return false;
 }
 
-void AddOnce(std::vector<std::string>& names, const std::string& name) {
-  for (const std::string& known : names) {
-    if (known == name) {
-      return;
-    }
-  }
-  names.push_back(name);
-}
-
 }  // namespace
 
 void WriteAppCppProgram(SourceWriter& out, const ApplicationModel& model,
@@ -107,24 +99,13 @@ void WriteAppCppProgram(SourceWriter& out, const ApplicationModel& model,
                        {"statusLine", functions.statusLine},
                        {"menuBar", functions.menuBar},
                        {"dispatch", functions.dispatch}});
-  // The program's own commands the dispatch leaves, then those its dialogs
-  // close with but OK and Cancel, each once.
+  // Every command of the set (the dialogs' buttons' joined in) but cmQuit,
+  // which the library answers first, and those the dispatch takes.
   std::vector<std::string> answered;
   for (std::size_t c = 0; c < model.commands.size(); ++c) {
     const AppCommand& command = model.commands[c];
-    if (!command.library && !ShowsADialog(model, static_cast<int>(c))) {
-      AddOnce(answered, command.name);
-    }
-  }
-  for (const AppCppDialog& dialog : names.dialogs) {
-    for (const ViewNode& node : dialog.model->plan.nodes) {
-      if (node.kind != ViewKind::Button) {
-        continue;
-      }
-      const std::string& command = node.Caption().cppCommand;
-      if (command != "cmOK" && command != "cmCancel") {
-        AddOnce(answered, command);
-      }
+    if (command.name != "cmQuit" && !ShowsADialog(model, static_cast<int>(c))) {
+      answered.push_back(command.name);
     }
   }
   if (!answered.empty()) {
