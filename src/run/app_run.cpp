@@ -11,6 +11,7 @@
 #include "emit/generated_mark.h"
 #include "model/app_commands.h"
 #include "model/application_model.h"
+#include "run/app_cpp_run.h"
 #include "run/pipeline.h"
 #include "run/run.h"
 #include "text/ascii.h"
@@ -356,6 +357,9 @@ int RunApplication(const Options& options, Platform& platform, const std::string
   }
   if (!err.Finish()) {
     return kWriteError;
+  }
+  if (writes && options.language == Language::Cpp) {
+    return WriteCppApplication(options, platform, model, regenerate, reportAll);
   }
   // The linked dialogs are read in every mode: their commands and help
   // contexts are joined to the application's.

@@ -293,7 +293,8 @@ constexpr LongOption kLongOptions[] = {
      "dialogs its items show; it goes with --check, --explain,\n"
      "--unit, which writes the application's unit and the dialogs'\n"
      "units, and -P, which writes them and the Free Vision program\n"
-     "TESTAPP.PAS that uses them",
+     "TESTAPP.PAS that uses them; with --lang=cpp the headers\n"
+     "(DESIGN.hpp and the dialogs') and testapp.cpp for tvision",
      Set<&Options::app>},
     {"diagnostics-absolute-paths", "", "", UsageGroup::Alone,
      "name the design by its absolute path in diagnostics, so that\n"
@@ -520,19 +521,20 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
                    " writes none";
   }
   const bool writesSource = options.mode != RunMode::Fragment || options.unit || options.warnings;
-  // With --app, -P writes the whole program and --unit the units, in
-  // Pascal; the other outputs are to come.
+  // With --app, -P writes the whole program and --unit the units or the
+  // C++ headers; the other outputs are to come.
   const bool appProgram = options.mode == RunMode::TestApp && !options.unit && !options.check &&
                           !options.explain && !options.preview;
   const bool appUnit = options.mode == RunMode::Fragment && options.unit && !options.check &&
                        !options.explain && !options.preview;
   const std::string appOutput = appUnit ? "--app --unit" : "--app -P";
   if (parsed.error.empty() && options.app && (appProgram || appUnit)) {
-    if (options.language == Language::Cpp) {
-      parsed.error = appOutput + " writes Pascal only so far: leave out --lang=cpp";
-    } else if (options.watch || options.depfile) {
+    if (options.watch || options.depfile) {
       parsed.error = appOutput + " does not go with " +
                      (options.watch ? "--watch" : "--depfile") + " yet";
+    } else if (appUnit && options.output) {
+      parsed.error = "--app --unit writes several files, each beside its drawing: --output goes "
+                     "with -P";
     } else if (options.title || options.name || options.extended || options.historyBase) {
       parsed.error =
           "--app takes none of --title, --name, --extended and --history-base: "
@@ -541,8 +543,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
   } else if (parsed.error.empty() && options.app &&
              (!(options.check || options.explain) || writesSource || options.watch)) {
     parsed.error = options.watch ? "--app does not go with --watch yet"
-                                 : "--app writes only -P and --unit (Pascal), --check and "
-                                   "--explain so far: add one of them, and no other mode";
+                                 : "--app writes only -P, --unit, --check and --explain so "
+                                   "far: add one of them, and no other mode";
   }
   if (parsed.error.empty() && options.historyBase && !options.extended) {
     parsed.error = "--history-base goes with --extended";

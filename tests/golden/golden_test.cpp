@@ -418,5 +418,29 @@ TEST(AppGoldenProgram, WrittenUnitAndProgramMatchTheExpectedFiles) {
   }
 }
 
+// The C++ of the same drawing: the header with the commands and help
+// contexts declared once, the menus nested as drawn, the empty Help menu's
+// blank item, the hidden F10, the records and the dispatch; and the
+// program that answers each of its commands with a message.
+TEST(AppGoldenProgram, WrittenCppHeaderAndProgramMatchTheExpectedFiles) {
+  const fs::path data = BOXSMITH_TEST_DATA;
+  TempDir dir;
+  for (const char* linked : {"login.txt", "personal.txt"}) {
+    fs::copy_file(data / linked, dir.path() / linked);
+  }
+  const auto result = RunOnCopy(dir, "shop.txt", {"--app", "--lang=cpp", "-P"});
+
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.console, "");
+  for (const auto& [golden, written] : {std::pair("shop.testapp.cpp", "testapp.cpp"),
+                                        std::pair("shop.hpp", "shop.hpp")}) {
+    const std::string expected = ReadFile(data / golden);
+    ASSERT_EQ(expected.find('\r'), std::string::npos) << golden << " is not an LF file";
+    const std::string difference = FirstDifference(expected, ReadFile(dir.path() / written));
+    EXPECT_TRUE(difference.empty()) << golden << ": " << difference;
+  }
+}
+
 }  // namespace
 }  // namespace boxsmith

@@ -23,10 +23,11 @@ struct Fixture {
   int Run(std::vector<std::string> parameters) { return boxsmith::Run(parameters, platform); }
 };
 
-TEST(AppRun, OnlyCheckExplainUnitAndPascalProgramGoWithApp) {
+TEST(AppRun, OnlyCheckExplainUnitAndProgramGoWithApp) {
   const std::vector<std::vector<std::string>> refused = {
       {"d/shop.txt", "--app"},
-      {"d/shop.txt", "--app", "-P", "--lang=cpp"},
+      {"d/shop.txt", "--app", "--unit", "--output=x.pas"},
+      {"d/shop.txt", "--app", "--unit", "--lang=cpp", "--depfile=app.d"},
       {"d/shop.txt", "--app", "-P", "--depfile=app.d"},
       {"d/shop.txt", "--app", "-P", "--title=T"},
       {"d/shop.txt", "--app", "-P", "--extended"},
@@ -47,8 +48,8 @@ TEST(AppRun, OnlyCheckExplainUnitAndPascalProgramGoWithApp) {
   Fixture f;
   f.Run({"d/shop.txt", "--app"});
   EXPECT_TRUE(
-      f.platform.errors.starts_with("boxsmith: --app writes only -P and --unit (Pascal), "
-                                    "--check and --explain so far"));
+      f.platform.errors.starts_with("boxsmith: --app writes only -P, --unit, --check and "
+                                    "--explain so far"));
 }
 
 TEST(AppRun, CheckReportsTheWarningsAndFailsOnThem) {
