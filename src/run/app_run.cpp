@@ -9,6 +9,7 @@
 #include "emit/explain/app_explanation.h"
 #include "emit/generated_mark.h"
 #include "model/application_model.h"
+#include "run/app_preview.h"
 #include "run/pipeline.h"
 #include "run/run.h"
 #include "text/ascii.h"
@@ -231,7 +232,8 @@ int RunApplication(const Options& options, Platform& platform, const std::string
   }
   const bool writesProgram = options.mode == RunMode::TestApp;
   // Asked of the open drawing, before it is read.
-  const bool isDesign = writesProgram && options.output != kStandardOutput &&
+  const bool isDesign = (writesProgram || (options.preview && options.output)) &&
+                        options.output != kStandardOutput &&
                         platform.IsSameFile(*input, ProgramFile(options));
   std::optional<AppDrawing> drawing = ReadAppDrawing(*input, true);
   if (!drawing || !input->Close()) {
@@ -272,11 +274,14 @@ int RunApplication(const Options& options, Platform& platform, const std::string
     if (!text.Finish() || !platform.FlushConsole()) {
       return Failed(platform, "cannot write standard output" + reason(), kWriteError);
     }
-  } else if (!writesProgram || reportAll) {
+  } else if (!(writesProgram || options.preview) || reportAll) {
     writeWarnings();
   }
   if (!err.Finish()) {
     return kWriteError;
+  }
+  if (options.preview) {
+    return WriteAppPreview(options, platform, model, reported, isDesign);
   }
   if (writesProgram) {
     std::vector<LinkedDialog> dialogs;

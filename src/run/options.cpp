@@ -211,6 +211,11 @@ std::string ApplyTitle(const std::string& value, Options& options) {
   return {};
 }
 
+std::string ApplyMenu(const std::string& value, Options& options) {
+  options.menu = value;
+  return {};
+}
+
 // Every long option, in the order --help lists them: the parser, the usage
 // line and --help are made from it, and a test holds the README and the
 // manual to it.
@@ -261,6 +266,10 @@ constexpr LongOption kLongOptions[] = {
      ApplyFormat},
     {"crop", "", "", UsageGroup::WithPreview, "the preview cut to the dialog's frame",
      Set<&Options::crop>},
+    {"menu", "TITLE", "TITLE", UsageGroup::WithPreview,
+     "with --app --preview: the menu of the bar or the submenu\n"
+     "titled TITLE shown dropped, as F10 and the arrows leave it",
+     ApplyMenu},
     {"watch", "", "", UsageGroup::Alone,
      "run again each time DESIGN changes, reporting every warning,\n"
      "until Ctrl-C; a preview is drawn again in place",
@@ -274,9 +283,9 @@ constexpr LongOption kLongOptions[] = {
      "the first history list's id (1 to 255; the default 1)", ApplyHistoryBase},
     {"app", "", "", UsageGroup::Alone,
      "read DESIGN as an application drawing: the menu bar, its menus\n"
-     "and the status line; it goes with --check, --explain and -P,\n"
-     "which writes the whole Free Vision program TESTAPP.PAS and the\n"
-     "units of the dialogs its items show",
+     "and the status line; it goes with --check, --explain, --preview\n"
+     "and -P, which writes the whole Free Vision program TESTAPP.PAS\n"
+     "and the units of the dialogs its items show",
      Set<&Options::app>},
     {"diagnostics-absolute-paths", "", "", UsageGroup::Alone,
      "name the design by its absolute path in diagnostics, so that\n"
@@ -512,11 +521,27 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
           "--app takes none of --title, --name, --extended and --history-base: "
           "they are a dialog's";
     }
+  } else if (parsed.error.empty() && options.app && options.preview) {
+    // The preview draws the application's screen, no file of it.
+    if (options.mode != RunMode::Fragment || options.unit || options.watch || options.depfile) {
+      parsed.error =
+          "--app --preview draws the program's screen: it does not go with -P, -R, --unit, "
+          "--watch or --depfile";
+    } else if (options.title || options.name || options.extended || options.historyBase) {
+      parsed.error =
+          "--app takes none of --title, --name, --extended and --history-base: "
+          "they are a dialog's";
+    } else if (options.crop && !options.menu) {
+      parsed.error = "--app --preview --crop cuts the preview to a menu: add --menu=TITLE";
+    }
   } else if (parsed.error.empty() && options.app &&
              (!(options.check || options.explain) || writesSource || options.watch)) {
     parsed.error = options.watch ? "--app does not go with --watch yet"
-                                 : "--app writes only -P (Pascal), --check and --explain so "
-                                   "far: add one of them, and no other mode";
+                                 : "--app writes only -P (Pascal), --check, --explain and "
+                                   "--preview so far: add one of them, and no other mode";
+  }
+  if (parsed.error.empty() && options.menu && !(options.app && options.preview)) {
+    parsed.error = "--menu goes with --app --preview";
   }
   if (parsed.error.empty() && options.historyBase && !options.extended) {
     parsed.error = "--history-base goes with --extended";

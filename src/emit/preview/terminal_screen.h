@@ -16,6 +16,14 @@
 
 namespace boxsmith::preview {
 
+// What the terminal shows once the library has sent the whole screen it
+// drew, as it does at its start.
+Screen TerminalStart(const Screen& drawn, const LibraryStyle& style);
+// What it shows once the library, which had drawn previous and sent it
+// (the terminal showing shown), has sent each cell of drawn that differs.
+Screen TerminalUpdate(const Screen& shown, const Screen& previous, const Screen& drawn,
+                      const LibraryStyle& style);
+
 Screen TerminalScreen(const DrawnScreen& drawn, const DialogViews& dialog,
                       const LibraryStyle& style);
 
