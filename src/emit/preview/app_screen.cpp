@@ -73,6 +73,11 @@ std::vector<int> MenuPath(const ApplicationModel& app, int menu) {
   return path;
 }
 
+// A menu's text as the library keeps it.
+std::string_view Kept(std::string_view text, const LibraryStyle& style) {
+  return style.menuTextLimit == 0 ? text : text.substr(0, style.menuTextLimit);
+}
+
 // An item as the program builds it: a submenu's item has no key, and no
 // help context.
 bool OpensSubmenu(const AppItem& item) { return item.submenu >= 0; }
@@ -84,9 +89,9 @@ int MenuWidth(const AppMenu& menu, const LibraryStyle& style) {
     if (item.separator) {
       continue;
     }
-    const int text = MarkedLength(item.text, style.coding);
+    const int text = MarkedLength(Kept(item.text, style), style.coding);
     const bool key = !OpensSubmenu(item) && !item.keyText.empty();
-    const int keyWidth = key ? MarkedLength(item.keyText, style.coding) : 0;
+    const int keyWidth = key ? MarkedLength(Kept(item.keyText, style), style.coding) : 0;
     if (style.menuWidth == MenuWidth::Dash) {
       widest = std::max(widest, text + 2 + (key ? 3 + keyWidth : 0));
     } else {
@@ -121,8 +126,8 @@ void FrameLine(Canvas& box, int y, unsigned char left, unsigned char middle, uns
   box.Fill(width - 1, y, ' ', normal, 1);
 }
 
-void DrawMenuBox(Canvas& box, const ApplicationModel& app, const AppMenu& menu, int current,
-                 const MenuColors& colors) {
+void DrawMenuBox(Canvas& box, const ApplicationModel& app, const LibraryStyle& style,
+                 const AppMenu& menu, int current, const MenuColors& colors) {
   const std::uint8_t normal = colors.normal.normal;
   FrameLine(box, 0, kTopLeft, kHorizontal, kTopRight, normal, normal);
   int y = 1;
@@ -135,12 +140,12 @@ void DrawMenuBox(Canvas& box, const ApplicationModel& app, const AppMenu& menu, 
     const ColorPair colour =
         colors.Of(static_cast<int>(i) == current, Disabled(app, item.command));
     FrameLine(box, y, kVertical, ' ', kVertical, normal, colour.normal);
-    box.PutMarked(3, y, item.text, colour);
+    box.PutMarked(3, y, Kept(item.text, style), colour);
+    const std::string_view key = Kept(item.keyText, style);
     if (OpensSubmenu(item)) {
       box.Fill(box.width() - 4, y, kSubmenuMark, colour.normal, 1);
-    } else if (!item.keyText.empty()) {
-      box.PutMarked(box.width() - 3 - MarkedLength(item.keyText, box.coding()), y, item.keyText,
-                    colour);
+    } else if (!key.empty()) {
+      box.PutMarked(box.width() - 3 - MarkedLength(key, box.coding()), y, key, colour);
     }
   }
   FrameLine(box, y, kBottomLeft, kHorizontal, kBottomRight, normal, normal);
@@ -166,13 +171,13 @@ void DrawMenuBar(Canvas& bar, const ApplicationModel& app, const LibraryStyle& s
   bar.Fill(0, 0, ' ', colors.normal.normal, bar.width());
   int x = style.menuBarLeft;
   for (int m = 0; m < app.barMenus; ++m) {
-    const AppMenu& menu = MenuAt(app, m);
-    const int length = MarkedLength(menu.title, style.coding);
+    const std::string_view title = Kept(MenuAt(app, m).title, style);
+    const int length = MarkedLength(title, style.coding);
     left.push_back(x - style.menuBarLeft);
     if (!style.barEntriesFit || x + length < bar.width()) {
       const ColorPair colour = colors.Of(m == open, false);
       bar.Fill(x, 0, ' ', colour.normal, 1);
-      bar.PutMarked(x + 1, 0, menu.title, colour);
+      bar.PutMarked(x + 1, 0, title, colour);
       bar.Fill(x + length + 1, 0, ' ', colour.normal, 1);
     }
     x += length + 2;
@@ -198,9 +203,52 @@ void DrawStatus(Canvas& line, const ApplicationModel& app, const Palette& palett
   DrawHint(line, palette, style, x, hint);
 }
 
-// The screen with the menus of path dropped.
+// The help context an item gives the status line while it is highlighted,
+// and its hint: a submenu's item and a separator have none.
+struct Context {
+  int number = 0;
+  std::string_view hint;
+};
+
+Context ContextOf(const AppItem& item) {
+  if (item.separator || OpensSubmenu(item) || item.helpContext.empty()) {
+    return {};
+  }
+  return {item.helpNumber, item.hint};
+}
+
+// The item of menu that opens next, the submenu; or its first.
+int CurrentOf(const AppMenu& menu, int next) {
+  for (std::size_t i = 0; i < menu.items.size(); ++i) {
+    if (next >= 0 && menu.items[i].submenu == next) {
+      return static_cast<int>(i);
+    }
+  }
+  return menu.items.empty() ? -1 : 0;
+}
+
+// The contexts the status line shows on the way down path, as the arrows
+// take the highlight from each menu's first item to the one that opens the
+// next, past the separators.
+std::vector<Context> ContextsOnTheWay(const ApplicationModel& app, const std::vector<int>& path) {
+  std::vector<Context> contexts;
+  for (std::size_t k = 0; k < path.size(); ++k) {
+    const AppMenu& menu = MenuAt(app, path[k]);
+    const int current = CurrentOf(menu, k + 1 < path.size() ? path[k + 1] : -1);
+    for (int i = 0; i <= current; ++i) {
+      const AppItem& item = menu.items[static_cast<std::size_t>(i)];
+      if (i == 0 || !item.separator) {
+        contexts.push_back(ContextOf(item));
+      }
+    }
+  }
+  return contexts;
+}
+
+// The screen with the menus of path dropped and hint on the status line;
+// boxes gets the rectangles each menu draws, its shadow's included.
 Screen Draw(const ApplicationModel& app, const Palette& palette, const LibraryStyle& style,
-            const std::vector<int>& path, Rect& menus) {
+            const std::vector<int>& path, std::string_view hint, std::vector<Rect>& boxes) {
   Screen screen;
   Canvas whole(screen, style.coding);
   const MenuColors colors = ColorsOf(palette, view_palette::kMenuBar);
@@ -209,46 +257,36 @@ Screen Draw(const ApplicationModel& app, const Palette& palette, const LibrarySt
   DrawMenuBar(bar, app, style, colors, path.empty() ? -1 : path.front(), left);
   Canvas desktop = whole.Window(0, kDesktopTop, kScreenWidth, kDesktopHeight);
   DrawDesktop(desktop, DesktopCell(palette));
-
-  // The status line shows the hint of the item highlighted last, the first
-  // of the menu dropped last; a submenu's item has none.
-  std::string_view hint;
-  if (!path.empty()) {
-    const AppMenu& last = MenuAt(app, path.back());
-    if (!last.items.empty() && !last.items.front().separator &&
-        !OpensSubmenu(last.items.front())) {
-      hint = last.items.front().hint;
-    }
-  }
   Canvas status = whole.Window(0, kScreenHeight - 1, kScreenWidth, 1);
   DrawStatus(status, app, palette, style, hint);
 
-  menus = {};
   int x = path.empty() ? 0 : left[static_cast<std::size_t>(path.front())];
   int y = 1;
   for (std::size_t k = 0; k < path.size(); ++k) {
     const AppMenu& menu = MenuAt(app, path[k]);
-    int current = menu.items.empty() ? -1 : 0;
-    if (k + 1 < path.size()) {
-      for (std::size_t i = 0; i < menu.items.size(); ++i) {
-        if (menu.items[i].submenu == path[k + 1]) {
-          current = static_cast<int>(i);
-        }
-      }
-    }
+    const int current = CurrentOf(menu, k + 1 < path.size() ? path[k + 1] : -1);
     const Rect b = PlaceBox(x, y, MenuWidth(menu, style),
                             static_cast<int>(menu.items.size()) + 2);
     Canvas box = whole.Window(b.ax, b.ay, b.Width(), b.Height());
-    DrawMenuBox(box, app, menu, current, colors);
+    DrawMenuBox(box, app, style, menu, current, colors);
     DrawShadow(whole, b);
-    menus = k == 0 ? b
-                   : Rect{std::min(menus.ax, b.ax), std::min(menus.ay, b.ay),
-                          std::max(menus.bx, b.bx), std::max(menus.by, b.by)};
+    boxes.push_back(b);
+    boxes.push_back({b.ax, b.ay, b.bx + kShadowWidth, b.by + kShadowHeight});
     // A submenu drops from its item's line, two columns in.
     x = b.ax + 2;
     y = b.ay + current + 2;
   }
   return screen;
+}
+
+// Copies the cells of area from one screen to another.
+void CopyArea(Screen& to, const Screen& from, Rect area) {
+  for (int y = std::max(0, area.ay); y < std::min(kScreenHeight, area.by); ++y) {
+    const auto row = static_cast<std::size_t>(y);
+    for (int x = std::max(0, area.ax); x < std::min(kScreenWidth, area.bx); ++x) {
+      to[row][static_cast<std::size_t>(x)] = from[row][static_cast<std::size_t>(x)];
+    }
+  }
 }
 
 }  // namespace
@@ -283,15 +321,44 @@ std::vector<std::string> AppMenuNames(const ApplicationModel& app) {
 AppScreen DrawAppScreen(const ApplicationModel& app, const Palette& palette,
                         const LibraryStyle& style, int menu) {
   AppScreen drawn;
-  Rect none;
-  const Screen start = Draw(app, palette, style, {}, none);
+  std::vector<Rect> boxes;
+  const Screen start = Draw(app, palette, style, {}, {}, boxes);
   drawn.shown = TerminalStart(start, style);
   if (menu < 0) {
     drawn.screen = start;
     return drawn;
   }
-  drawn.screen = Draw(app, palette, style, MenuPath(app, menu), drawn.menus);
-  drawn.shown = TerminalUpdate(drawn.shown, start, drawn.screen, style);
+  const std::vector<int> path = MenuPath(app, menu);
+  // The status line is drawn again each time the highlight moves to an
+  // item of another help context, and the terminal sent what changed.
+  const Rect statusLine{0, kScreenHeight - 1, kScreenWidth, kScreenHeight};
+  int context = 0;
+  std::string_view hint;
+  for (const Context& next : ContextsOnTheWay(app, path)) {
+    if (next.number == context) {
+      continue;
+    }
+    context = next.number;
+    hint = next.hint;
+    std::vector<Rect> unused;
+    Screen buffer = drawn.shown;
+    CopyArea(buffer, Draw(app, palette, style, {}, hint, unused), statusLine);
+    TerminalUpdate(drawn.shown, buffer, statusLine, style);
+  }
+  // Then the bar with its title highlighted, and each menu with its shadow.
+  drawn.screen = Draw(app, palette, style, path, hint, boxes);
+  Screen buffer = drawn.shown;
+  CopyArea(buffer, drawn.screen, {0, 0, kScreenWidth, 1});
+  for (const Rect& area : boxes) {
+    CopyArea(buffer, drawn.screen, area);
+  }
+  TerminalUpdate(drawn.shown, buffer, {0, 0, kScreenWidth, kScreenHeight}, style);
+  drawn.menus = boxes.front();
+  for (std::size_t i = 0; i < boxes.size(); i += 2) {
+    const Rect& b = boxes[i];
+    drawn.menus = {std::min(drawn.menus.ax, b.ax), std::min(drawn.menus.ay, b.ay),
+                   std::max(drawn.menus.bx, b.bx), std::max(drawn.menus.by, b.by)};
+  }
   return drawn;
 }
 

@@ -50,6 +50,9 @@ struct LibraryStyle {
   // The column of an application's first menu title, and the menus' width.
   int menuBarLeft;
   MenuWidth menuWidth;
+  // The bytes a menu's title, item text or key text keeps (Free Vision's
+  // menu strings hold 31); 0 for no limit.
+  std::size_t menuTextLimit;
   // The menu bar and the status line leave out an entry that does not fit
   // whole, and the hint where fewer than 3 columns are left.
   bool barEntriesFit;

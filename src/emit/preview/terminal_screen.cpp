@@ -83,18 +83,21 @@ Screen TerminalStart(const Screen& drawn, const LibraryStyle& style) {
   return shown;
 }
 
-Screen TerminalUpdate(const Screen& shown, const Screen& previous, const Screen& drawn,
-                      const LibraryStyle& style) {
+void TerminalUpdate(Screen& shown, const Screen& buffer, Rect area,
+                    const LibraryStyle& style) {
   if (!style.blanksTakeRunColour) {
-    return TerminalStart(drawn, style);
+    Screen whole = TerminalStart(buffer, style);
+    for (int y = std::max(0, area.ay); y < std::min(kScreenHeight, area.by); ++y) {
+      for (int x = std::max(0, area.ax); x < std::min(kScreenWidth, area.bx); ++x) {
+        shown[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
+            whole[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+      }
+    }
+    return;
   }
-  Screen updated = shown;
-  Send(updated, drawn, {0, 0, kScreenWidth, kScreenHeight},
-       [&](std::size_t y, std::size_t x) { return !(drawn[y][x] == previous[y][x]); });
-  if (style.wideCharactersDropped) {
-    DropWideCharacters(updated);
-  }
-  return updated;
+  const Screen before = shown;
+  Send(shown, buffer, area,
+       [&](std::size_t y, std::size_t x) { return !(buffer[y][x] == before[y][x]); });
 }
 
 Screen TerminalScreen(const DrawnScreen& drawn, const DialogViews& dialog,
