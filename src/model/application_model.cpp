@@ -526,6 +526,7 @@ class Builder {
         }
         item.helpContext = "hc" + command.name.substr(2);
         item.helpNumber = next++;
+        model_.helpContexts.push_back({item.helpContext, item.helpNumber, item.hint, -1});
       }
     }
   }

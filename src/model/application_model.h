@@ -19,6 +19,18 @@ struct AppCommand {
   int number = 0;    // 0 for a library command
   bool library = false;
   bool given = false;  // the legend gave its number
+  // -1 when an item or a status key sends it; else the first linked dialog
+  // (an index of ApplicationModel::dialogs) whose button sends it.
+  int dialog = -1;
+};
+
+// A help context, once for the whole application: an item's (with a hint)
+// or a linked dialog's control's.
+struct AppHelpContext {
+  std::string name;  // "hcOpenFile"
+  int number = 0;
+  std::string hint;
+  int dialog = -1;  // -1 for an item's; else an index of ApplicationModel::dialogs
 };
 
 struct AppItem {
@@ -71,7 +83,11 @@ struct ApplicationModel {
   std::vector<AppMenu> menus;
   int statusLine = 0;  // 0 without a status line
   std::vector<AppStatusEntry> status;
-  std::vector<AppCommand> commands;  // each once, in the order first sent
+  // Each once, in the order first sent: the items' and keys', then what
+  // the linked dialogs' buttons send besides.
+  std::vector<AppCommand> commands;
+  std::vector<AppHelpContext> helpContexts;  // each once, the items' first
+  std::vector<std::string> dialogs;          // the linked dialogs' files, as joined
   int legendLine = 0;
   DiagnosticList diagnostics;
 

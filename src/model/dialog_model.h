@@ -48,6 +48,9 @@ struct DialogNames {
   std::string designFile;  // the design's name as the user gave it
   std::string regenerate;  // the command line that writes the output again
   UnitNames unit;          // made from dialog
+  // The application that links the dialog, whose unit or header declares
+  // its commands and help contexts ("Shop"); empty for a dialog alone.
+  std::string application;
   CppNames cpp;            // made from dialog
 };
 

@@ -315,6 +315,8 @@ class Binder {
     numbers_.emplace(upper, number);
     owners_.emplace(number, property.text);
     caption.commandNumber = number;
+    caption.numberLine = place.line;
+    caption.numberColumn = place.column;
   }
 
   // The known name closest to key, when one is close enough to be a slip:

@@ -59,6 +59,9 @@ struct CaptionPart {
   bool isDefault = false;  // a button titled exactly "Ok", or the legend's default
   // The number the legend gave the button's command; 0: the next free one.
   int commandNumber = 0;
+  // Where the legend gave it, for an application's joining of commands.
+  int numberLine = 0;
+  int numberColumn = 0;
 };
 
 // A data-bearing control's part: its field, and the values it was drawn

@@ -9,6 +9,7 @@
 #include "emit/explain/app_explanation.h"
 #include "emit/generated_mark.h"
 #include "model/application_model.h"
+#include "run/app_cpp_run.h"
 #include "run/app_preview.h"
 #include "run/pipeline.h"
 #include "run/run.h"
@@ -230,7 +231,8 @@ int RunApplication(const Options& options, Platform& platform, const std::string
   if (!input) {
     return Failed(platform, name + reason(), kExitCannotOpen);
   }
-  const bool writesProgram = options.mode == RunMode::TestApp;
+  // --unit writes the C++ headers, as -P writes them with the program.
+  const bool writesProgram = options.mode == RunMode::TestApp || options.unit;
   // Asked of the open drawing, before it is read.
   const bool isDesign = (writesProgram || (options.preview && options.output)) &&
                         options.output != kStandardOutput &&
@@ -282,6 +284,9 @@ int RunApplication(const Options& options, Platform& platform, const std::string
   }
   if (options.preview) {
     return WriteAppPreview(options, platform, model, reported, isDesign);
+  }
+  if (writesProgram && options.language == Language::Cpp) {
+    return WriteCppApplication(options, platform, model, regenerate, reportAll);
   }
   if (writesProgram) {
     std::vector<LinkedDialog> dialogs;

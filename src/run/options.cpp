@@ -506,16 +506,21 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
                    (options.check ? "--check" : "--explain") + " writes none";
   }
   const bool writesSource = options.mode != RunMode::Fragment || options.unit || options.warnings;
-  // With --app, -P writes the whole program in Pascal; the other outputs
-  // are to come.
+  // With --app, -P writes the whole program, and --unit the C++ headers
+  // alone; the other outputs are to come.
   const bool appProgram = options.mode == RunMode::TestApp && !options.unit && !options.check &&
                           !options.explain && !options.preview;
-  if (parsed.error.empty() && options.app && appProgram) {
-    if (options.language == Language::Cpp) {
-      parsed.error = "--app -P writes Pascal only so far: leave out --lang=cpp";
-    } else if (options.watch || options.depfile) {
-      parsed.error = std::string("--app -P does not go with ") +
-                     (options.watch ? "--watch" : "--depfile") + " yet";
+  const bool appHeader = options.mode == RunMode::Fragment && options.unit &&
+                         options.language == Language::Cpp && !options.check &&
+                         !options.explain && !options.preview;
+  if (parsed.error.empty() && options.app && (appProgram || appHeader)) {
+    const std::string written = appProgram ? "--app -P" : "--app --unit";
+    if (options.watch || options.depfile) {
+      parsed.error = written + " does not go with " + (options.watch ? "--watch" : "--depfile") +
+                     " yet";
+    } else if (appHeader && options.output) {
+      parsed.error = "--app --unit writes several headers, each beside its drawing: --output "
+                     "goes with -P";
     } else if (options.title || options.name || options.extended || options.historyBase) {
       parsed.error =
           "--app takes none of --title, --name, --extended and --history-base: "
@@ -537,8 +542,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
   } else if (parsed.error.empty() && options.app &&
              (!(options.check || options.explain) || writesSource || options.watch)) {
     parsed.error = options.watch ? "--app does not go with --watch yet"
-                                 : "--app writes only -P (Pascal), --check, --explain and "
-                                   "--preview so far: add one of them, and no other mode";
+                                 : "--app writes only -P, --check, --explain, --preview and "
+                                   "(with --lang=cpp) --unit so far: add one of them, and no "
+                                   "other mode";
   }
   if (parsed.error.empty() && options.menu && !(options.app && options.preview)) {
     parsed.error = "--menu goes with --app --preview";

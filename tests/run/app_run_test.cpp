@@ -23,10 +23,12 @@ struct Fixture {
   int Run(std::vector<std::string> parameters) { return boxsmith::Run(parameters, platform); }
 };
 
-TEST(AppRun, OnlyCheckExplainPreviewAndPascalProgramGoWithApp) {
+TEST(AppRun, OnlyCheckExplainPreviewTheProgramAndTheCppHeadersGoWithApp) {
   const std::vector<std::vector<std::string>> refused = {
       {"d/app.txt", "--app"},
-      {"d/app.txt", "--app", "-P", "--lang=cpp"},
+      {"d/app.txt", "--app", "--unit"},
+      {"d/app.txt", "--app", "--unit", "--lang=cpp", "--output=x.hpp"},
+      {"d/app.txt", "--app", "--unit", "--lang=cpp", "--depfile=app.d"},
       {"d/app.txt", "--app", "-P", "--depfile=app.d"},
       {"d/app.txt", "--app", "-P", "--title=T"},
       {"d/app.txt", "--app", "-P", "--extended"},
@@ -50,8 +52,8 @@ TEST(AppRun, OnlyCheckExplainPreviewAndPascalProgramGoWithApp) {
   Fixture f;
   f.Run({"d/app.txt", "--app"});
   EXPECT_TRUE(
-      f.platform.errors.starts_with("boxsmith: --app writes only -P (Pascal), --check, "
-                                    "--explain and --preview so far"));
+      f.platform.errors.starts_with("boxsmith: --app writes only -P, --check, --explain, "
+                                    "--preview and (with --lang=cpp) --unit so far"));
 }
 
 TEST(AppRun, MenuGoesWithAppPreviewAndNamesAMenuOfTheDrawing) {
