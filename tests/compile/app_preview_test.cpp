@@ -1,4 +1,5 @@
-// `--app --preview` is the screen of the program that `--app -P` writes:
+// `--app --preview` is the screen of the program that `--app -P` writes, in
+// either language (TESTAPP.PAS for Free Vision, testapp.cpp for tvision):
 // for the accounts drawing (tests/golden/app.txt) and one of library
 // commands the program starts with disabled, nested submenus, hints in
 // them, an empty menu, one at the screen's right edge and one taller than
@@ -16,9 +17,11 @@
 #include <thread>
 #include <vector>
 
+#include "compile/cpp_tools.h"
 #include "compile/pascal_tools.h"
 #include "compile/screen_compare.h"
 #include "compile/terminal.h"
+#include "compile/test_programs.h"
 #include "support/run_tool.h"
 
 namespace boxsmith {
@@ -51,7 +54,7 @@ const std::vector<AppCase>& Cases() {
         {"~H~elp", {"F10", "Right", "Right", "Enter"}},
         {"Recent files", {"F10", "Enter", "Down", "Down", "Down", "Enter"}}}},
       {"compile/app_designs/tools.txt",
-       {},
+       {"confirm.txt"},
        {{"", {}},
         {"Edit", {"F10", "Enter"}},
         {"Window", {"F10", "Right", "Enter"}},
@@ -67,9 +70,9 @@ const std::vector<AppCase>& Cases() {
 }
 
 // The tool's standard output alone; its standard error goes to errors.
-testing::ProgramResult Preview(const fs::path& dir, const std::string& drawing,
-                               const Dropped& view, const std::string& color,
-                               const fs::path& errors) {
+testing::ProgramResult Preview(Language language, const fs::path& dir,
+                               const std::string& drawing, const Dropped& view,
+                               const std::string& color, const fs::path& errors) {
   std::vector<std::string> argv = {
       "sh",      "-c",    "exec \"$0\" \"$@\" 2>\"" + errors.string() + "\"",
       BOXSMITH_BINARY, drawing, "--app",
@@ -77,16 +80,21 @@ testing::ProgramResult Preview(const fs::path& dir, const std::string& drawing,
   if (!view.menu.empty()) {
     argv.push_back("--menu=" + view.menu);
   }
+  if (language == Language::Cpp) {
+    argv.emplace_back("--lang=cpp");
+  }
   return testing::RunProgram(dir, argv);
 }
 
 // Empty when the program's screen, once the view's keys are sent, is the
 // preview; else what differs.
-std::string CheckView(const fs::path& dir, const std::string& drawing, const Dropped& view,
-                      const fs::path& runDir) {
+std::string CheckView(Language language, const fs::path& dir, const std::string& drawing,
+                      const Dropped& view, const fs::path& runDir) {
   const fs::path errors = runDir / "preview.err";
-  const testing::ProgramResult plain = Preview(dir, drawing, view, "--color=never", errors);
-  const testing::ProgramResult colored = Preview(dir, drawing, view, "--color=always", errors);
+  const testing::ProgramResult plain =
+      Preview(language, dir, drawing, view, "--color=never", errors);
+  const testing::ProgramResult colored =
+      Preview(language, dir, drawing, view, "--color=always", errors);
   if (plain.status != 0 || colored.status != 0) {
     return "--preview ended with status " + std::to_string(plain.status) + " and " +
            std::to_string(colored.status) + ": " + testing::ReadFile(errors);
@@ -95,7 +103,7 @@ std::string CheckView(const fs::path& dir, const std::string& drawing, const Dro
   if (previewCells.size() != testing::kScreenRows) {
     return "the preview has " + std::to_string(previewCells.size()) + " lines, not 25";
   }
-  testing::RunningProgram program(runDir / "out" / "TESTAPP");
+  testing::RunningProgram program(runDir / "out" / "program");
   if (!program.started()) {
     return "tmux did not start";
   }
@@ -141,8 +149,33 @@ std::string CheckView(const fs::path& dir, const std::string& drawing, const Dro
   return difference;
 }
 
-TEST(AppPreview, EachMenuDroppedPreviewsAsTheProgramShowsIt) {
-  BOXSMITH_REQUIRE_TOOL(testing::PascalUnavailable());
+// Writes the program of the drawing in dir and compiles it to
+// dir/out/program; what went wrong, or empty.
+std::string Build(Language language, const fs::path& dir, const std::string& drawing) {
+  std::vector<std::string> args = {drawing, "--app", "-P"};
+  if (language == Language::Cpp) {
+    args.emplace_back("--lang=cpp");
+  }
+  const auto written = testing::RunTool(dir, args);
+  if (written.status != 0) {
+    return "the tool ended with status " + std::to_string(written.status) + ": " +
+           written.console;
+  }
+  const auto compiled =
+      language == Language::Cpp
+          ? testing::CompileCpp({dir / "testapp.cpp"}, dir / "out" / "program")
+          : testing::CompilePascal(dir / "TESTAPP.PAS", dir / "out");
+  if (language == Language::Pascal && compiled.ok) {
+    fs::rename(dir / "out" / "TESTAPP", dir / "out" / "program");
+  }
+  return compiled.ok ? std::string() : "the program does not compile:\n" + compiled.messages;
+}
+
+class AppPreview : public ::testing::TestWithParam<Language> {};
+
+TEST_P(AppPreview, EachMenuDroppedPreviewsAsTheProgramShowsIt) {
+  const Language language = GetParam();
+  BOXSMITH_REQUIRE_TOOL(testing::LibraryUnavailable(language));
   BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
   testing::TempDir temp;
   struct Job {
@@ -159,17 +192,15 @@ TEST(AppPreview, EachMenuDroppedPreviewsAsTheProgramShowsIt) {
     for (const std::string& other : app.others) {
       fs::copy_file(source.parent_path() / other, dir / other);
     }
-    const auto written = testing::RunTool(dir, {source.filename().string(), "--app", "-P"});
-    ASSERT_EQ(written.status, 0) << app.drawing << ": " << written.console;
-    const auto compiled = testing::CompilePascal(dir / "TESTAPP.PAS", dir / "out");
-    ASSERT_TRUE(compiled.ok) << app.drawing << ":\n" << compiled.messages;
+    const std::string built = Build(language, dir, source.filename().string());
+    ASSERT_TRUE(built.empty()) << app.drawing << ": " << built;
     // Each run in a directory of its own, the program copied there before
     // any is started: a copy still open for writing would be inherited by
     // the terminal started meanwhile, and could not be run.
     for (std::size_t v = 0; v < app.views.size(); ++v) {
       const fs::path run = temp.path() / ("run" + std::to_string(jobs.size()));
       fs::create_directories(run / "out");
-      fs::copy_file(dir / "out" / "TESTAPP", run / "out" / "TESTAPP");
+      fs::copy_file(dir / "out" / "program", run / "out" / "program");
       jobs.push_back({c, v});
     }
   }
@@ -182,7 +213,7 @@ TEST(AppPreview, EachMenuDroppedPreviewsAsTheProgramShowsIt) {
       const Dropped& view = app.views[jobs[i].view];
       const fs::path dir = temp.path() / std::to_string(jobs[i].drawing);
       const std::string difference =
-          CheckView(dir, fs::path(app.drawing).filename().string(), view,
+          CheckView(language, dir, fs::path(app.drawing).filename().string(), view,
                     temp.path() / ("run" + std::to_string(i)));
       if (!difference.empty()) {
         const std::lock_guard<std::mutex> hold(lock);
@@ -202,6 +233,12 @@ TEST(AppPreview, EachMenuDroppedPreviewsAsTheProgramShowsIt) {
     ADD_FAILURE() << failure;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLibraries, AppPreview,
+                         ::testing::Values(Language::Pascal, Language::Cpp),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                           return testing::LanguageName(info.param);
+                         });
 
 }  // namespace
 }  // namespace boxsmith

@@ -1,6 +1,7 @@
 #include "emit/preview/app_screen.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "emit/preview/canvas.h"
@@ -78,6 +79,15 @@ std::string_view Kept(std::string_view text, const LibraryStyle& style) {
   return style.menuTextLimit == 0 ? text : text.substr(0, style.menuTextLimit);
 }
 
+// The items of a menu as the program holds them.
+std::span<const AppItem> ItemsOf(const AppMenu& menu, const LibraryStyle& style) {
+  static const AppItem kBlank;
+  if (menu.items.empty() && style.emptyMenuHasBlankItem) {
+    return {&kBlank, 1};
+  }
+  return menu.items;
+}
+
 // An item as the program builds it: a submenu's item has no key, and no
 // help context.
 bool OpensSubmenu(const AppItem& item) { return item.submenu >= 0; }
@@ -85,7 +95,7 @@ bool OpensSubmenu(const AppItem& item) { return item.submenu >= 0; }
 // The columns a menu's box takes, its frame included.
 int MenuWidth(const AppMenu& menu, const LibraryStyle& style) {
   int widest = 0;
-  for (const AppItem& item : menu.items) {
+  for (const AppItem& item : ItemsOf(menu, style)) {
     if (item.separator) {
       continue;
     }
@@ -131,8 +141,9 @@ void DrawMenuBox(Canvas& box, const ApplicationModel& app, const LibraryStyle& s
   const std::uint8_t normal = colors.normal.normal;
   FrameLine(box, 0, kTopLeft, kHorizontal, kTopRight, normal, normal);
   int y = 1;
-  for (std::size_t i = 0; i < menu.items.size(); ++i, ++y) {
-    const AppItem& item = menu.items[i];
+  const std::span<const AppItem> items = ItemsOf(menu, style);
+  for (std::size_t i = 0; i < items.size(); ++i, ++y) {
+    const AppItem& item = items[i];
     if (item.separator) {
       FrameLine(box, y, kLeftJoint, kHorizontal, kRightJoint, normal, normal);
       continue;
@@ -218,25 +229,28 @@ Context ContextOf(const AppItem& item) {
 }
 
 // The item of menu that opens next, the submenu; or its first.
-int CurrentOf(const AppMenu& menu, int next) {
-  for (std::size_t i = 0; i < menu.items.size(); ++i) {
-    if (next >= 0 && menu.items[i].submenu == next) {
+int CurrentOf(const AppMenu& menu, const LibraryStyle& style, int next) {
+  const std::span<const AppItem> items = ItemsOf(menu, style);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (next >= 0 && items[i].submenu == next) {
       return static_cast<int>(i);
     }
   }
-  return menu.items.empty() ? -1 : 0;
+  return items.empty() ? -1 : 0;
 }
 
 // The contexts the status line shows on the way down path, as the arrows
 // take the highlight from each menu's first item to the one that opens the
 // next, past the separators.
-std::vector<Context> ContextsOnTheWay(const ApplicationModel& app, const std::vector<int>& path) {
+std::vector<Context> ContextsOnTheWay(const ApplicationModel& app, const LibraryStyle& style,
+                                      const std::vector<int>& path) {
   std::vector<Context> contexts;
   for (std::size_t k = 0; k < path.size(); ++k) {
     const AppMenu& menu = MenuAt(app, path[k]);
-    const int current = CurrentOf(menu, k + 1 < path.size() ? path[k + 1] : -1);
+    const std::span<const AppItem> items = ItemsOf(menu, style);
+    const int current = CurrentOf(menu, style, k + 1 < path.size() ? path[k + 1] : -1);
     for (int i = 0; i <= current; ++i) {
-      const AppItem& item = menu.items[static_cast<std::size_t>(i)];
+      const AppItem& item = items[static_cast<std::size_t>(i)];
       if (i == 0 || !item.separator) {
         contexts.push_back(ContextOf(item));
       }
@@ -264,9 +278,9 @@ Screen Draw(const ApplicationModel& app, const Palette& palette, const LibrarySt
   int y = 1;
   for (std::size_t k = 0; k < path.size(); ++k) {
     const AppMenu& menu = MenuAt(app, path[k]);
-    const int current = CurrentOf(menu, k + 1 < path.size() ? path[k + 1] : -1);
+    const int current = CurrentOf(menu, style, k + 1 < path.size() ? path[k + 1] : -1);
     const Rect b = PlaceBox(x, y, MenuWidth(menu, style),
-                            static_cast<int>(menu.items.size()) + 2);
+                            static_cast<int>(ItemsOf(menu, style).size()) + 2);
     Canvas box = whole.Window(b.ax, b.ay, b.Width(), b.Height());
     DrawMenuBox(box, app, style, menu, current, colors);
     DrawShadow(whole, b);
@@ -334,7 +348,7 @@ AppScreen DrawAppScreen(const ApplicationModel& app, const Palette& palette,
   const Rect statusLine{0, kScreenHeight - 1, kScreenWidth, kScreenHeight};
   int context = 0;
   std::string_view hint;
-  for (const Context& next : ContextsOnTheWay(app, path)) {
+  for (const Context& next : ContextsOnTheWay(app, style, path)) {
     if (next.number == context) {
       continue;
     }

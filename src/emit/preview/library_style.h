@@ -53,6 +53,9 @@ struct LibraryStyle {
   // The bytes a menu's title, item text or key text keeps (Free Vision's
   // menu strings hold 31); 0 for no limit.
   std::size_t menuTextLimit;
+  // A menu drawn empty holds one blank item in the program, as tvision's
+  // menus cannot be moved through without one.
+  bool emptyMenuHasBlankItem;
   // The menu bar and the status line leave out an entry that does not fit
   // whole, and the hint where fewer than 3 columns are left.
   bool barEntriesFit;
