@@ -264,7 +264,9 @@ constexpr LongOption kLongOptions[] = {
      "how the preview is written: text (the default, coloured as\n"
      "--color decides), ansi (text, always coloured) or svg (a picture)",
      ApplyFormat},
-    {"crop", "", "", UsageGroup::WithPreview, "the preview cut to the dialog's frame",
+    {"crop", "", "", UsageGroup::WithPreview,
+     "the preview cut to the dialog's frame (with --app, to the menus\n"
+     "that --menu drops)",
      Set<&Options::crop>},
     {"menu", "TITLE", "TITLE", UsageGroup::WithPreview,
      "with --app --preview: the menu of the bar or the submenu\n"
