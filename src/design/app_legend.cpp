@@ -1,176 +1,97 @@
 #include "design/app_legend.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 
+#include "design/legend_line.h"
 #include "text/ascii.h"
 
 namespace boxsmith {
 
 namespace {
 
-// Reads one line from left to right; the first error ends it.
-class LineReader {
- public:
-  LineReader(std::string_view line, int y, DiagnosticList& notes)
-      : line_(line), y_(y), notes_(notes) {}
+constexpr std::string_view kProperties = "a property: command, help or dialog";
 
-  std::optional<AppLegendEntry> Entry() {
-    SkipBlanks();
-    if (AtEnd()) {
-      return std::nullopt;
-    }
-    AppLegendEntry entry;
-    // The name ends at the first colon that a blank or the line's end follows.
-    std::size_t colon = at_;
-    while (colon < line_.size() &&
-           !(line_[colon] == ':' && (colon + 1 == line_.size() || line_[colon + 1] == ' '))) {
-      ++colon;
-    }
-    if (colon == line_.size()) {
-      Expected("a name and a colon: \"NAME: PROPERTY ...\"");
-      return std::nullopt;
-    }
-    std::string_view name = line_.substr(at_, colon - at_);
-    while (!name.empty() && name.back() == ' ') {
-      name.remove_suffix(1);
-    }
-    if (name.empty()) {
-      Expected("a name before the colon");
-      return std::nullopt;
-    }
-    entry.name = {std::string(name), Place()};
-    at_ = colon + 1;
-    SkipBlanks();
-    if (AtEnd()) {
-      Expected("a property: command, help or dialog");
-      return entry;
-    }
-    while (!AtEnd()) {
-      AppProperty property;
-      if (!Property(property)) {
-        return entry;
-      }
-      entry.properties.push_back(std::move(property));
-      SkipBlanks();
-    }
-    return entry;
-  }
-
- private:
-  // A comment runs from a "#" outside quotes to the line's end.
-  bool AtEnd() const { return at_ >= line_.size() || line_[at_] == '#'; }
-  void SkipBlanks() {
-    while (at_ < line_.size() && line_[at_] == ' ') {
-      ++at_;
-    }
-  }
-  LegendPlace Place() const { return {y_, static_cast<int>(at_) + 1}; }
-  void Expected(std::string_view what) {
-    notes_.ReportError(ErrorKind::LegendSyntax, y_, static_cast<int>(at_) + 1, what);
-  }
-  std::string_view Word() {
-    const std::size_t start = at_;
-    while (at_ < line_.size() && line_[at_] != ' ') {
-      ++at_;
-    }
-    return line_.substr(start, at_ - start);
-  }
-
-  bool Property(AppProperty& property) {
-    property.place = Place();
-    const std::size_t start = at_;
-    const std::string_view keyword = Word();
-    SkipBlanks();
-    property.argumentPlace = Place();
-    if (keyword == "command") {
-      property.kind = AppPropertyKind::Command;
-      return Command(property);
-    }
-    if (keyword == "help") {
-      property.kind = AppPropertyKind::Help;
-      return Quoted(property.text, "the hint in double quotes");
-    }
-    if (keyword == "dialog") {
-      property.kind = AppPropertyKind::Dialog;
-      if (!AtEnd() && line_[at_] == '"') {
-        return Quoted(property.text, "the dialog's file");
-      }
-      property.text = std::string(AtEnd() ? std::string_view() : Word());
-      if (property.text.empty()) {
-        Expected("the dialog's file");
-        return false;
-      }
-      return true;
-    }
-    at_ = start;
-    Expected("a property: command, help or dialog");
+// "command NAME [NUMBER]", after the keyword; the number one a program may give.
+bool ReadCommand(LegendLineReader& reader, AppProperty& property) {
+  if (!ReadCommandName(reader, property.text)) {
     return false;
   }
-
-  bool Command(AppProperty& property) {
-    const std::string_view name = AtEnd() ? std::string_view() : Word();
-    bool identifier = !name.empty() && !IsAsciiDigit(name[0]);
-    for (const char c : name) {
-      identifier = identifier && IsIdentifierChar(c);
-    }
-    if (!identifier) {
-      at_ = static_cast<std::size_t>(property.argumentPlace.column - 1);
-      Expected("the command's name, an identifier");
-      return false;
-    }
-    const bool prefixed =
-        name.size() > 2 && AsciiLower(name[0]) == 'c' && AsciiLower(name[1]) == 'm';
-    // The prefix in the one letter case C++ tells apart: CmOpen is cmOpen.
-    property.text = "cm" + std::string(prefixed ? name.substr(2) : name);
-    SkipBlanks();
-    if (!AtEnd() && IsAsciiDigit(line_[at_])) {
-      const LegendPlace place = Place();
-      property.numberPlace = place;
-      const std::string_view digits = Word();
-      long number = 0;
-      bool whole = digits.size() <= 6;
-      for (const char c : digits) {
-        whole = whole && IsAsciiDigit(c);
-        number = whole ? number * 10 + (c - '0') : number;
-      }
-      if (!whole || !IsUserCommandNumber(number)) {
-        notes_.ReportError(ErrorKind::CommandNumberRange, place.line, place.column, digits);
-        return false;
-      }
-      property.number = static_cast<int>(number);
-    }
+  const std::string_view next = reader.AtEnd() ? std::string_view() : reader.PeekWord();
+  if (next.empty() || !IsAsciiDigit(next.front())) {
     return true;
   }
+  property.numberPlace = reader.Place();
+  const std::string_view digits = reader.Word();
+  long number = 0;
+  bool whole = digits.size() <= 6;
+  for (const char c : digits) {
+    whole = whole && IsAsciiDigit(c);
+    number = whole ? number * 10 + (c - '0') : number;
+  }
+  if (!whole || !IsUserCommandNumber(number)) {
+    return reader.Fail(ErrorKind::CommandNumberRange, property.numberPlace.column, digits);
+  }
+  property.number = static_cast<int>(number);
+  return true;
+}
 
-  // A text in double quotes, "" standing for one quote.
-  bool Quoted(std::string& text, std::string_view what) {
-    if (AtEnd() || line_[at_] != '"') {
-      Expected(what);
+// One property, its keyword read already; false, with nothing reported,
+// for a keyword that names none.
+bool ReadProperty(LegendLineReader& reader, std::string_view keyword, AppProperty& property) {
+  reader.SkipBlanks();
+  property.argumentPlace = reader.Place();
+  if (SameWord(keyword, "command")) {
+    property.kind = AppPropertyKind::Command;
+    return ReadCommand(reader, property);
+  }
+  QuotedText text;
+  if (SameWord(keyword, "help")) {
+    property.kind = AppPropertyKind::Help;
+    if (!reader.Text(text, "the hint, in double quotes")) {
       return false;
     }
-    const std::size_t open = at_++;
-    while (at_ < line_.size()) {
-      if (line_[at_] == '"') {
-        if (at_ + 1 < line_.size() && line_[at_ + 1] == '"') {
-          text.push_back('"');
-          at_ += 2;
-          continue;
-        }
-        ++at_;
-        return true;
-      }
-      text.push_back(line_[at_++]);
-    }
-    at_ = open;
-    Expected("a closing '\"' on this line");
-    return false;
+    property.text = std::move(text.text);
+    return true;
   }
+  if (SameWord(keyword, "dialog")) {
+    property.kind = AppPropertyKind::Dialog;
+    if (!reader.AtEnd() && reader.Peek() == '"') {
+      if (!reader.Text(text, "the dialog's file")) {
+        return false;
+      }
+      property.text = std::move(text.text);
+    } else {
+      property.text = std::string(reader.AtEnd() ? std::string_view() : reader.Word());
+    }
+    return !property.text.empty() || reader.Expected("the dialog's file");
+  }
+  return false;
+}
 
-  std::string_view line_;
-  int y_;
-  DiagnosticList& notes_;
-  std::size_t at_ = 0;
-};
+void ReadEntry(LegendLineReader& reader, std::vector<AppLegendEntry>& entries) {
+  std::optional<LegendName> name =
+      ReadEntryName(reader, {"the item's or status key's name", "an item's or status key's name"});
+  if (!name) {
+    return;
+  }
+  AppLegendEntry& entry = entries.emplace_back();
+  entry.name = std::move(*name);
+  while (!reader.AtEnd()) {
+    AppProperty property;
+    property.place = reader.Place();
+    const std::string_view keyword = reader.Word();
+    if (!ReadProperty(reader, keyword, property)) {
+      if (!reader.failed()) {
+        reader.MoveTo(static_cast<std::size_t>(property.place.column - 1));
+        reader.Expected(kProperties);
+      }
+      return;
+    }
+    entry.properties.push_back(std::move(property));
+  }
+}
 
 }  // namespace
 
@@ -181,10 +102,11 @@ bool IsUserCommandNumber(long number) {
 std::vector<AppLegendEntry> ReadAppLegend(const std::vector<std::string>& lines, int firstLine,
                                           DiagnosticList& notes) {
   std::vector<AppLegendEntry> entries;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    LineReader reader(lines[i], firstLine + static_cast<int>(i), notes);
-    if (std::optional<AppLegendEntry> entry = reader.Entry()) {
-      entries.push_back(std::move(*entry));
+  int number = firstLine;
+  for (const std::string& text : lines) {
+    LegendLineReader reader(text, number++, notes);
+    if (!reader.AtEnd()) {
+      ReadEntry(reader, entries);
     }
   }
   return entries;

@@ -1,7 +1,6 @@
 #include "design/legend.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -10,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "design/legend_line.h"
 #include "text/ascii.h"
 
 namespace boxsmith {
@@ -28,127 +28,6 @@ static_assert(kFirstHelpContext == 2 && kLastHelpContext == 65279, "kHelpBases n
 constexpr std::string_view kProperties =
     "a property: range, filter, picture, lookup, on-leave, help, command or default";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// A text in double quotes as read, and the column each of its characters
-// came from, so that a fault inside it is shown where it stands.
-struct QuotedText {
-  std::string text;
-  std::vector<int> columns;
-  int column = 0;  // the opening quote's
-};
-
-// One legend line, read from left to right. The first fault found is
-// reported and ends the reading of the line.
-class LineReader {
- public:
-  LineReader(std::string_view line, int lineNumber, DiagnosticList& notes)
-      : line_(line), lineNumber_(lineNumber), notes_(notes) {}
-
-  bool failed() const { return failed_; }
-  int Column() const { return static_cast<int>(at_) + 1; }
-  LegendPlace Place() const { return {lineNumber_, Column()}; }
-
-  void SkipBlanks() {
-    while (at_ < line_.size() && IsBlank(line_[at_])) {
-      ++at_;
-    }
-  }
-  // Nothing but blanks, or a comment, is left.
-  bool AtEnd() {
-    SkipBlanks();
-    return at_ == line_.size() || line_[at_] == '#';
-  }
-  char Peek() const { return at_ < line_.size() ? line_[at_] : '\0'; }
-  void Step() { ++at_; }
-  std::size_t at() const { return at_; }
-  std::string_view text() const { return line_; }
-  void MoveTo(std::size_t at) { at_ = at; }
-
-  // A run of characters up to a blank, a comment or a quote.
-  std::string_view Word() {
-    SkipBlanks();
-    const std::size_t start = at_;
-    while (at_ < line_.size() && !IsBlank(line_[at_]) && line_[at_] != '#' && line_[at_] != '"') {
-      ++at_;
-    }
-    return line_.substr(start, at_ - start);
-  }
-
-  // The next word, left unread.
-  std::string_view PeekWord() {
-    const std::size_t start = at_;
-    const std::string_view word = Word();
-    at_ = start;
-    return word;
-  }
-
-  bool Fail(ErrorKind kind, int column, std::string_view subject, std::string_view detail = {}) {
-    notes_.ReportError(kind, lineNumber_, column, subject, detail);
-    failed_ = true;
-    return false;
-  }
-  bool Expected(std::string_view what) { return Fail(ErrorKind::LegendSyntax, Column(), what); }
-
-  // A text in double quotes, "" standing for one quote.
-  bool Text(QuotedText& text, std::string_view what) {
-    if (AtEnd() || Peek() != '"') {
-      return Expected(what);
-    }
-    text.column = Column();
-    for (std::size_t i = at_ + 1; i < line_.size(); ++i) {
-      if (line_[i] != '"') {
-        text.text.push_back(line_[i]);
-        text.columns.push_back(static_cast<int>(i) + 1);
-      } else if (i + 1 < line_.size() && line_[i + 1] == '"') {
-        text.text.push_back('"');
-        text.columns.push_back(static_cast<int>(i) + 1);
-        ++i;
-      } else {
-        at_ = i + 1;
-        return true;
-      }
-    }
-    return Fail(ErrorKind::LegendSyntax, text.column, "the text's closing '\"'");
-  }
-
-  // A whole number from least to most; range tells them in the error.
-  bool Number(std::int64_t least, std::int64_t most, std::string_view range, std::string_view what,
-              std::int64_t& value) {
-    if (AtEnd()) {
-      return Expected(what);
-    }
-    const int column = Column();
-    const std::string_view word = Word();
-    std::string_view digits = word;
-    // from_chars takes a "-" but not a "+".
-    const bool plus = !digits.empty() && digits.front() == '+';
-    if (plus) {
-      digits.remove_prefix(1);
-    }
-    std::int64_t n = 0;
-    const char* const end = digits.data() + digits.size();
-    const auto [ptr, ec] = std::from_chars(digits.data(), end, n);
-    const bool whole =
-        !digits.empty() && !(plus && digits.front() == '-') && ec == std::errc() && ptr == end;
-    if (!whole || n < least || n > most) {
-      return Fail(ErrorKind::BadNumber, column, word, range);
-    }
-    value = n;
-    return true;
-  }
-
- private:
-  std::string_view line_;
-  std::size_t at_ = 0;
-  int lineNumber_;
-  DiagnosticList& notes_;
-  bool failed_ = false;
-};
-
-bool SameWord(std::string_view word, std::string_view keyword) {
-  return SameLetters(word, keyword);
-}
 
 // What is wrong with a picture, and where (its index), or nothing.
 struct PictureFault {
@@ -218,7 +97,7 @@ std::optional<PictureFault> CheckPicture(std::string_view picture) {
 
 // The characters of a filter: "a-z" is a range, and a "-" first or last
 // stands for itself.
-bool ReadFilter(LineReader& reader, const QuotedText& chars, LegendProperty& property) {
+bool ReadFilter(LegendLineReader& reader, const QuotedText& chars, LegendProperty& property) {
   const std::string& s = chars.text;
   if (s.empty()) {
     return reader.Fail(ErrorKind::LegendSyntax, chars.column, "at least one character");
@@ -239,23 +118,10 @@ bool ReadFilter(LineReader& reader, const QuotedText& chars, LegendProperty& pro
   return true;
 }
 
-// "cm" and the name, unless it starts with it; then in that letter case, so
-// that CmHelp is the C++ sources' cmHelp too.
-bool ReadCommand(LineReader& reader, LegendProperty& property) {
-  if (reader.AtEnd()) {
-    return reader.Expected("a command's name");
-  }
-  const int column = reader.Column();
-  const std::string_view name = reader.Word();
-  const bool identifier = !name.empty() && !IsAsciiDigit(name.front()) &&
-                          std::all_of(name.begin(), name.end(), IsIdentifierChar);
-  if (!identifier) {
-    return reader.Fail(ErrorKind::LegendSyntax, column,
-                       "a command's name of letters, digits and '_'");
-  }
-  property.text = "cm" + std::string(SameLetters(name.substr(0, 2), "cm") ? name.substr(2) : name);
-  if (property.text.size() == 2) {
-    return reader.Fail(ErrorKind::LegendSyntax, column, "a command's name after 'cm'");
+// "command NAME [NUMBER]", after the keyword.
+bool ReadCommand(LegendLineReader& reader, LegendProperty& property) {
+  if (!ReadCommandName(reader, property.text)) {
+    return false;
   }
   if (!reader.AtEnd()) {
     const std::string_view next = reader.PeekWord();
@@ -274,7 +140,7 @@ bool ReadCommand(LineReader& reader, LegendProperty& property) {
 }
 
 // One property, its keyword read already.
-bool ReadProperty(LineReader& reader, std::string_view keyword, LegendProperty& property) {
+bool ReadProperty(LegendLineReader& reader, std::string_view keyword, LegendProperty& property) {
   if (SameWord(keyword, "range")) {
     property.kind = PropertyKind::Range;
     std::int64_t min = 0;
@@ -353,46 +219,15 @@ bool ReadProperty(LineReader& reader, std::string_view keyword, LegendProperty& 
   return false;
 }
 
-// The name before the colon: up to the first ":" that a blank or the line's
-// end follows (a label may hold one, "Time (hh:mm):"), or else the first.
-void ReadEntry(LineReader& reader, Legend& legend) {
-  const std::string_view line = reader.text();
-  const std::size_t start = reader.at();
-  std::size_t end = line.find('#', start);
-  if (end == std::string_view::npos) {
-    end = line.size();
-  }
-  std::size_t colon = std::string_view::npos;
-  for (std::size_t i = line.find(':', start); i < end; i = line.find(':', i + 1)) {
-    if (colon == std::string_view::npos) {
-      colon = i;
-    }
-    if (i + 1 == end || IsBlank(line[i + 1])) {
-      colon = i;
-      break;
-    }
-  }
-  if (colon == std::string_view::npos || colon >= end) {
-    std::size_t nameEnd = end;
-    while (nameEnd > start && IsBlank(line[nameEnd - 1])) {
-      --nameEnd;
-    }
-    reader.MoveTo(nameEnd);
-    reader.Expected("':' after the control's name");
-    return;
-  }
-  std::size_t nameEnd = colon;
-  while (nameEnd > start && IsBlank(line[nameEnd - 1])) {
-    --nameEnd;
-  }
-  if (nameEnd == start) {
-    reader.MoveTo(colon);
-    reader.Expected("a control's name before ':'");
+// "NAME: PROPERTY ...".
+void ReadEntry(LegendLineReader& reader, Legend& legend) {
+  std::optional<LegendName> name =
+      ReadEntryName(reader, {"the control's name", "a control's name"});
+  if (!name) {
     return;
   }
   LegendEntry& entry = legend.entries.emplace_back();
-  entry.name = {std::string(line.substr(start, nameEnd - start)), reader.Place()};
-  reader.MoveTo(colon + 1);
+  entry.name = std::move(*name);
   while (!reader.AtEnd()) {
     const LegendPlace place = reader.Place();
     const std::string_view keyword = reader.Word();
@@ -410,7 +245,7 @@ void ReadEntry(LineReader& reader, Legend& legend) {
 }
 
 // "%order NAME, NAME, ...", after the word.
-void ReadOrder(LineReader& reader, Legend& legend, LegendPlace place) {
+void ReadOrder(LegendLineReader& reader, Legend& legend, LegendPlace place) {
   if (legend.orderPlace.line != 0) {
     reader.Fail(ErrorKind::PropertyTwice, place.column, "%order");
     return;
@@ -429,7 +264,7 @@ void ReadOrder(LineReader& reader, Legend& legend, LegendPlace place) {
       stop = end;
     }
     std::size_t nameEnd = stop;
-    while (nameEnd > start && IsBlank(line[nameEnd - 1])) {
+    while (nameEnd > start && IsLegendBlank(line[nameEnd - 1])) {
       --nameEnd;
     }
     if (nameEnd == start) {
@@ -446,7 +281,7 @@ void ReadOrder(LineReader& reader, Legend& legend, LegendPlace place) {
   }
 }
 
-void ReadDialogLine(LineReader& reader, Legend& legend) {
+void ReadDialogLine(LegendLineReader& reader, Legend& legend) {
   const LegendPlace place = reader.Place();
   const std::string_view word = reader.Word();
   if (SameWord(word, "%order")) {
@@ -479,7 +314,7 @@ Legend ReadLegend(const std::vector<std::string>& lines, int firstLine, Diagnost
   legend.line = firstLine - 1;
   int number = firstLine;
   for (const std::string& text : lines) {
-    LineReader reader(text, number++, notes);
+    LegendLineReader reader(text, number++, notes);
     if (reader.AtEnd()) {
       continue;
     }

@@ -1,7 +1,7 @@
 #include "model/app_commands.h"
 
+#include <algorithm>
 #include <map>
-#include <set>
 
 #include "design/app_legend.h"
 #include "model/commands.h"
@@ -108,7 +108,6 @@ std::vector<JoinError> JoinCommands(ApplicationModel& app, std::vector<JoinedDia
   for (std::size_t i = 0; i < app.commands.size(); ++i) {
     AppCommand& command = app.commands[i];
     if (command.library || command.given) {
-      command.number = command.library ? 0 : command.number;
       continue;
     }
     while (owner.contains(next) || !IsUserCommandNumber(next)) {

@@ -82,7 +82,7 @@ int WriteAppPreview(const Options& options, Platform& platform, const Applicatio
   } else if (!platform.WriteConsoleText(text) || !platform.FlushConsole()) {
     return Failed(platform, "cannot write standard output" + reason(), kWriteError);
   }
-  return options.warn.error && !model.diagnostics.empty() ? kExitFindings : kExitOk;
+  return kExitOk;
 }
 
 }  // namespace boxsmith

@@ -12,8 +12,9 @@
 namespace boxsmith {
 
 // Writes the preview of model (read from the drawing design) as options
-// ask; isDesign: the file --output names is the drawing itself. Returns the
-// exit status: a --menu that names no menu is a usage error.
+// ask; isDesign: the file --output names is the drawing itself. Returns
+// kExitOk, or the status of a failure: a --menu that names no menu is a
+// usage error.
 int WriteAppPreview(const Options& options, Platform& platform, const ApplicationModel& model,
                     const std::string& design, bool isDesign);
 

@@ -5,9 +5,11 @@
 
 #include "design/app_drawing.h"
 #include "emit/app_pascal/app_program.h"
+#include "emit/app_pascal/app_unit.h"
 #include "emit/diagnostics/diagnostic_text.h"
 #include "emit/explain/app_explanation.h"
 #include "emit/generated_mark.h"
+#include "model/app_commands.h"
 #include "model/application_model.h"
 #include "run/app_cpp_run.h"
 #include "run/app_preview.h"
@@ -76,10 +78,31 @@ constexpr std::string_view kProgramUnits[] = {"FVConsts", "Objects", "Drivers", 
                                               "Menus",    "Dialogs", "App",     "MsgBox",
                                               "test_app", "TestApp"};
 
+// The identifier a file's unit takes, and its file beside it: shop.txt
+// gives Shop and shop.pas, as a dialog's unit is named.
+struct UnitPlace {
+  std::string unit;
+  std::string file;
+};
+
+UnitPlace UnitPlaceOf(Platform& platform, const std::string& path) {
+  std::string expanded = path;
+  const std::string stem = platform.ChangeExtension(expanded, "");
+  const std::size_t separator = stem.find_last_of("/\\:");
+  ModelOptions options;
+  options.designBaseName = separator == std::string::npos ? stem : stem.substr(separator + 1);
+  UnitPlace place;
+  place.unit = DialogNameFor(options);
+  place.file = stem.substr(0, separator + 1) + LowerCase(place.unit) + ".pas";
+  return place;
+}
+
 // Reads every dialog the items show, each once; the status of a run that
-// must stop, or kExitOk. showWarnings: tell of each dialog's warnings.
+// must stop, or kExitOk. showWarnings: tell of each dialog's warnings,
+// counted in warned. regenerate: the command line that writes their units.
 int ReadDialogs(const ApplicationModel& app, const std::string& drawing, Platform& platform,
-                bool showWarnings, std::vector<LinkedDialog>& dialogs) {
+                bool showWarnings, const WarningChoice& warn, const std::string& regenerate,
+                std::vector<LinkedDialog>& dialogs, int& warned) {
   SourceWriter err([&platform](std::string_view block) { return platform.WriteErrorText(block); },
                    "\n");
   for (const AppMenu& menu : app.menus) {
@@ -93,7 +116,7 @@ int ReadDialogs(const ApplicationModel& app, const std::string& drawing, Platfor
       ModelOptions options;
       options.extended = true;
       options.designFile = path;
-      options.regenerate = "boxsmith " + path + " --unit --extended";
+      options.regenerate = regenerate;
       options.gatherDiagnostics = showWarnings;
       std::string expanded = path;
       const std::string stem = platform.ChangeExtension(expanded, "");
@@ -109,7 +132,10 @@ int ReadDialogs(const ApplicationModel& app, const std::string& drawing, Platfor
       }
       if (showWarnings) {
         for (const Diagnostic& diagnostic : model->diagnostics().all()) {
-          WriteDiagnostic(err, diagnostic, path, model->design.sourceLines);
+          if (warn.Reports(diagnostic.warning)) {
+            WriteDiagnostic(err, diagnostic, path, model->design.sourceLines);
+            ++warned;
+          }
         }
       }
       if (!model->diagnostics().errors().empty()) {
@@ -151,29 +177,18 @@ int ReadDialogs(const ApplicationModel& app, const std::string& drawing, Platfor
   return err.Finish() ? kExitOk : kWriteError;
 }
 
-// Writes each dialog's unit, written over only when BOXSMITH wrote it.
-int WriteUnits(Platform& platform, const std::vector<LinkedDialog>& dialogs) {
-  for (const LinkedDialog& dialog : dialogs) {
-    if (!MayWriteOver(platform, dialog.unitFile)) {
-      return Failed(platform,
-                    dialog.unitFile +
-                        " is not a file that boxsmith wrote, so it is left as it is: remove it, "
-                        "or give " +
-                        dialog.path + " another name",
-                    kExitCannotOpen);
-    }
+// Writes the file through write, or tells why it cannot.
+template <typename Write>
+int WriteFile(Platform& platform, const std::string& file, std::string_view lineEnd,
+              Write write) {
+  const std::unique_ptr<OutputFile> output = platform.OpenReplacement(file);
+  if (!output) {
+    return Failed(platform, "cannot write " + file, kExitCannotOpen);
   }
-  for (const LinkedDialog& dialog : dialogs) {
-    const std::unique_ptr<OutputFile> output = platform.OpenReplacement(dialog.unitFile);
-    if (!output) {
-      return Failed(platform, "cannot write " + dialog.unitFile, kExitCannotOpen);
-    }
-    SourceWriter out([&output](std::string_view bytes) { return output->Write(bytes); },
-                     LineEndOf(Language::Pascal));
-    WriteOutput({RunMode::Fragment, Language::Pascal, true}, dialog.model, out);
-    if (!out.Finish() || !output->Close()) {
-      return Failed(platform, "cannot write " + dialog.unitFile, kWriteError);
-    }
+  SourceWriter out([&output](std::string_view bytes) { return output->Write(bytes); }, lineEnd);
+  write(out);
+  if (!out.Finish() || !output->Close()) {
+    return Failed(platform, "cannot write " + file, kWriteError);
   }
   return kExitOk;
 }
@@ -184,9 +199,8 @@ std::string ProgramFile(const Options& options) {
   return options.output ? *options.output : std::string(kAppProgramFile);
 }
 
-// isDesign: the file is the drawing itself, which writing it would lose.
-int WriteProgram(const Options& options, Platform& platform, bool isDesign,
-                 const ApplicationModel& model, const AppProgramNames& names) {
+int WriteProgram(const Options& options, Platform& platform, const ApplicationModel& model,
+                 const AppProgramNames& names) {
   const auto reason = [&platform] {
     const std::string text = platform.FailureReason();
     return text.empty() ? text : ": " + text;
@@ -197,13 +211,6 @@ int WriteProgram(const Options& options, Platform& platform, bool isDesign,
   if (toStandardOutput) {
     output = platform.OpenStandardOutput();
   } else {
-    if (isDesign) {
-      return Failed(platform, file + " is the design file: writing it would lose the drawing",
-                    kExitCannotOpen);
-    }
-    if (!options.output && !MayWriteOver(platform, file)) {
-      return Failed(platform, NotWrittenByUs(file), kExitCannotOpen);
-    }
     output = platform.OpenReplacement(file);
     if (!output) {
       return Failed(platform, "cannot write " + file + reason(), kExitCannotOpen);
@@ -214,6 +221,83 @@ int WriteProgram(const Options& options, Platform& platform, bool isDesign,
   const std::string shown = toStandardOutput ? std::string("standard output") : file;
   if (!out.Finish() || !output->Close()) {
     return Failed(platform, "cannot write " + shown + reason(), kWriteError);
+  }
+  return kExitOk;
+}
+
+// The application's unit and its dialogs' units (--unit), and with -P the
+// program that uses them. Nothing is written unless every file may be: a
+// file BOXSMITH did not write is left as it is.
+int WriteApplication(const Options& options, Platform& platform, bool isDesign,
+                     const std::string& name, const ApplicationModel& model,
+                     const std::vector<LinkedDialog>& dialogs, const std::string& regenerate) {
+  const bool writesProgram = options.mode == RunMode::TestApp;
+  const UnitPlace place = UnitPlaceOf(platform, name);
+  for (const std::string_view taken : kProgramUnits) {
+    if (SameLetters(taken, place.unit)) {
+      return Failed(platform,
+                    name + " would be the unit " + place.unit +
+                        ", a name the program uses already: give the file another name",
+                    kExitCannotOpen);
+    }
+  }
+  for (const LinkedDialog& dialog : dialogs) {
+    if (SameLetters(dialog.unit.unit, place.unit)) {
+      return Failed(platform,
+                    dialog.path + " and " + name + " would both be the unit " + place.unit +
+                        ": give one of the files another name",
+                    kExitCannotOpen);
+    }
+  }
+  if (writesProgram && isDesign) {
+    return Failed(platform,
+                  ProgramFile(options) + " is the design file: writing it would lose the drawing",
+                  kExitCannotOpen);
+  }
+  if (writesProgram && !options.output && !MayWriteOver(platform, ProgramFile(options))) {
+    return Failed(platform, NotWrittenByUs(ProgramFile(options)), kExitCannotOpen);
+  }
+  if (!MayWriteOver(platform, place.file)) {
+    return Failed(platform,
+                  place.file +
+                      " is not a file that boxsmith wrote, so it is left as it is: remove it, "
+                      "or give " + name + " another name",
+                  kExitCannotOpen);
+  }
+  for (const LinkedDialog& dialog : dialogs) {
+    if (!MayWriteOver(platform, dialog.unitFile)) {
+      return Failed(platform,
+                    dialog.unitFile +
+                        " is not a file that boxsmith wrote, so it is left as it is: remove it, "
+                        "or give " +
+                        dialog.path + " another name",
+                    kExitCannotOpen);
+    }
+  }
+  // The units first, the program that uses them last.
+  for (const LinkedDialog& dialog : dialogs) {
+    if (const int status =
+            WriteFile(platform, dialog.unitFile, LineEndOf(Language::Pascal),
+                      [&](SourceWriter& out) {
+                        WriteOutput({RunMode::Fragment, Language::Pascal, true}, dialog.model,
+                                    out);
+                      });
+        status != kExitOk) {
+      return status;
+    }
+  }
+  AppUnitSource unit{name, regenerate, AppUnitNamesOf(place.unit), {}};
+  for (const LinkedDialog& dialog : dialogs) {
+    unit.dialogs.push_back(dialog.unit);
+  }
+  if (const int status =
+          WriteFile(platform, place.file, LineEndOf(Language::Pascal),
+                    [&](SourceWriter& out) { WriteAppUnit(out, model, unit); });
+      status != kExitOk) {
+    return status;
+  }
+  if (writesProgram) {
+    return WriteProgram(options, platform, model, {name, regenerate, unit.names});
   }
   return kExitOk;
 }
@@ -231,8 +315,8 @@ int RunApplication(const Options& options, Platform& platform, const std::string
   if (!input) {
     return Failed(platform, name + reason(), kExitCannotOpen);
   }
-  // --unit writes the C++ headers, as -P writes them with the program.
-  const bool writesProgram = options.mode == RunMode::TestApp || options.unit;
+  const bool writesProgram = options.mode == RunMode::TestApp;
+  const bool writes = writesProgram || options.unit;
   // Asked of the open drawing, before it is read.
   const bool isDesign = (writesProgram || (options.preview && options.output)) &&
                         options.output != kStandardOutput &&
@@ -250,24 +334,63 @@ int RunApplication(const Options& options, Platform& platform, const std::string
 
   SourceWriter err([&platform](std::string_view block) { return platform.WriteErrorText(block); },
                    "\n");
-  const auto writeWarnings = [&] {
-    for (const Diagnostic& diagnostic : model.diagnostics.all()) {
-      WriteDiagnostic(err, diagnostic, reported, model.sourceLines);
-    }
-  };
   std::vector<DesignError> errors = model.diagnostics.errors();
   if (!errors.empty()) {
     std::stable_sort(errors.begin(), errors.end(), [](const DesignError& a, const DesignError& b) {
       return std::pair(a.line, a.column) < std::pair(b.line, b.column);
     });
     if (reportAll) {
-      writeWarnings();
+      for (const Diagnostic& diagnostic : model.diagnostics.all()) {
+        WriteDiagnostic(err, diagnostic, reported, model.sourceLines);
+      }
     }
     for (const DesignError& error : errors) {
       WriteError(err, error, reported, model.sourceLines);
     }
     err.Finish();
     return kExitCannotOpen;
+  }
+  // The drawing's warnings come before its dialogs'; --explain shows them
+  // in its text.
+  if (reportAll && !options.explain) {
+    for (const Diagnostic& diagnostic : model.diagnostics.all()) {
+      WriteDiagnostic(err, diagnostic, reported, model.sourceLines);
+    }
+  }
+  if (!err.Finish()) {
+    return kWriteError;
+  }
+  // The C++ headers and program read and join their dialogs themselves.
+  if (writes && options.language == Language::Cpp) {
+    return WriteCppApplication(options, platform, model, regenerate, reportAll);
+  }
+  // The linked dialogs are read in every mode: their commands and help
+  // contexts are joined to the application's.
+  std::vector<LinkedDialog> dialogs;
+  int dialogWarnings = 0;
+  // Each unit is written again as the run that wrote it.
+  if (const int status =
+          ReadDialogs(model, name, platform, reportAll, options.warn, regenerate, dialogs,
+                      dialogWarnings);
+      status != kExitOk) {
+    return status;
+  }
+  std::vector<JoinedDialog> joined;
+  for (LinkedDialog& dialog : dialogs) {
+    joined.push_back({dialog.unit.file, &dialog.model});
+  }
+  const std::vector<JoinError> joinErrors = JoinCommands(model, joined);
+  if (!joinErrors.empty()) {
+    for (const JoinError& e : joinErrors) {
+      const LinkedDialog& dialog = dialogs[static_cast<std::size_t>(e.dialog)];
+      WriteError(err, e.error, dialog.path, dialog.model.design.sourceLines);
+    }
+    err.Finish();
+    return kExitCannotOpen;
+  }
+  const std::string applicationUnit = UnitPlaceOf(platform, name).unit;
+  for (LinkedDialog& dialog : dialogs) {
+    dialog.model.names.application = applicationUnit;
   }
   if (options.explain) {
     SourceWriter text(
@@ -276,48 +399,24 @@ int RunApplication(const Options& options, Platform& platform, const std::string
     if (!text.Finish() || !platform.FlushConsole()) {
       return Failed(platform, "cannot write standard output" + reason(), kWriteError);
     }
-  } else if (!(writesProgram || options.preview) || reportAll) {
-    writeWarnings();
   }
-  if (!err.Finish()) {
-    return kWriteError;
-  }
+  const bool findings = !model.diagnostics.empty() || dialogWarnings > 0;
   if (options.preview) {
-    return WriteAppPreview(options, platform, model, reported, isDesign);
-  }
-  if (writesProgram && options.language == Language::Cpp) {
-    return WriteCppApplication(options, platform, model, regenerate, reportAll);
-  }
-  if (writesProgram) {
-    std::vector<LinkedDialog> dialogs;
-    if (const int status = ReadDialogs(model, name, platform, reportAll, dialogs);
+    if (const int status = WriteAppPreview(options, platform, model, reported, isDesign);
         status != kExitOk) {
       return status;
     }
-    AppProgramNames names{name, regenerate, {}};
-    for (const LinkedDialog& dialog : dialogs) {
-      names.dialogs.push_back(dialog.unit);
-    }
-    // The program is written last, the units it uses first, and nothing
-    // when the program's file is not to be written over.
-    if (isDesign) {
-      return Failed(platform,
-                    ProgramFile(options) + " is the design file: writing it would lose the drawing",
-                    kExitCannotOpen);
-    }
-    if (!options.output && !MayWriteOver(platform, ProgramFile(options))) {
-      return Failed(platform, NotWrittenByUs(ProgramFile(options)), kExitCannotOpen);
-    }
-    if (const int status = WriteUnits(platform, dialogs); status != kExitOk) {
-      return status;
-    }
-    if (const int status = WriteProgram(options, platform, isDesign, model, names);
+    return options.warn.error && findings ? kExitFindings : kExitOk;
+  }
+  if (writes) {
+    if (const int status =
+            WriteApplication(options, platform, isDesign, name, model, dialogs, regenerate);
         status != kExitOk) {
       return status;
     }
-    return options.warn.error && !model.diagnostics.empty() ? kExitFindings : kExitOk;
+    return options.warn.error && findings ? kExitFindings : kExitOk;
   }
-  return reportAll && !model.diagnostics.empty() ? kExitFindings : kExitOk;
+  return reportAll && findings ? kExitFindings : kExitOk;
 }
 
 }  // namespace boxsmith

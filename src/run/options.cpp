@@ -188,6 +188,17 @@ std::string ApplyOutput(const std::string& value, Options& options) {
   return {};
 }
 
+std::string ApplyOutputDirectory(const std::string& value, Options& options) {
+  if (options.outputDirectory) {
+    return "--output-dir given twice: a run writes into one directory";
+  }
+  if (value.empty() || value == kStandardOutput) {
+    return "--output-dir takes a directory's name";
+  }
+  options.outputDirectory = value;
+  return {};
+}
+
 std::string ApplyDepfile(const std::string& value, Options& options) {
   if (options.depfile) {
     return "--depfile given twice: a run writes one depfile";
@@ -237,6 +248,10 @@ constexpr LongOption kLongOptions[] = {
      "place of its default name and place, whole or not at all;\n"
      "--output=- writes it to standard output",
      ApplyOutput},
+    {"output-dir", "DIR", "DIR", UsageGroup::Alone,
+     "write the files into the directory DIR, under the names they\n"
+     "would have beside the design or in the current directory",
+     ApplyOutputDirectory},
     {"depfile", "PATH", "PATH", UsageGroup::Alone,
      "also write to PATH, when the run succeeds, the rule for make\n"
      "and ninja that the files it writes depend on DESIGN",
@@ -285,9 +300,11 @@ constexpr LongOption kLongOptions[] = {
      "the first history list's id (1 to 255; the default 1)", ApplyHistoryBase},
     {"app", "", "", UsageGroup::Alone,
      "read DESIGN as an application drawing: the menu bar, its menus\n"
-     "and the status line; it goes with --check, --explain, --preview\n"
-     "and -P, which writes the whole Free Vision program TESTAPP.PAS\n"
-     "and the units of the dialogs its items show",
+     "and the status line, its commands one set with those of the\n"
+     "dialogs its items show; it goes with --check, --explain,\n"
+     "--preview, --unit, which writes the application's unit and the\n"
+     "dialogs' units, and -P, which writes them and the Free Vision\n"
+     "program TESTAPP.PAS that uses them",
      Set<&Options::app>},
     {"diagnostics-absolute-paths", "", "", UsageGroup::Alone,
      "name the design by its absolute path in diagnostics, so that\n"
@@ -472,9 +489,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
     }
     if (name == "output") {
       options.outputParameter = i;
-    } else if (name == "depfile") {
+    } else if (name == "depfile" || name == "output-dir") {
       for (std::size_t at = optionAt; at <= i; ++at) {
-        options.depfileParameters.push_back(at);
+        options.buildParameters.push_back(at);
       }
     } else if (name == "watch") {
       options.watchParameters.push_back(i);
@@ -506,21 +523,26 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
   } else if (options.output && (options.check || options.explain)) {
     parsed.error = std::string("--output names the file a run writes: ") +
                    (options.check ? "--check" : "--explain") + " writes none";
+  } else if (options.outputDirectory && options.output) {
+    parsed.error = "--output and --output-dir both say where the output goes: give one of them";
+  } else if (options.outputDirectory && (options.check || options.explain || options.preview)) {
+    parsed.error = std::string("--output-dir is where a run writes its files: ") +
+                   (options.check ? "--check" : options.explain ? "--explain" : "--preview") +
+                   " writes none";
   }
   const bool writesSource = options.mode != RunMode::Fragment || options.unit || options.warnings;
-  // With --app, -P writes the whole program, and --unit the C++ headers
-  // alone; the other outputs are to come.
+  // With --app, -P writes the whole program and --unit the units (in C++
+  // the headers); the other outputs are to come.
   const bool appProgram = options.mode == RunMode::TestApp && !options.unit && !options.check &&
                           !options.explain && !options.preview;
-  const bool appHeader = options.mode == RunMode::Fragment && options.unit &&
-                         options.language == Language::Cpp && !options.check &&
-                         !options.explain && !options.preview;
-  if (parsed.error.empty() && options.app && (appProgram || appHeader)) {
-    const std::string written = appProgram ? "--app -P" : "--app --unit";
+  const bool appUnit = options.mode == RunMode::Fragment && options.unit && !options.check &&
+                       !options.explain && !options.preview;
+  const std::string appOutput = appUnit ? "--app --unit" : "--app -P";
+  if (parsed.error.empty() && options.app && (appProgram || appUnit)) {
     if (options.watch || options.depfile) {
-      parsed.error = written + " does not go with " + (options.watch ? "--watch" : "--depfile") +
-                     " yet";
-    } else if (appHeader && options.output) {
+      parsed.error = appOutput + " does not go with " +
+                     (options.watch ? "--watch" : "--depfile") + " yet";
+    } else if (appUnit && options.language == Language::Cpp && options.output) {
       parsed.error = "--app --unit writes several headers, each beside its drawing: --output "
                      "goes with -P";
     } else if (options.title || options.name || options.extended || options.historyBase) {
@@ -544,9 +566,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
   } else if (parsed.error.empty() && options.app &&
              (!(options.check || options.explain) || writesSource || options.watch)) {
     parsed.error = options.watch ? "--app does not go with --watch yet"
-                                 : "--app writes only -P, --check, --explain, --preview and "
-                                   "(with --lang=cpp) --unit so far: add one of them, and no "
-                                   "other mode";
+                                 : "--app writes only -P, --unit, --check, --explain and "
+                                   "--preview so far: add one of them, and no other mode";
   }
   if (parsed.error.empty() && options.menu && !(options.app && options.preview)) {
     parsed.error = "--menu goes with --app --preview";

@@ -65,7 +65,13 @@ struct Options {
   // The file that gets the make rule naming the files written and the
   // design they come from, for a build to follow the design.
   std::optional<std::string> depfile;
-  std::vector<std::size_t> depfileParameters;  // the parameters that say --depfile and its value
+  // The directory that the files a run writes under the names BOXSMITH
+  // chooses go into, in place of beside the design or the current directory.
+  std::optional<std::string> outputDirectory;
+  // The parameters that say --depfile or --output-dir and their values:
+  // where a build puts its files, left out of the command that writes the
+  // output again.
+  std::vector<std::size_t> buildParameters;
   std::vector<std::size_t> watchParameters;  // the parameters that say --watch
   bool extended = false;
   // The design is an application drawing: menus and a status line.

@@ -136,6 +136,15 @@ std::string BaseName(std::string stem) {
   return separator == std::string::npos ? stem : stem.substr(separator + 1);
 }
 
+}  // namespace
+
+std::string InDirectory(const std::string& directory, const std::string& file) {
+  const bool separated = directory.ends_with('/') || directory.ends_with('\\');
+  return directory + (separated ? "" : "/") + file;
+}
+
+namespace {
+
 // A parameter as a shell reads it back: in single quotes when it holds
 // anything but the characters of plain names, options and paths. A
 // backslash counts as plain, so that a Windows path reads as typed.
@@ -160,8 +169,8 @@ std::string ShellWord(const std::string& parameter) {
 std::string RegenerateCommand(std::span<const std::string> parameters, const Options& options) {
   std::string command = "boxsmith";
   for (std::size_t i = 0; i < parameters.size(); ++i) {
-    if (std::find(options.depfileParameters.begin(), options.depfileParameters.end(), i) !=
-        options.depfileParameters.end()) {
+    if (std::find(options.buildParameters.begin(), options.buildParameters.end(), i) !=
+        options.buildParameters.end()) {
       continue;
     }
     std::string parameter = parameters[i];
@@ -212,6 +221,9 @@ FileNames FileNamesFor(const Options& options, Platform& platform, ModelOptions&
     files.output = *options.output == kStandardOutput ? std::string(kConsole) : *options.output;
     files.given = files.output;
     files.guarded = false;
+  } else if (options.outputDirectory) {
+    files.output = InDirectory(*options.outputDirectory, BaseName(files.output));
+    files.given = files.output;
   }
   return files;
 }

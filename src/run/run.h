@@ -34,6 +34,10 @@ struct RunReport {
 // and filling report in.
 int Run(std::span<const std::string> parameters, Platform& platform, RunReport& report);
 
+// The file in the directory --output-dir names: "/" between them unless the
+// directory ends in a separator.
+std::string InDirectory(const std::string& directory, const std::string& file);
+
 // Whether the file under a name BOXSMITH chose may be written over: there
 // is none, it is empty (it holds nothing to lose), or it opens with the
 // comment that says BOXSMITH wrote it.

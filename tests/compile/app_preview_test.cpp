@@ -1,6 +1,6 @@
 // `--app --preview` is the screen of the program that `--app -P` writes, in
 // either language (TESTAPP.PAS for Free Vision, testapp.cpp for tvision):
-// for the accounts drawing (tests/golden/app.txt) and one of library
+// for the accounts drawing (tests/golden/shop.txt) and one of library
 // commands the program starts with disabled, nested submenus, hints in
 // them, an empty menu, one at the screen's right edge and one taller than
 // the desktop (compile/app_designs/tools.txt), the program is compiled, run
@@ -46,7 +46,7 @@ struct AppCase {
 
 const std::vector<AppCase>& Cases() {
   static const std::vector<AppCase> cases = {
-      {"golden/app.txt",
+      {"golden/shop.txt",
        {"login.txt", "personal.txt"},
        {{"", {}},
         {"File", {"F10", "Enter"}},

@@ -1,8 +1,10 @@
 // The program that --app -P writes for the accounts drawing
-// (tests/golden/app.txt), compiled with Free Pascal and run in a terminal:
+// (tests/golden/shop.txt), compiled with Free Pascal and run in a terminal:
 // the menus drop as drawn, a hint shows, a status key reaches the program,
 // a title's Alt key and an item show a dialog that keeps what Ok took,
-// random keys leave it answering, and Alt-X ends it with status 0.
+// random keys leave it answering, and Alt-X ends it with status 0. And the
+// program of two dialogs that send the same commands: each reaches the
+// program as one command.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -48,10 +50,10 @@ class AppProgram : public ::testing::Test {
     }
     dir_ = new testing::TempDir;
     const fs::path data = fs::path(BOXSMITH_TESTS_ROOT) / "golden";
-    for (const char* file : {"app.txt", "login.txt", "personal.txt"}) {
+    for (const char* file : {"shop.txt", "login.txt", "personal.txt"}) {
       fs::copy_file(data / file, dir_->path() / file);
     }
-    const auto written = testing::RunTool(dir_->path(), {"app.txt", "--app", "-P"});
+    const auto written = testing::RunTool(dir_->path(), {"shop.txt", "--app", "-P"});
     if (written.status != 0) {
       *problem_ =
           "the tool ended with status " + std::to_string(written.status) + ": " + written.console;
@@ -287,12 +289,155 @@ TEST(AppProgramSources, OtherDrawingsCompile) {
   };
   for (const char* drawing : drawings) {
     testing::TempDir dir;
-    testing::WriteFile(dir.path() / "app.txt", drawing);
-    const auto written = testing::RunTool(dir.path(), {"app.txt", "--app", "-P"});
+    testing::WriteFile(dir.path() / "shop.txt", drawing);
+    const auto written = testing::RunTool(dir.path(), {"shop.txt", "--app", "-P"});
     ASSERT_EQ(written.status, 0) << written.console;
     const auto compiled = testing::CompilePascal(dir.path() / "TESTAPP.PAS", dir.path() / "out");
     EXPECT_TRUE(compiled.ok) << drawing << compiled.messages;
   }
+}
+
+// An application of two dialogs that both have a Help button (cmHelp, as
+// F1 on the status line sends) and an Apply button (cmApply, numbered by
+// the second dialog's legend), and a control with a hint.
+constexpr const char* kJoinedFiles[][2] = {
+    {"shop.txt",
+     " ~F~ile  ~O~ptions\n"
+     "\n"
+     "+- File --------+   +- Options ------+\n"
+     "| ~O~rder...    |   | ~C~olours...   |\n"
+     "| E~x~it  Alt-X |   +----------------+\n"
+     "+---------------+\n"
+     "\n"
+     " ~F1~ Help  ~Alt-X~ Exit\n"
+     "%%\n"
+     "Order...:    dialog order.txt\n"
+     "Colours...:  dialog colours.txt\n"},
+    {"order.txt",
+     " Item: <            >\n"
+     "\n"
+     " { Ok }  { Apply }  { Help }  { Cancel }\n"
+     "%%\n"
+     "Item:  help \"What to order\"\n"},
+    {"colours.txt",
+     " [ ] Dark\n"
+     "\n"
+     " { Ok }  { Apply }  { Help }\n"
+     "%%\n"
+     "Apply: command cmApply 300\n"},
+};
+
+bool JoinedBarShown(const Screen& s) { return At(s, 0, 0, 14) == U" File  Options"; }
+
+class JoinedProgram : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!testing::PascalUnavailable().empty() || !testing::TmuxUnavailable().empty()) {
+      return;
+    }
+    dir_ = new testing::TempDir;
+    for (const auto& [name, text] : kJoinedFiles) {
+      testing::WriteFile(dir_->path() / name, text);
+    }
+    const auto written = testing::RunTool(dir_->path(), {"shop.txt", "--app", "-P"});
+    if (written.status != 0) {
+      *problem_ =
+          "the tool ended with status " + std::to_string(written.status) + ": " + written.console;
+      return;
+    }
+    const auto compiled =
+        testing::CompilePascal(dir_->path() / "TESTAPP.PAS", dir_->path() / "out");
+    if (!compiled.ok) {
+      *problem_ = "TESTAPP.PAS does not compile:\n" + compiled.messages;
+    }
+  }
+  static void TearDownTestSuite() {
+    delete dir_;
+    dir_ = nullptr;
+  }
+
+  void SetUp() override {
+    BOXSMITH_REQUIRE_TOOL(testing::PascalUnavailable());
+    BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
+    ASSERT_TRUE(problem_->empty()) << *problem_;
+    fs::create_directory(run_.path() / "out");
+    fs::copy_file(dir_->path() / "out" / "TESTAPP", run_.path() / "out" / "TESTAPP");
+    program_ = std::make_unique<RunningProgram>(run_.path() / "out" / "TESTAPP");
+    ASSERT_TRUE(program_->started());
+    ASSERT_TRUE(Done(program_->WaitFor("the menu bar", JoinedBarShown)));
+  }
+
+  void Keys(const std::vector<std::string>& keys) { program_->terminal().Keys(keys); }
+
+  // Opens a dialog by its menu's Alt key and its item's hotkey.
+  void Open(const std::string& menu, const std::string& item, std::u32string_view shown) {
+    Keys({menu});
+    std::this_thread::sleep_for(100ms);
+    Keys({item});
+    ASSERT_TRUE(Done(program_->WaitFor("the dialog", [shown](const Screen& s) {
+      return Shows(s, shown);
+    })));
+  }
+
+  // keys bring up the message that names command, which Enter closes.
+  void ExpectMessage(const std::vector<std::string>& keys, std::u32string_view command) {
+    Keys(keys);
+    const std::u32string message = U"The program received " + std::u32string(command) + U".";
+    ASSERT_TRUE(Done(program_->WaitFor("the message", [&](const Screen& s) {
+      return Shows(s, message);
+    })));
+    Keys({"Enter"});
+    ASSERT_TRUE(Done(program_->WaitFor("the message closed", [&](const Screen& s) {
+      return JoinedBarShown(s) && !Shows(s, message);
+    })));
+  }
+
+  void ExpectQuitByAltX() {
+    Keys({"M-x"});
+    EXPECT_TRUE(Done(program_->WaitForExit()));
+  }
+
+  static testing::TempDir* dir_;
+  static std::string* problem_;
+  testing::TempDir run_;
+  std::unique_ptr<RunningProgram> program_;
+};
+
+testing::TempDir* JoinedProgram::dir_ = nullptr;
+std::string* JoinedProgram::problem_ = new std::string;
+
+TEST_F(JoinedProgram, F1AndEachDialogsHelpButtonAreOneCommand) {
+  ExpectMessage({"F1"}, U"cmHelp");
+  Open("M-f", "o", U"Item:");
+  ExpectMessage({"M-h"}, U"cmHelp");
+  Open("M-o", "c", U"Dark");
+  ExpectMessage({"M-h"}, U"cmHelp");
+  ExpectQuitByAltX();
+}
+
+TEST_F(JoinedProgram, TheApplyButtonOfEitherDialogIsOneCommand) {
+  Open("M-f", "o", U"Item:");
+  ExpectMessage({"M-a"}, U"cmApply");
+  Open("M-o", "c", U"Dark");
+  ExpectMessage({"M-a"}, U"cmApply");
+  ExpectQuitByAltX();
+}
+
+TEST_F(JoinedProgram, AFocusedControlsHintShowsOnTheProgramsStatusLine) {
+  Open("M-f", "o", U"Item:");
+  EXPECT_TRUE(Done(program_->WaitFor("the hint of Item", [](const Screen& s) {
+    return s.size() > 24 && s[24].find(U"What to order") != std::u32string::npos;
+  })));
+  // The buttons have none.
+  Keys({"Tab"});
+  EXPECT_TRUE(Done(program_->WaitFor("no hint on Ok", [](const Screen& s) {
+    return s.size() > 24 && s[24].find(U"What to order") == std::u32string::npos;
+  })));
+  Keys({"Escape", "Escape"});
+  ASSERT_TRUE(Done(program_->WaitFor("the dialog closed", [](const Screen& s) {
+    return JoinedBarShown(s) && !Shows(s, U"Item:");
+  })));
+  ExpectQuitByAltX();
 }
 
 }  // namespace

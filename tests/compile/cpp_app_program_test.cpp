@@ -1,5 +1,5 @@
 // The program that --app --lang=cpp -P writes for the accounts drawing
-// (tests/golden/app.txt), compiled with g++ and tvision and run in a
+// (tests/golden/shop.txt), compiled with g++ and tvision and run in a
 // terminal: the menus drop as drawn, a hint shows, a status key reaches
 // the program, a dialog keeps what Ok took, two dialogs' cmHelp reach it as
 // one command, random keys leave it answering, and Alt-X ends it with 0.
@@ -83,7 +83,9 @@ class CppAppProgram : public ::testing::Test {
     }
     dir_ = new testing::TempDir;
     const fs::path data = fs::path(BOXSMITH_TESTS_ROOT) / "golden";
-    for (const char* file : {"app.txt", "login.txt", "personal.txt"}) {
+    // The golden drawing, under the name the runs here give it.
+    fs::copy_file(data / "shop.txt", dir_->path() / "app.txt");
+    for (const char* file : {"login.txt", "personal.txt"}) {
       fs::copy_file(data / file, dir_->path() / file);
     }
     *problem_ = BuildApp(dir_->path(), *program_);

@@ -363,8 +363,8 @@ struct AppGoldenCase {
 };
 
 const AppGoldenCase kAppCases[] = {
-    {"AccountsExplained", "app.txt", {"login.txt", "personal.txt"}, {"--app", "--explain"}, 0,
-     "app.explain"},
+    {"AccountsExplained", "shop.txt", {"login.txt", "personal.txt"}, {"--app", "--explain"}, 0,
+     "shop.explain"},
     {"ApplicationFaults", "app_faults.txt", {}, {"--app", "--check"}, 1, "app_faults.check"},
 };
 
@@ -393,26 +393,29 @@ TEST_P(AppGolden, ConsoleMatchesTheExpectedText) {
 INSTANTIATE_TEST_SUITE_P(golden, AppGolden, ::testing::ValuesIn(kAppCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The whole program of the application drawing: its menus nested as drawn,
-// the status line with the hidden F10, the commands and the help context
-// declared once, and a message for each of the program's commands. The
-// empty Help menu's warning is not shown without --warnings.
-TEST(AppGoldenProgram, WrittenProgramMatchesTheExpectedFile) {
+// The application drawing's unit and the whole program that uses it: the
+// menus nested as drawn, the status line with the hidden F10, the commands
+// and the help context declared once, the records and the dispatch of the
+// dialogs, and a message for each other command. The empty Help menu's
+// warning is not shown without --warnings.
+TEST(AppGoldenProgram, WrittenUnitAndProgramMatchTheExpectedFiles) {
   const fs::path data = BOXSMITH_TEST_DATA;
   TempDir dir;
   for (const char* linked : {"login.txt", "personal.txt"}) {
     fs::copy_file(data / linked, dir.path() / linked);
   }
-  const auto result = RunOnCopy(dir, "app.txt", {"--app", "-P"});
+  const auto result = RunOnCopy(dir, "shop.txt", {"--app", "-P"});
 
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.console, "");
-  const std::string expected = ReadFile(data / "app.TESTAPP.PAS");
-  ASSERT_TRUE(EndsEveryLineWithCrLf(expected)) << "app.TESTAPP.PAS is not a CR LF file";
-  const std::string difference =
-      FirstDifference(expected, ReadFile(dir.path() / "TESTAPP.PAS"));
-  EXPECT_TRUE(difference.empty()) << "app.TESTAPP.PAS: " << difference;
+  for (const auto& [golden, written] : {std::pair("shop.TESTAPP.PAS", "TESTAPP.PAS"),
+                                        std::pair("shop.pas", "shop.pas")}) {
+    const std::string expected = ReadFile(data / golden);
+    ASSERT_TRUE(EndsEveryLineWithCrLf(expected)) << golden << " is not a CR LF file";
+    const std::string difference = FirstDifference(expected, ReadFile(dir.path() / written));
+    EXPECT_TRUE(difference.empty()) << golden << ": " << difference;
+  }
 }
 
 }  // namespace

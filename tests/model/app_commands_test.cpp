@@ -56,7 +56,8 @@ Joined Join(std::string_view app, const std::vector<std::string_view>& dialogs) 
   }
   std::vector<JoinedDialog> linked;
   for (std::size_t d = 0; d < joined.models.size(); ++d) {
-    linked.push_back({"d" + std::to_string(d + 1) + ".txt", &joined.models[d]});
+    static const char* const kFiles[] = {"d1.txt", "d2.txt", "d3.txt"};
+    linked.push_back({kFiles[d], &joined.models[d]});
   }
   for (const JoinError& e : JoinCommands(joined.app, linked)) {
     joined.errors.push_back(std::to_string(e.dialog) + " " + std::to_string(e.error.line) + ":" +

@@ -84,6 +84,46 @@ TEST(OutputOption, TheCommandInTheCommentWritesTheSameBytesBesideTheDesign) {
   EXPECT_EQ(ReadFile(dir.path() / "design" / "login.hpp"), header);
 }
 
+// --output-dir takes each mode's file, under its own name, into the
+// directory, the same bytes as beside the design: the command in the
+// comment leaves the option out, as a build's place is no part of the output.
+TEST(OutputOption, OutputDirWritesEachModesFileThereUnderItsOwnName) {
+  const std::vector<std::string> names = {"login.BXS",    "TESTDIAL.PAS", "GENRES.PAS",
+                                          "login.pas",    "login.hpp",    "testdial.cpp",
+                                          "genres.cpp"};
+  for (std::size_t i = 0; i < kModes.size(); ++i) {
+    TempDir plain;
+    WriteFile(plain.path() / "login.txt", kDesign);
+    ASSERT_EQ(RunTool(plain.path(), With({"login.txt"}, kModes[i])).status, 0);
+    TempDir dir;
+    WriteFile(dir.path() / "login.txt", kDesign);
+    fs::create_directories(dir.path() / "out");
+    const auto result = RunTool(
+        dir.path(), With({"login.txt", "--output-dir", "out", "--depfile=out/login.d"}, kModes[i]));
+    ASSERT_EQ(result.status, 0) << result.console;
+    EXPECT_EQ(ReadFile(dir.path() / "out" / names[i]), ReadFile(plain.path() / names[i]))
+        << names[i];
+    EXPECT_FALSE(fs::exists(dir.path() / names[i])) << names[i];
+    EXPECT_EQ(ReadFile(dir.path() / "out" / "login.d").substr(0, 5 + names[i].size()),
+              "out/" + names[i] + ":");
+  }
+}
+
+TEST(OutputOption, OutputDirIsAUsageErrorWhereNoFileIsWrittenOrOutputSaysWhere) {
+  TempDir dir;
+  WriteFile(dir.path() / "login.txt", kDesign);
+  const std::vector<std::vector<std::string>> cases = {{"--output-dir=out", "--output=x"},
+                                                       {"--output-dir=out", "--check"},
+                                                       {"--output-dir=out", "--preview"},
+                                                       {"--output-dir="},
+                                                       {"--output-dir=a", "--output-dir=b"}};
+  for (const std::vector<std::string>& parameters : cases) {
+    const auto result = RunTool(dir.path(), With({"login.txt"}, parameters));
+    EXPECT_EQ(result.status, 2) << parameters.back() << result.console;
+    EXPECT_NE(result.console.find("--output-dir"), std::string::npos) << result.console;
+  }
+}
+
 TEST(OutputOption, DashWritesTheOutputToStandardOutputAndNoFile) {
   for (const std::vector<std::string>& mode : kModes) {
     TempDir plain;

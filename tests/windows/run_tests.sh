@@ -321,6 +321,16 @@ win "$w" 'forms\login.txt' --output=x --check
 [ "$status" = 2 ] && grep -q "^boxsmith: --output names the file a run writes" "$scratch/wine.err" &&
   ok "--output with --check: status 2" || fail "--output with --check: status $status"
 
+echo "-- --output-dir"
+mkdir -p "$w/gendir" "$n/gendir"
+win "$w/forms" login.txt --unit --name=Login '--output-dir=..\gendir'
+expect "--output-dir: the unit there, nothing printed" 0
+(cd "$n/forms" && "$native" login.txt --unit --name=Login --output-dir=../gendir)
+same "--output-dir: the unit, its comment without the directory" "$w/gendir/login.pas" "$n/gendir/login.pas"
+win "$w" 'forms\login.txt' --output-dir=gendir --output=x
+[ "$status" = 2 ] && grep -q "^boxsmith: --output and --output-dir" "$scratch/wine.err" &&
+  ok "--output-dir with --output: status 2" || fail "--output-dir with --output: status $status"
+
 echo "-- --depfile"
 # The output's name as Windows chose it, beside the design as named; LF
 # ends the rule, as make and ninja read it on any system.

@@ -156,12 +156,30 @@ void WriteCommands(SourceWriter& out, const ApplicationModel& model) {
            kFirstAppCommand, " for the others):");
   for (std::size_t i = 0; i < model.commands.size(); ++i) {
     const AppCommand& command = model.commands[i];
+    const std::string sentBy =
+        command.dialog < 0
+            ? std::string()
+            : ", sent by a button of " + model.dialogs[static_cast<std::size_t>(command.dialog)];
     if (command.library) {
-      out.Line(kIndent, command.name, ", the library's own, with its number");
+      out.Line(kIndent, command.name, ", the library's own, with its number", sentBy);
     } else {
       out.Line(kIndent, command.name, " = ", command.number,
-               command.given ? ", the legend's number" : "");
+               command.given ? ", the legend's number" : "", sentBy);
     }
+  }
+  if (model.helpContexts.empty()) {
+    return;
+  }
+  const int contexts = static_cast<int>(model.helpContexts.size());
+  out.Line("");
+  out.Line(contexts, contexts == 1 ? " help context" : " help contexts",
+           ", each once, the items' first, then the linked dialogs' controls':");
+  for (const AppHelpContext& help : model.helpContexts) {
+    out.Line(kIndent, help.name, " = ", help.number,
+             help.dialog < 0 ? std::string(", an item's")
+                             : ", a control's in " +
+                                   model.dialogs[static_cast<std::size_t>(help.dialog)],
+             ", hint ", Quoted{help.hint});
   }
 }
 

@@ -57,10 +57,12 @@ function $execFunction$(var Data: $dataType$): Word;
 
 )";
 
+// A linked dialog's buttons send the library's commands as the library
+// declares them, FVConsts the few the other units do not.
 constexpr Template kImplementation = R"(
 implementation
 
-uses Drivers, Views, App$editors$$validate$;
+uses $libraryCommands$Drivers, Views, App$editors$$validate$$application$;
 
 )";
 
@@ -138,18 +140,26 @@ void WritePascalUnit(const DialogModel& model, SourceWriter& out) {
   kHead.Write(out, {{"dialog", model.names.dialog},
                     {"designFile", Commented(PascalCommentText{model.names.designFile})},
                     {"regenerate", Commented(PascalCommentText{model.names.regenerate})}});
-  const bool constants = !model.unitCommands.empty() || model.plan.Has(ViewKind::History) ||
-                         model.uses.pascal.editors || model.uses.pascal.hints;
+  // A dialog an application links takes its commands and help contexts
+  // from the application's unit.
+  const bool linked = !model.names.application.empty();
+  const bool constants =
+      (!linked && (!model.unitCommands.empty() || model.uses.pascal.hints)) ||
+      model.plan.Has(ViewKind::History) || model.uses.pascal.editors;
   if (constants) {
     out.Line("const");
-    EmitCommandLines(out, model.unitCommands);
+    if (!linked) {
+      EmitCommandLines(out, model.unitCommands);
+    }
     for (const ViewNode& history : model.plan.Histories()) {
       out.Line("   ", history.History().constant, " = ", history.History().id, ';');
     }
     if (model.uses.pascal.editors) {
       EmitMemoSizeConstant(out, model, "   ");
     }
-    EmitHelpConstants(out, model, "   ");
+    if (!linked) {
+      EmitHelpConstants(out, model, "   ");
+    }
     out.Line("");
   }
   out.Line("type");
@@ -172,7 +182,9 @@ void WritePascalUnit(const DialogModel& model, SourceWriter& out) {
                               {"validate", model.uses.pascal.pictures || model.uses.pascal.lowestRange
                                                ? ", Validate, MsgBox"
                                            : model.uses.pascal.validate ? ", Validate"
-                                                                        : ""}});
+                                                                        : ""},
+                              {"libraryCommands", linked ? "FVConsts, " : ""},
+                              {"application", linked ? ", " + model.names.application : ""}});
   if (model.uses.pascal.editors) {
     EmitMemoView(out, model);
     out.Line("");
