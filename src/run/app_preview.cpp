@@ -36,17 +36,17 @@ int WriteAppPreview(const Options& options, Platform& platform, const Applicatio
     menu = preview::FindAppMenu(model, *options.menu);
     if (menu < 0) {
       const std::vector<std::string> names = preview::AppMenuNames(model);
-      platform.WriteErrorLine("boxsmith: --menu=" + *options.menu + " names no menu of " +
-                              design +
-                              (names.empty() ? std::string(", which has none")
-                                             : ": its menus are " + Listed(names)));
+      platform.WriteErrorLine(
+          "boxsmith: --menu=" + *options.menu + " names no menu of " + design +
+          (names.empty() ? std::string(", which has none") : ": its menus are " + Listed(names)));
       platform.WriteErrorLine(UsageLine());
       return kExitUsage;
     }
   }
   const bool toFile = options.output && *options.output != kStandardOutput;
   if (toFile && isDesign) {
-    return Failed(platform, *options.output + " is the design file: writing it would lose the drawing",
+    return Failed(platform,
+                  *options.output + " is the design file: writing it would lose the drawing",
                   kExitCannotOpen);
   }
   std::vector<std::string> lines;

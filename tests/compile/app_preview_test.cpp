@@ -62,21 +62,24 @@ const std::vector<AppCase>& Cases() {
         {"Tools", {"F10", "Right", "Right", "Right", "Enter"}},
         {"Convert", {"F10", "Right", "Right", "Right", "Enter", "Enter"}},
         {"To picture", {"F10", "Right", "Right", "Right", "Enter", "Enter", "Enter"}},
-        {"Preferences of the whole program",
-         {"F10", "Right", "Right", "Right", "Right", "Enter"}},
+        {"Preferences of the whole program", {"F10", "Right", "Right", "Right", "Right", "Enter"}},
         {"Right", {"F10", "Left", "Enter"}}}},
   };
   return cases;
 }
 
 // The tool's standard output alone; its standard error goes to errors.
-testing::ProgramResult Preview(Language language, const fs::path& dir,
-                               const std::string& drawing, const Dropped& view,
-                               const std::string& color, const fs::path& errors) {
-  std::vector<std::string> argv = {
-      "sh",      "-c",    "exec \"$0\" \"$@\" 2>\"" + errors.string() + "\"",
-      BOXSMITH_BINARY, drawing, "--app",
-      "--preview", color};
+testing::ProgramResult Preview(Language language, const fs::path& dir, const std::string& drawing,
+                               const Dropped& view, const std::string& color,
+                               const fs::path& errors) {
+  std::vector<std::string> argv = {"sh",
+                                   "-c",
+                                   "exec \"$0\" \"$@\" 2>\"" + errors.string() + "\"",
+                                   BOXSMITH_BINARY,
+                                   drawing,
+                                   "--app",
+                                   "--preview",
+                                   color};
   if (!view.menu.empty()) {
     argv.push_back("--menu=" + view.menu);
   }
@@ -158,13 +161,11 @@ std::string Build(Language language, const fs::path& dir, const std::string& dra
   }
   const auto written = testing::RunTool(dir, args);
   if (written.status != 0) {
-    return "the tool ended with status " + std::to_string(written.status) + ": " +
-           written.console;
+    return "the tool ended with status " + std::to_string(written.status) + ": " + written.console;
   }
-  const auto compiled =
-      language == Language::Cpp
-          ? testing::CompileCpp({dir / "testapp.cpp"}, dir / "out" / "program")
-          : testing::CompilePascal(dir / "TESTAPP.PAS", dir / "out");
+  const auto compiled = language == Language::Cpp
+                            ? testing::CompileCpp({dir / "testapp.cpp"}, dir / "out" / "program")
+                            : testing::CompilePascal(dir / "TESTAPP.PAS", dir / "out");
   if (language == Language::Pascal && compiled.ok) {
     fs::rename(dir / "out" / "TESTAPP", dir / "out" / "program");
   }

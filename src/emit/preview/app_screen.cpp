@@ -56,8 +56,8 @@ bool Disabled(const ApplicationModel& app, int command) {
     return false;
   }
   const AppCommand& c = app.Command(command);
-  return c.library && std::find(std::begin(kDisabledAtStart), std::end(kDisabledAtStart),
-                                c.name) != std::end(kDisabledAtStart);
+  return c.library && std::find(std::begin(kDisabledAtStart), std::end(kDisabledAtStart), c.name) !=
+                          std::end(kDisabledAtStart);
 }
 
 const AppMenu& MenuAt(const ApplicationModel& app, int m) {
@@ -148,8 +148,7 @@ void DrawMenuBox(Canvas& box, const ApplicationModel& app, const LibraryStyle& s
       FrameLine(box, y, kLeftJoint, kHorizontal, kRightJoint, normal, normal);
       continue;
     }
-    const ColorPair colour =
-        colors.Of(static_cast<int>(i) == current, Disabled(app, item.command));
+    const ColorPair colour = colors.Of(static_cast<int>(i) == current, Disabled(app, item.command));
     FrameLine(box, y, kVertical, ' ', kVertical, normal, colour.normal);
     box.PutMarked(3, y, Kept(item.text, style), colour);
     const std::string_view key = Kept(item.keyText, style);
@@ -279,8 +278,8 @@ Screen Draw(const ApplicationModel& app, const Palette& palette, const LibrarySt
   for (std::size_t k = 0; k < path.size(); ++k) {
     const AppMenu& menu = MenuAt(app, path[k]);
     const int current = CurrentOf(menu, style, k + 1 < path.size() ? path[k + 1] : -1);
-    const Rect b = PlaceBox(x, y, MenuWidth(menu, style),
-                            static_cast<int>(ItemsOf(menu, style).size()) + 2);
+    const Rect b =
+        PlaceBox(x, y, MenuWidth(menu, style), static_cast<int>(ItemsOf(menu, style).size()) + 2);
     Canvas box = whole.Window(b.ax, b.ay, b.Width(), b.Height());
     DrawMenuBox(box, app, style, menu, current, colors);
     DrawShadow(whole, b);

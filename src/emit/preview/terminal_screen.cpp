@@ -83,8 +83,7 @@ Screen TerminalStart(const Screen& drawn, const LibraryStyle& style) {
   return shown;
 }
 
-void TerminalUpdate(Screen& shown, const Screen& buffer, Rect area,
-                    const LibraryStyle& style) {
+void TerminalUpdate(Screen& shown, const Screen& buffer, Rect area, const LibraryStyle& style) {
   if (!style.blanksTakeRunColour) {
     Screen whole = TerminalStart(buffer, style);
     for (int y = std::max(0, area.ay); y < std::min(kScreenHeight, area.by); ++y) {
