@@ -12,6 +12,7 @@
 #include "model/app_commands.h"
 #include "model/application_model.h"
 #include "run/app_cpp_run.h"
+#include "run/app_preview.h"
 #include "run/pipeline.h"
 #include "run/run.h"
 #include "text/ascii.h"
@@ -317,7 +318,8 @@ int RunApplication(const Options& options, Platform& platform, const std::string
   const bool writesProgram = options.mode == RunMode::TestApp;
   const bool writes = writesProgram || options.unit;
   // Asked of the open drawing, before it is read.
-  const bool isDesign = writesProgram && options.output != kStandardOutput &&
+  const bool isDesign = (writesProgram || (options.preview && options.output)) &&
+                        options.output != kStandardOutput &&
                         platform.IsSameFile(*input, ProgramFile(options));
   std::optional<AppDrawing> drawing = ReadAppDrawing(*input, true);
   if (!drawing || !input->Close()) {
@@ -358,6 +360,7 @@ int RunApplication(const Options& options, Platform& platform, const std::string
   if (!err.Finish()) {
     return kWriteError;
   }
+  // The C++ headers and program read and join their dialogs themselves.
   if (writes && options.language == Language::Cpp) {
     return WriteCppApplication(options, platform, model, regenerate, reportAll);
   }
@@ -398,6 +401,13 @@ int RunApplication(const Options& options, Platform& platform, const std::string
     }
   }
   const bool findings = !model.diagnostics.empty() || dialogWarnings > 0;
+  if (options.preview) {
+    if (const int status = WriteAppPreview(options, platform, model, reported, isDesign);
+        status != kExitOk) {
+      return status;
+    }
+    return options.warn.error && findings ? kExitFindings : kExitOk;
+  }
   if (writes) {
     if (const int status =
             WriteApplication(options, platform, isDesign, name, model, dialogs, regenerate);

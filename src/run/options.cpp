@@ -222,6 +222,11 @@ std::string ApplyTitle(const std::string& value, Options& options) {
   return {};
 }
 
+std::string ApplyMenu(const std::string& value, Options& options) {
+  options.menu = value;
+  return {};
+}
+
 // Every long option, in the order --help lists them: the parser, the usage
 // line and --help are made from it, and a test holds the README and the
 // manual to it.
@@ -274,8 +279,14 @@ constexpr LongOption kLongOptions[] = {
      "how the preview is written: text (the default, coloured as\n"
      "--color decides), ansi (text, always coloured) or svg (a picture)",
      ApplyFormat},
-    {"crop", "", "", UsageGroup::WithPreview, "the preview cut to the dialog's frame",
+    {"crop", "", "", UsageGroup::WithPreview,
+     "the preview cut to the dialog's frame (with --app, to the menus\n"
+     "that --menu drops)",
      Set<&Options::crop>},
+    {"menu", "TITLE", "TITLE", UsageGroup::WithPreview,
+     "with --app --preview: the menu of the bar or the submenu\n"
+     "titled TITLE shown dropped, as F10 and the arrows leave it",
+     ApplyMenu},
     {"watch", "", "", UsageGroup::Alone,
      "run again each time DESIGN changes, reporting every warning,\n"
      "until Ctrl-C; a preview is drawn again in place",
@@ -291,9 +302,9 @@ constexpr LongOption kLongOptions[] = {
      "read DESIGN as an application drawing: the menu bar, its menus\n"
      "and the status line, its commands one set with those of the\n"
      "dialogs its items show; it goes with --check, --explain,\n"
-     "--unit, which writes the application's unit and the dialogs'\n"
-     "units, and -P, which writes them and the Free Vision program\n"
-     "TESTAPP.PAS that uses them; with --lang=cpp the headers\n"
+     "--preview, --unit, which writes the application's unit and the\n"
+     "dialogs' units, and -P, which writes them and the Free Vision\n"
+     "program TESTAPP.PAS that uses them; with --lang=cpp the headers\n"
      "(DESIGN.hpp and the dialogs') and testapp.cpp for tvision",
      Set<&Options::app>},
     {"diagnostics-absolute-paths", "", "", UsageGroup::Alone,
@@ -540,11 +551,27 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
           "--app takes none of --title, --name, --extended and --history-base: "
           "they are a dialog's";
     }
+  } else if (parsed.error.empty() && options.app && options.preview) {
+    // The preview draws the application's screen, no file of it.
+    if (options.mode != RunMode::Fragment || options.unit || options.watch || options.depfile) {
+      parsed.error =
+          "--app --preview draws the program's screen: it does not go with -P, -R, --unit, "
+          "--watch or --depfile";
+    } else if (options.title || options.name || options.extended || options.historyBase) {
+      parsed.error =
+          "--app takes none of --title, --name, --extended and --history-base: "
+          "they are a dialog's";
+    } else if (options.crop && !options.menu) {
+      parsed.error = "--app --preview --crop cuts the preview to a menu: add --menu=TITLE";
+    }
   } else if (parsed.error.empty() && options.app &&
              (!(options.check || options.explain) || writesSource || options.watch)) {
     parsed.error = options.watch ? "--app does not go with --watch yet"
-                                 : "--app writes only -P, --unit, --check and --explain so "
-                                   "far: add one of them, and no other mode";
+                                 : "--app writes only -P, --unit, --check, --explain and "
+                                   "--preview so far: add one of them, and no other mode";
+  }
+  if (parsed.error.empty() && options.menu && !(options.app && options.preview)) {
+    parsed.error = "--menu goes with --app --preview";
   }
   if (parsed.error.empty() && options.historyBase && !options.extended) {
     parsed.error = "--history-base goes with --extended";

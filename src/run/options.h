@@ -52,6 +52,8 @@ struct Options {
   std::optional<ColorChoice> color;     // Auto when not given
   std::optional<PreviewFormat> format;  // Text when not given
   bool crop = false;  // the preview cut to the dialog
+  // With --app --preview: the menu shown dropped, by its title.
+  std::optional<std::string> menu;
   Language language = Language::Pascal;
   std::optional<std::string> title;
   std::optional<std::string> name;

@@ -27,6 +27,7 @@
 #include "compile/generated_sources.h"
 #include "compile/pascal_tools.h"
 #include "compile/random_design.h"
+#include "compile/screen_compare.h"
 #include "compile/terminal.h"
 #include "compile/test_programs.h"
 #include "support/run_tool.h"
@@ -37,62 +38,20 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testing::FirstCellDifference;
+using testing::FirstLineDifference;
+using testing::Lines;
 using testing::TerminalCell;
 using testing::TerminalRows;
 
-constexpr int kRows = 25;
-constexpr int kColumns = 80;
+constexpr int kRows = testing::kScreenRows;
+constexpr int kColumns = testing::kScreenColumns;
 
 struct PreviewCase {
   std::string name;
   std::string bytes;
   std::vector<std::string> options;  // given to both the -P run and the preview
 };
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end - start));
-    start = end == std::string::npos ? text.size() : end + 1;
-  }
-  return lines;
-}
-
-// Where the program's plain screen first differs from the preview's.
-std::string FirstLineDifference(const std::string& program, const std::string& preview) {
-  const std::vector<std::string> a = Lines(program);
-  const std::vector<std::string> b = Lines(preview);
-  for (std::size_t y = 0; y < std::max(a.size(), b.size()); ++y) {
-    const std::string shown = y < a.size() ? a[y] : "(no line)";
-    const std::string previewed = y < b.size() ? b[y] : "(no line)";
-    if (shown != previewed) {
-      return "line " + std::to_string(y + 1) + ": the program shows\n  \"" + shown +
-             "\"\nthe preview\n  \"" + previewed + "\"";
-    }
-  }
-  return {};
-}
-
-// Where the program's cells first differ from the preview's, row by row.
-std::string FirstCellDifference(const TerminalRows& program, const TerminalRows& preview) {
-  const TerminalCell none{"(none)", -1, -1};
-  for (std::size_t y = 0; y < kRows; ++y) {
-    for (std::size_t x = 0; x < kColumns; ++x) {
-      const TerminalCell& shown =
-          y < program.size() && x < program[y].size() ? program[y][x] : none;
-      const TerminalCell& previewed =
-          y < preview.size() && x < preview[y].size() ? preview[y][x] : none;
-      if (!(shown == previewed)) {
-        return "line " + std::to_string(y + 1) + ", column " + std::to_string(x + 1) +
-               ": the program shows " + testing::DescribeCell(shown) + ", the preview " +
-               testing::DescribeCell(previewed);
-      }
-    }
-  }
-  return {};
-}
 
 // The columns a row of cells takes: a wide character two, a combining mark
 // (a cell of its own here) none.

@@ -23,7 +23,7 @@ struct Fixture {
   int Run(std::vector<std::string> parameters) { return boxsmith::Run(parameters, platform); }
 };
 
-TEST(AppRun, OnlyCheckExplainUnitAndProgramGoWithApp) {
+TEST(AppRun, OnlyCheckExplainPreviewUnitAndProgramGoWithApp) {
   const std::vector<std::vector<std::string>> refused = {
       {"d/shop.txt", "--app"},
       {"d/shop.txt", "--app", "--unit", "--output=x.pas"},
@@ -36,8 +36,12 @@ TEST(AppRun, OnlyCheckExplainUnitAndProgramGoWithApp) {
       {"d/shop.txt", "--app", "--explain", "--unit"},
       {"d/shop.txt", "--app", "--unit", "--extended"},
       {"d/shop.txt", "--app", "--warnings"},
-      {"d/shop.txt", "--app", "--preview"},
       {"d/shop.txt", "--app", "--check", "--watch"},
+      {"d/shop.txt", "--app", "--preview", "-P"},
+      {"d/shop.txt", "--app", "--preview", "--unit"},
+      {"d/shop.txt", "--app", "--preview", "--depfile=app.d"},
+      {"d/shop.txt", "--app", "--preview", "--title=T"},
+      {"d/shop.txt", "--app", "--preview", "--crop"},
   };
   for (const std::vector<std::string>& parameters : refused) {
     Fixture f;
@@ -48,8 +52,52 @@ TEST(AppRun, OnlyCheckExplainUnitAndProgramGoWithApp) {
   Fixture f;
   f.Run({"d/shop.txt", "--app"});
   EXPECT_TRUE(
-      f.platform.errors.starts_with("boxsmith: --app writes only -P, --unit, --check and "
-                                    "--explain so far"));
+      f.platform.errors.starts_with("boxsmith: --app writes only -P, --unit, --check, "
+                                    "--explain and --preview so far"));
+}
+
+TEST(AppRun, MenuGoesWithAppPreviewAndNamesAMenuOfTheDrawing) {
+  for (const std::vector<std::string>& parameters :
+       {std::vector<std::string>{"d/shop.txt", "--preview", "--menu=File"},
+        std::vector<std::string>{"d/shop.txt", "--app", "--check", "--menu=File"}}) {
+    Fixture f;
+    EXPECT_EQ(f.Run(parameters), kExitUsage);
+    EXPECT_TRUE(f.platform.errors.starts_with("boxsmith: --menu goes with --app --preview\n"))
+        << f.platform.errors;
+  }
+  Fixture f;
+  EXPECT_EQ(f.Run({"d/shop.txt", "--app", "--preview", "--menu=Edit"}), kExitUsage);
+  EXPECT_TRUE(f.platform.errors.starts_with(
+      "boxsmith: --menu=Edit names no menu of d/shop.txt: its menus are File, Account, Help and "
+      "Recent files\nusage: boxsmith DESIGN"))
+      << f.platform.errors;
+  EXPECT_TRUE(f.platform.console.empty());
+}
+
+// The preview is the screen alone: the warnings only when asked for, and
+// --output writes it to its file. (Its cells are held to the running
+// program in tests/compile/app_preview_test.cpp.)
+TEST(AppRun, PreviewWritesTheScreenAndWarnsOnlyWhenAsked) {
+  Fixture f;
+  EXPECT_EQ(f.Run({"d/shop.txt", "--app", "--preview", "--menu=~r~ecent FILES"}), kExitOk);
+  EXPECT_TRUE(f.platform.errors.empty()) << f.platform.errors;
+  EXPECT_TRUE(f.platform.console.starts_with(" File  Account  Help\n ┌───────────────┐ ░░"))
+      << f.platform.console;
+  EXPECT_NE(f.platform.console.find("\n ├ ┌───────────┐ ┤ ░░"), std::string::npos)
+      << f.platform.console;
+  EXPECT_TRUE(f.platform.console.ends_with("\n F1 Help  F3 Open  F5 Sign in  Alt-X Exit\n"));
+
+  Fixture cropped;
+  EXPECT_EQ(cropped.Run({"d/shop.txt", "--app", "--preview", "--menu=Account", "--crop",
+                         "--warn=error", "--output=d/account.txt"}),
+            kExitFindings);
+  EXPECT_NE(cropped.platform.errors.find("[-Wempty-menu]"), std::string::npos);
+  EXPECT_TRUE(cropped.platform.console.empty());
+  EXPECT_EQ(cropped.files.contents["d/account.txt"],
+            " ┌──────────────────┐\n"
+            " │ Sign in...    F5 │\n"
+            " │ Preferences      │\n"
+            " └──────────────────┘\n");
 }
 
 TEST(AppRun, CheckReportsTheWarningsAndFailsOnThem) {

@@ -14,9 +14,6 @@ namespace {
 // The application's status line; the test program's menu bar is the
 // library's.
 constexpr std::string_view kStatusLine = " ~Alt-X~ Exit ";
-constexpr unsigned char kDesktopPattern = 0xb0;  // ░
-constexpr int kDesktopTop = 1;
-constexpr int kDesktopHeight = kScreenHeight - 2;
 
 void DrawBar(const Palette& palette, std::span<const std::uint8_t> own, std::string_view text,
              Canvas& bar) {
@@ -26,18 +23,12 @@ void DrawBar(const Palette& palette, std::span<const std::uint8_t> own, std::str
 }
 
 // The status line, and after its keys the hint of the control with the
-// focus, past a bar and a blank, as both libraries draw it.
-void DrawStatusLine(const Palette& palette, std::string_view hint, Canvas& line) {
+// focus.
+void DrawStatusLine(const Palette& palette, const LibraryStyle& style, std::string_view hint,
+                    Canvas& line) {
   DrawBar(palette, view_palette::kStatusLine, kStatusLine, line);
-  if (hint.empty()) {
-    return;
-  }
-  constexpr unsigned char kBar = 0xb3;  // │
-  const ColorPair colors =
-      ColorPairOf(palette, view_palette::kStatusLine, Owner::Application, 1, 3);
   const int at = static_cast<int>(kStatusLine.size()) - 2;  // the keys without their marks
-  line.Fill(at, 0, kBar, colors.normal, 1);
-  line.Put(at + 2, 0, hint, colors.normal);
+  DrawHint(line, palette, style, at, hint);
 }
 
 // Marks the cells that canvas shows as belonging to part.
@@ -129,6 +120,27 @@ void DrawDialog(Canvas& desktop, PartMap& parts, const DialogViews& dialog,
 
 }  // namespace
 
+void DrawHint(Canvas& line, const Palette& palette, const LibraryStyle& style, int at,
+              std::string_view hint) {
+  if (hint.empty() || (style.barEntriesFit && at >= line.width() - 2)) {
+    return;
+  }
+  constexpr unsigned char kBar = 0xb3;  // │
+  const std::uint8_t normal = ColorOf(palette, view_palette::kStatusLine, Owner::Application, 1);
+  line.Fill(at, 0, kBar, normal, 1);
+  line.Put(at + 2, 0, hint, normal);
+}
+
+Cell DesktopCell(const Palette& palette) {
+  return {kDesktopPattern, ColorOf(palette, view_palette::kBackground, Owner::Application, 1)};
+}
+
+void DrawDesktop(Canvas& desktop, const Cell& background) {
+  for (int y = 0; y < desktop.height(); ++y) {
+    desktop.Fill(0, y, background.code, background.attr, desktop.width());
+  }
+}
+
 DrawnScreen DrawScreen(const DialogViews& dialog, const Palette& palette,
                        const LibraryStyle& style) {
   DrawnScreen drawn;
@@ -140,20 +152,17 @@ DrawnScreen DrawScreen(const DialogViews& dialog, const Palette& palette,
   DrawBar(palette, view_palette::kMenuBar, style.menuBar, menuBar);
   const FocusState focus = InitialFocus(dialog);
   Canvas statusLine = screen.Window(0, kScreenHeight - 1, kScreenWidth, 1);
-  DrawStatusLine(palette,
+  DrawStatusLine(palette, style,
                  focus.focused >= 0 ? std::string_view(dialog.views[static_cast<std::size_t>(
                                                            focus.focused)]
                                                            .hint)
                                     : std::string_view(),
                  statusLine);
 
-  const Cell background{kDesktopPattern,
-                        ColorOf(palette, view_palette::kBackground, Owner::Application, 1)};
+  const Cell background = DesktopCell(palette);
   drawn.background = background;
   Canvas desktop = screen.Window(0, kDesktopTop, kScreenWidth, kDesktopHeight);
-  for (int y = 0; y < kDesktopHeight; ++y) {
-    desktop.Fill(0, y, background.code, background.attr, kScreenWidth);
-  }
+  DrawDesktop(desktop, background);
   MarkPart(drawn.part, desktop, kPartDesktop);
   // Right of the dialog from its second line, and below it from its third
   // column, each as far as the shadow reaches.

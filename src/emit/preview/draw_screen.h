@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
+#include "emit/preview/canvas.h"
 #include "emit/preview/dialog_views.h"
 #include "emit/preview/library_style.h"
 #include "emit/preview/palette.h"
@@ -15,6 +17,12 @@ namespace boxsmith::preview {
 // A window's shadow: this many columns to its right, lines below it.
 constexpr int kShadowWidth = 2;
 constexpr int kShadowHeight = 1;
+
+// The desktop: every row but the menu bar's and the status line's, filled
+// with the library's background pattern.
+constexpr unsigned char kDesktopPattern = 0xb0;  // ░
+constexpr int kDesktopTop = 1;
+constexpr int kDesktopHeight = kScreenHeight - 2;
 
 // Which part of the picture a cell shows: one of these, or the index of the
 // dialog view on top there.
@@ -34,6 +42,15 @@ struct DrawnScreen {
   // The desktop's own cell, as it shows before the dialog opens.
   Cell background;
 };
+
+// The desktop's own cell, and every cell of a desktop filled with it.
+Cell DesktopCell(const Palette& palette);
+void DrawDesktop(Canvas& desktop, const Cell& background);
+
+// The hint on the status line from column at, past a bar and a blank, as
+// both libraries draw it after the keys; nothing when it is empty.
+void DrawHint(Canvas& line, const Palette& palette, const LibraryStyle& style, int at,
+              std::string_view hint);
 
 DrawnScreen DrawScreen(const DialogViews& dialog, const Palette& palette,
                        const LibraryStyle& style);

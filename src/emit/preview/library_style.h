@@ -32,6 +32,12 @@ enum class FrameTitle { Room, Start };
 // are skipped.
 enum class TextBreaking { Pascal, C };
 
+// How wide a pull-down menu is. Dash: 5 columns more than its widest item
+// drawn as " text " and, with a key, " - key" after it. Padded: at least
+// 10, and 6 more than the widest text, with 3 more for a submenu's mark or
+// 2 more than its key.
+enum class MenuWidth { Dash, Padded };
+
 struct LibraryStyle {
   TextCoding coding;
   // A NUL byte in a text: Free Pascal's quoted literal holds a blank there,
@@ -41,6 +47,18 @@ struct LibraryStyle {
   bool emptyItemIsBlank;
   // The menu bar's text from its left edge.
   std::string_view menuBar;
+  // The column of an application's first menu title, and the menus' width.
+  int menuBarLeft;
+  MenuWidth menuWidth;
+  // The bytes a menu's title, item text or key text keeps (Free Vision's
+  // menu strings hold 31); 0 for no limit.
+  std::size_t menuTextLimit;
+  // A menu drawn empty holds one blank item in the program, as tvision's
+  // menus cannot be moved through without one.
+  bool emptyMenuHasBlankItem;
+  // The menu bar and the status line leave out an entry that does not fit
+  // whole, and the hint where fewer than 3 columns are left.
+  bool barEntriesFit;
   // What marks the chosen radio button, in the code page.
   unsigned char radioMark;
   std::string_view historyIcon;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "emit/preview/app_screen.h"
 #include "emit/preview/dialog_views.h"
 #include "emit/preview/draw_screen.h"
 #include "emit/preview/screen_picture.h"
@@ -30,6 +31,10 @@ Rect Shown(const DialogViews& views, bool crop) {
 std::span<const Cell> Columns(const ScreenRow& row, Rect area) {
   return std::span<const Cell>(row).subspan(static_cast<std::size_t>(area.ax),
                                             static_cast<std::size_t>(area.bx - area.ax));
+}
+
+Rect AppShown(const AppScreen& drawn, int menu, bool crop) {
+  return crop && menu >= 0 ? drawn.menus : Rect{0, 0, kScreenWidth, kScreenHeight};
 }
 
 }  // namespace
@@ -68,6 +73,24 @@ std::vector<std::string> PictureLines(const DialogModel& model, Language languag
   const DialogViews views = ViewsOf(model, style);
   const DrawnScreen drawn = DrawScreen(views, kColorPalette, style);
   return PictureLines(TerminalScreen(drawn, views, style), Shown(views, crop));
+}
+
+std::vector<std::string> AppPreviewLines(const ApplicationModel& app, Language language,
+                                         Colors colors, int menu, bool crop) {
+  const AppScreen drawn = DrawAppScreen(app, kColorPalette, StyleOf(language), menu);
+  const Rect area = AppShown(drawn, menu, crop);
+  std::vector<std::string> lines;
+  for (int y = area.ay; y < area.by; ++y) {
+    const std::span<const Cell> row = Columns(drawn.shown[static_cast<std::size_t>(y)], area);
+    lines.push_back(colors == Colors::Plain ? PlainLine(row) : ColorLine(row));
+  }
+  return lines;
+}
+
+std::vector<std::string> AppPictureLines(const ApplicationModel& app, Language language,
+                                         int menu, bool crop) {
+  const AppScreen drawn = DrawAppScreen(app, kColorPalette, StyleOf(language), menu);
+  return PictureLines(drawn.shown, AppShown(drawn, menu, crop));
 }
 
 }  // namespace boxsmith::preview

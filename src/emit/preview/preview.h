@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/application_model.h"
 #include "model/dialog_model.h"
 #include "model/run_mode.h"
 
@@ -25,5 +26,13 @@ std::vector<std::string> PreviewLines(const DialogModel& model, Language languag
 // lines of an SVG picture of the whole screen or, cropped, of the dialog.
 std::vector<std::string> PictureLines(const DialogModel& model, Language language,
                                       bool crop = false);
+
+// The screen of the program that --app -P writes, at its start or with
+// menu (an index of the model's menus; -1 for none) dropped, as the lines
+// of PreviewLines or of PictureLines. Cropped, only the menus' boxes.
+std::vector<std::string> AppPreviewLines(const ApplicationModel& app, Language language,
+                                         Colors colors, int menu, bool crop = false);
+std::vector<std::string> AppPictureLines(const ApplicationModel& app, Language language,
+                                         int menu, bool crop = false);
 
 }  // namespace boxsmith::preview

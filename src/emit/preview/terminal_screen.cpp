@@ -6,18 +6,19 @@ namespace boxsmith::preview {
 
 namespace {
 
-// One update of the cells in area that belong to the parts picked: each cell
-// that differs from what the terminal shows is sent, each row from its left.
-template <typename Picked>
-void Update(Screen& shown, const DrawnScreen& drawn, Rect area, Picked picked) {
+// One update of the cells in area that sent picks by row and column: each
+// row from its left, a run of blanks on one background in the colour of
+// its first.
+template <typename Sent>
+void Send(Screen& shown, const Screen& drawn, Rect area, Sent sent) {
   for (int y = std::max(0, area.ay); y < std::min(kScreenHeight, area.by); ++y) {
     const auto row = static_cast<std::size_t>(y);
     bool inBlanks = false;
     std::uint8_t blankAttr = 0;
     for (int x = std::max(0, area.ax); x < std::min(kScreenWidth, area.bx); ++x) {
       const auto column = static_cast<std::size_t>(x);
-      Cell cell = drawn.screen[row][column];
-      if (!picked(drawn.part[row][column]) || cell == shown[row][column]) {
+      Cell cell = drawn[row][column];
+      if (!sent(row, column)) {
         inBlanks = false;
         continue;
       }
@@ -33,6 +34,15 @@ void Update(Screen& shown, const DrawnScreen& drawn, Rect area, Picked picked) {
       shown[row][column] = cell;
     }
   }
+}
+
+// The cells in area that belong to the parts picked and differ from what
+// the terminal shows, sent.
+template <typename Picked>
+void Update(Screen& shown, const DrawnScreen& drawn, Rect area, Picked picked) {
+  Send(shown, drawn.screen, area, [&](std::size_t y, std::size_t x) {
+    return picked(drawn.part[y][x]) && !(drawn.screen[y][x] == shown[y][x]);
+  });
 }
 
 // tvision sends a wide character's trail as a blank of its own, which the
@@ -60,6 +70,34 @@ void DropWideCharacters(Screen& shown) {
 }
 
 }  // namespace
+
+Screen TerminalStart(const Screen& drawn, const LibraryStyle& style) {
+  Screen shown = drawn;
+  if (style.blanksTakeRunColour) {
+    Send(shown, drawn, {0, 0, kScreenWidth, kScreenHeight},
+         [](std::size_t, std::size_t) { return true; });
+  }
+  if (style.wideCharactersDropped) {
+    DropWideCharacters(shown);
+  }
+  return shown;
+}
+
+void TerminalUpdate(Screen& shown, const Screen& buffer, Rect area, const LibraryStyle& style) {
+  if (!style.blanksTakeRunColour) {
+    Screen whole = TerminalStart(buffer, style);
+    for (int y = std::max(0, area.ay); y < std::min(kScreenHeight, area.by); ++y) {
+      for (int x = std::max(0, area.ax); x < std::min(kScreenWidth, area.bx); ++x) {
+        shown[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
+            whole[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+      }
+    }
+    return;
+  }
+  const Screen before = shown;
+  Send(shown, buffer, area,
+       [&](std::size_t y, std::size_t x) { return !(buffer[y][x] == before[y][x]); });
+}
 
 Screen TerminalScreen(const DrawnScreen& drawn, const DialogViews& dialog,
                       const LibraryStyle& style) {

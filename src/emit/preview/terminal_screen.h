@@ -16,6 +16,16 @@
 
 namespace boxsmith::preview {
 
+// What the terminal shows once the library has sent the whole screen it
+// drew, as it does at its start.
+Screen TerminalStart(const Screen& drawn, const LibraryStyle& style);
+// The library has drawn buffer where its views drew again, in area: what
+// the terminal shows then. Free Vision sends each cell of buffer that
+// differs from what the terminal shows, and keeps in its buffer what it
+// sent, so that a blank given a run's colour differs once it is drawn
+// again.
+void TerminalUpdate(Screen& shown, const Screen& buffer, Rect area, const LibraryStyle& style);
+
 Screen TerminalScreen(const DrawnScreen& drawn, const DialogViews& dialog,
                       const LibraryStyle& style);
 
