@@ -140,7 +140,10 @@ std::string BaseName(std::string stem) {
 
 std::string InDirectory(const std::string& directory, const std::string& file) {
   const bool separated = directory.ends_with('/') || directory.ends_with('\\');
-  return directory + (separated ? "" : "/") + file;
+  // The separator the name uses already: ..\gen\x.pas, not ..\gen/x.pas.
+  const bool backslashes =
+      directory.find('\\') != std::string::npos && directory.find('/') == std::string::npos;
+  return directory + (separated ? "" : backslashes ? "\\" : "/") + file;
 }
 
 namespace {

@@ -34,8 +34,8 @@ struct RunReport {
 // and filling report in.
 int Run(std::span<const std::string> parameters, Platform& platform, RunReport& report);
 
-// The file in the directory --output-dir names: "/" between them unless the
-// directory ends in a separator.
+// The file in the directory --output-dir names, with the separator the
+// directory's name uses ("/" when it has none) unless it ends in one.
 std::string InDirectory(const std::string& directory, const std::string& file);
 
 // Whether the file under a name BOXSMITH chose may be written over: there

@@ -11,6 +11,7 @@ fi
 exe=$(realpath "$1")
 native=$(realpath "$2")
 examples=$(realpath "$(dirname "$0")/../../examples")
+here_tests=$(realpath "$(dirname "$0")/..")
 
 scratch=$(mktemp -d)
 export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all
@@ -330,6 +331,22 @@ same "--output-dir: the unit, its comment without the directory" "$w/gendir/logi
 win "$w" 'forms\login.txt' --output-dir=gendir --output=x
 [ "$status" = 2 ] && grep -q "^boxsmith: --output and --output-dir" "$scratch/wine.err" &&
   ok "--output-dir with --output: status 2" || fail "--output-dir with --output: status $status"
+
+echo "-- --app"
+# An application and its dialogs, one directory for all the files a build writes.
+mkdir -p "$w/app" "$w/appgen" "$n/app"
+cp "$here_tests/golden/shop.txt" "$here_tests/golden/login.txt" "$here_tests/golden/personal.txt" "$w/app/"
+cp "$w/app/"*.txt "$n/app/"
+win "$w/app" shop.txt --app --unit --lang=cpp '--output-dir=..\appgen' '--depfile=..\appgen\shop.d'
+printf '%s\n' '..\appgen\LOGIN.hpp ..\appgen\PERSONAL.hpp ..\appgen\SHOP.hpp: shop.txt login.txt personal.txt' >"$scratch/rule"
+[ "$status" = 0 ] && cmp -s "$w/appgen/shop.d" "$scratch/rule" &&
+  ok "--app --output-dir: the headers there, the depfile names them and every drawing" ||
+  fail "--app --output-dir: status $status, depfile $(cat "$w/appgen/shop.d" 2>/dev/null)"
+win "$w/app" shop.txt --app --preview --menu=File
+(cd "$n/app" && "$native" shop.txt --app --preview --menu=File) | sed 's/$/\r/' >"$scratch/preview"
+[ "$status" = 0 ] && cmp -s "$out" "$scratch/preview" &&
+  ok "--app --preview --menu: the screen this system's build draws" ||
+  fail "--app --preview --menu: status $status or its lines differ"
 
 echo "-- --depfile"
 # The output's name as Windows chose it, beside the design as named; LF
