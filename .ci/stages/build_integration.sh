@@ -24,7 +24,8 @@ echo "-- the Debian package"
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/boxsmith_*.deb)
 contents=$(dpkg-deb -c "$deb")
-for file in boxsmithConfig.cmake boxsmithConfigVersion.cmake boxsmithTargets.cmake boxsmithDialogs.cmake; do
+for file in boxsmithConfig.cmake boxsmithConfigVersion.cmake boxsmithTargets.cmake boxsmithDialogs.cmake \
+  boxsmithApplication.cmake; do
   if ! grep -q "\./usr/lib/cmake/boxsmith/$file\$" <<<"$contents"; then
     echo "FAIL: the Debian package lacks /usr/lib/cmake/boxsmith/$file"
     exit 1
