@@ -14,6 +14,32 @@ scratch=$(mktemp -d)
 trap 'pane_stop; rm -rf "$scratch"' EXIT
 command -v ninja >/dev/null || { echo "FAIL: ninja is not on the PATH (Debian: ninja-build)"; exit 1; }
 
+# The README shows the example's drawing, its Pascal HandleEvent and its
+# make rule: each must be the example's, line for line.
+readme="$here/../../README.md"
+example="$here/../../examples/app"
+# shown_after LINE LANGUAGE: the first LANGUAGE block after the line that
+# starts with LINE in the README.
+shown_after() {
+  awk -v start="$1" -v fence="\`\`\`$2" '
+    !seen && index($0, start) == 1 { seen = 1; next }
+    seen && !inside && $0 == fence { inside = 1; next }
+    inside && $0 == "```" { exit }
+    inside { print }' "$readme"
+}
+while IFS='|' read -r line language file; do
+  shown=$(shown_after "$line" "$language")
+  if [ -n "$shown" ] && [[ "$(cat "$example/$file")" == *"$shown"* ]]; then
+    ok "the README's block after \"$line\" is in examples/app/$file"
+  else
+    fail "the README's block after \"$line\" differs from examples/app/$file"
+  fi
+done <<'SHOWN'
+## A whole application||desk.txt
+## A whole application|pascal|myapp.pas
+[`examples/app/Makefile`](examples/app/Makefile):|make|Makefile
+SHOWN
+
 prefix="$scratch/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "install failed"; exit 1; }
 [ -f "$prefix/lib/cmake/boxsmith/boxsmithApplication.cmake" ] &&
