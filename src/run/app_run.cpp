@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "design/app_drawing.h"
 #include "emit/app_pascal/app_program.h"
@@ -11,8 +12,9 @@
 #include "emit/generated_mark.h"
 #include "model/app_commands.h"
 #include "model/application_model.h"
-#include "run/app_cpp_run.h"
+#include "run/app_files.h"
 #include "run/app_preview.h"
+#include "run/depfile.h"
 #include "run/pipeline.h"
 #include "run/run.h"
 #include "text/ascii.h"
@@ -55,20 +57,25 @@ void CheckDialogFiles(ApplicationModel& model, const std::string& drawing, Platf
   }
 }
 
+// A usage error found once the drawing is read: the depfile's name.
+int UsageErrorLines(Platform& platform, const std::string& error) {
+  platform.WriteErrorLine("boxsmith: " + error);
+  platform.WriteErrorLine(UsageLine());
+  return kExitUsage;
+}
+
+// Do two names lead to one file by this system's rule of names?
+bool SameFileName(Platform& platform, std::string first, std::string second) {
+  platform.ChangeExtension(first, "");
+  platform.ChangeExtension(second, "");
+  return first == second;
+}
+
 int Failed(Platform& platform, const std::string& message, int status) {
   platform.FlushConsole();
   platform.WriteErrorLine("boxsmith: error: " + message);
   return status;
 }
-
-// A linked dialog, read as its unit reads it (--extended), and where its
-// unit goes: beside the dialog's drawing, as --unit writes it.
-struct LinkedDialog {
-  std::string path;
-  DialogModel model;
-  std::string unitFile;
-  AppDialogUnit unit;
-};
 
 // The units the program uses, and its own name: a dialog's unit of one of
 // these names would hide the unit, or (TestApp) its file would be the
@@ -97,23 +104,26 @@ UnitPlace UnitPlaceOf(Platform& platform, const std::string& path) {
   return place;
 }
 
-// Reads every dialog the items show, each once; the status of a run that
-// must stop, or kExitOk. showWarnings: tell of each dialog's warnings,
-// counted in warned. regenerate: the command line that writes their units.
+// Reads every dialog the items show, each once, for the language written;
+// the status of a run that must stop, or kExitOk. showWarnings: tell of
+// each dialog's warnings, counted in warned. regenerate: the command line
+// that writes their units or headers, as each is written again by the run
+// that wrote it.
 int ReadDialogs(const ApplicationModel& app, const std::string& drawing, Platform& platform,
-                bool showWarnings, const WarningChoice& warn, const std::string& regenerate,
-                std::vector<LinkedDialog>& dialogs, int& warned) {
+                Language language, bool showWarnings, const WarningChoice& warn,
+                const std::string& regenerate, LinkedDialogs& dialogs, int& warned) {
   SourceWriter err([&platform](std::string_view block) { return platform.WriteErrorText(block); },
                    "\n");
   for (const AppMenu& menu : app.menus) {
     for (const AppItem& item : menu.items) {
       if (item.dialogFile.empty() ||
           std::any_of(dialogs.begin(), dialogs.end(),
-                      [&](const LinkedDialog& d) { return d.unit.file == item.dialogFile; })) {
+                      [&](const auto& d) { return d->file == item.dialogFile; })) {
         continue;
       }
       const std::string path = BesideTheDrawing(drawing, item.dialogFile);
       ModelOptions options;
+      options.language = language;
       options.extended = true;
       options.designFile = path;
       options.regenerate = regenerate;
@@ -145,164 +155,168 @@ int ReadDialogs(const ApplicationModel& app, const std::string& drawing, Platfor
         err.Finish();
         return kExitCannotOpen;
       }
-      LinkedDialog dialog{path, std::move(*model), {}, {}};
-      const UnitNames& names = dialog.model.names.unit;
-      const bool drawn = dialog.model.plan.valuesDrawn;
-      dialog.unit = {item.dialogFile,
-                     dialog.model.names.dialog,
-                     names.dataType,
-                     names.execFunction,
-                     drawn ? names.drawnFunction : std::string(),
-                     drawn ? names.freeFunction : std::string()};
-      dialog.unitFile = stem.substr(0, separator + 1) + LowerCase(dialog.unit.unit) + ".pas";
-      for (const std::string_view taken : kProgramUnits) {
-        if (SameLetters(taken, dialog.unit.unit)) {
-          return Failed(platform,
-                        path + " would be the unit " + dialog.unit.unit +
-                            ", a name the program uses already: give the file another name",
-                        kExitCannotOpen);
-        }
-      }
-      for (const LinkedDialog& other : dialogs) {
-        if (SameLetters(other.unit.unit, dialog.unit.unit)) {
-          return Failed(platform,
-                        path + " and " + other.path + " would both be the unit " +
-                            dialog.unit.unit + ": give one of the files another name",
-                        kExitCannotOpen);
-        }
-      }
-      dialogs.push_back(std::move(dialog));
+      dialogs.push_back(
+          std::make_unique<LinkedDialog>(LinkedDialog{item.dialogFile, path, std::move(*model)}));
     }
   }
   return err.Finish() ? kExitOk : kWriteError;
 }
 
-// Writes the file through write, or tells why it cannot.
-template <typename Write>
-int WriteFile(Platform& platform, const std::string& file, std::string_view lineEnd,
-              Write write) {
-  const std::unique_ptr<OutputFile> output = platform.OpenReplacement(file);
-  if (!output) {
-    return Failed(platform, "cannot write " + file, kExitCannotOpen);
-  }
-  SourceWriter out([&output](std::string_view bytes) { return output->Write(bytes); }, lineEnd);
-  write(out);
-  if (!out.Finish() || !output->Close()) {
-    return Failed(platform, "cannot write " + file, kWriteError);
-  }
-  return kExitOk;
+std::string LeftAlone(const AppFile& file) {
+  return file.drawing.empty() ? NotWrittenByUs(file.file)
+                              : file.file +
+                                    " is not a file that boxsmith wrote, so it is left as it is: "
+                                    "remove it, or give " +
+                                    file.drawing + " another name";
 }
 
-// The program -P writes: TESTAPP.PAS in the current directory, written over
-// only when BOXSMITH wrote it, or the file --output names.
-std::string ProgramFile(const Options& options) {
-  return options.output ? *options.output : std::string(kAppProgramFile);
-}
-
-int WriteProgram(const Options& options, Platform& platform, const ApplicationModel& model,
-                 const AppProgramNames& names) {
+// Writes the files, none unless every one may be written: none is a
+// drawing the run read, and none under a name BOXSMITH chose holds what a
+// user wrote. The dialogs' files come first, the program that uses them
+// last.
+int WriteFiles(Platform& platform, const AppFiles& files, const std::vector<std::string>& drawings) {
   const auto reason = [&platform] {
     const std::string text = platform.FailureReason();
     return text.empty() ? text : ": " + text;
   };
-  const bool toStandardOutput = options.output == kStandardOutput;
-  const std::string file = ProgramFile(options);
-  std::unique_ptr<OutputFile> output;
-  if (toStandardOutput) {
-    output = platform.OpenStandardOutput();
-  } else {
-    output = platform.OpenReplacement(file);
-    if (!output) {
-      return Failed(platform, "cannot write " + file + reason(), kExitCannotOpen);
+  for (const std::string& drawing : drawings) {
+    const std::unique_ptr<InputFile> input = platform.OpenInput(drawing);
+    for (const AppFile& file : files.files) {
+      if (input && platform.IsSameFile(*input, file.file)) {
+        return Failed(platform,
+                      file.file + " is the design file: writing it would lose the drawing",
+                      kExitCannotOpen);
+      }
     }
   }
-  SourceWriter out([&output](std::string_view bytes) { return output->Write(bytes); }, "\r\n");
-  WriteAppProgram(out, model, names);
-  const std::string shown = toStandardOutput ? std::string("standard output") : file;
-  if (!out.Finish() || !output->Close()) {
-    return Failed(platform, "cannot write " + shown + reason(), kWriteError);
+  for (const AppFile& file : files.files) {
+    if (file.guarded && !MayWriteOver(platform, file.file)) {
+      return Failed(platform, LeftAlone(file), kExitCannotOpen);
+    }
+  }
+  for (const AppFile& file : files.files) {
+    const std::unique_ptr<OutputFile> output = platform.OpenReplacement(file.file);
+    if (!output) {
+      return Failed(platform, "cannot write " + file.file + reason(), kExitCannotOpen);
+    }
+    SourceWriter out([&output](std::string_view bytes) { return output->Write(bytes); },
+                     file.lineEnd);
+    file.write(out);
+    if (!out.Finish() || !output->Close()) {
+      return Failed(platform, "cannot write " + file.file + reason(), kWriteError);
+    }
+  }
+  if (files.toStandardOutput) {
+    const std::unique_ptr<OutputFile> output = platform.OpenStandardOutput();
+    SourceWriter out([&output](std::string_view bytes) { return output->Write(bytes); },
+                     files.standardOutputLineEnd);
+    files.toStandardOutput(out);
+    if (!out.Finish() || !output->Close()) {
+      return Failed(platform, "cannot write standard output" + reason(), kWriteError);
+    }
   }
   return kExitOk;
 }
 
-// The application's unit and its dialogs' units (--unit), and with -P the
-// program that uses them. Nothing is written unless every file may be: a
-// file BOXSMITH did not write is left as it is.
-int WriteApplication(const Options& options, Platform& platform, bool isDesign,
-                     const std::string& name, const ApplicationModel& model,
-                     const std::vector<LinkedDialog>& dialogs, const std::string& regenerate) {
-  const bool writesProgram = options.mode == RunMode::TestApp;
-  const UnitPlace place = UnitPlaceOf(platform, name);
-  for (const std::string_view taken : kProgramUnits) {
-    if (SameLetters(taken, place.unit)) {
-      return Failed(platform,
-                    name + " would be the unit " + place.unit +
-                        ", a name the program uses already: give the file another name",
-                    kExitCannotOpen);
-    }
+// The rule of --depfile: the files written (or the depfile itself, when
+// none is) depend on the drawings read, named as the diagnostics name them.
+std::optional<std::string> DepfileRule(const Options& options, const AppFiles& files,
+                                       const std::vector<std::string>& drawings) {
+  std::vector<std::string> targets;
+  for (const AppFile& file : files.files) {
+    targets.push_back(file.given);
   }
-  for (const LinkedDialog& dialog : dialogs) {
-    if (SameLetters(dialog.unit.unit, place.unit)) {
-      return Failed(platform,
-                    dialog.path + " and " + name + " would both be the unit " + place.unit +
-                        ": give one of the files another name",
-                    kExitCannotOpen);
-    }
+  if (targets.empty()) {
+    targets.push_back(*options.depfile);
   }
-  if (writesProgram && isDesign) {
-    return Failed(platform,
-                  ProgramFile(options) + " is the design file: writing it would lose the drawing",
-                  kExitCannotOpen);
-  }
-  if (writesProgram && !options.output && !MayWriteOver(platform, ProgramFile(options))) {
-    return Failed(platform, NotWrittenByUs(ProgramFile(options)), kExitCannotOpen);
-  }
-  if (!MayWriteOver(platform, place.file)) {
-    return Failed(platform,
-                  place.file +
-                      " is not a file that boxsmith wrote, so it is left as it is: remove it, "
-                      "or give " + name + " another name",
-                  kExitCannotOpen);
-  }
-  for (const LinkedDialog& dialog : dialogs) {
-    if (!MayWriteOver(platform, dialog.unitFile)) {
-      return Failed(platform,
-                    dialog.unitFile +
-                        " is not a file that boxsmith wrote, so it is left as it is: remove it, "
-                        "or give " +
-                        dialog.path + " another name",
-                    kExitCannotOpen);
-    }
-  }
-  // The units first, the program that uses them last.
-  for (const LinkedDialog& dialog : dialogs) {
-    if (const int status =
-            WriteFile(platform, dialog.unitFile, LineEndOf(Language::Pascal),
-                      [&](SourceWriter& out) {
-                        WriteOutput({RunMode::Fragment, Language::Pascal, true}, dialog.model,
-                                    out);
-                      });
-        status != kExitOk) {
-      return status;
-    }
-  }
-  AppUnitSource unit{name, regenerate, AppUnitNamesOf(place.unit), {}};
-  for (const LinkedDialog& dialog : dialogs) {
-    unit.dialogs.push_back(dialog.unit);
-  }
-  if (const int status =
-          WriteFile(platform, place.file, LineEndOf(Language::Pascal),
-                    [&](SourceWriter& out) { WriteAppUnit(out, model, unit); });
-      status != kExitOk) {
-    return status;
-  }
-  if (writesProgram) {
-    return WriteProgram(options, platform, model, {name, regenerate, unit.names});
-  }
-  return kExitOk;
+  return DependencyRule(targets, drawings);
 }
 
 }  // namespace
+
+std::string BesideAsNamed(const std::string& drawing, const std::string& file) {
+  const std::size_t directory = drawing.find_last_of("/\\:");
+  const std::size_t base = file.find_last_of("/\\:");
+  return (directory == std::string::npos ? std::string() : drawing.substr(0, directory + 1)) +
+         (base == std::string::npos ? file : file.substr(base + 1));
+}
+
+AppFiles PascalApplicationFiles(const Options& options, Platform& platform,
+                                ApplicationModel& model, LinkedDialogs& dialogs,
+                                const std::string& regenerate) {
+  AppFiles files;
+  const std::string& name = options.ordinary[0];
+  const UnitPlace place = UnitPlaceOf(platform, name);
+  AppUnitSource unit{name, regenerate, AppUnitNamesOf(place.unit), {}};
+  std::vector<UnitPlace> places;
+  for (const auto& dialog : dialogs) {
+    const UnitNames& names = dialog->model.names.unit;
+    const bool drawn = dialog->model.plan.valuesDrawn;
+    const AppDialogUnit dialogUnit{dialog->file,
+                                   dialog->model.names.dialog,
+                                   names.dataType,
+                                   names.execFunction,
+                                   drawn ? names.drawnFunction : std::string(),
+                                   drawn ? names.freeFunction : std::string()};
+    UnitPlace dialogPlace = UnitPlaceOf(platform, dialog->path);
+    for (const std::string_view taken : kProgramUnits) {
+      if (SameLetters(taken, dialogUnit.unit)) {
+        files.failure = dialog->path + " would be the unit " + dialogUnit.unit +
+                        ", a name the program uses already: give the file another name";
+        return files;
+      }
+    }
+    for (std::size_t other = 0; other < unit.dialogs.size(); ++other) {
+      if (SameLetters(unit.dialogs[other].unit, dialogUnit.unit)) {
+        files.failure = dialog->path + " and " + dialogs[other]->path + " would both be the unit " +
+                        dialogUnit.unit + ": give one of the files another name";
+        return files;
+      }
+    }
+    unit.dialogs.push_back(dialogUnit);
+    dialog->model.names.application = place.unit;
+    const DialogModel* dialogModel = &dialog->model;
+    files.files.push_back({dialogPlace.file, BesideAsNamed(dialog->path, dialogPlace.file), true,
+                           dialog->path, LineEndOf(Language::Pascal),
+                           [dialogModel](SourceWriter& out) {
+                             WriteOutput({RunMode::Fragment, Language::Pascal, true},
+                                         *dialogModel, out);
+                           }});
+  }
+  for (const std::string_view taken : kProgramUnits) {
+    if (SameLetters(taken, place.unit)) {
+      files.failure = name + " would be the unit " + place.unit +
+                      ", a name the program uses already: give the file another name";
+      return files;
+    }
+  }
+  for (std::size_t i = 0; i < unit.dialogs.size(); ++i) {
+    if (SameLetters(unit.dialogs[i].unit, place.unit)) {
+      files.failure = dialogs[i]->path + " and " + name + " would both be the unit " + place.unit +
+                      ": give one of the files another name";
+      return files;
+    }
+  }
+  // Shared, as the closures outlive this call.
+  const auto source = std::make_shared<AppUnitSource>(std::move(unit));
+  const ApplicationModel* app = &model;
+  files.files.push_back({place.file, BesideAsNamed(name, place.file), true, name,
+                         LineEndOf(Language::Pascal),
+                         [app, source](SourceWriter& out) { WriteAppUnit(out, *app, *source); }});
+  if (options.mode == RunMode::TestApp) {
+    const auto program = [app, source, name, regenerate](SourceWriter& out) {
+      WriteAppProgram(out, *app, {name, regenerate, source->names});
+    };
+    if (options.output == kStandardOutput) {
+      files.toStandardOutput = program;
+      files.standardOutputLineEnd = "\r\n";
+    } else {
+      const std::string file = options.output ? *options.output : std::string(kAppProgramFile);
+      files.files.push_back({file, file, !options.output, "", "\r\n", program});
+    }
+  }
+  return files;
+}
 
 int RunApplication(const Options& options, Platform& platform, const std::string& reported,
                    const std::string& regenerate) {
@@ -315,12 +329,11 @@ int RunApplication(const Options& options, Platform& platform, const std::string
   if (!input) {
     return Failed(platform, name + reason(), kExitCannotOpen);
   }
-  const bool writesProgram = options.mode == RunMode::TestApp;
-  const bool writes = writesProgram || options.unit;
+  const bool writes = options.mode == RunMode::TestApp || options.unit;
   // Asked of the open drawing, before it is read.
-  const bool isDesign = (writesProgram || (options.preview && options.output)) &&
-                        options.output != kStandardOutput &&
-                        platform.IsSameFile(*input, ProgramFile(options));
+  const bool previewIsDesign = options.preview && options.output &&
+                               options.output != kStandardOutput &&
+                               platform.IsSameFile(*input, *options.output);
   std::optional<AppDrawing> drawing = ReadAppDrawing(*input, true);
   if (!drawing || !input->Close()) {
     return Failed(platform, "cannot read " + name + reason(), kReadError);
@@ -360,37 +373,80 @@ int RunApplication(const Options& options, Platform& platform, const std::string
   if (!err.Finish()) {
     return kWriteError;
   }
-  // The C++ headers and program read and join their dialogs themselves.
-  if (writes && options.language == Language::Cpp) {
-    return WriteCppApplication(options, platform, model, regenerate, reportAll);
-  }
-  // The linked dialogs are read in every mode: their commands and help
-  // contexts are joined to the application's.
-  std::vector<LinkedDialog> dialogs;
+  // The linked dialogs are read in every mode, as the language written
+  // reads them: their commands and help contexts are joined to the
+  // application's.
+  LinkedDialogs dialogs;
   int dialogWarnings = 0;
-  // Each unit is written again as the run that wrote it.
-  if (const int status =
-          ReadDialogs(model, name, platform, reportAll, options.warn, regenerate, dialogs,
-                      dialogWarnings);
+  if (const int status = ReadDialogs(model, name, platform, options.language, reportAll,
+                                     options.warn, regenerate, dialogs, dialogWarnings);
       status != kExitOk) {
     return status;
   }
   std::vector<JoinedDialog> joined;
-  for (LinkedDialog& dialog : dialogs) {
-    joined.push_back({dialog.unit.file, &dialog.model});
+  for (const auto& dialog : dialogs) {
+    joined.push_back({dialog->file, &dialog->model});
   }
   const std::vector<JoinError> joinErrors = JoinCommands(model, joined);
   if (!joinErrors.empty()) {
     for (const JoinError& e : joinErrors) {
-      const LinkedDialog& dialog = dialogs[static_cast<std::size_t>(e.dialog)];
+      const LinkedDialog& dialog = *dialogs[static_cast<std::size_t>(e.dialog)];
       WriteError(err, e.error, dialog.path, dialog.model.design.sourceLines);
     }
     err.Finish();
     return kExitCannotOpen;
   }
-  const std::string applicationUnit = UnitPlaceOf(platform, name).unit;
-  for (LinkedDialog& dialog : dialogs) {
-    dialog.model.names.application = applicationUnit;
+  // The drawings read, as the diagnostics name them: what the files
+  // written depend on.
+  std::vector<std::string> drawings = {name};
+  std::vector<std::string> named = {reported};
+  for (const auto& dialog : dialogs) {
+    drawings.push_back(dialog->path);
+    named.push_back(options.absolutePaths ? platform.AbsoluteName(dialog->path) : dialog->path);
+  }
+  AppFiles files;
+  if (writes) {
+    files = options.language == Language::Cpp
+                ? CppApplicationFiles(options, platform, model, dialogs, regenerate)
+                : PascalApplicationFiles(options, platform, model, dialogs, regenerate);
+    if (!files.failure.empty()) {
+      return Failed(platform, files.failure, kExitCannotOpen);
+    }
+    if (options.outputDirectory) {
+      for (AppFile& file : files.files) {
+        if (!file.guarded) {
+          continue;  // the program's, named by --output
+        }
+        file.file = InDirectory(*options.outputDirectory, BesideAsNamed("", file.file));
+        file.given = file.file;
+      }
+    }
+  } else if (options.preview && options.output && *options.output != kStandardOutput) {
+    files.files.push_back({*options.output, *options.output, false, "", "\n", {}});
+  }
+  std::optional<std::string> rule;
+  if (options.depfile) {
+    for (const AppFile& file : files.files) {
+      if (SameFileName(platform, *options.depfile, file.file)) {
+        return UsageErrorLines(platform, "--depfile=" + *options.depfile +
+                                             " names the output: give the depfile a name of its "
+                                             "own");
+      }
+    }
+    rule = DepfileRule(options, files, named);
+    if (!rule) {
+      return UsageErrorLines(platform,
+                             "a name with a line end cannot go in the depfile: make and ninja "
+                             "read none");
+    }
+    for (const std::string& read : drawings) {
+      const std::unique_ptr<InputFile> drawn = platform.OpenInput(read);
+      if (drawn && platform.IsSameFile(*drawn, *options.depfile)) {
+        return Failed(platform,
+                      *options.depfile + " is the design file: writing it would lose the drawing",
+                      kExitCannotOpen);
+      }
+    }
   }
   if (options.explain) {
     SourceWriter text(
@@ -402,21 +458,31 @@ int RunApplication(const Options& options, Platform& platform, const std::string
   }
   const bool findings = !model.diagnostics.empty() || dialogWarnings > 0;
   if (options.preview) {
-    if (const int status = WriteAppPreview(options, platform, model, reported, isDesign);
+    if (const int status = WriteAppPreview(options, platform, model, reported, previewIsDesign);
         status != kExitOk) {
       return status;
     }
-    return options.warn.error && findings ? kExitFindings : kExitOk;
-  }
-  if (writes) {
-    if (const int status =
-            WriteApplication(options, platform, isDesign, name, model, dialogs, regenerate);
-        status != kExitOk) {
+  } else if (writes) {
+    if (const int status = WriteFiles(platform, files, drawings); status != kExitOk) {
       return status;
     }
-    return options.warn.error && findings ? kExitFindings : kExitOk;
   }
-  return reportAll && findings ? kExitFindings : kExitOk;
+  // A run that fails, or reports what --check or --warn=error count,
+  // keeps the old depfile.
+  const bool counts = options.check || options.warn.error;
+  if (counts && findings) {
+    return kExitFindings;
+  }
+  if (rule) {
+    const std::unique_ptr<OutputFile> depfile = platform.OpenReplacement(*options.depfile);
+    if (!depfile) {
+      return Failed(platform, "cannot write " + *options.depfile + reason(), kExitCannotOpen);
+    }
+    if (!depfile->Write(*rule) || !depfile->Close()) {
+      return Failed(platform, "cannot write " + *options.depfile + reason(), kWriteError);
+    }
+  }
+  return kExitOk;
 }
 
 }  // namespace boxsmith

@@ -32,7 +32,7 @@ std::optional<std::string> MakeWord(std::string_view name) {
 }
 
 std::optional<std::string> DependencyRule(std::span<const std::string> targets,
-                                          std::string_view prerequisite) {
+                                          std::span<const std::string> prerequisites) {
   std::string rule;
   for (const std::string& target : targets) {
     const std::optional<std::string> word = MakeWord(target);
@@ -42,11 +42,15 @@ std::optional<std::string> DependencyRule(std::span<const std::string> targets,
     rule += rule.empty() ? "" : " ";
     rule += *word;
   }
-  const std::optional<std::string> design = MakeWord(prerequisite);
-  if (!design) {
-    return std::nullopt;
+  rule += ":";
+  for (const std::string& prerequisite : prerequisites) {
+    const std::optional<std::string> word = MakeWord(prerequisite);
+    if (!word) {
+      return std::nullopt;
+    }
+    rule += " " + *word;
   }
-  return rule + ": " + *design + "\n";
+  return rule + "\n";
 }
 
 }  // namespace boxsmith

@@ -14,9 +14,9 @@ namespace boxsmith {
 // line end).
 std::optional<std::string> MakeWord(std::string_view name);
 
-// "TARGET...: PREREQUISITE" and a line end; none when a name cannot be
+// "TARGET...: PREREQUISITE..." and a line end; none when a name cannot be
 // written.
 std::optional<std::string> DependencyRule(std::span<const std::string> targets,
-                                          std::string_view prerequisite);
+                                          std::span<const std::string> prerequisites);
 
 }  // namespace boxsmith

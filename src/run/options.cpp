@@ -540,9 +540,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
                        !options.explain && !options.preview;
   const std::string appOutput = appUnit ? "--app --unit" : "--app -P";
   if (parsed.error.empty() && options.app && (appProgram || appUnit)) {
-    if (options.watch || options.depfile) {
-      parsed.error = appOutput + " does not go with " +
-                     (options.watch ? "--watch" : "--depfile") + " yet";
+    if (options.watch) {
+      parsed.error = appOutput + " does not go with --watch yet";
     } else if (appUnit && options.output) {
       parsed.error = "--app --unit writes several files, each beside its drawing: --output goes "
                      "with -P";
@@ -553,10 +552,10 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> parameters) {
     }
   } else if (parsed.error.empty() && options.app && options.preview) {
     // The preview draws the application's screen, no file of it.
-    if (options.mode != RunMode::Fragment || options.unit || options.watch || options.depfile) {
+    if (options.mode != RunMode::Fragment || options.unit || options.watch) {
       parsed.error =
-          "--app --preview draws the program's screen: it does not go with -P, -R, --unit, "
-          "--watch or --depfile";
+          "--app --preview draws the program's screen: it does not go with -P, -R, --unit or "
+          "--watch";
     } else if (options.title || options.name || options.extended || options.historyBase) {
       parsed.error =
           "--app takes none of --title, --name, --extended and --history-base: "

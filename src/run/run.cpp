@@ -350,7 +350,7 @@ int RunWith(std::span<const std::string> parameters, Platform& platform, RunRepo
       return UsageError(platform, "--depfile=" + *options.depfile +
                                       " names the output: give the depfile a name of its own");
     }
-    const std::optional<std::string> made = DependencyRule({&target, 1}, reported);
+    const std::optional<std::string> made = DependencyRule({&target, 1}, {&reported, 1});
     if (!made) {
       return UsageError(platform,
                         "a name with a line end cannot go in the depfile: "

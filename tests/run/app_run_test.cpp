@@ -2,6 +2,7 @@
 // the operating system replaced by files and a console in memory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,6 @@ TEST(AppRun, OnlyCheckExplainPreviewUnitAndProgramGoWithApp) {
   const std::vector<std::vector<std::string>> refused = {
       {"d/shop.txt", "--app"},
       {"d/shop.txt", "--app", "--unit", "--output=x.pas"},
-      {"d/shop.txt", "--app", "--unit", "--lang=cpp", "--depfile=app.d"},
-      {"d/shop.txt", "--app", "-P", "--depfile=app.d"},
       {"d/shop.txt", "--app", "-P", "--title=T"},
       {"d/shop.txt", "--app", "-P", "--extended"},
       {"d/shop.txt", "--app", "-P", "--check"},
@@ -39,7 +38,6 @@ TEST(AppRun, OnlyCheckExplainPreviewUnitAndProgramGoWithApp) {
       {"d/shop.txt", "--app", "--check", "--watch"},
       {"d/shop.txt", "--app", "--preview", "-P"},
       {"d/shop.txt", "--app", "--preview", "--unit"},
-      {"d/shop.txt", "--app", "--preview", "--depfile=app.d"},
       {"d/shop.txt", "--app", "--preview", "--title=T"},
       {"d/shop.txt", "--app", "--preview", "--crop"},
   };
@@ -333,6 +331,65 @@ TEST(AppRun, ProgramStopsBeforeWritingOnADialogItCannotUse) {
     EXPECT_EQ(f.Run({"d/shop.txt", "--app", "-P"}), kExitCannotOpen) << c.what;
     EXPECT_NE(f.platform.errors.find(c.error), std::string::npos) << c.what << f.platform.errors;
     EXPECT_FALSE(f.files.contents.contains("TESTAPP.PAS")) << c.what;
+  }
+}
+
+// A build's run: every file into --output-dir under its own name, and the
+// depfile's rule naming them all, depending on the drawing and each dialog
+// it links, in both languages.
+TEST(AppRun, OutputDirTakesEveryFileAndTheDepfileNamesThemAndEveryDrawing) {
+  struct Case {
+    std::vector<std::string> mode;
+    std::string targets;
+  };
+  const Case cases[] = {
+      {{"--unit"}, "out/login.pas out/prefs.pas out/shop.pas"},
+      {{"-P"}, "out/login.pas out/prefs.pas out/shop.pas out/TESTAPP.PAS"},
+      {{"--unit", "--lang=cpp"}, "out/login.hpp out/prefs.hpp out/shop.hpp"},
+      {{"-P", "--lang=cpp"}, "out/login.hpp out/prefs.hpp out/shop.hpp out/testapp.cpp"},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    std::vector<std::string> parameters = {"d/shop.txt", "--app", "--output-dir=out",
+                                           "--depfile=out/shop.d"};
+    parameters.insert(parameters.end(), c.mode.begin(), c.mode.end());
+    ASSERT_EQ(f.Run(parameters), kExitOk) << c.targets << f.platform.errors;
+    EXPECT_EQ(f.files.contents["out/shop.d"],
+              c.targets + ": d/shop.txt d/login.txt d/prefs.txt\n");
+    std::size_t written = 0;
+    for (const auto& [file, contents] : f.files.contents) {
+      EXPECT_FALSE(file.starts_with("/work/d/") && !file.ends_with(".txt")) << file;
+      written += file.starts_with("out/") ? 1 : 0;
+    }
+    EXPECT_EQ(written, static_cast<std::size_t>(std::count(c.targets.begin(), c.targets.end(), ' ')) + 2)
+        << c.targets;
+    // The files name the command that writes them beside the drawing.
+    const std::string& unit =
+        f.files.contents[c.mode.size() == 2 ? "out/shop.hpp" : "out/shop.pas"];
+    EXPECT_NE(unit.find("boxsmith d/shop.txt --app " + c.mode[0]), std::string::npos) << unit;
+    EXPECT_EQ(unit.find("out"), std::string::npos) << c.targets;
+  }
+}
+
+TEST(AppRun, TheDepfileIsKeptByARunThatFailsAndNamesItselfWhenNothingIsWritten) {
+  {
+    Fixture f;
+    ASSERT_EQ(f.Run({"d/shop.txt", "--app", "--explain", "--depfile=shop.d"}), kExitOk);
+    EXPECT_EQ(f.files.contents["shop.d"], "shop.d: d/shop.txt d/login.txt d/prefs.txt\n");
+  }
+  {
+    // --check finds the empty Help menu: status 1, and the old depfile stays.
+    Fixture f;
+    f.files.contents["shop.d"] = "old";
+    EXPECT_EQ(f.Run({"d/shop.txt", "--app", "--check", "--depfile=shop.d"}), kExitFindings);
+    EXPECT_EQ(f.files.contents["shop.d"], "old");
+  }
+  {
+    Fixture f;
+    EXPECT_EQ(f.Run({"d/shop.txt", "--app", "--unit", "--depfile=d/shop.pas"}), kExitUsage);
+    EXPECT_TRUE(f.platform.errors.starts_with("boxsmith: --depfile=d/shop.pas names the output"))
+        << f.platform.errors;
+    EXPECT_FALSE(f.files.contents.contains("/work/d/shop.pas"));
   }
 }
 

@@ -54,8 +54,11 @@ TEST(Depfile, NamesAreEscapedAsMakeAndNinjaReadThem) {
   EXPECT_EQ(MakeWord("a\nb"), std::nullopt);
   EXPECT_EQ(MakeWord("a\rb"), std::nullopt);
   const std::vector<std::string> targets = {"a b.hpp", "a.pas"};
-  EXPECT_EQ(DependencyRule(targets, "d $.txt"), "a\\ b.hpp a.pas: d\\ $$.txt\n");
-  EXPECT_EQ(DependencyRule(targets, "d\n.txt"), std::nullopt);
+  const std::vector<std::string> designs = {"d $.txt", "dialogs/login.txt"};
+  EXPECT_EQ(DependencyRule(targets, designs),
+            "a\\ b.hpp a.pas: d\\ $$.txt dialogs/login.txt\n");
+  const std::vector<std::string> broken = {"d.txt", "d\n.txt"};
+  EXPECT_EQ(DependencyRule(targets, broken), std::nullopt);
 }
 
 // The target is the output as the command line names it, beside the design
