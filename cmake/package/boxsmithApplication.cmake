@@ -60,10 +60,16 @@ function(boxsmith_add_application target)
   set(header "${directory}/${name}.hpp")
   # The dialogs are known only once the drawing is read, so the build learns
   # them from the run, where the generator reads a depfile.
+  # The run's depfile names every header it wrote; the build is given the
+  # same rule with the one header it knows of as its target.
   set(depfile_option "")
+  set(depfile_command "")
   set(depfile_keyword "")
   if(CMAKE_GENERATOR MATCHES "Ninja|Makefiles" AND CMAKE_VERSION VERSION_GREATER_EQUAL 3.20)
-    set(depfile_option "--depfile=${header}.d")
+    set(depfile_option "--depfile=${header}.all.d")
+    set(depfile_command
+        COMMAND "${CMAKE_COMMAND}" "-DDEPFILE=${header}.all.d" "-DTARGET=${header}" "-DOUTPUT=${header}.d"
+                -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/boxsmithApplicationDepfile.cmake")
     set(depfile_keyword DEPFILE "${header}.d")
   endif()
   # One run writes the application's header and its dialogs' headers; the
@@ -74,6 +80,7 @@ function(boxsmith_add_application target)
     OUTPUT "${header}"
     COMMAND boxsmith::boxsmith "${app_file}" --app --unit --lang=cpp --warnings
             --diagnostics-absolute-paths ${arg_OPTIONS} "--output-dir=${directory}" ${depfile_option}
+    ${depfile_command}
     WORKING_DIRECTORY "${app_directory}"
     DEPENDS "${app_path}" "$<TARGET_FILE:boxsmith::boxsmith>"
     ${depfile_keyword}

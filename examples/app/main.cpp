@@ -31,7 +31,7 @@ public:
         {
             // The preferences' Help button: the dispatch handed it on, and
             // kept what was typed. Show the help, then the dialog again.
-            messageBox("\003Tab size and right margin are in columns.", mfInformation | mfOKButton);
+            messageBox("\003Both sizes are in columns.", mfInformation | mfOKButton);
             deskDispatch(records, cmPreferences);
         }
         else if (command == cmAbout)

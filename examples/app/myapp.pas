@@ -45,7 +45,7 @@ begin
   begin
     { The preferences' Help button: the dispatch handed it on, and kept
       what was typed. Show the help, then the dialog again. }
-    MessageBox(#3'Tab size and right margin are in columns.', nil, mfInformation + mfOkButton);
+    MessageBox(#3'Both sizes are in columns.', nil, mfInformation + mfOkButton);
     DeskDispatch(cmPreferences);
   end
   else if Event.Command = cmAbout then

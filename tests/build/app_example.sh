@@ -75,8 +75,8 @@ session() {
   pane_keys Enter
   pane_wait_gone "Signed in as alice."
   if pane_keys F3 && pane_wait "Editor preferences" && pane_keys -l 4 && pane_keys M-h &&
-    pane_wait "Tab size and right margin are in columns." && pane_keys Enter &&
-    pane_wait_gone "are in columns" && pane_wait "Editor preferences" &&
+    pane_wait "Both sizes are in columns." && pane_keys Enter &&
+    pane_wait_gone "Both sizes are in columns." && pane_wait "Editor preferences" &&
     pane_screen | grep -q "Tab size: *4 "; then
     ok "$program: the Help button reaches the program, the dialog opens again as typed"
   else
@@ -143,17 +143,17 @@ for header in desk.hpp login.hpp prefs.hpp; do
     fail "$header differs when built from another directory"
 done
 
-# Ninja: the depfile names the dialogs' drawings for the application's
-# header, and a build with nothing changed does nothing.
+# Ninja, which takes a depfile only when it names the outputs it was told
+# of: nothing changed does nothing, an unrelated drawing touched nothing,
+# a dialog's drawing touched writes the headers again.
 ninja_out="$scratch/cmake/ninja"
 if cmake -S "$src" -B "$ninja_out" -G Ninja -DCMAKE_PREFIX_PATH="$prefix_path" >"$scratch/log" 2>&1 &&
   cmake --build "$ninja_out" >>"$scratch/log" 2>&1; then
-  deps=$(ninja -C "$ninja_out" -t deps boxsmith/desk/desk.hpp)
-  grep -q "$src/dialogs/login.txt" <<<"$deps" && grep -q "$src/dialogs/prefs.txt" <<<"$deps" &&
-    ! grep -q search.txt <<<"$deps" && ok "Ninja: desk.hpp depends on the two dialogs' drawings" ||
-    fail "Ninja: the deps of desk.hpp: $deps"
   ninja -C "$ninja_out" -n | grep -q "no work to do" && ok "Ninja: nothing changed, nothing to do" ||
-    fail "Ninja: nothing changed, yet: $(ninja -C "$ninja_out" -n)"
+    fail "Ninja: nothing changed, yet: $(ninja -C "$ninja_out" -n -d explain 2>&1)"
+  touch "$src/dialogs/search.txt"
+  ninja -C "$ninja_out" -n | grep -q "no work to do" && ok "Ninja: an unrelated drawing touched, nothing to do" ||
+    fail "Ninja: an unrelated drawing touched, yet: $(ninja -C "$ninja_out" -n)"
   touch "$src/dialogs/login.txt"
   ninja -C "$ninja_out" -n | grep -q "desk.hpp and its dialogs' headers" &&
     ok "Ninja: a dialog's drawing touched, the headers are written again" ||
