@@ -124,6 +124,7 @@ touch "$prefix/bin/boxsmith"
 left=$(dry_run)
 [ "$(grep -c 'bin/boxsmith desk.txt --app --unit' <<<"$left")" = 1 ] &&
   ok "a new boxsmith: the headers are written again" || fail "a new boxsmith, the dry run: $left"
+cmake --build "$out" >/dev/null 2>&1
 
 edit_login "$src"
 cmake --build "$out" >"$scratch/log" 2>&1 || { cat "$scratch/log"; fail "the rebuild after an edit failed"; }
