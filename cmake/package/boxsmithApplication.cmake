@@ -59,9 +59,9 @@ function(boxsmith_add_application target)
   file(MAKE_DIRECTORY "${directory}")
   set(header "${directory}/${name}.hpp")
   # The dialogs are known only once the drawing is read, so the build learns
-  # them from the run, where the generator reads a depfile.
-  # The run's depfile names every header it wrote; the build is given the
-  # same rule with the one header it knows of as its target.
+  # them from the run, where the generator reads a depfile. The run's depfile
+  # names every header it wrote; the build is given the same rule with the
+  # one header it knows of as its target.
   set(depfile_option "")
   set(depfile_command "")
   set(depfile_keyword "")

@@ -145,9 +145,10 @@ for header in desk.hpp login.hpp prefs.hpp; do
 done
 
 # Ninja, which takes a depfile only when it names the outputs it was told
-# of: nothing changed does nothing, an unrelated drawing touched nothing,
-# a dialog's drawing touched writes the headers again.
-ninja_out="$scratch/cmake/ninja"
+# of, here in a directory whose name holds a blank: nothing changed does
+# nothing, an unrelated drawing touched nothing, a dialog's drawing touched
+# writes the headers again.
+ninja_out="$scratch/cmake/ninja build"
 if cmake -S "$src" -B "$ninja_out" -G Ninja -DCMAKE_PREFIX_PATH="$prefix_path" >"$scratch/log" 2>&1 &&
   cmake --build "$ninja_out" >>"$scratch/log" 2>&1; then
   ninja -C "$ninja_out" -n | grep -q "no work to do" && ok "Ninja: nothing changed, nothing to do" ||
