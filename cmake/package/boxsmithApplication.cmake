@@ -8,7 +8,7 @@
 # are written again when the application drawing or boxsmith changes, and,
 # with the Ninja and Makefile generators, when a dialog's drawing does
 # (through the depfile the run writes). The warnings show in the build's
-# log as a compiler's do, naming the drawings by their absolute paths;
+# log as a compiler's do (--warnings --diagnostics-absolute-paths);
 # OPTIONS --warn=error fails the build on them. Relative drawings are taken
 # from the current source directory. One application per target.
 

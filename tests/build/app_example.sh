@@ -184,6 +184,25 @@ if configure_call 'boxsmith_add_application(app APP desk.txt LANG cpp OPTIONS --
 else
   fail "OPTIONS: $(cat "$scratch/call.log"; make -C "$calls/out" -n 2>&1 | grep boxsmith)"
 fi
+# A dialog's drawing with a warning: the build shows it and goes on;
+# OPTIONS --warn=error fails it, again on the next build.
+sed -i 's/^  User name: <   .*/  User name: </' "$calls/dialogs/login.txt"
+warned="login.txt:3:14: warning: no closing \">\" on this line"
+if configure_call 'boxsmith_add_application(app APP desk.txt)' &&
+  cmake --build "$calls/out" >"$scratch/call.log" 2>&1 && grep -qF "$warned" "$scratch/call.log"; then
+  ok "a dialog's warning in the build log, and the build goes on"
+else
+  fail "a dialog's warning: $(cat "$scratch/call.log")"
+fi
+configure_call 'boxsmith_add_application(app APP desk.txt OPTIONS --warn=error)'
+if ! cmake --build "$calls/out" >"$scratch/call.log" 2>&1 && grep -qF "$warned" "$scratch/call.log" &&
+  ! cmake --build "$calls/out" >"$scratch/call.log" 2>&1 && grep -qF "$warned" "$scratch/call.log"; then
+  ok "OPTIONS --warn=error: the build fails on a dialog's warning, and again on the next build"
+else
+  fail "OPTIONS --warn=error: $(cat "$scratch/call.log")"
+fi
+cp "$src/dialogs/login.txt" "$calls/dialogs/login.txt"
+
 while IFS='|' read -r call message; do
   # A second call follows, for the one that refuses a second application.
   if configure_call "$call" 'boxsmith_add_application(app APP desk.txt)'; then
@@ -234,4 +253,17 @@ grep -q "Welcome back" "$src/build/login.pas" && ok "the edited dialog's unit wr
   fail "login.pas after the edit: $(cat "$scratch/log")"
 # Free Vision takes a lone Esc as the start of a key: a second one completes it.
 session "$src/build" ./myapp Escape Escape
+
+# A dialog's drawing with a warning: make shows it and goes on;
+# BOXSMITHFLAGS=--warn=error fails the build, again on the next make.
+sed -i 's/^  User name: <   .*/  User name: </' "$src/dialogs/login.txt"
+make -C "$src" >"$scratch/log" 2>&1 && grep -qF "$warned" "$scratch/log" &&
+  ok "a dialog's warning in make's output, and the build goes on" || fail "a dialog's warning: $(cat "$scratch/log")"
+touch "$src/dialogs/login.txt"
+if ! make -C "$src" BOXSMITHFLAGS=--warn=error >"$scratch/log" 2>&1 && grep -qF "$warned" "$scratch/log" &&
+  ! make -C "$src" BOXSMITHFLAGS=--warn=error >"$scratch/log" 2>&1 && grep -qF "$warned" "$scratch/log"; then
+  ok "BOXSMITHFLAGS=--warn=error: the build fails on a dialog's warning, and again on the next make"
+else
+  fail "BOXSMITHFLAGS=--warn=error: $(cat "$scratch/log")"
+fi
 finish
