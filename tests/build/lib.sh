@@ -45,3 +45,15 @@ pane_status() {
   done
   cat "$1/status" 2>/dev/null || echo "still running"
 }
+# pane_wait_gone TEXT: polls the screen until it no longer shows TEXT, for
+# at most 20 s; a key sent while a closed window is still drawn can be lost.
+pane_wait_gone() {
+  local deadline=$((SECONDS + 20))
+  while ((SECONDS < deadline)); do
+    pane_screen | grep -qF -- "$1" || return 0
+    sleep 0.05
+  done
+  echo "--- the screen, still with \"$1\":"
+  pane_screen
+  return 1
+}
