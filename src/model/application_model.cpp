@@ -8,6 +8,8 @@
 #include "design/app_legend.h"
 #include "design/menu_bar.h"
 #include "model/commands.h"
+#include "model/identifiers.h"
+#include "model/library_help.h"
 #include "text/ascii.h"
 
 namespace boxsmith {
@@ -503,9 +505,12 @@ class Builder {
   }
 
   // A help context for each command an item with a hint sends, numbered in
-  // the menus' order.
+  // the menus' order. "hc" and the command's name, with the next number
+  // from 2 when the libraries declare that name ("Cut" gives hcCut2).
   void DecideHelpContexts() {
     std::map<int, const AppItem*> hinted;  // a command, the item whose hint it shows
+    CaseBlindNames taken;
+    TakeLibraryHelpContexts(taken);
     int next = kFirstAppHelpContext;
     for (AppMenu& menu : model_.menus) {
       for (AppItem& item : menu.items) {
@@ -524,7 +529,11 @@ class Builder {
           item.helpNumber = earlier.helpNumber;
           continue;
         }
-        item.helpContext = "hc" + command.name.substr(2);
+        const std::string base = "hc" + command.name.substr(2);
+        item.helpContext = base;
+        for (int n = 2; !taken.Insert(item.helpContext); ++n) {
+          item.helpContext = base + std::to_string(n);
+        }
         item.helpNumber = next++;
         model_.helpContexts.push_back({item.helpContext, item.helpNumber, item.hint, -1});
       }
