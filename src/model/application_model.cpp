@@ -24,6 +24,9 @@ constexpr std::pair<std::string_view, std::string_view> kLibraryTexts[] = {
     {"sizemove", "cmResize"},
 };
 
+// The bytes of a menu's title or an item's text that Free Vision keeps.
+constexpr std::size_t kMenuTextBytes = 31;
+
 // An item, by its menu and its place in it.
 struct Target {
   int menu = -1;
@@ -85,6 +88,7 @@ class Builder {
   ApplicationModel Build() {
     LinkMenus();
     DecideAllHotkeys();
+    NoteCutTexts();
     ReadStatus();
     ApplyLegend();
     DecideCommands();
@@ -260,6 +264,28 @@ class Builder {
           submenu.title = item.text;
           submenu.hotkey = item.hotkey;
           submenu.hotkeyDrawn = item.hotkeyDrawn;
+        }
+      }
+    }
+  }
+
+  // Free Vision keeps a menu's texts in strings of 31 bytes (the marks of
+  // a hotkey, handed out here too, take two of them); tvision keeps them
+  // whole. A submenu's title is its item's text; key texts are all shorter.
+  void NoteCutTexts() {
+    const auto note = [&](const std::string& text, int line, int column) {
+      if (text.size() > kMenuTextBytes) {
+        notes().Report(Warning::MenuTextCut, line, column, text, std::to_string(text.size()));
+      }
+    };
+    for (int m = 0; m < model_.barMenus; ++m) {
+      const AppMenu& menu = model_.menus[static_cast<std::size_t>(m)];
+      note(menu.title, menu.line, menu.column);
+    }
+    for (const AppMenu& menu : model_.menus) {
+      for (const AppItem& item : menu.items) {
+        if (!item.separator) {
+          note(item.text, item.line, item.column);
         }
       }
     }
