@@ -92,7 +92,8 @@ std::vector<JoinError> JoinCommands(ApplicationModel& app, std::vector<JoinedDia
       }
       // A dialog's legend numbers no library command (legend_rules.cpp).
       if (command.given && command.number != number) {
-        fault(ErrorKind::CommandTwoNumbers, caption, command.name, std::to_string(command.number));
+        fault(ErrorKind::CommandTwoNumbers, caption, command.name,
+              std::to_string(command.number));
       } else if (const auto taken = owner.find(number);
                  taken != owner.end() && taken->second != index) {
         fault(ErrorKind::NumberTaken, caption, std::to_string(number),

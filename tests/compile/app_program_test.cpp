@@ -441,16 +441,18 @@ class JoinedProgram : public ::testing::Test {
     Keys({menu});
     std::this_thread::sleep_for(100ms);
     Keys({item});
-    ASSERT_TRUE(Done(
-        program_->WaitFor("the dialog", [shown](const Screen& s) { return Shows(s, shown); })));
+    ASSERT_TRUE(Done(program_->WaitFor("the dialog", [shown](const Screen& s) {
+      return Shows(s, shown);
+    })));
   }
 
   // keys bring up the message that names command, which Enter closes.
   void ExpectMessage(const std::vector<std::string>& keys, std::u32string_view command) {
     Keys(keys);
     const std::u32string message = U"The program received " + std::u32string(command) + U".";
-    ASSERT_TRUE(
-        Done(program_->WaitFor("the message", [&](const Screen& s) { return Shows(s, message); })));
+    ASSERT_TRUE(Done(program_->WaitFor("the message", [&](const Screen& s) {
+      return Shows(s, message);
+    })));
     Keys({"Enter"});
     ASSERT_TRUE(Done(program_->WaitFor("the message closed", [&](const Screen& s) {
       return JoinedBarShown(s) && !Shows(s, message);

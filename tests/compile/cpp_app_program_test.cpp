@@ -46,7 +46,8 @@ bool BarShown(const Screen& s) { return At(s, 0, 0, 21) == U"  File  Account  He
 std::string BuildApp(const fs::path& dir, fs::path& program) {
   const auto written = testing::RunTool(dir, {"shop.txt", "--app", "--lang=cpp", "-P"});
   if (written.status != 0) {
-    return "the tool ended with status " + std::to_string(written.status) + ": " + written.console;
+    return "the tool ended with status " + std::to_string(written.status) + ": " +
+           written.console;
   }
   program = dir / "out" / "testapp";
   const auto compiled = testing::CompileCpp({dir / "testapp.cpp"}, program);
@@ -212,8 +213,8 @@ std::u32string UserName(const Screen& s, std::size_t n) {
 TEST_F(CppAppProgram, ADialogItemShowsItsDialogWhichKeepsWhatOkTook) {
   // Alt-A drops the Account menu; Sign in... shows the login dialog.
   Keys({"M-a"});
-  ASSERT_TRUE(Done(
-      WaitFor("the Account menu", [](const Screen& s) { return Shows(s, U"Sign in...  F5"); })));
+  ASSERT_TRUE(Done(WaitFor("the Account menu",
+                           [](const Screen& s) { return Shows(s, U"Sign in...  F5"); })));
   Keys({"Enter"});
   ASSERT_TRUE(Done(WaitFor("the login dialog", LoginShown)));
   run_->program().terminal().Type("bob");
@@ -319,8 +320,9 @@ TEST(CppAppCommands, TwoDialogsSendingCmHelpReachTheProgramAsOneCommand) {
   ASSERT_TRUE(problem.empty()) << problem;
   AppRun run(built);
   ASSERT_TRUE(run.program().started());
-  ASSERT_TRUE(Done(
-      run.WaitFor("the menu bar", [](const Screen& s) { return At(s, 0, 0, 6) == U"  File"; })));
+  ASSERT_TRUE(Done(run.WaitFor("the menu bar", [](const Screen& s) {
+    return At(s, 0, 0, 6) == U"  File";
+  })));
   struct Press {
     const char* item;  // the File menu's hotkey of the dialog's item
     const char* dialog;
@@ -336,25 +338,29 @@ TEST(CppAppCommands, TwoDialogsSendingCmHelpReachTheProgramAsOneCommand) {
   for (const Press& press : presses) {
     const std::u32string title(press.dialog, press.dialog + std::strlen(press.dialog));
     run.Keys({"M-f"});
-    ASSERT_TRUE(
-        Done(run.WaitFor("the File menu", [](const Screen& s) { return Shows(s, U"Two..."); })));
+    ASSERT_TRUE(Done(run.WaitFor("the File menu", [](const Screen& s) {
+      return Shows(s, U"Two...");
+    })));
     run.Keys({press.item});
     ASSERT_TRUE(Done(run.WaitFor(press.dialog, [&](const Screen& s) { return Shows(s, title); })));
     run.Keys({press.button});
-    ASSERT_TRUE(Done(
-        run.WaitFor("the message",
-                    [&](const Screen& s) { return Shows(s, press.message) && !Shows(s, title); })))
+    ASSERT_TRUE(Done(run.WaitFor("the message", [&](const Screen& s) {
+      return Shows(s, press.message) && !Shows(s, title);
+    })))
         << press.dialog << " " << press.button;
     run.Keys({"Enter"});
-    ASSERT_TRUE(Done(run.WaitFor("the message closed",
-                                 [&](const Screen& s) { return !Shows(s, press.message); })));
+    ASSERT_TRUE(Done(run.WaitFor("the message closed", [&](const Screen& s) {
+      return !Shows(s, press.message);
+    })));
   }
   run.Keys({"F1"});
-  EXPECT_TRUE(Done(run.WaitFor(
-      "F1's message", [](const Screen& s) { return Shows(s, U"The program received cmHelp."); })));
+  EXPECT_TRUE(Done(run.WaitFor("F1's message", [](const Screen& s) {
+    return Shows(s, U"The program received cmHelp.");
+  })));
   run.Keys({"Enter"});
-  ASSERT_TRUE(Done(run.WaitFor(
-      "the message closed", [](const Screen& s) { return !Shows(s, U"The program received"); })));
+  ASSERT_TRUE(Done(run.WaitFor("the message closed", [](const Screen& s) {
+    return !Shows(s, U"The program received");
+  })));
   run.Keys({"M-x"});
   EXPECT_TRUE(Done(run.program().WaitForExit()));
 }

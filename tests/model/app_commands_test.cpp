@@ -139,12 +139,13 @@ TEST(AppCommands, HelpContextsAreOneSetTheItemsFirst) {
   ASSERT_EQ(j.app.helpContexts.size(), 4u);
   std::vector<std::string> texts;
   for (const AppHelpContext& h : j.app.helpContexts) {
-    texts.push_back(h.name + "=" + std::to_string(h.number) + " " + std::to_string(h.dialog) + " " +
-                    h.hint);
+    texts.push_back(h.name + "=" + std::to_string(h.number) + " " + std::to_string(h.dialog) +
+                    " " + h.hint);
   }
-  EXPECT_EQ(texts,
-            (std::vector<std::string>{"hcOpenFile=1000 -1 Open a file", "hcName=1001 0 Who you are",
-                                      "hcName2=1002 1 Again", "hcFind2=1003 2 What"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"hcOpenFile=1000 -1 Open a file",
+                                             "hcName=1001 0 Who you are",
+                                             "hcName2=1002 1 Again",
+                                             "hcFind2=1003 2 What"}));
   const auto constantOf = [](const DialogModel& m) {
     for (const ViewNode& node : m.plan.nodes) {
       if (node.HasHelp()) {

@@ -241,17 +241,17 @@ const AppCppDialog* DialogFor(const ApplicationModel& model, const AppCppNames& 
 
 AppCppFunctions AppCppFunctionsOf(std::string_view identifier) {
   const std::string name(identifier);
-  return {"new" + name + "MenuBar",  "new" + name + "StatusLine",
-          "T" + name + "StatusLine", LowerFirst(name) + "Hint",
-          name + "Records",          LowerFirst(name) + "Dispatch"};
+  return {"new" + name + "MenuBar",  "new" + name + "StatusLine", "T" + name + "StatusLine",
+          LowerFirst(name) + "Hint", name + "Records",           LowerFirst(name) + "Dispatch"};
 }
 
 void WriteAppHeader(SourceWriter& out, const ApplicationModel& model, const AppCppNames& names) {
   const AppCppFunctions functions = AppCppFunctionsOf(names.identifier);
   kHead.Write(out, {{"designFile", Commented(CppCommentText{names.design})},
                     {"regenerate", Commented(CppCommentText{names.regenerate})}});
-  UsesSet uses = {"TEvent", "TKeys",      "TMenu",       "TMenuBar",    "TMenuItem", "TProgram",
-                  "TRect",  "TStatusDef", "TStatusItem", "TStatusLine", "TSubMenu"};
+  UsesSet uses = {"TEvent",     "TKeys",       "TMenu",      "TMenuBar",   "TMenuItem",
+                  "TProgram",   "TRect",       "TStatusDef", "TStatusItem", "TStatusLine",
+                  "TSubMenu"};
   for (const AppCommand& command : model.commands) {
     if (const std::string_view header = LibraryCommandUses(command.name); !header.empty()) {
       uses.insert(header);

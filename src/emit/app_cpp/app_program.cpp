@@ -133,8 +133,7 @@ void WriteAppCppProgram(SourceWriter& out, const ApplicationModel& model,
   }
   for (std::size_t i = 0; i < answered.size(); ++i) {
     out.Line(kIndent, i == 0 ? "if" : "else if", " (event.message.command == ", answered[i], ')');
-    out.Line(kIndent, kIndent, "messageBox(",
-             CppQuoted{"The program received " + answered[i] + "."},
+    out.Line(kIndent, kIndent, "messageBox(", CppQuoted{"The program received " + answered[i] + "."},
              ", mfInformation | mfOKButton);");
   }
   if (!answered.empty()) {
