@@ -71,6 +71,7 @@ constexpr std::pair<Warning, std::string_view> kWarningNames[] = {
     {Warning::ExtendedReading, "extended-reading"},
     {Warning::EmptyMenu, "empty-menu"},
     {Warning::OutsideMenu, "outside-menu"},
+    {Warning::MenuTextCut, "menu-text-cut"},
 };
 
 std::string_view NameOf(Warning warning) {

@@ -45,6 +45,7 @@ enum class Warning : std::uint8_t {
   // What --app reads:
   EmptyMenu,    // LinkMenus (model/application_model.cpp)
   OutsideMenu,  // NoteTextOutsideMenus (design/menu_boxes.cpp)
+  MenuTextCut,  // NoteCutTexts (model/application_model.cpp)
 };
 
 // Every warning, in the order the manual lists them.
@@ -58,7 +59,7 @@ inline constexpr Warning kAllWarnings[] = {
     Warning::OddMarker,   Warning::ReadTwice,    Warning::Overlap,
     Warning::NoControls,  Warning::BrokenBox,    Warning::CoveredHistory,
     Warning::TwoMarks,    Warning::WideItem,     Warning::ExtendedReading,
-    Warning::EmptyMenu,   Warning::OutsideMenu,
+    Warning::EmptyMenu,   Warning::OutsideMenu,  Warning::MenuTextCut,
 };
 
 struct Diagnostic {

@@ -6,6 +6,7 @@
 #include "design/app_legend.h"
 #include "model/commands.h"
 #include "model/identifiers.h"
+#include "model/library_help.h"
 #include "text/ascii.h"
 
 namespace boxsmith {
@@ -30,6 +31,7 @@ int CommandIndex(ApplicationModel& app, const std::string& name, int d) {
 
 void JoinHelpContexts(ApplicationModel& app, std::vector<JoinedDialog>& dialogs) {
   CaseBlindNames taken;
+  TakeLibraryHelpContexts(taken);
   int next = kFirstAppHelpContext;
   for (const AppHelpContext& help : app.helpContexts) {
     taken.Insert(help.name);
@@ -40,7 +42,8 @@ void JoinHelpContexts(ApplicationModel& app, std::vector<JoinedDialog>& dialogs)
       if (!node.HasHelp()) {
         continue;
       }
-      // The dialog named its own apart from the library's already.
+      // A dialog alone keeps apart from tvision's names only; the
+      // application's sources use more of Free Vision's.
       HelpContext& help = node.properties->help;
       const std::string base = help.constant;
       for (int n = 2; !taken.Insert(help.constant); ++n) {

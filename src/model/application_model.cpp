@@ -8,6 +8,8 @@
 #include "design/app_legend.h"
 #include "design/menu_bar.h"
 #include "model/commands.h"
+#include "model/identifiers.h"
+#include "model/library_help.h"
 #include "text/ascii.h"
 
 namespace boxsmith {
@@ -21,6 +23,9 @@ constexpr std::pair<std::string_view, std::string_view> kLibraryTexts[] = {
     {"previous", "cmPrev"},
     {"sizemove", "cmResize"},
 };
+
+// The bytes of a menu's title or an item's text that Free Vision keeps.
+constexpr std::size_t kMenuTextBytes = 31;
 
 // An item, by its menu and its place in it.
 struct Target {
@@ -83,6 +88,7 @@ class Builder {
   ApplicationModel Build() {
     LinkMenus();
     DecideAllHotkeys();
+    NoteCutTexts();
     ReadStatus();
     ApplyLegend();
     DecideCommands();
@@ -258,6 +264,28 @@ class Builder {
           submenu.title = item.text;
           submenu.hotkey = item.hotkey;
           submenu.hotkeyDrawn = item.hotkeyDrawn;
+        }
+      }
+    }
+  }
+
+  // Free Vision keeps a menu's texts in strings of 31 bytes (the marks of
+  // a hotkey, handed out here too, take two of them); tvision keeps them
+  // whole. A submenu's title is its item's text; key texts are all shorter.
+  void NoteCutTexts() {
+    const auto note = [&](const std::string& text, int line, int column) {
+      if (text.size() > kMenuTextBytes) {
+        notes().Report(Warning::MenuTextCut, line, column, text, std::to_string(text.size()));
+      }
+    };
+    for (int m = 0; m < model_.barMenus; ++m) {
+      const AppMenu& menu = model_.menus[static_cast<std::size_t>(m)];
+      note(menu.title, menu.line, menu.column);
+    }
+    for (const AppMenu& menu : model_.menus) {
+      for (const AppItem& item : menu.items) {
+        if (!item.separator) {
+          note(item.text, item.line, item.column);
         }
       }
     }
@@ -503,9 +531,12 @@ class Builder {
   }
 
   // A help context for each command an item with a hint sends, numbered in
-  // the menus' order.
+  // the menus' order. "hc" and the command's name, with the next number
+  // from 2 when the libraries declare that name ("Cut" gives hcCut2).
   void DecideHelpContexts() {
     std::map<int, const AppItem*> hinted;  // a command, the item whose hint it shows
+    CaseBlindNames taken;
+    TakeLibraryHelpContexts(taken);
     int next = kFirstAppHelpContext;
     for (AppMenu& menu : model_.menus) {
       for (AppItem& item : menu.items) {
@@ -524,7 +555,11 @@ class Builder {
           item.helpNumber = earlier.helpNumber;
           continue;
         }
-        item.helpContext = "hc" + command.name.substr(2);
+        const std::string base = "hc" + command.name.substr(2);
+        item.helpContext = base;
+        for (int n = 2; !taken.Insert(item.helpContext); ++n) {
+          item.helpContext = base + std::to_string(n);
+        }
         item.helpNumber = next++;
         model_.helpContexts.push_back({item.helpContext, item.helpNumber, item.hint, -1});
       }

@@ -59,6 +59,8 @@ constexpr std::string_view kHelpTail[] = {
     "  extended-reading a place that --extended reads differently",
     "  empty-menu       with --app: a menu title or a submenu item with no box drawn",
     "  outside-menu     with --app: text in no menu box, the bar or the status line",
+    "  menu-text-cut    with --app: a menu title or item longer than the 31 bytes",
+    "                   Free Vision shows",
     "",
     "Exit status: 0 when done, 1 when a file cannot be opened (or --check or",
     "--warn=error found something), 2 for a usage error, 100 when reading the",

@@ -269,8 +269,9 @@ TEST_F(AppProgram, RandomKeysLeaveItAnsweringAndAltXEndsIt) {
 
 // Drawings that take the program's other paths, compiled: the library's
 // commands that only FVConsts declares (cmFind), every kind of key text,
-// apostrophes, braces and a dollar in the texts, a legend's number; and
-// a program with no status line drawn, no hint and no command of its own.
+// apostrophes, braces and a dollar in the texts, a legend's number, hints
+// on items whose help contexts the libraries name (hcCut, hcFind); and a
+// program with no status line drawn, no hint and no command of its own.
 TEST(AppProgramSources, OtherDrawingsCompile) {
   BOXSMITH_REQUIRE_TOOL(testing::PascalUnavailable());
   const char* const drawings[] = {
@@ -284,7 +285,9 @@ TEST(AppProgramSources, OtherDrawingsCompile) {
       "+----------------------+  +--------------------+\n\n"
       " ~Del~ Clear  ~Ins~ Bob's thing  ~F12~ Zap\n"
       "%%\n"
-      "Other: help \"It's {odd} $x\"  command cmOther 1000\n",
+      "Other: help \"It's {odd} $x\"  command cmOther 1000\n"
+      "Cut: help \"Cut it\"\n"
+      "Find: help \"Find it\"\n",
       " ~F~ile\n\n+- File ---+\n| E~x~it   |\n+----------+\n",
   };
   for (const char* drawing : drawings) {
@@ -295,6 +298,70 @@ TEST(AppProgramSources, OtherDrawingsCompile) {
     const auto compiled = testing::CompilePascal(dir.path() / "TESTAPP.PAS", dir.path() / "out");
     EXPECT_TRUE(compiled.ok) << drawing << compiled.messages;
   }
+}
+
+// An application that links no dialog, whose items' help contexts would
+// be names the libraries declare (hcNew, hcOpen, hcCut, hcCopy, hcPaste;
+// hcFind is Free Vision's only).
+constexpr const char* kLibraryNamesApp =
+    " ~F~ile  ~E~dit\n"
+    "\n"
+    "+- File ---------+  +- Edit -------------+\n"
+    "| ~N~ew          |  | Cu~t~    Shift-Del |\n"
+    "| ~O~pen...  F3  |  | ~C~opy   Ctrl-Ins  |\n"
+    "| E~x~it  Alt-X  |  | ~P~aste  Shift-Ins |\n"
+    "+----------------+  | ~F~ind             |\n"
+    "                    +--------------------+\n"
+    "%%\n"
+    "New:     help \"A new file\"\n"
+    "Open...: help \"Open a file\"\n"
+    "Cut:     help \"Cut it\"\n"
+    "Copy:    help \"Copy it\"\n"
+    "Paste:   help \"Paste it\"\n"
+    "Find:    help \"Find it\"\n";
+
+// Without a dialog, and with items whose help contexts the libraries name:
+// it compiles, each item's hint shows while it is highlighted, and Alt-X
+// ends it with status 0.
+TEST(AppProgramSources, WithoutADialogAndWithTheLibrariesHelpNamesItRuns) {
+  BOXSMITH_REQUIRE_TOOL(testing::PascalUnavailable());
+  BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
+  testing::TempDir dir;
+  testing::WriteFile(dir.path() / "shop.txt", kLibraryNamesApp);
+  const auto written = testing::RunTool(dir.path(), {"shop.txt", "--app", "-P"});
+  ASSERT_EQ(written.status, 0) << written.console;
+  const auto compiled = testing::CompilePascal(dir.path() / "TESTAPP.PAS", dir.path() / "out");
+  ASSERT_TRUE(compiled.ok) << compiled.messages;
+  testing::TempDir run;
+  fs::create_directory(run.path() / "out");
+  fs::copy_file(dir.path() / "out" / "TESTAPP", run.path() / "out" / "TESTAPP");
+  RunningProgram program(run.path() / "out" / "TESTAPP");
+  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(Done(program.WaitFor(
+      "the menu bar", [](const Screen& s) { return At(s, 0, 0, 11) == U" File  Edit"; })));
+  program.terminal().Keys({"F10", "Enter"});
+  EXPECT_TRUE(Done(program.WaitFor("the hint of New", [](const Screen& s) {
+    return Shows(s, U"│ New ") && Shows(s, U"A new file");
+  })));
+  program.terminal().Keys({"Down"});
+  EXPECT_TRUE(Done(program.WaitFor("the hint of Open...", [](const Screen& s) {
+    return Shows(s, U"Open a file") && !Shows(s, U"A new file");
+  })));
+  // Alt-E drops the Edit menu, Cut highlighted; Find is its last.
+  program.terminal().Keys({"Escape", "Escape"});
+  std::this_thread::sleep_for(100ms);
+  program.terminal().Keys({"M-e"});
+  EXPECT_TRUE(Done(
+      program.WaitFor("the hint of Cut", [](const Screen& s) { return Shows(s, U"Cut it"); })));
+  program.terminal().Keys({"Up"});
+  EXPECT_TRUE(Done(program.WaitFor("the hint of Find", [](const Screen& s) {
+    return Shows(s, U"Find it") && !Shows(s, U"Cut it");
+  })));
+  program.terminal().Keys({"Escape", "Escape"});
+  ASSERT_TRUE(Done(program.WaitFor("the desktop again",
+                                   [](const Screen& s) { return At(s, 1, 1, 1) == U"░"; })));
+  program.terminal().Keys({"M-x"});
+  EXPECT_TRUE(Done(program.WaitForExit()));
 }
 
 // An application of two dialogs that both have a Help button (cmHelp, as

@@ -365,10 +365,70 @@ TEST(CppAppCommands, TwoDialogsSendingCmHelpReachTheProgramAsOneCommand) {
   EXPECT_TRUE(Done(run.program().WaitForExit()));
 }
 
+// An application that links no dialog, whose items' help contexts would
+// be names the libraries declare (hcNew, hcOpen, hcCut, hcCopy, hcPaste;
+// hcFind is Free Vision's only).
+constexpr const char* kLibraryNamesApp =
+    " ~F~ile  ~E~dit\n"
+    "\n"
+    "+- File ---------+  +- Edit -------------+\n"
+    "| ~N~ew          |  | Cu~t~    Shift-Del |\n"
+    "| ~O~pen...  F3  |  | ~C~opy   Ctrl-Ins  |\n"
+    "| E~x~it  Alt-X  |  | ~P~aste  Shift-Ins |\n"
+    "+----------------+  | ~F~ind             |\n"
+    "                    +--------------------+\n"
+    "%%\n"
+    "New:     help \"A new file\"\n"
+    "Open...: help \"Open a file\"\n"
+    "Cut:     help \"Cut it\"\n"
+    "Copy:    help \"Copy it\"\n"
+    "Paste:   help \"Paste it\"\n"
+    "Find:    help \"Find it\"\n";
+
+// Without a dialog, and with items whose help contexts the libraries name:
+// it compiles, each item's hint shows while it is highlighted, and Alt-X
+// ends it with status 0.
+TEST(CppAppSources, WithoutADialogAndWithTheLibrariesHelpNamesItRuns) {
+  BOXSMITH_REQUIRE_TOOL(testing::TvisionUnavailable());
+  BOXSMITH_REQUIRE_TOOL(testing::TmuxUnavailable());
+  testing::TempDir dir;
+  testing::WriteFile(dir.path() / "shop.txt", kLibraryNamesApp);
+  fs::path program;
+  const std::string problem = BuildApp(dir.path(), program);
+  ASSERT_TRUE(problem.empty()) << problem;
+  AppRun run(program);
+  ASSERT_TRUE(run.program().started());
+  ASSERT_TRUE(Done(run.WaitFor(
+      "the menu bar", [](const Screen& s) { return At(s, 0, 0, 12) == U"  File  Edit"; })));
+  run.Keys({"F10", "Enter"});
+  EXPECT_TRUE(Done(run.WaitFor("the hint of New", [](const Screen& s) {
+    return At(s, 2, 3, 3) == U"New" && At(s, 24, 0, 12) == U"│ A new file";
+  })));
+  run.Keys({"Down"});
+  EXPECT_TRUE(Done(run.WaitFor("the hint of Open...", [](const Screen& s) {
+    return At(s, 24, 0, 13) == U"│ Open a file";
+  })));
+  // Alt-E drops the Edit menu, Cut highlighted; Find is its last.
+  run.Keys({"Escape"});
+  std::this_thread::sleep_for(100ms);
+  run.Keys({"M-e"});
+  EXPECT_TRUE(Done(run.WaitFor("the hint of Cut",
+                               [](const Screen& s) { return At(s, 24, 0, 8) == U"│ Cut it"; })));
+  run.Keys({"Up"});
+  EXPECT_TRUE(Done(run.WaitFor("the hint of Find",
+                               [](const Screen& s) { return At(s, 24, 0, 9) == U"│ Find it"; })));
+  run.Keys({"Escape"});
+  ASSERT_TRUE(Done(
+      run.WaitFor("the desktop again", [](const Screen& s) { return At(s, 1, 1, 1) == U"░"; })));
+  run.Keys({"M-x"});
+  EXPECT_TRUE(Done(run.program().WaitForExit()));
+}
+
 // Drawings that take the header's other paths, compiled with -Werror: the
 // library's commands that live in headers of their own (cmFind), every
 // kind of key text, quotes, backslashes and trigraph marks in the texts, a
-// legend's number, an empty submenu, a digit's hotkey; and a program with
+// legend's number, an empty submenu, a digit's hotkey, hints on items whose
+// help contexts the libraries name (hcCut, hcFind); and a program with
 // no status line drawn, no hint, no dialog and no command of its own.
 TEST(CppAppSources, OtherDrawingsCompile) {
   BOXSMITH_REQUIRE_TOOL(testing::TvisionUnavailable());
@@ -384,7 +444,9 @@ TEST(CppAppSources, OtherDrawingsCompile) {
       "                          +--------------------+\n\n"
       " ~Del~ Clear  ~Ins~ Bob's \"thing\"  ~F11~ Zap\n"
       "%%\n"
-      "Other: help \"It's {odd} $x \\ ?\?= a\\\"  command cmOther 1000\n",
+      "Other: help \"It's {odd} $x \\ ?\?= a\\\"  command cmOther 1000\n"
+      "Cut: help \"Cut it\"\n"
+      "Find: help \"Find it\"\n",
       " ~F~ile\n\n+- File ---+\n| E~x~it   |\n+----------+\n",
   };
   for (const char* drawing : drawings) {

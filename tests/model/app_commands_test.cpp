@@ -132,9 +132,11 @@ TEST(AppCommands, NumbersThatCannotBeOneAreErrorsInTheDialogThatGaveThem) {
 }
 
 TEST(AppCommands, HelpContextsAreOneSetTheItemsFirst) {
-  // The second dialog's control would be hcName as the first's is.
-  const Joined j = Join(kAccountsApp, {kFirst, " Name: <     >\n%%\nName: help \"Again\"\n"});
-  ASSERT_EQ(j.app.helpContexts.size(), 3u);
+  // The second dialog's control would be hcName as the first's is; the
+  // third's hcFind, which a dialog alone keeps, is Free Vision's.
+  const Joined j = Join(kAccountsApp, {kFirst, " Name: <     >\n%%\nName: help \"Again\"\n",
+                                       " Find: <     >\n%%\nFind: help \"What\"\n"});
+  ASSERT_EQ(j.app.helpContexts.size(), 4u);
   std::vector<std::string> texts;
   for (const AppHelpContext& h : j.app.helpContexts) {
     texts.push_back(h.name + "=" + std::to_string(h.number) + " " + std::to_string(h.dialog) +
@@ -142,7 +144,8 @@ TEST(AppCommands, HelpContextsAreOneSetTheItemsFirst) {
   }
   EXPECT_EQ(texts, (std::vector<std::string>{"hcOpenFile=1000 -1 Open a file",
                                              "hcName=1001 0 Who you are",
-                                             "hcName2=1002 1 Again"}));
+                                             "hcName2=1002 1 Again",
+                                             "hcFind2=1003 2 What"}));
   const auto constantOf = [](const DialogModel& m) {
     for (const ViewNode& node : m.plan.nodes) {
       if (node.HasHelp()) {
@@ -153,6 +156,7 @@ TEST(AppCommands, HelpContextsAreOneSetTheItemsFirst) {
   };
   EXPECT_EQ(constantOf(j.models[0]), "hcName=1001");
   EXPECT_EQ(constantOf(j.models[1]), "hcName2=1002");
+  EXPECT_EQ(constantOf(j.models[2]), "hcFind2=1003");
 }
 
 }  // namespace

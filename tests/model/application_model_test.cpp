@@ -164,6 +164,36 @@ TEST(ApplicationModel, CommandsAreSharedByNameAndTheLegendNamesStatusKeys) {
   EXPECT_EQ(model.status[1].from, AppStatusEntry::From::Legend);
 }
 
+// hcCut is tvision's and Free Vision's, hcFind Free Vision's only: an
+// item's help context takes the next number from 2 instead, past one that
+// another item's command would make; one command's items share theirs.
+TEST(ApplicationModel, HelpContextsKeepApartFromTheLibrariesNames) {
+  const ApplicationModel model = Model(
+      " Edit\n"
+      "+- Edit -----+\n"
+      "| Cut2       |\n"
+      "| Cut        |\n"
+      "| Find       |\n"
+      "| Shout      |\n"
+      "| Again      |\n"
+      "+------------+\n"
+      "%%\n"
+      "Cut2:  help \"The second cut\"\n"
+      "Cut:   help \"Cut it\"\n"
+      "Find:  help \"Find it\"\n"
+      "Shout: help \"Out loud\"\n"
+      "Again: command cmcut  help \"Cut it\"\n");
+  ASSERT_TRUE(model.diagnostics.errors().empty()) << Errors(model).front();
+  std::vector<std::string> contexts;
+  for (const AppHelpContext& help : model.helpContexts) {
+    contexts.push_back(help.name + "=" + std::to_string(help.number));
+  }
+  EXPECT_EQ(contexts, (std::vector<std::string>{"hcCut2=1000", "hcCut3=1001", "hcFind2=1002",
+                                                "hcShout=1003"}));
+  EXPECT_EQ(ItemAt(model, 0, 4).helpContext, "hcCut3");
+  EXPECT_EQ(ItemAt(model, 0, 4).helpNumber, 1001);
+}
+
 TEST(ApplicationModel, MenusWithoutBoxesAreEmptyAndWarnedOf) {
   const ApplicationModel model = Model(
       " File  Help\n"

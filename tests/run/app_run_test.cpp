@@ -98,6 +98,33 @@ TEST(AppRun, PreviewWritesTheScreenAndWarnsOnlyWhenAsked) {
             " └──────────────────┘\n");
 }
 
+// Free Vision keeps 31 bytes of a menu text, the hotkey's marks counted:
+// the bar's title is 30 drawn and 32 with the marks handed out, an item
+// 32 with its own; an item of 31 is kept whole.
+TEST(AppRun, CheckWarnsOfMenuTextsFreeVisionCuts) {
+  Fixture f;
+  f.files.contents["/work/d/long.txt"] =
+      " Menu with a title of 30 bytes.\n"
+      "+- Menu with a title of 30 bytes. -----+\n"
+      "| ~A~n item of thirty-two bytes!!!     |\n"
+      "| ~T~he item of thirty-one bytes!      |\n"
+      "+--------------------------------------+\n";
+  EXPECT_EQ(f.Run({"d/long.txt", "--app", "--check"}), kExitFindings);
+  EXPECT_EQ(f.platform.errors,
+            "d/long.txt:1:2: warning: \"~M~enu with a title of 30 bytes.\" is 32 bytes: Free "
+            "Vision shows its first 31 [-Wmenu-text-cut]\n"
+            " Menu with a title of 30 bytes.\n"
+            " ^\n"
+            "d/long.txt:3:3: warning: \"~A~n item of thirty-two bytes!!!\" is 32 bytes: Free "
+            "Vision shows its first 31 [-Wmenu-text-cut]\n"
+            "| ~A~n item of thirty-two bytes!!!     |\n"
+            "  ^\n");
+  Fixture quiet;
+  quiet.files.contents["/work/d/long.txt"] = f.files.contents["/work/d/long.txt"];
+  EXPECT_EQ(quiet.Run({"d/long.txt", "--app", "--check", "--warn=no-menu-text-cut"}), kExitOk);
+  EXPECT_TRUE(quiet.platform.errors.empty()) << quiet.platform.errors;
+}
+
 TEST(AppRun, CheckReportsTheWarningsAndFailsOnThem) {
   Fixture f;
   EXPECT_EQ(f.Run({"d/shop.txt", "--app", "--check"}), kExitFindings);

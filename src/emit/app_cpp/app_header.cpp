@@ -62,6 +62,11 @@ inline TStatusLine* $statusLine$(TRect r)
             $keys$
             *new TStatusItem(0, kbF10, cmMenu));
 }
+)";
+
+// Written only when a dialog is linked: a program without one keeps no
+// records and needs no dispatch.
+constexpr Template kRecordsHead = R"(
 
 // What each dialog the program shows was last closed with, but by Cancel or
 // Esc: it opens with that the next time. Each starts with the values its
@@ -97,13 +102,6 @@ constexpr Template kRecordsTail = R"(
 // the command.
 inline bool $dispatch$($records$& records, ushort command)
 {
-)";
-
-constexpr Template kNoDialogs = R"(
-    static_cast<void>(records);
-    static_cast<void>(command);
-    return false;
-}
 )";
 
 constexpr Template kDispatchHead = R"(
@@ -309,8 +307,11 @@ void WriteAppHeader(SourceWriter& out, const ApplicationModel& model, const AppC
   };
   kStatusLine.Write(out, {{"statusLine", functions.statusLine},
                           {"statusClass", functions.statusClass},
-                          {"keys", keys},
-                          {"records", functions.records}});
+                          {"keys", keys}});
+  if (names.dialogs.empty()) {
+    return;
+  }
+  kRecordsHead.Write(out, {{"records", functions.records}});
   for (const AppCppDialog& dialog : names.dialogs) {
     out.Line(kIndent, dialog.model->names.cpp.dataStruct, ' ', RecordOf(dialog), " = {};");
   }
@@ -340,10 +341,6 @@ void WriteAppHeader(SourceWriter& out, const ApplicationModel& model, const AppC
     kRecordsMadeEmpty.Write(out, {{"records", functions.records}});
   }
   kRecordsTail.Write(out, {{"records", functions.records}, {"dispatch", functions.dispatch}});
-  if (names.dialogs.empty()) {
-    kNoDialogs.Write(out);
-    return;
-  }
   kDispatchHead.Write(out);
   bool first = true;
   for (std::size_t c = 0; c < model.commands.size(); ++c) {

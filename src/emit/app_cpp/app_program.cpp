@@ -28,9 +28,7 @@ class TTestApp : public TApplication
 public:
     TTestApp();
     void handleEvent(TEvent& event) override;
-
-private:
-    $records$ records;
+$recordsMember$
 };
 
 TTestApp::TTestApp() :
@@ -44,6 +42,17 @@ TTestApp::TTestApp() :
 void TTestApp::handleEvent(TEvent& event)
 {
     TApplication::handleEvent(event);
+$dispatchCall$
+)";
+
+// With a dialog linked: the records it keeps, and the dispatch that shows it.
+constexpr Template kRecordsMember = R"(
+
+private:
+    $records$ records;
+)";
+
+constexpr Template kDispatchCall = R"(
     if (event.what == evCommand && $dispatch$(records, event.message.command))
     {
         clearEvent(event);
@@ -94,11 +103,22 @@ void WriteAppCppProgram(SourceWriter& out, const ApplicationModel& model,
   kHead.Write(out, {{"designFile", Commented(CppCommentText{names.design})},
                     {"regenerate", Commented(CppCommentText{names.regenerate})}});
   EmitUses(out, {"MsgBox", "TApplication", "TDeskTop", "TEvent", "TProgram"});
+  const bool dialogs = !names.dialogs.empty();
+  const auto recordsMember = [&] {
+    if (dialogs) {
+      kRecordsMember.Write(out, {{"records", functions.records}});
+    }
+  };
+  const auto dispatchCall = [&] {
+    if (dialogs) {
+      kDispatchCall.Write(out, {{"dispatch", functions.dispatch}});
+    }
+  };
   kProgram.Write(out, {{"header", names.header},
-                       {"records", functions.records},
+                       {"recordsMember", recordsMember},
                        {"statusLine", functions.statusLine},
                        {"menuBar", functions.menuBar},
-                       {"dispatch", functions.dispatch}});
+                       {"dispatchCall", dispatchCall}});
   // Every command of the set (the dialogs' buttons' joined in) but cmQuit,
   // which the library answers first, and those the dispatch takes.
   std::vector<std::string> answered;

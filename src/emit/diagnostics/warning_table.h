@@ -81,6 +81,8 @@ inline constexpr WarningWording kWarningTable[] = {
      "no box below the bar is titled \"$subject$\": the menu is shown, and empty"},
     {Warning::OutsideMenu, "outside-menu",
      "\"$subject$\" stands in no menu box, the bar or the status line: it is left out"},
+    {Warning::MenuTextCut, "menu-text-cut",
+     "\"$subject$\" is $detail$ bytes: Free Vision shows its first 31"},
 };
 
 // The holes the message writer fills.

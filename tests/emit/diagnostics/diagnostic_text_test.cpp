@@ -75,7 +75,7 @@ TEST(WarningName, EveryWarningHasItsOwnName) {
     EXPECT_EQ(std::count(names.begin(), names.end(), name), 0) << name;
     names.push_back(name);
   }
-  EXPECT_EQ(names.size(), 29u);
+  EXPECT_EQ(names.size(), 30u);
 }
 
 }  // namespace
