@@ -22,6 +22,9 @@ struct LinkedDialog {
   std::string file;  // as the item's legend names it, "login.txt"
   std::string path;  // from the current directory: beside the application's drawing
   DialogModel model;
+  // As the diagnostics name it: path, or its absolute name with
+  // --diagnostics-absolute-paths.
+  std::string reported;
 };
 
 using LinkedDialogs = std::vector<std::unique_ptr<LinkedDialog>>;

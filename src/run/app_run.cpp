@@ -110,8 +110,8 @@ UnitPlace UnitPlaceOf(Platform& platform, const std::string& path) {
 // that writes their units or headers, as each is written again by the run
 // that wrote it.
 int ReadDialogs(const ApplicationModel& app, const std::string& drawing, Platform& platform,
-                Language language, bool showWarnings, const WarningChoice& warn,
-                const std::string& regenerate, LinkedDialogs& dialogs, int& warned) {
+                const Options& run, bool showWarnings, const std::string& regenerate,
+                LinkedDialogs& dialogs, int& warned) {
   SourceWriter err([&platform](std::string_view block) { return platform.WriteErrorText(block); },
                    "\n");
   for (const AppMenu& menu : app.menus) {
@@ -122,8 +122,9 @@ int ReadDialogs(const ApplicationModel& app, const std::string& drawing, Platfor
         continue;
       }
       const std::string path = BesideTheDrawing(drawing, item.dialogFile);
+      const std::string reported = run.absolutePaths ? platform.AbsoluteName(path) : path;
       ModelOptions options;
-      options.language = language;
+      options.language = run.language;
       options.extended = true;
       options.designFile = path;
       options.regenerate = regenerate;
@@ -142,21 +143,21 @@ int ReadDialogs(const ApplicationModel& app, const std::string& drawing, Platfor
       }
       if (showWarnings) {
         for (const Diagnostic& diagnostic : model->diagnostics().all()) {
-          if (warn.Reports(diagnostic.warning)) {
-            WriteDiagnostic(err, diagnostic, path, model->design.sourceLines);
+          if (run.warn.Reports(diagnostic.warning)) {
+            WriteDiagnostic(err, diagnostic, reported, model->design.sourceLines);
             ++warned;
           }
         }
       }
       if (!model->diagnostics().errors().empty()) {
         for (const DesignError& error : model->diagnostics().errors()) {
-          WriteError(err, error, path, model->design.sourceLines);
+          WriteError(err, error, reported, model->design.sourceLines);
         }
         err.Finish();
         return kExitCannotOpen;
       }
-      dialogs.push_back(
-          std::make_unique<LinkedDialog>(LinkedDialog{item.dialogFile, path, std::move(*model)}));
+      dialogs.push_back(std::make_unique<LinkedDialog>(
+          LinkedDialog{item.dialogFile, path, std::move(*model), reported}));
     }
   }
   return err.Finish() ? kExitOk : kWriteError;
@@ -378,8 +379,8 @@ int RunApplication(const Options& options, Platform& platform, const std::string
   // application's.
   LinkedDialogs dialogs;
   int dialogWarnings = 0;
-  if (const int status = ReadDialogs(model, name, platform, options.language, reportAll,
-                                     options.warn, regenerate, dialogs, dialogWarnings);
+  if (const int status =
+          ReadDialogs(model, name, platform, options, reportAll, regenerate, dialogs, dialogWarnings);
       status != kExitOk) {
     return status;
   }
@@ -391,7 +392,7 @@ int RunApplication(const Options& options, Platform& platform, const std::string
   if (!joinErrors.empty()) {
     for (const JoinError& e : joinErrors) {
       const LinkedDialog& dialog = *dialogs[static_cast<std::size_t>(e.dialog)];
-      WriteError(err, e.error, dialog.path, dialog.model.design.sourceLines);
+      WriteError(err, e.error, dialog.reported, dialog.model.design.sourceLines);
     }
     err.Finish();
     return kExitCannotOpen;
@@ -402,7 +403,7 @@ int RunApplication(const Options& options, Platform& platform, const std::string
   std::vector<std::string> named = {reported};
   for (const auto& dialog : dialogs) {
     drawings.push_back(dialog->path);
-    named.push_back(options.absolutePaths ? platform.AbsoluteName(dialog->path) : dialog->path);
+    named.push_back(dialog->reported);
   }
   AppFiles files;
   if (writes) {

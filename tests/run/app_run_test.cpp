@@ -143,6 +143,15 @@ TEST(AppRun, CheckReportsTheWarningsAndFailsOnThem) {
   EXPECT_NE(std::find(f.platform.opened.begin(), f.platform.opened.end(), "d/login.txt"),
             f.platform.opened.end());
 
+  // A build that asks for absolute names gets them for the dialogs too.
+  Fixture build;
+  EXPECT_EQ(build.Run({"d/shop.txt", "--app", "--check", "--diagnostics-absolute-paths"}),
+            kExitFindings);
+  EXPECT_TRUE(build.platform.errors.starts_with("/work/d/shop.txt:1:21: warning:"))
+      << build.platform.errors;
+  EXPECT_NE(build.platform.errors.find("\n/work/d/prefs.txt:1:2: warning:"), std::string::npos)
+      << build.platform.errors;
+
   Fixture quiet;
   EXPECT_EQ(quiet.Run({"d/shop.txt", "--app", "--check", "--warn=no-empty-menu"}),
             kExitFindings);
