@@ -1,9 +1,7 @@
 #include "model/app_commands.h"
 
 #include <algorithm>
-#include <map>
 
-#include "design/app_legend.h"
 #include "model/commands.h"
 #include "model/identifiers.h"
 #include "model/library_help.h"
@@ -61,15 +59,10 @@ bool IsAppLibraryCommand(std::string_view command) { return !LibraryCommand(comm
 
 std::vector<JoinError> JoinCommands(ApplicationModel& app, std::vector<JoinedDialog>& dialogs) {
   std::vector<JoinError> errors;
-  std::map<int, int> owner;  // a number, the command given it
-  for (std::size_t i = 0; i < app.commands.size(); ++i) {
-    if (app.commands[i].given) {
-      owner[app.commands[i].number] = static_cast<int>(i);
-    }
-  }
+  CommandNumbering numbering(app.commands);
   for (std::size_t d = 0; d < dialogs.size(); ++d) {
     app.dialogs.push_back(dialogs[d].file);
-    const auto fault = [&](ErrorKind kind, const CaptionPart& caption, std::string subject,
+    const auto report = [&](ErrorKind kind, const CaptionPart& caption, std::string subject,
                            std::string detail = {}) {
       errors.push_back({static_cast<int>(d),
                         {kind, caption.numberLine, caption.numberColumn, std::move(subject),
@@ -85,40 +78,19 @@ std::vector<JoinError> JoinCommands(ApplicationModel& app, std::vector<JoinedDia
         continue;
       }
       const int index = CommandIndex(app, caption.command, static_cast<int>(d));
-      AppCommand& command = app.commands[static_cast<std::size_t>(index)];
       const int number = caption.commandNumber;
       if (number <= 0) {
         continue;
       }
       // A dialog's legend numbers no library command (legend_rules.cpp).
-      if (command.given && command.number != number) {
-        fault(ErrorKind::CommandTwoNumbers, caption, command.name,
-              std::to_string(command.number));
-      } else if (const auto taken = owner.find(number);
-                 taken != owner.end() && taken->second != index) {
-        fault(ErrorKind::NumberTaken, caption, std::to_string(number),
-              app.commands[static_cast<std::size_t>(taken->second)].name);
-      } else {
-        command.number = number;
-        command.given = true;
-        owner[number] = index;
+      if (const auto fault = numbering.Give(index, number)) {
+        report(fault->kind, caption, fault->subject, fault->detail);
       }
     }
   }
   // The rest are numbered again: a dialog's legend may have given a number
   // the application's drawing alone had handed out.
-  int next = kFirstAppCommand;
-  for (std::size_t i = 0; i < app.commands.size(); ++i) {
-    AppCommand& command = app.commands[i];
-    if (command.library || command.given) {
-      continue;
-    }
-    while (owner.contains(next) || !IsUserCommandNumber(next)) {
-      ++next;
-    }
-    command.number = next;
-    owner[next] = static_cast<int>(i);
-  }
+  numbering.NumberTheRest();
   // Each dialog's commands take their joined numbers.
   const auto numberOf = [&](std::string_view name) {
     for (const AppCommand& command : app.commands) {

@@ -493,41 +493,20 @@ class Builder {
   // The numbers the legend gives first, then the next free one for each
   // program's command that has none, in the order the commands are first sent.
   void NumberCommands() {
-    std::map<int, int> owner;  // a number, the command given it
+    CommandNumbering numbering(model_.commands);
     for (const auto& [index, property] : numbered_) {
       AppCommand& command = model_.commands[static_cast<std::size_t>(index)];
       if (!property.number) {
         continue;
       }
-      const int number = *property.number;
       const LegendPlace& at = property.numberPlace;
       if (command.library) {
         notes().ReportError(ErrorKind::LibraryCommandNumber, at.line, at.column, command.name);
-      } else if (command.given && command.number != number) {
-        notes().ReportError(ErrorKind::CommandTwoNumbers, at.line, at.column, command.name,
-                            std::to_string(command.number));
-      } else if (const auto taken = owner.find(number);
-                 taken != owner.end() && taken->second != index) {
-        notes().ReportError(ErrorKind::NumberTaken, at.line, at.column, std::to_string(number),
-                            model_.commands[static_cast<std::size_t>(taken->second)].name);
-      } else {
-        command.number = number;
-        command.given = true;
-        owner[number] = index;
+      } else if (const auto fault = numbering.Give(index, *property.number)) {
+        notes().ReportError(fault->kind, at.line, at.column, fault->subject, fault->detail);
       }
     }
-    int next = kFirstAppCommand;
-    for (std::size_t i = 0; i < model_.commands.size(); ++i) {
-      AppCommand& command = model_.commands[i];
-      if (command.library || command.given) {
-        continue;
-      }
-      while (owner.contains(next) || !IsUserCommandNumber(next)) {
-        ++next;
-      }
-      command.number = next;
-      owner[next] = static_cast<int>(i);
-    }
+    numbering.NumberTheRest();
   }
 
   // A help context for each command an item with a hint sends, numbered in
@@ -588,6 +567,44 @@ std::string NameKey(std::string_view text) {
     }
   }
   return key;
+}
+
+CommandNumbering::CommandNumbering(std::vector<AppCommand>& commands) : commands_(commands) {
+  for (std::size_t i = 0; i < commands_.size(); ++i) {
+    if (commands_[i].given) {
+      owner_[commands_[i].number] = static_cast<int>(i);
+    }
+  }
+}
+
+std::optional<CommandNumbering::Fault> CommandNumbering::Give(int index, int number) {
+  AppCommand& command = commands_[static_cast<std::size_t>(index)];
+  if (command.given && command.number != number) {
+    return Fault{ErrorKind::CommandTwoNumbers, command.name, std::to_string(command.number)};
+  }
+  if (const auto taken = owner_.find(number); taken != owner_.end() && taken->second != index) {
+    return Fault{ErrorKind::NumberTaken, std::to_string(number),
+                 commands_[static_cast<std::size_t>(taken->second)].name};
+  }
+  command.number = number;
+  command.given = true;
+  owner_[number] = index;
+  return std::nullopt;
+}
+
+void CommandNumbering::NumberTheRest() {
+  int next = kFirstAppCommand;
+  for (std::size_t i = 0; i < commands_.size(); ++i) {
+    AppCommand& command = commands_[i];
+    if (command.library || command.given) {
+      continue;
+    }
+    while (owner_.contains(next) || !IsUserCommandNumber(next)) {
+      ++next;
+    }
+    command.number = next;
+    owner_[next] = static_cast<int>(i);
+  }
 }
 
 std::string DefaultAppCommand(std::string_view text) {

@@ -3,6 +3,8 @@
 // numbers and help contexts, which the writers only read.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,6 +98,29 @@ struct ApplicationModel {
 
 // The first number given to a program's command that the legend does not number.
 inline constexpr int kFirstAppCommand = 101;
+// The numbers of a program's commands: each legend's number kept unless it
+// is a second number of one command or the number of another, then every
+// other command of the program's the next free number from 101.
+class CommandNumbering {
+ public:
+  // The commands whose numbers are given already hold them.
+  explicit CommandNumbering(std::vector<AppCommand>& commands);
+
+  struct Fault {
+    ErrorKind kind;  // CommandTwoNumbers or NumberTaken
+    std::string subject;
+    std::string detail;
+  };
+  // Gives number to commands[index], or tells why it cannot.
+  std::optional<Fault> Give(int index, int number);
+  // Numbers every command of the program's that none is given.
+  void NumberTheRest();
+
+ private:
+  std::vector<AppCommand>& commands_;
+  std::map<int, int> owner_;  // a number, the command given it
+};
+
 // The first help context's number.
 inline constexpr int kFirstAppHelpContext = 1000;
 
