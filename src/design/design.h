@@ -11,7 +11,7 @@
 #include "design/design_grid.h"
 #include "design/diagnostics.h"
 #include "design/legend.h"
-#include "model/rect.h"
+#include "design/rect.h"
 
 namespace boxsmith {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "model/control_kinds.h"
+#include "design/control_kinds.h"
 
 namespace boxsmith {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <utility>
 
+#include "design/control_kinds.h"
 #include "design/labels.h"
 #include "design/markers.h"
-#include "model/control_kinds.h"
 #include "text/text_ops.h"
 
 namespace boxsmith {

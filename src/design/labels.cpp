@@ -8,8 +8,8 @@
 
 #include "design/design.h"
 
+#include "design/control_kinds.h"
 #include "design/markers.h"
-#include "model/control_kinds.h"
 #include "text/text_ops.h"
 
 namespace boxsmith {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "design/control_kinds.h"
 #include "design/design.h"
-#include "model/control_kinds.h"
 
 namespace boxsmith {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "design/control_kinds.h"
 #include "design/read_cells.h"
-#include "model/control_kinds.h"
 
 namespace boxsmith {
 

@@ -7,7 +7,7 @@
 #include "design/control_table.h"
 #include "design/design.h"
 #include "design/diagnostics.h"
-#include "model/rect.h"
+#include "design/rect.h"
 
 namespace boxsmith {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/control_kinds.h"
+#include "design/control_kinds.h"
 #include "model/identifiers.h"
 #include "text/ascii.h"
 

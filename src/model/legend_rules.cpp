@@ -7,8 +7,8 @@
 #include <optional>
 #include <utility>
 
+#include "design/control_kinds.h"
 #include "model/commands.h"
-#include "model/control_kinds.h"
 #include "model/identifiers.h"
 #include "text/ascii.h"
 

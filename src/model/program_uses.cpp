@@ -1,6 +1,6 @@
 #include "model/program_uses.h"
 
-#include "model/control_kinds.h"
+#include "design/control_kinds.h"
 #include "model/dialog_model.h"
 
 namespace boxsmith {

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "design/control_extras.h"
+#include "design/control_kinds.h"
 #include "design/control_table.h"
+#include "design/rect.h"
 #include "model/control_bounds.h"
-#include "model/control_kinds.h"
 #include "model/control_properties.h"
-#include "model/rect.h"
 
 namespace boxsmith {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "design/control_kinds.h"
 #include "emit/cpp/cpp_legend.h"
 #include "emit/cpp/cpp_text.h"
 #include "emit/template.h"
 #include "model/control_bounds.h"
-#include "model/control_kinds.h"
 
 namespace boxsmith {
 

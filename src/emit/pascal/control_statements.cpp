@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "design/control_kinds.h"
 #include "emit/pascal/legend_pieces.h"
 #include "emit/pascal/pascal_text.h"
 #include "model/cluster_items.h"
 #include "model/control_bounds.h"
-#include "model/control_kinds.h"
 
 namespace boxsmith {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "design/rect.h"
 #include "emit/preview/library_style.h"
 #include "model/dialog_model.h"
-#include "model/rect.h"
 
 namespace boxsmith::preview {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model/rect.h"
+#include "design/rect.h"
 
 namespace boxsmith::preview {
 
