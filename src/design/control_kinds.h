@@ -28,6 +28,15 @@ enum class ViewKind : std::uint8_t {
 };
 inline constexpr std::size_t kViewKindCount = 10;
 
+// Whether the view takes the focus (Tab reaches it, a hint shows for it):
+// the controls but static text; a label, a scroll bar or a history button
+// passes it on.
+constexpr bool TakesFocus(ViewKind kind) {
+  return kind == ViewKind::InputLine || kind == ViewKind::RadioButtons ||
+         kind == ViewKind::CheckBoxes || kind == ViewKind::Button || kind == ViewKind::ListBox ||
+         kind == ViewKind::Memo;
+}
+
 // What a control's field in the data record holds.
 enum class Transfer : std::uint8_t {
   Nothing,   // no field

@@ -141,8 +141,7 @@ bool Fits(PropertyKind property, ControlKind control) {
     case PropertyKind::Default:
       return control == ControlKind::Button;
     case PropertyKind::Help:
-      // Static text never has the focus.
-      return control != ControlKind::StaticText;
+      return TakesFocus(FactsOf(control).view);
   }
   return false;
 }

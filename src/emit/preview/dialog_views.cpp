@@ -28,12 +28,6 @@ std::string AsCompiled(std::string_view text, const LibraryStyle& style) {
 
 }  // namespace
 
-bool IsSelectable(ViewKind kind) {
-  return kind == ViewKind::InputLine || kind == ViewKind::RadioButtons ||
-         kind == ViewKind::CheckBoxes || kind == ViewKind::Button ||
-         kind == ViewKind::ListBox || kind == ViewKind::Memo;
-}
-
 DialogViews ViewsOf(const DialogModel& model, const LibraryStyle& style) {
   DialogViews dialog;
   const Rect& frame = model.frame();
@@ -93,7 +87,7 @@ DialogViews ViewsOf(const DialogModel& model, const LibraryStyle& style) {
       }
     }
     view.selectable =
-        IsSelectable(view.kind) && (style.emptyClusterSelectable || !IsEmptyCluster(r));
+        TakesFocus(view.kind) && (style.emptyClusterSelectable || !IsEmptyCluster(r));
     if (node.HasHelp()) {
       view.hint = AsCompiled(node.Properties().help.hint, style);
     }

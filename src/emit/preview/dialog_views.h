@@ -44,9 +44,6 @@ struct DialogViews {
   std::vector<DialogView> views;
 };
 
-// Can a view of the kind take the focus? (A cluster without items may not.)
-bool IsSelectable(ViewKind kind);
-
 // The views the test program of the library inserts for model: the model's
 // plan, every text as the compiled program holds it.
 DialogViews ViewsOf(const DialogModel& model, const LibraryStyle& style);
