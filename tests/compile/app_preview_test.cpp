@@ -123,27 +123,10 @@ std::string CheckView(Language language, const fs::path& dir, const std::string&
   }
   // Until the screen is the preview, and still is a moment later; or until
   // it has stood still for a second.
-  std::string screen;
-  std::string previous;
-  auto stillSince = std::chrono::steady_clock::now();
-  const auto deadline = stillSince + 15s;
-  for (;;) {
-    std::this_thread::sleep_for(50ms);
-    screen = program.terminal().Colored();
-    const auto now = std::chrono::steady_clock::now();
-    if (screen != previous) {
-      stillSince = now;
-      previous = screen;
-    }
-    if (testing::ParseTerminalText(screen) == previewCells) {
-      std::this_thread::sleep_for(100ms);
-      screen = program.terminal().Colored();
-      break;
-    }
-    if (now - stillSince > 1s || now > deadline) {
-      break;
-    }
-  }
+  const std::string screen =
+      testing::ScreenOnceItIs(program.terminal(), previewCells, [](const std::string&) {
+        return true;
+      });
   std::string difference =
       testing::FirstCellDifference(testing::ParseTerminalText(screen), previewCells);
   if (difference.empty()) {
