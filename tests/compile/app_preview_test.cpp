@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "compile/cpp_tools.h"
+#include "compile/app_programs.h"
 #include "compile/pascal_tools.h"
 #include "compile/screen_compare.h"
 #include "compile/terminal.h"
@@ -123,10 +123,8 @@ std::string CheckView(Language language, const fs::path& dir, const std::string&
   }
   // Until the screen is the preview, and still is a moment later; or until
   // it has stood still for a second.
-  const std::string screen =
-      testing::ScreenOnceItIs(program.terminal(), previewCells, [](const std::string&) {
-        return true;
-      });
+  const std::string screen = testing::ScreenOnceItIs(program.terminal(), previewCells,
+                                                     [](const std::string&) { return true; });
   std::string difference =
       testing::FirstCellDifference(testing::ParseTerminalText(screen), previewCells);
   if (difference.empty()) {
@@ -138,21 +136,12 @@ std::string CheckView(Language language, const fs::path& dir, const std::string&
 // Writes the program of the drawing in dir and compiles it to
 // dir/out/program; what went wrong, or empty.
 std::string Build(Language language, const fs::path& dir, const std::string& drawing) {
-  std::vector<std::string> args = {drawing, "--app", "-P"};
-  if (language == Language::Cpp) {
-    args.emplace_back("--lang=cpp");
+  fs::path program;
+  const std::string problem = testing::BuildApp(language, dir, program, drawing);
+  if (problem.empty()) {
+    fs::rename(program, dir / "out" / "program");
   }
-  const auto written = testing::RunTool(dir, args);
-  if (written.status != 0) {
-    return "the tool ended with status " + std::to_string(written.status) + ": " + written.console;
-  }
-  const auto compiled = language == Language::Cpp
-                            ? testing::CompileCpp({dir / "testapp.cpp"}, dir / "out" / "program")
-                            : testing::CompilePascal(dir / "TESTAPP.PAS", dir / "out");
-  if (language == Language::Pascal && compiled.ok) {
-    fs::rename(dir / "out" / "TESTAPP", dir / "out" / "program");
-  }
-  return compiled.ok ? std::string() : "the program does not compile:\n" + compiled.messages;
+  return problem;
 }
 
 class AppPreview : public ::testing::TestWithParam<Language> {};

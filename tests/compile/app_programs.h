@@ -13,7 +13,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "compile/pascal_tools.h"
@@ -74,44 +73,36 @@ bool DesktopShown(const Screen& s, const std::function<bool(const Screen&)>& bar
 // Alt-X, status 0.
 void ExpectQuitByAltX(AppRun& run, const std::function<bool(const Screen&)>& barShown);
 
-// A test suite of one program, built once for its tests and run afresh for
-// each. Suite names its Language (kLanguage), writes its drawings into a
-// directory (WriteFiles) and says when its menu bar is up (BarShown).
-template <class Suite>
+// A program built with BuildApp, its drawings written into dir first.
+struct BuiltApp {
+  TempDir dir;
+  std::string problem;
+  std::filesystem::path program;
+};
+
+// A test of a program built once in the test process and run afresh for
+// each test.
 class AppTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!AppUnavailable(Suite::kLanguage).empty()) {
-      return;
-    }
-    dir_ = new TempDir;
-    Suite::WriteFiles(dir_->path());
-    *problem_ = BuildApp(Suite::kLanguage, dir_->path(), *built_);
-  }
-  static void TearDownTestSuite() {
-    delete dir_;
-    dir_ = nullptr;
-  }
+  // The programs go with the suite.
+  static void TearDownTestSuite();
 
-  void SetUp() override {
-    BOXSMITH_REQUIRE_TOOL(AppUnavailable(Suite::kLanguage));
-    ASSERT_TRUE(problem_->empty()) << *problem_;
-    ASSERT_NO_FATAL_FAILURE(Restart("the menu bar"));
-  }
+  // Builds the program of the language that write's drawings make, once
+  // for every test that names it by key, and runs it; its menu bar is up
+  // when barShown holds.
+  void Start(Language language, const std::string& key,
+             const std::function<void(const std::filesystem::path&)>& write,
+             const std::function<bool(const Screen&)>& barShown);
+  // The built program run afresh, its menu bar up.
+  void Restart(std::string_view what);
+  void ExpectQuitByAltX() { testing::ExpectQuitByAltX(*run_, barShown_); }
 
-  // The program run afresh, its menu bar up.
-  void Restart(std::string_view what) {
-    run_ = std::make_unique<AppRun>(*built_, Suite::kLanguage);
-    ASSERT_TRUE(run_->started());
-    ASSERT_TRUE(Done(run_->WaitFor(what, Suite::BarShown)));
-  }
-
-  void ExpectQuitByAltX() { testing::ExpectQuitByAltX(*run_, Suite::BarShown); }
-
-  inline static TempDir* dir_ = nullptr;
-  inline static std::string* problem_ = new std::string;
-  inline static std::filesystem::path* built_ = new std::filesystem::path;
   std::unique_ptr<AppRun> run_;
+
+ private:
+  Language language_ = Language::Pascal;
+  const BuiltApp* built_ = nullptr;
+  std::function<bool(const Screen&)> barShown_;
 };
 
 // Copies files from tests/golden into dir.
@@ -121,38 +112,5 @@ void CopyGolden(const std::filesystem::path& dir, const std::vector<std::string>
 // message boxes included, with close (CloseKeys) now and then.
 std::vector<std::string> RandomKeys(std::uint32_t seed, std::size_t count,
                                     const std::vector<std::string>& close);
-
-// How a library draws the accounts application (tests/golden/shop.txt)
-// where the two differ.
-struct ShopLook {
-  std::function<bool(const Screen&)> barShown;
-  // The bar's columns of the titles' hotkeys.
-  std::vector<std::size_t> hotkeys;
-  // The File menu dropped, from row 1, column 1: the items, separators and
-  // key texts of the drawing.
-  std::vector<std::u32string> fileMenu;
-  // The status line while Open... is highlighted.
-  std::function<bool(const Screen&)> openHint;
-  // The Recent files submenu, from row 7, column 3.
-  std::vector<std::u32string> recentFiles;
-  // The Account menu's Sign in... item with its key text.
-  std::u32string signIn;
-};
-
-// The accounts application's tests, the same keys and checks in either
-// library; each ends the program.
-void ExpectBarHotkeysHighlighted(AppRun& run, const ShopLook& look);
-void ExpectFileMenuAsDrawnWithItsHintAndSubmenu(AppRun& run, const ShopLook& look);
-void ExpectStatusKeyReachesTheProgram(AppRun& run, const ShopLook& look);
-void ExpectDialogKeepsWhatOkTook(AppRun& run, const ShopLook& look);
-
-// An application that links no dialog, whose items' help contexts would
-// be names the libraries declare (hcNew, hcOpen, hcCut, hcCopy, hcPaste;
-// hcFind is Free Vision's only): built and run, each item's hint shows
-// while it is highlighted, and Alt-X ends it with status 0. bar is the menu
-// bar from column 0; hinted tells the status line shows a hint.
-void ExpectLibraryNamesAppRuns(
-    Language language, std::u32string_view bar,
-    const std::function<bool(const Screen&, std::u32string_view)>& hinted);
 
 }  // namespace boxsmith::testing

@@ -106,8 +106,7 @@ std::string CheckCase(Language language, const PreviewCase& c, const fs::path& d
   }
   for (const auto& row : previewCells) {
     if (ColumnsOf(row) != kColumns) {
-      return "a coloured preview line has " + std::to_string(ColumnsOf(row)) +
-             " columns, not 80";
+      return "a coloured preview line has " + std::to_string(ColumnsOf(row)) + " columns, not 80";
     }
   }
 
@@ -190,9 +189,9 @@ std::vector<PreviewCase> DesignCases() {
   cases.push_back({"login.txt", login, {"--title="}});
   // List boxes, memos, histories and the drawn values; legends, whose Tab
   // order moves the first focus and whose hints show on the status line.
-  for (const fs::path& folder : {tests / "compile" / "extended_designs",
-                                 tests / "compile" / "legend_designs",
-                                 fs::path(BOXSMITH_EXAMPLES) / "extended"}) {
+  for (const fs::path& folder :
+       {tests / "compile" / "extended_designs", tests / "compile" / "legend_designs",
+        fs::path(BOXSMITH_EXAMPLES) / "extended"}) {
     for (const fs::path& design : testing::DesignFiles(folder, false)) {
       cases.push_back({(folder.filename() / design.filename()).string(),
                        testing::ReadFile(design),

@@ -142,8 +142,7 @@ TEST(AppRun, CheckReportsTheWarningsAndFailsOnThem) {
       << build.platform.errors;
 
   Fixture quiet;
-  EXPECT_EQ(quiet.Run({"d/shop.txt", "--app", "--check", "--warn=no-empty-menu"}),
-            kExitFindings);
+  EXPECT_EQ(quiet.Run({"d/shop.txt", "--app", "--check", "--warn=no-empty-menu"}), kExitFindings);
   EXPECT_TRUE(quiet.platform.errors.starts_with("d/prefs.txt:1:2: warning:"));
   quiet.platform.errors.clear();
   EXPECT_EQ(
@@ -379,14 +378,14 @@ TEST(AppRun, OutputDirTakesEveryFileAndTheDepfileNamesThemAndEveryDrawing) {
                                            "--depfile=out/shop.d"};
     parameters.insert(parameters.end(), c.mode.begin(), c.mode.end());
     ASSERT_EQ(f.Run(parameters), kExitOk) << c.targets << f.platform.errors;
-    EXPECT_EQ(f.files.contents["out/shop.d"],
-              c.targets + ": d/shop.txt d/login.txt d/prefs.txt\n");
+    EXPECT_EQ(f.files.contents["out/shop.d"], c.targets + ": d/shop.txt d/login.txt d/prefs.txt\n");
     std::size_t written = 0;
     for (const auto& [file, contents] : f.files.contents) {
       EXPECT_FALSE(file.starts_with("/work/d/") && !file.ends_with(".txt")) << file;
       written += file.starts_with("out/") ? 1 : 0;
     }
-    EXPECT_EQ(written, static_cast<std::size_t>(std::count(c.targets.begin(), c.targets.end(), ' ')) + 2)
+    EXPECT_EQ(written,
+              static_cast<std::size_t>(std::count(c.targets.begin(), c.targets.end(), ' ')) + 2)
         << c.targets;
     // The files name the command that writes them beside the drawing.
     const std::string& unit =
