@@ -246,9 +246,7 @@ TEST_P(AppProgram, RandomKeysLeaveItAnsweringAndAltXEndsIt) {
 
 INSTANTIATE_TEST_SUITE_P(BothLibraries, AppProgram,
                          ::testing::Values(Language::Pascal, Language::Cpp),
-                         [](const ::testing::TestParamInfo<Language>& info) {
-                           return testing::LanguageName(info.param);
-                         });
+                         [](const auto& info) { return testing::LanguageName(info.param); });
 
 // An application that links no dialog, whose items' help contexts would
 // be names the libraries declare (hcNew, hcOpen, hcCut, hcCopy, hcPaste;
@@ -321,9 +319,7 @@ TEST_P(AppProgramSources, WithoutADialogAndWithTheLibrariesHelpNamesItRuns) {
 
 INSTANTIATE_TEST_SUITE_P(BothLibraries, AppProgramSources,
                          ::testing::Values(Language::Pascal, Language::Cpp),
-                         [](const ::testing::TestParamInfo<Language>& info) {
-                           return testing::LanguageName(info.param);
-                         });
+                         [](const auto& info) { return testing::LanguageName(info.param); });
 
 }  // namespace
 }  // namespace boxsmith

@@ -209,9 +209,7 @@ TEST_P(AppPreview, EachMenuDroppedPreviewsAsTheProgramShowsIt) {
 
 INSTANTIATE_TEST_SUITE_P(BothLibraries, AppPreview,
                          ::testing::Values(Language::Pascal, Language::Cpp),
-                         [](const ::testing::TestParamInfo<Language>& info) {
-                           return testing::LanguageName(info.param);
-                         });
+                         [](const auto& info) { return testing::LanguageName(info.param); });
 
 }  // namespace
 }  // namespace boxsmith

@@ -49,13 +49,7 @@ TEST(AppProgramSources, OtherDrawingsCompile) {
       "Find: help \"Find it\"\n",
       " ~F~ile\n\n+- File ---+\n| E~x~it   |\n+----------+\n",
   };
-  for (const char* drawing : drawings) {
-    testing::TempDir dir;
-    testing::WriteFile(dir.path() / "shop.txt", drawing);
-    fs::path program;
-    const std::string problem = testing::BuildApp(Language::Pascal, dir.path(), program);
-    EXPECT_TRUE(problem.empty()) << drawing << problem;
-  }
+  testing::ExpectEachCompiles(Language::Pascal, drawings);
 }
 
 // An application of two dialogs that both have a Help button (cmHelp, as

@@ -39,6 +39,16 @@ std::string BuildApp(Language language, const fs::path& dir, fs::path& program,
   return compiled.ok ? std::string() : "TESTAPP.PAS does not compile:\n" + compiled.messages;
 }
 
+void ExpectEachCompiles(Language language, std::span<const char* const> drawings) {
+  for (const char* drawing : drawings) {
+    TempDir dir;
+    WriteFile(dir.path() / "shop.txt", drawing);
+    fs::path program;
+    const std::string problem = BuildApp(language, dir.path(), program);
+    EXPECT_TRUE(problem.empty()) << drawing << problem;
+  }
+}
+
 std::vector<std::string> CloseKeys(Language language) {
   if (language == Language::Pascal) {
     return {"Escape", "Escape"};

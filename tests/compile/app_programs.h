@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,10 @@ std::string AppUnavailable(Language language);
 // with program set to the executable.
 std::string BuildApp(Language language, const std::filesystem::path& dir,
                      std::filesystem::path& program, const std::string& drawing = "shop.txt");
+
+// Each drawing, alone in a directory as shop.txt, makes a program that
+// compiles.
+void ExpectEachCompiles(Language language, std::span<const char* const> drawings);
 
 // The keys that close what is open (a menu, a dialog, a message box): Free
 // Vision holds back a lone Esc as the start of a sequence, so it takes two;

@@ -114,13 +114,7 @@ TEST(CppAppSources, OtherDrawingsCompile) {
       "Find: help \"Find it\"\n",
       " ~F~ile\n\n+- File ---+\n| E~x~it   |\n+----------+\n",
   };
-  for (const char* drawing : drawings) {
-    testing::TempDir dir;
-    testing::WriteFile(dir.path() / "shop.txt", drawing);
-    fs::path program;
-    const std::string problem = testing::BuildApp(Language::Cpp, dir.path(), program);
-    EXPECT_TRUE(problem.empty()) << drawing << problem;
-  }
+  testing::ExpectEachCompiles(Language::Cpp, drawings);
 }
 
 }  // namespace
