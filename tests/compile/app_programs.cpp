@@ -1,9 +1,7 @@
 #include "compile/app_programs.h"
 
-#include <chrono>
 #include <map>
 #include <random>
-#include <thread>
 #include <utility>
 
 #include "compile/cpp_tools.h"
@@ -12,7 +10,6 @@
 namespace boxsmith::testing {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 std::string AppUnavailable(Language language) {
   const std::string& library = LibraryUnavailable(language);
@@ -81,14 +78,11 @@ std::string AppRun::EndByAltX() {
   return program_->WaitForExit();
 }
 
-bool DesktopShown(const Screen& s, const std::function<bool(const Screen&)>& barShown) {
-  return barShown(s) && At(s, 1, 1, 1) == U"░";
-}
-
 void ExpectQuitByAltX(AppRun& run, const std::function<bool(const Screen&)>& barShown) {
   run.Close();
-  ASSERT_TRUE(Done(run.WaitFor("the desktop again",
-                               [&](const Screen& s) { return DesktopShown(s, barShown); })));
+  ASSERT_TRUE(Done(run.WaitFor("the desktop again", [&](const Screen& s) {
+    return barShown(s) && At(s, 1, 1, 1) == U"░";
+  })));
   EXPECT_TRUE(Done(run.EndByAltX()));
 }
 

@@ -1,8 +1,8 @@
 // The program that --app -P writes, in either language, built and run in a
 // terminal of its own: how it is built, driven through its menus, dialogs
 // and message boxes, and ended. The steps the two libraries share are here
-// once; where they draw or read keys differently, the language or a look
-// of the library's own says how.
+// once; where they read keys differently, the language says how, and where
+// they draw differently, the test gives what it waits for.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -71,11 +71,8 @@ class AppRun {
   std::unique_ptr<RunningProgram> program_;
 };
 
-// The desktop shows again, with nothing open, where barShown holds.
-bool DesktopShown(const Screen& s, const std::function<bool(const Screen&)>& barShown);
-
-// Closes what is open, waits for the desktop and ends the program with
-// Alt-X, status 0.
+// Closes what is open, waits for the desktop (nothing open, where
+// barShown holds) and ends the program with Alt-X, status 0.
 void ExpectQuitByAltX(AppRun& run, const std::function<bool(const Screen&)>& barShown);
 
 // A program built with BuildApp, its drawings written into dir first.
