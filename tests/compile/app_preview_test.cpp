@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "compile/cpp_tools.h"
+#include "compile/app_programs.h"
 #include "compile/pascal_tools.h"
 #include "compile/screen_compare.h"
 #include "compile/terminal.h"
@@ -123,27 +123,8 @@ std::string CheckView(Language language, const fs::path& dir, const std::string&
   }
   // Until the screen is the preview, and still is a moment later; or until
   // it has stood still for a second.
-  std::string screen;
-  std::string previous;
-  auto stillSince = std::chrono::steady_clock::now();
-  const auto deadline = stillSince + 15s;
-  for (;;) {
-    std::this_thread::sleep_for(50ms);
-    screen = program.terminal().Colored();
-    const auto now = std::chrono::steady_clock::now();
-    if (screen != previous) {
-      stillSince = now;
-      previous = screen;
-    }
-    if (testing::ParseTerminalText(screen) == previewCells) {
-      std::this_thread::sleep_for(100ms);
-      screen = program.terminal().Colored();
-      break;
-    }
-    if (now - stillSince > 1s || now > deadline) {
-      break;
-    }
-  }
+  const std::string screen = testing::ScreenOnceItIs(program.terminal(), previewCells,
+                                                     [](const std::string&) { return true; });
   std::string difference =
       testing::FirstCellDifference(testing::ParseTerminalText(screen), previewCells);
   if (difference.empty()) {
@@ -155,21 +136,12 @@ std::string CheckView(Language language, const fs::path& dir, const std::string&
 // Writes the program of the drawing in dir and compiles it to
 // dir/out/program; what went wrong, or empty.
 std::string Build(Language language, const fs::path& dir, const std::string& drawing) {
-  std::vector<std::string> args = {drawing, "--app", "-P"};
-  if (language == Language::Cpp) {
-    args.emplace_back("--lang=cpp");
+  fs::path program;
+  const std::string problem = testing::BuildApp(language, dir, program, drawing);
+  if (problem.empty()) {
+    fs::rename(program, dir / "out" / "program");
   }
-  const auto written = testing::RunTool(dir, args);
-  if (written.status != 0) {
-    return "the tool ended with status " + std::to_string(written.status) + ": " + written.console;
-  }
-  const auto compiled = language == Language::Cpp
-                            ? testing::CompileCpp({dir / "testapp.cpp"}, dir / "out" / "program")
-                            : testing::CompilePascal(dir / "TESTAPP.PAS", dir / "out");
-  if (language == Language::Pascal && compiled.ok) {
-    fs::rename(dir / "out" / "TESTAPP", dir / "out" / "program");
-  }
-  return compiled.ok ? std::string() : "the program does not compile:\n" + compiled.messages;
+  return problem;
 }
 
 class AppPreview : public ::testing::TestWithParam<Language> {};
@@ -237,9 +209,7 @@ TEST_P(AppPreview, EachMenuDroppedPreviewsAsTheProgramShowsIt) {
 
 INSTANTIATE_TEST_SUITE_P(BothLibraries, AppPreview,
                          ::testing::Values(Language::Pascal, Language::Cpp),
-                         [](const ::testing::TestParamInfo<Language>& info) {
-                           return testing::LanguageName(info.param);
-                         });
+                         [](const auto& info) { return testing::LanguageName(info.param); });
 
 }  // namespace
 }  // namespace boxsmith

@@ -106,8 +106,7 @@ std::string CheckCase(Language language, const PreviewCase& c, const fs::path& d
   }
   for (const auto& row : previewCells) {
     if (ColumnsOf(row) != kColumns) {
-      return "a coloured preview line has " + std::to_string(ColumnsOf(row)) +
-             " columns, not 80";
+      return "a coloured preview line has " + std::to_string(ColumnsOf(row)) + " columns, not 80";
     }
   }
 
@@ -121,27 +120,8 @@ std::string CheckCase(Language language, const PreviewCase& c, const fs::path& d
   terminal.Keys({"F2"});
   // Until the screen is the preview, and still is a moment later; or until
   // the open dialog has stood still for a second.
-  std::string screen;
-  std::string previous;
-  auto stillSince = std::chrono::steady_clock::now();
-  const auto deadline = std::chrono::steady_clock::now() + 15s;
-  for (;;) {
-    std::this_thread::sleep_for(50ms);
-    screen = terminal.Colored();
-    const auto now = std::chrono::steady_clock::now();
-    if (screen != previous) {
-      stillSince = now;
-      previous = screen;
-    }
-    if (testing::ParseTerminalText(screen) == previewCells) {
-      std::this_thread::sleep_for(100ms);
-      screen = terminal.Colored();
-      break;
-    }
-    if ((Shows(screen, "╔") && now - stillSince > 1s) || now > deadline) {
-      break;
-    }
-  }
+  const std::string screen = testing::ScreenOnceItIs(
+      terminal, previewCells, [](const std::string& s) { return Shows(s, "╔"); });
   std::string difference = FirstCellDifference(testing::ParseTerminalText(screen), previewCells);
   if (difference.empty()) {
     difference = FirstLineDifference(terminal.Plain(), plain.output);
@@ -209,9 +189,9 @@ std::vector<PreviewCase> DesignCases() {
   cases.push_back({"login.txt", login, {"--title="}});
   // List boxes, memos, histories and the drawn values; legends, whose Tab
   // order moves the first focus and whose hints show on the status line.
-  for (const fs::path& folder : {tests / "compile" / "extended_designs",
-                                 tests / "compile" / "legend_designs",
-                                 fs::path(BOXSMITH_EXAMPLES) / "extended"}) {
+  for (const fs::path& folder :
+       {tests / "compile" / "extended_designs", tests / "compile" / "legend_designs",
+        fs::path(BOXSMITH_EXAMPLES) / "extended"}) {
     for (const fs::path& design : testing::DesignFiles(folder, false)) {
       cases.push_back({(folder.filename() / design.filename()).string(),
                        testing::ReadFile(design),

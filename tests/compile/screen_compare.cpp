@@ -1,6 +1,8 @@
 #include "compile/screen_compare.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace boxsmith::testing {
 
@@ -45,6 +47,31 @@ std::string FirstCellDifference(const TerminalRows& program, const TerminalRows&
     }
   }
   return {};
+}
+
+std::string ScreenOnceItIs(Terminal& terminal, const TerminalRows& preview,
+                           const std::function<bool(const std::string&)>& mayStop) {
+  using namespace std::chrono_literals;
+  std::string screen;
+  std::string previous;
+  auto stillSince = std::chrono::steady_clock::now();
+  const auto deadline = stillSince + 15s;
+  for (;;) {
+    std::this_thread::sleep_for(50ms);
+    screen = terminal.Colored();
+    const auto now = std::chrono::steady_clock::now();
+    if (screen != previous) {
+      stillSince = now;
+      previous = screen;
+    }
+    if (ParseTerminalText(screen) == preview) {
+      std::this_thread::sleep_for(100ms);
+      return terminal.Colored();
+    }
+    if ((now - stillSince > 1s && mayStop(screen)) || now > deadline) {
+      return screen;
+    }
+  }
 }
 
 }  // namespace boxsmith::testing

@@ -6,25 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "design/app_cases.h"
-#include "run/run.h"
-#include "support/fake_platform.h"
+#include "run/app_fixture.h"
 
 namespace boxsmith {
 namespace {
 
-struct Fixture {
-  testing::FakePlatform platform;
-  testing::FakeFiles& files = platform.files;
-  Fixture() {
-    files.contents["/work/d/shop.txt"] = std::string(kAccountsApp);
-    files.contents["/work/d/login.txt"] = " Name: <    >\n";
-    files.contents["/work/d/prefs.txt"] = " [ ] Sound\n";
-  }
-  int Run(std::vector<std::string> parameters) { return boxsmith::Run(parameters, platform); }
-  bool Has(const std::string& file) const { return files.contents.contains(file); }
-  const std::string& Of(const std::string& file) { return files.contents[file]; }
-};
+using Fixture = testing::AppFixture;
 
 TEST(AppCppRun, UnitWritesEachHeaderBesideItsDrawingAndNoProgram) {
   Fixture f;

@@ -6,23 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "design/app_cases.h"
-#include "run/run.h"
-#include "support/fake_platform.h"
+#include "run/app_fixture.h"
 
 namespace boxsmith {
 namespace {
 
-struct Fixture {
-  testing::FakePlatform platform;
-  testing::FakeFiles& files = platform.files;
-  Fixture() {
-    files.contents["/work/d/shop.txt"] = std::string(kAccountsApp);
-    files.contents["/work/d/login.txt"] = " Name: <    >\n";
-    files.contents["/work/d/prefs.txt"] = " [ ] Sound\n";
-  }
-  int Run(std::vector<std::string> parameters) { return boxsmith::Run(parameters, platform); }
-};
+using Fixture = testing::AppFixture;
 
 TEST(AppRun, OnlyCheckExplainPreviewUnitAndProgramGoWithApp) {
   const std::vector<std::vector<std::string>> refused = {
@@ -153,8 +142,7 @@ TEST(AppRun, CheckReportsTheWarningsAndFailsOnThem) {
       << build.platform.errors;
 
   Fixture quiet;
-  EXPECT_EQ(quiet.Run({"d/shop.txt", "--app", "--check", "--warn=no-empty-menu"}),
-            kExitFindings);
+  EXPECT_EQ(quiet.Run({"d/shop.txt", "--app", "--check", "--warn=no-empty-menu"}), kExitFindings);
   EXPECT_TRUE(quiet.platform.errors.starts_with("d/prefs.txt:1:2: warning:"));
   quiet.platform.errors.clear();
   EXPECT_EQ(
@@ -390,14 +378,14 @@ TEST(AppRun, OutputDirTakesEveryFileAndTheDepfileNamesThemAndEveryDrawing) {
                                            "--depfile=out/shop.d"};
     parameters.insert(parameters.end(), c.mode.begin(), c.mode.end());
     ASSERT_EQ(f.Run(parameters), kExitOk) << c.targets << f.platform.errors;
-    EXPECT_EQ(f.files.contents["out/shop.d"],
-              c.targets + ": d/shop.txt d/login.txt d/prefs.txt\n");
+    EXPECT_EQ(f.files.contents["out/shop.d"], c.targets + ": d/shop.txt d/login.txt d/prefs.txt\n");
     std::size_t written = 0;
     for (const auto& [file, contents] : f.files.contents) {
       EXPECT_FALSE(file.starts_with("/work/d/") && !file.ends_with(".txt")) << file;
       written += file.starts_with("out/") ? 1 : 0;
     }
-    EXPECT_EQ(written, static_cast<std::size_t>(std::count(c.targets.begin(), c.targets.end(), ' ')) + 2)
+    EXPECT_EQ(written,
+              static_cast<std::size_t>(std::count(c.targets.begin(), c.targets.end(), ' ')) + 2)
         << c.targets;
     // The files name the command that writes them beside the drawing.
     const std::string& unit =
