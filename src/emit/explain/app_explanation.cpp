@@ -15,24 +15,6 @@ constexpr std::string_view kMore = "                 ";  // under an item's text
 
 using boxsmith::AppendPiece;
 
-// ", hotkey F as drawn", ", hotkey S" or ", no hotkey".
-struct Hotkey {
-  char letter;
-  bool drawn;
-};
-
-void AppendPiece(TextBuffer& out, Hotkey h) {
-  if (h.letter == 0) {
-    out.append(", no hotkey");
-    return;
-  }
-  out.append(", hotkey ");
-  out.push_back(AsciiUpper(h.letter));
-  if (h.drawn) {
-    out.append(" as drawn");
-  }
-}
-
 // "cmOpenFile = 101" or "cmQuit, the library's".
 struct CommandPiece {
   const ApplicationModel& model;
@@ -74,16 +56,16 @@ void WriteItem(SourceWriter& out, const ApplicationModel& model, const AppItem& 
   }
   if (item.submenu >= 0) {
     out.Line(kIndent, "item      ", Quoted{item.text}, ", line ", item.line, ", column ",
-             item.column, Hotkey{item.hotkey, item.hotkeyDrawn}, "; opens the submenu ",
+             item.column, Hotkey{AsciiUpper(item.hotkey), item.hotkeyDrawn}, "; opens the submenu ",
              item.submenu + 1);
     return;
   }
   if (item.keyText.empty()) {
     out.Line(kIndent, "item      ", Quoted{item.text}, ", line ", item.line, ", column ",
-             item.column, Hotkey{item.hotkey, item.hotkeyDrawn}, "; no key");
+             item.column, Hotkey{AsciiUpper(item.hotkey), item.hotkeyDrawn}, "; no key");
   } else {
     out.Line(kIndent, "item      ", Quoted{item.text}, ", line ", item.line, ", column ",
-             item.column, Hotkey{item.hotkey, item.hotkeyDrawn}, "; key ", item.keyText, " (",
+             item.column, Hotkey{AsciiUpper(item.hotkey), item.hotkeyDrawn}, "; key ", item.keyText, " (",
              item.keyCode, ")");
   }
   out.Line(kMore, "command ", CommandPiece{model, item.command},
@@ -101,7 +83,7 @@ void WriteMenu(SourceWriter& out, const ApplicationModel& model, int m) {
   const AppMenu& menu = model.menus[static_cast<std::size_t>(m)];
   if (menu.parent < 0) {
     out.Line(Padded{m + 1, 4}, ' ', Quoted{menu.title}, ", column ", menu.column,
-             Hotkey{menu.hotkey, menu.hotkeyDrawn});
+             Hotkey{AsciiUpper(menu.hotkey), menu.hotkeyDrawn});
   } else {
     out.Line(Padded{m + 1, 4}, ' ', Quoted{menu.title}, ", opened from the menu ", menu.parent + 1,
              " by the item on line ", menu.line);

@@ -38,4 +38,22 @@ inline void AppendPiece(TextBuffer& out, Quoted q) {
   out.push_back('"');
 }
 
+// ", hotkey U", ", hotkey F as drawn" or ", no hotkey".
+struct Hotkey {
+  char letter;         // 0 for none
+  bool drawn = false;  // marked so in the drawing, where that is told
+};
+
+inline void AppendPiece(TextBuffer& out, Hotkey h) {
+  if (h.letter == 0) {
+    out.append(", no hotkey");
+    return;
+  }
+  out.append(", hotkey ");
+  out.push_back(h.letter);
+  if (h.drawn) {
+    out.append(" as drawn");
+  }
+}
+
 }  // namespace boxsmith

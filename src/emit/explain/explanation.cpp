@@ -67,20 +67,6 @@ void AppendPiece(TextBuffer& out, Place place) {
   }
 }
 
-// ", hotkey U" or ", no hotkey".
-struct Hotkey {
-  char letter;
-};
-
-void AppendPiece(TextBuffer& out, Hotkey h) {
-  if (h.letter == 0) {
-    out.append(", no hotkey");
-    return;
-  }
-  out.append(", hotkey ");
-  out.push_back(h.letter);
-}
-
 std::string_view Ruler(int width) {
   return kExplainRuler.substr(0, static_cast<std::size_t>(std::max(width, 1)));
 }
