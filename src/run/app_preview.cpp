@@ -11,12 +11,6 @@ namespace boxsmith {
 
 namespace {
 
-int Failed(Platform& platform, const std::string& message, int status) {
-  platform.FlushConsole();
-  platform.WriteErrorLine("boxsmith: error: " + message);
-  return status;
-}
-
 // "File, Account, Help and Recent files".
 std::string Listed(const std::vector<std::string>& names) {
   std::string text;
@@ -45,7 +39,7 @@ int WriteAppPreview(const Options& options, Platform& platform, const Applicatio
   }
   const bool toFile = options.output && *options.output != kStandardOutput;
   if (toFile && isDesign) {
-    return Failed(platform,
+    return FailedRun(platform,
                   *options.output + " is the design file: writing it would lose the drawing",
                   kExitCannotOpen);
   }
@@ -74,13 +68,13 @@ int WriteAppPreview(const Options& options, Platform& platform, const Applicatio
   if (toFile) {
     const std::unique_ptr<OutputFile> output = platform.OpenReplacement(*options.output);
     if (!output) {
-      return Failed(platform, "cannot write " + *options.output + reason(), kExitCannotOpen);
+      return FailedRun(platform, "cannot write " + *options.output + reason(), kExitCannotOpen);
     }
     if (!output->Write(text) || !output->Close()) {
-      return Failed(platform, "cannot write " + *options.output + reason(), kWriteError);
+      return FailedRun(platform, "cannot write " + *options.output + reason(), kWriteError);
     }
   } else if (!platform.WriteConsoleText(text) || !platform.FlushConsole()) {
-    return Failed(platform, "cannot write standard output" + reason(), kWriteError);
+    return FailedRun(platform, "cannot write standard output" + reason(), kWriteError);
   }
   return kExitOk;
 }

@@ -57,25 +57,6 @@ void CheckDialogFiles(ApplicationModel& model, const std::string& drawing, Platf
   }
 }
 
-// A usage error found once the drawing is read: the depfile's name.
-int UsageErrorLines(Platform& platform, const std::string& error) {
-  platform.WriteErrorLine("boxsmith: " + error);
-  platform.WriteErrorLine(UsageLine());
-  return kExitUsage;
-}
-
-// Do two names lead to one file by this system's rule of names?
-bool SameFileName(Platform& platform, std::string first, std::string second) {
-  platform.ChangeExtension(first, "");
-  platform.ChangeExtension(second, "");
-  return first == second;
-}
-
-int Failed(Platform& platform, const std::string& message, int status) {
-  platform.FlushConsole();
-  platform.WriteErrorLine("boxsmith: error: " + message);
-  return status;
-}
 
 // The units the program uses, and its own name: a dialog's unit of one of
 // these names would hide the unit, or (TestApp) its file would be the
@@ -135,11 +116,11 @@ int ReadDialogs(const ApplicationModel& app, const std::string& drawing, Platfor
       options.designBaseName = separator == std::string::npos ? stem : stem.substr(separator + 1);
       const std::unique_ptr<InputFile> input = platform.OpenInput(path);
       if (!input) {
-        return Failed(platform, path + ": " + platform.FailureReason(), kExitCannotOpen);
+        return FailedRun(platform, path + ": " + platform.FailureReason(), kExitCannotOpen);
       }
       std::optional<DialogModel> model = AnalyseDesign(*input, options);
       if (!model || !input->Close()) {
-        return Failed(platform, "cannot read " + path, kReadError);
+        return FailedRun(platform, "cannot read " + path, kReadError);
       }
       if (showWarnings) {
         for (const Diagnostic& diagnostic : model->diagnostics().all()) {
@@ -184,7 +165,7 @@ int WriteFiles(Platform& platform, const AppFiles& files, const std::vector<std:
     const std::unique_ptr<InputFile> input = platform.OpenInput(drawing);
     for (const AppFile& file : files.files) {
       if (input && platform.IsSameFile(*input, file.file)) {
-        return Failed(platform,
+        return FailedRun(platform,
                       file.file + " is the design file: writing it would lose the drawing",
                       kExitCannotOpen);
       }
@@ -192,19 +173,19 @@ int WriteFiles(Platform& platform, const AppFiles& files, const std::vector<std:
   }
   for (const AppFile& file : files.files) {
     if (file.guarded && !MayWriteOver(platform, file.file)) {
-      return Failed(platform, LeftAlone(file), kExitCannotOpen);
+      return FailedRun(platform, LeftAlone(file), kExitCannotOpen);
     }
   }
   for (const AppFile& file : files.files) {
     const std::unique_ptr<OutputFile> output = platform.OpenReplacement(file.file);
     if (!output) {
-      return Failed(platform, "cannot write " + file.file + reason(), kExitCannotOpen);
+      return FailedRun(platform, "cannot write " + file.file + reason(), kExitCannotOpen);
     }
     SourceWriter out([&output](std::string_view bytes) { return output->Write(bytes); },
                      file.lineEnd);
     file.write(out);
     if (!out.Finish() || !output->Close()) {
-      return Failed(platform, "cannot write " + file.file + reason(), kWriteError);
+      return FailedRun(platform, "cannot write " + file.file + reason(), kWriteError);
     }
   }
   if (files.toStandardOutput) {
@@ -213,7 +194,7 @@ int WriteFiles(Platform& platform, const AppFiles& files, const std::vector<std:
                      files.standardOutputLineEnd);
     files.toStandardOutput(out);
     if (!out.Finish() || !output->Close()) {
-      return Failed(platform, "cannot write standard output" + reason(), kWriteError);
+      return FailedRun(platform, "cannot write standard output" + reason(), kWriteError);
     }
   }
   return kExitOk;
@@ -328,7 +309,7 @@ int RunApplication(const Options& options, Platform& platform, const std::string
   };
   const std::unique_ptr<InputFile> input = platform.OpenInput(name);
   if (!input) {
-    return Failed(platform, name + reason(), kExitCannotOpen);
+    return FailedRun(platform, name + reason(), kExitCannotOpen);
   }
   const bool writes = options.mode == RunMode::TestApp || options.unit;
   // Asked of the open drawing, before it is read.
@@ -337,7 +318,7 @@ int RunApplication(const Options& options, Platform& platform, const std::string
                                platform.IsSameFile(*input, *options.output);
   std::optional<AppDrawing> drawing = ReadAppDrawing(*input, true);
   if (!drawing || !input->Close()) {
-    return Failed(platform, "cannot read " + name + reason(), kReadError);
+    return FailedRun(platform, "cannot read " + name + reason(), kReadError);
   }
   ApplicationModel model = BuildApplicationModel(std::move(*drawing));
   CheckDialogFiles(model, name, platform);
@@ -411,7 +392,7 @@ int RunApplication(const Options& options, Platform& platform, const std::string
                 ? CppApplicationFiles(options, platform, model, dialogs, regenerate)
                 : PascalApplicationFiles(options, platform, model, dialogs, regenerate);
     if (!files.failure.empty()) {
-      return Failed(platform, files.failure, kExitCannotOpen);
+      return FailedRun(platform, files.failure, kExitCannotOpen);
     }
     if (options.outputDirectory) {
       for (AppFile& file : files.files) {
@@ -428,22 +409,22 @@ int RunApplication(const Options& options, Platform& platform, const std::string
   std::optional<std::string> rule;
   if (options.depfile) {
     for (const AppFile& file : files.files) {
-      if (SameFileName(platform, *options.depfile, file.file)) {
-        return UsageErrorLines(platform, "--depfile=" + *options.depfile +
+      if (SameName(platform, *options.depfile, file.file)) {
+        return UsageError(platform, "--depfile=" + *options.depfile +
                                              " names the output: give the depfile a name of its "
                                              "own");
       }
     }
     rule = DepfileRule(options, files, named);
     if (!rule) {
-      return UsageErrorLines(platform,
+      return UsageError(platform,
                              "a name with a line end cannot go in the depfile: make and ninja "
                              "read none");
     }
     for (const std::string& read : drawings) {
       const std::unique_ptr<InputFile> drawn = platform.OpenInput(read);
       if (drawn && platform.IsSameFile(*drawn, *options.depfile)) {
-        return Failed(platform,
+        return FailedRun(platform,
                       *options.depfile + " is the design file: writing it would lose the drawing",
                       kExitCannotOpen);
       }
@@ -454,7 +435,7 @@ int RunApplication(const Options& options, Platform& platform, const std::string
         [&platform](std::string_view block) { return platform.WriteConsoleText(block); }, "\n");
     WriteAppExplanation(text, model, reported);
     if (!text.Finish() || !platform.FlushConsole()) {
-      return Failed(platform, "cannot write standard output" + reason(), kWriteError);
+      return FailedRun(platform, "cannot write standard output" + reason(), kWriteError);
     }
   }
   const bool findings = !model.diagnostics.empty() || dialogWarnings > 0;
@@ -477,10 +458,10 @@ int RunApplication(const Options& options, Platform& platform, const std::string
   if (rule) {
     const std::unique_ptr<OutputFile> depfile = platform.OpenReplacement(*options.depfile);
     if (!depfile) {
-      return Failed(platform, "cannot write " + *options.depfile + reason(), kExitCannotOpen);
+      return FailedRun(platform, "cannot write " + *options.depfile + reason(), kExitCannotOpen);
     }
     if (!depfile->Write(*rule) || !depfile->Close()) {
-      return Failed(platform, "cannot write " + *options.depfile + reason(), kWriteError);
+      return FailedRun(platform, "cannot write " + *options.depfile + reason(), kWriteError);
     }
   }
   return kExitOk;

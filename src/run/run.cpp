@@ -124,11 +124,6 @@ int ShowBanner(Platform& platform) {
   return ConsoleLines(platform, BannerLines());
 }
 
-int UsageError(Platform& platform, const std::string& error) {
-  platform.WriteErrorLine("boxsmith: " + error);
-  platform.WriteErrorLine(UsageLine());
-  return kExitUsage;
-}
 
 // The design's base name as this system expands it: "login" for login.txt.
 std::string BaseName(std::string stem) {
@@ -137,6 +132,24 @@ std::string BaseName(std::string stem) {
 }
 
 }  // namespace
+
+int UsageError(Platform& platform, const std::string& error) {
+  platform.WriteErrorLine("boxsmith: " + error);
+  platform.WriteErrorLine(UsageLine());
+  return kExitUsage;
+}
+
+int FailedRun(Platform& platform, const std::string& message, int status) {
+  platform.FlushConsole();
+  platform.WriteErrorLine("boxsmith: error: " + message);
+  return status;
+}
+
+bool SameName(Platform& platform, std::string first, std::string second) {
+  platform.ChangeExtension(first, "");
+  platform.ChangeExtension(second, "");
+  return first == second;
+}
 
 std::string InDirectory(const std::string& directory, const std::string& file) {
   const bool separated = directory.ends_with('/') || directory.ends_with('\\');
@@ -231,12 +244,6 @@ FileNames FileNamesFor(const Options& options, Platform& platform, ModelOptions&
   return files;
 }
 
-// Do two names lead to one file by this system's rule of names?
-bool SameName(Platform& platform, std::string first, std::string second) {
-  platform.ChangeExtension(first, "");
-  platform.ChangeExtension(second, "");
-  return first == second;
-}
 
 // Long texts for the console and standard error go out a block at a time:
 // a design can give thousands of diagnostics.

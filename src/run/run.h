@@ -34,6 +34,16 @@ struct RunReport {
 // and filling report in.
 int Run(std::span<const std::string> parameters, Platform& platform, RunReport& report);
 
+// A usage error: the error and the usage line on standard error; kExitUsage.
+int UsageError(Platform& platform, const std::string& error);
+
+// A run that stops: "boxsmith: error: " and the message on standard error,
+// after what the console holds; returns status.
+int FailedRun(Platform& platform, const std::string& message, int status);
+
+// Do two names lead to one file by this system's rule of names?
+bool SameName(Platform& platform, std::string first, std::string second);
+
 // The file in the directory --output-dir names, with the separator the
 // directory's name uses ("/" when it has none) unless it ends in one.
 std::string InDirectory(const std::string& directory, const std::string& file);
