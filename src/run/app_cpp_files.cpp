@@ -4,22 +4,17 @@
 #include "emit/cpp/cpp_output.h"
 #include "model/app_cpp_commands.h"
 #include "run/app_files.h"
+#include "run/run.h"
 #include "text/ascii.h"
 
 namespace boxsmith {
 
 namespace {
 
-// Where the base name of a file starts.
-std::size_t BaseStart(const std::string& file) {
-  const std::size_t separator = file.find_last_of("/\\:");
-  return separator == std::string::npos ? 0 : separator + 1;
-}
-
 // The file with its extension, if any, replaced by extension.
 std::string WithExtension(const std::string& file, std::string_view extension) {
   const std::size_t dot = file.rfind('.');
-  const std::size_t base = BaseStart(file);
+  const std::size_t base = DirectoryOf(file).size();
   return (dot == std::string::npos || dot < base ? file : file.substr(0, dot)) +
          std::string(extension);
 }
@@ -45,7 +40,7 @@ AppFiles CppApplicationFiles(const Options& options, Platform& platform, Applica
   }
   const std::string stem = WithExtension(name, "");
   ModelOptions naming;
-  naming.designBaseName = stem.substr(BaseStart(stem));
+  naming.designBaseName = BaseName(stem);
   // Shared, as the closures below outlive this call.
   auto names = std::make_shared<AppCppNames>();
   names->design = name;
@@ -56,7 +51,7 @@ AppFiles CppApplicationFiles(const Options& options, Platform& platform, Applica
   // Each file includes the others by where they lie from it: in one
   // directory with --output-dir, else beside their drawings.
   const bool together = options.outputDirectory.has_value();
-  names->header = together ? stem.substr(BaseStart(stem)) + ".hpp" : stem + ".hpp";
+  names->header = together ? BaseName(stem) + ".hpp" : stem + ".hpp";
   for (const auto& dialog : dialogs) {
     std::string path = dialog->path;
     const std::string dialogHeader = platform.ChangeExtension(path, ".hpp");
@@ -67,7 +62,7 @@ AppFiles CppApplicationFiles(const Options& options, Platform& platform, Applica
     }
     const std::string included = WithExtension(dialog->file, ".hpp");
     names->dialogs.push_back(
-        {dialog->file, together ? included.substr(BaseStart(included)) : included,
+        {dialog->file, together ? BaseName(included) : included,
          &dialog->model});
     const DialogModel* dialogModel = &dialog->model;
     files.files.push_back({dialogHeader, BesideAsNamed(dialog->path, dialogHeader), true,

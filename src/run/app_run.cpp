@@ -76,12 +76,11 @@ struct UnitPlace {
 UnitPlace UnitPlaceOf(Platform& platform, const std::string& path) {
   std::string expanded = path;
   const std::string stem = platform.ChangeExtension(expanded, "");
-  const std::size_t separator = stem.find_last_of("/\\:");
   ModelOptions options;
-  options.designBaseName = separator == std::string::npos ? stem : stem.substr(separator + 1);
+  options.designBaseName = BaseName(stem);
   UnitPlace place;
   place.unit = DialogNameFor(options);
-  place.file = stem.substr(0, separator + 1) + LowerCase(place.unit) + ".pas";
+  place.file = DirectoryOf(stem) + LowerCase(place.unit) + ".pas";
   return place;
 }
 
@@ -112,8 +111,7 @@ int ReadDialogs(const ApplicationModel& app, const std::string& drawing, Platfor
       options.gatherDiagnostics = showWarnings;
       std::string expanded = path;
       const std::string stem = platform.ChangeExtension(expanded, "");
-      const std::size_t separator = stem.find_last_of("/\\:");
-      options.designBaseName = separator == std::string::npos ? stem : stem.substr(separator + 1);
+      options.designBaseName = BaseName(stem);
       const std::unique_ptr<InputFile> input = platform.OpenInput(path);
       if (!input) {
         return FailedRun(platform, path + ": " + platform.FailureReason(), kExitCannotOpen);
@@ -217,10 +215,7 @@ std::optional<std::string> DepfileRule(const Options& options, const AppFiles& f
 }  // namespace
 
 std::string BesideAsNamed(const std::string& drawing, const std::string& file) {
-  const std::size_t directory = drawing.find_last_of("/\\:");
-  const std::size_t base = file.find_last_of("/\\:");
-  return (directory == std::string::npos ? std::string() : drawing.substr(0, directory + 1)) +
-         (base == std::string::npos ? file : file.substr(base + 1));
+  return DirectoryOf(drawing) + BaseName(file);
 }
 
 AppFiles PascalApplicationFiles(const Options& options, Platform& platform,

@@ -125,13 +125,15 @@ int ShowBanner(Platform& platform) {
 }
 
 
-// The design's base name as this system expands it: "login" for login.txt.
-std::string BaseName(std::string stem) {
-  const std::size_t separator = stem.find_last_of("/\\:");
-  return separator == std::string::npos ? stem : stem.substr(separator + 1);
-}
 
 }  // namespace
+
+std::string DirectoryOf(const std::string& name) {
+  const std::size_t separator = name.find_last_of("/\\:");
+  return separator == std::string::npos ? std::string() : name.substr(0, separator + 1);
+}
+
+std::string BaseName(const std::string& name) { return name.substr(DirectoryOf(name).size()); }
 
 int UsageError(Platform& platform, const std::string& error) {
   platform.WriteErrorLine("boxsmith: " + error);
@@ -229,9 +231,8 @@ FileNames FileNamesFor(const Options& options, Platform& platform, ModelOptions&
     files.output = cpp ? "genres.cpp" : "GENRES.PAS";
   }
   files.guarded = options.unit || cpp;
-  const std::size_t separator = options.ordinary[0].find_last_of("/\\:");
   files.given = options.mode == RunMode::Fragment
-                    ? options.ordinary[0].substr(0, separator + 1) + BaseName(files.output)
+                    ? DirectoryOf(options.ordinary[0]) + BaseName(files.output)
                     : files.output;
   if (options.output) {
     files.output = *options.output == kStandardOutput ? std::string(kConsole) : *options.output;

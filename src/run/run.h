@@ -34,6 +34,11 @@ struct RunReport {
 // and filling report in.
 int Run(std::span<const std::string> parameters, Platform& platform, RunReport& report);
 
+// A name's directory, to its last "/", "\\" or ":" ("d/" for d/login.txt,
+// "" for none), and what follows it ("login.txt").
+std::string DirectoryOf(const std::string& name);
+std::string BaseName(const std::string& name);
+
 // A usage error: the error and the usage line on standard error; kExitUsage.
 int UsageError(Platform& platform, const std::string& error);
 
