@@ -394,7 +394,7 @@ int RunApplication(const Options& options, Platform& platform, const std::string
         if (!file.guarded) {
           continue;  // the program's, named by --output
         }
-        file.file = InDirectory(*options.outputDirectory, BesideAsNamed("", file.file));
+        file.file = InDirectory(*options.outputDirectory, BaseName(file.file));
         file.given = file.file;
       }
     }
